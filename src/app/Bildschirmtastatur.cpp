@@ -1,0 +1,336 @@
+#include "app/Bildschirmtastatur.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+const QString NumPad = QStringLiteral("NumPad");
+const QString Standard = QStringLiteral("Standard");
+
+constexpr int Rand = 8;
+constexpr int Abstand = 6;
+
+QFont Tastenschrift(int pixel)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Tahoma")});
+    f.setPixelSize(pixel);
+    return f;
+}
+
+// "&" would become a mnemonic marker on a push button.
+QString Anzeigetext(const QString& s)
+{
+    QString t = s;
+    return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// Qt key code of a typed character (Latin-1 characters use their upper-case code point).
+int Tastencode(const QString& zeichen)
+{
+    if (zeichen.size() != 1)
+        return Qt::Key_unknown;
+    const QChar c = zeichen.at(0);
+    if (c.unicode() > 0xFF)
+        return Qt::Key_unknown;
+    if (c == QChar(0xDF) || c == QChar(0xB5)) // no single upper-case form
+        return c.unicode();
+    return c.toUpper().unicode();
+}
+
+} // namespace
+
+TBildschirmtastatur::TBildschirmtastatur(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TouchKeyboard1"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setStyleSheet(QStringLiteral(
+        "QPushButton { background: white; color: black; border: 1px solid rgb(110,110,110);"
+        " border-radius: 6px; }"
+        "QPushButton:pressed { background: rgb(218,224,229); border: 2px solid rgb(204,0,102); }"
+        "QPushButton:disabled { background: rgb(214,214,214); color: rgb(150,150,150);"
+        " border: 1px solid rgb(150,150,150); }"
+        "QPushButton[funktion=\"true\"] { background: rgb(218,224,229); }"
+        "QPushButton[funktion=\"true\"]:pressed { border: 2px solid rgb(204,0,102); }"
+        "QPushButton[funktion=\"true\"]:checked { background: rgb(204,0,102); color: white; }"
+        "QPushButton#TasteStandardEnter, QPushButton#TasteNumPadEnter {"
+        " background: rgb(204,0,102); color: white; border: 1px solid rgb(120,0,60); }"
+        "QPushButton#TasteStandardEnter:pressed, QPushButton#TasteNumPadEnter:pressed {"
+        " background: rgb(150,0,75); }"));
+
+    StandardAnlegen();
+    NumPadAnlegen();
+    LayoutSetzen(Standard);
+}
+
+void TBildschirmtastatur::TasteAnlegen(const QString& layout, Art typ, const QString& id,
+                                       const QString& beschriftung, double zeile, double spalte,
+                                       double breite, double hoehe, const QString& gross,
+                                       const QString& alt)
+{
+    TasteDef t;
+    t.Layout = layout;
+    t.Id = id;
+    t.Typ = typ;
+    t.Normal = beschriftung;
+    t.Gross = gross;
+    t.Alt = alt;
+    t.Zeile = zeile;
+    t.Spalte = spalte;
+    t.Breite = breite;
+    t.Hoehe = hoehe;
+
+    auto* knopf = new QPushButton(Anzeigetext(beschriftung), this);
+    knopf->setObjectName(QStringLiteral("Taste") + layout + id);
+    knopf->setFocusPolicy(Qt::NoFocus);
+    const bool zeichen = (typ == Art::Zeichen || typ == Art::Trenner);
+    knopf->setFont(Tastenschrift(zeichen ? (layout == NumPad ? 30 : 22) : 17));
+    if (!zeichen && typ != Art::Enter)
+        knopf->setProperty("funktion", true);
+    if (typ == Art::Shift || typ == Art::AltGr)
+        knopf->setCheckable(true);
+    if (typ == Art::Rueck || typ == Art::Links || typ == Art::Rechts) {
+        knopf->setAutoRepeat(true);
+        knopf->setAutoRepeatDelay(450);
+        knopf->setAutoRepeatInterval(80);
+    }
+    t.Knopf = knopf;
+    const int index = Tasten.size();
+    Tasten.append(t);
+    connect(knopf, &QPushButton::clicked, this, [this, index] { Gedrueckt(index); });
+}
+
+void TBildschirmtastatur::StandardAnlegen()
+{
+    const QString& L = Standard;
+    // German layout; third level as with AltGr on a physical keyboard.
+    struct Z { const char* normal; const char* gross; const char* alt; };
+    const Z reihe0[] = {{"1", "!", ""}, {"2", "\"", "²"}, {"3", "§", "³"}, {"4", "$", ""},
+                        {"5", "%", ""}, {"6", "&", ""},   {"7", "/", "{"},  {"8", "(", "["},
+                        {"9", ")", "]"}, {"0", "=", "}"}, {"ß", "?", "\\"}};
+    const Z reihe1[] = {{"q", "Q", "@"}, {"w", "W", ""}, {"e", "E", "€"}, {"r", "R", ""},
+                        {"t", "T", ""},  {"z", "Z", ""}, {"u", "U", ""},  {"i", "I", ""},
+                        {"o", "O", ""},  {"p", "P", ""}, {"ü", "Ü", ""},  {"+", "*", "~"}};
+    const Z reihe2[] = {{"a", "A", ""}, {"s", "S", ""}, {"d", "D", ""}, {"f", "F", ""},
+                        {"g", "G", ""}, {"h", "H", ""}, {"j", "J", ""}, {"k", "K", ""},
+                        {"l", "L", ""}, {"ö", "Ö", ""}, {"ä", "Ä", ""}, {"#", "'", ""}};
+    const Z reihe3[] = {{"<", ">", "|"}, {"y", "Y", ""}, {"x", "X", ""}, {"c", "C", ""},
+                        {"v", "V", ""},  {"b", "B", ""}, {"n", "N", ""}, {"m", "M", "µ"},
+                        {",", ";", ""},  {".", ":", ""}, {"-", "_", ""}};
+
+    auto zeichen = [&](const Z& z, double zeile, double spalte) {
+        const QString n = QString::fromUtf8(z.normal);
+        TasteAnlegen(L, Art::Zeichen, n, n, zeile, spalte, 1, 1, QString::fromUtf8(z.gross),
+                     QString::fromUtf8(z.alt));
+    };
+    for (int i = 0; i < 11; ++i)
+        zeichen(reihe0[i], 0, i);
+    TasteAnlegen(L, Art::Rueck, QStringLiteral("Rueck"), QStringLiteral("⌫"), 0, 11);
+    for (int i = 0; i < 12; ++i)
+        zeichen(reihe1[i], 1, i);
+    for (int i = 0; i < 12; ++i)
+        zeichen(reihe2[i], 2, i);
+    TasteAnlegen(L, Art::Shift, QStringLiteral("Shift"), QStringLiteral("⇧"), 3, 0);
+    for (int i = 0; i < 11; ++i)
+        zeichen(reihe3[i], 3, i + 1);
+    TasteAnlegen(L, Art::Esc, QStringLiteral("Esc"), QStringLiteral("Esc"), 4, 0, 1.5);
+    TasteAnlegen(L, Art::AltGr, QStringLiteral("AltGr"), QStringLiteral("AltGr"), 4, 1.5, 1.5);
+    TasteAnlegen(L, Art::Leer, QStringLiteral("Leer"), QString(), 4, 3, 5);
+    TasteAnlegen(L, Art::Links, QStringLiteral("Links"), QStringLiteral("◀"), 4, 8);
+    TasteAnlegen(L, Art::Rechts, QStringLiteral("Rechts"), QStringLiteral("▶"), 4, 9);
+    TasteAnlegen(L, Art::Enter, QStringLiteral("Enter"), QStringLiteral("Enter ⏎"), 4, 10, 2);
+}
+
+void TBildschirmtastatur::NumPadAnlegen()
+{
+    const QString& L = NumPad;
+    const char* ziffern[3][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}};
+    for (int z = 0; z < 3; ++z)
+        for (int s = 0; s < 3; ++s) {
+            const QString c = QString::fromLatin1(ziffern[z][s]);
+            TasteAnlegen(L, Art::Zeichen, c, c, z, s);
+        }
+    TasteAnlegen(L, Art::Zeichen, QStringLiteral("-"), QStringLiteral("-"), 3, 0);
+    TasteAnlegen(L, Art::Zeichen, QStringLiteral("0"), QStringLiteral("0"), 3, 1);
+    TasteAnlegen(L, Art::Trenner, QStringLiteral("Trenner"), QStringLiteral(","), 3, 2);
+    TasteAnlegen(L, Art::Rueck, QStringLiteral("Rueck"), QStringLiteral("⌫"), 0, 3);
+    TasteAnlegen(L, Art::Esc, QStringLiteral("Esc"), QStringLiteral("Esc"), 1, 3);
+    TasteAnlegen(L, Art::Enter, QStringLiteral("Enter"), QStringLiteral("Enter\n⏎"), 2, 3, 1, 2);
+}
+
+void TBildschirmtastatur::LayoutSetzen(const QString& name)
+{
+    AktuellesLayout = (name == NumPad) ? NumPad : Standard;
+    Umschalt = false;
+    AltGrStufe = false;
+    for (TasteDef& t : Tasten)
+        t.Knopf->setVisible(t.Layout == AktuellesLayout);
+    BeschriftungenAktualisieren();
+    Anordnen();
+}
+
+void TBildschirmtastatur::LeertasteFreigeben(bool frei)
+{
+    LeertasteFrei = frei;
+    BeschriftungenAktualisieren();
+}
+
+QPushButton* TBildschirmtastatur::Taste(const QString& layout, const QString& id) const
+{
+    for (const TasteDef& t : Tasten)
+        if (t.Layout == layout && t.Id == id)
+            return t.Knopf;
+    return nullptr;
+}
+
+void TBildschirmtastatur::BeschriftungenAktualisieren()
+{
+    for (TasteDef& t : Tasten) {
+        switch (t.Typ) {
+        case Art::Zeichen: {
+            const QString z = AltGrStufe ? t.Alt : (Umschalt ? t.Gross : t.Normal);
+            t.Knopf->setText(Anzeigetext(z));
+            t.Knopf->setEnabled(!z.isEmpty());
+            break;
+        }
+        case Art::Trenner:
+            // The user's decimal separator, as the prompts read numbers.
+            t.Normal = QLocale().decimalPoint();
+            t.Knopf->setText(Anzeigetext(t.Normal));
+            break;
+        case Art::Shift:
+            t.Knopf->setChecked(Umschalt);
+            break;
+        case Art::AltGr:
+            t.Knopf->setChecked(AltGrStufe);
+            break;
+        case Art::Leer:
+            t.Knopf->setEnabled(LeertasteFrei);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TBildschirmtastatur::Gedrueckt(int index)
+{
+    if (index < 0 || index >= Tasten.size())
+        return;
+    const TasteDef t = Tasten.at(index);
+    switch (t.Typ) {
+    case Art::Zeichen: {
+        const QString z = AltGrStufe ? t.Alt : (Umschalt ? t.Gross : t.Normal);
+        if (z.isEmpty())
+            return;
+        // Shift and AltGr hold for one character, as on phone keyboards.
+        Umschalt = false;
+        AltGrStufe = false;
+        BeschriftungenAktualisieren();
+        ZeichenSenden(z);
+        break;
+    }
+    case Art::Trenner:
+        ZeichenSenden(t.Normal);
+        break;
+    case Art::Leer:
+        ZeichenSenden(QStringLiteral(" "));
+        break;
+    case Art::Rueck:
+        TasteSenden(Qt::Key_Backspace, QString());
+        break;
+    case Art::Links:
+        TasteSenden(Qt::Key_Left, QString());
+        break;
+    case Art::Rechts:
+        TasteSenden(Qt::Key_Right, QString());
+        break;
+    case Art::Esc:
+        TasteSenden(Qt::Key_Escape, QStringLiteral("\x1b"));
+        break;
+    case Art::Enter:
+        TasteSenden(Qt::Key_Return, QStringLiteral("\r"));
+        break;
+    case Art::Shift:
+        Umschalt = !Umschalt;
+        AltGrStufe = false;
+        BeschriftungenAktualisieren();
+        break;
+    case Art::AltGr:
+        AltGrStufe = !AltGrStufe;
+        Umschalt = false;
+        BeschriftungenAktualisieren();
+        break;
+    }
+}
+
+void TBildschirmtastatur::ZeichenSenden(const QString& zeichen)
+{
+    const bool gross = zeichen.size() == 1 && zeichen.at(0).isUpper();
+    TasteSenden(Tastencode(zeichen), zeichen, gross ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+void TBildschirmtastatur::TasteSenden(int key, const QString& text, Qt::KeyboardModifiers mod)
+{
+    QPointer<QWidget> ziel = Ziel ? Ziel.data() : QApplication::focusWidget();
+    if (!ziel)
+        return;
+    QKeyEvent druck(QEvent::KeyPress, key, mod, text);
+    QCoreApplication::sendEvent(ziel, &druck);
+    // The press may have closed or replaced the prompt.
+    if (!ziel)
+        return;
+    QKeyEvent los(QEvent::KeyRelease, key, mod, text);
+    QCoreApplication::sendEvent(ziel, &los);
+}
+
+void TBildschirmtastatur::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QLinearGradient verlauf(0, 0, 0, height());
+    verlauf.setColorAt(0, QColor(128, 128, 128));
+    verlauf.setColorAt(1, QColor(192, 192, 192));
+    p.fillRect(rect(), verlauf);
+}
+
+void TBildschirmtastatur::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    Anordnen();
+}
+
+void TBildschirmtastatur::Anordnen()
+{
+    const bool numpad = (AktuellesLayout == NumPad);
+    const int spalten = numpad ? 4 : 12;
+    const int zeilen = numpad ? 4 : 5;
+    const double innenB = width() - 2 * Rand;
+    const double innenH = height() - 2 * Rand;
+    double einheitB = (innenB - (spalten - 1) * Abstand) / spalten;
+    const double einheitH = (innenH - (zeilen - 1) * Abstand) / zeilen;
+    double links = Rand;
+    if (numpad) {
+        // Number keys stay roughly square and centred instead of stretching across the panel.
+        einheitB = qMin(einheitB, qMax(einheitH * 1.6, 60.0));
+        links = (width() - (spalten * einheitB + (spalten - 1) * Abstand)) / 2.0;
+    }
+    auto x = [&](double spalte) { return links + spalte * (einheitB + Abstand); };
+    auto y = [&](double zeile) { return Rand + zeile * (einheitH + Abstand); };
+
+    for (TasteDef& t : Tasten) {
+        if (t.Layout != AktuellesLayout)
+            continue;
+        const int x0 = qRound(x(t.Spalte));
+        const int y0 = qRound(y(t.Zeile));
+        const int x1 = qRound(x(t.Spalte + t.Breite) - Abstand);
+        const int y1 = qRound(y(t.Zeile + t.Hoehe) - Abstand);
+        t.Knopf->setGeometry(x0, y0, qMax(0, x1 - x0), qMax(0, y1 - y0));
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The program's INI files ("Einstellungen.ini", ".gas", ".zav"): the whole file is held in memory,
+// changed there and written back whole. QSettings cannot serve them: they are UTF-16LE with BOM and
+// CR LF, keep sections and keys in the order of their first write and match names without case.
+//
+// Reading takes the encoding from the BOM (FF FE UTF-16LE, FE FF UTF-16BE, EF BB BF UTF-8, none
+// Latin-1); saving writes the encoding found, or UTF-16LE with BOM for a file that did not exist.
+// Lines that are not "key=value" (comments, stray text) stay where they were, so a hand-edited file
+// loses nothing it held. A value that is missing or does not convert reads as the caller's default.
+class TIniDatei
+{
+public:
+    enum class Kodierung { Utf16LE, Utf16BE, Utf8, Latin1 };
+
+    TIniDatei() = default;
+
+    // Reads the file. A missing file gives an empty content (true); a file that exists but cannot be
+    // read gives false, an empty content and a readable reason in *fehler.
+    bool Laden(const QString& pfad, QString* fehler = nullptr);
+    // Writes the whole content to the loaded path, or to another one; completely or not at all.
+    bool Speichern(QString* fehler = nullptr) const;
+    bool SpeichernUnter(const QString& pfad, QString* fehler = nullptr) const;
+
+    // The same without a file (tests, in-memory round trips).
+    void AusBytes(const QByteArray& daten);
+    QByteArray AlsBytes() const;
+
+    QString Pfad() const { return m_pfad; }
+    Kodierung DateiKodierung() const { return m_kodierung; }
+    void SetzeKodierung(Kodierung k) { m_kodierung = k; }
+
+    QString ReadString(const QString& abschnitt, const QString& schluessel, const QString& vorgabe) const;
+    int ReadInteger(const QString& abschnitt, const QString& schluessel, int vorgabe) const;
+    // Any integer other than 0 is true, as the files were always read.
+    bool ReadBool(const QString& abschnitt, const QString& schluessel, bool vorgabe) const;
+    // Accepts the locale's decimal separator and "."; infinite or NaN values read as the default.
+    double ReadFloat(const QString& abschnitt, const QString& schluessel, double vorgabe) const;
+    // Accepts "dd.MM.yyyy hh:mm:ss" (the written form), the date alone, and ISO 8601.
+    QDateTime ReadDateTime(const QString& abschnitt, const QString& schluessel,
+                           const QDateTime& vorgabe) const;
+
+    // Line breaks in a value become blanks: a value can never start a line of its own.
+    void WriteString(const QString& abschnitt, const QString& schluessel, const QString& wert);
+    void WriteInteger(const QString& abschnitt, const QString& schluessel, int wert);
+    void WriteBool(const QString& abschnitt, const QString& schluessel, bool wert);
+    // General format, up to 15 significant digits, the locale's decimal separator, no grouping.
+    void WriteFloat(const QString& abschnitt, const QString& schluessel, double wert);
+    void WriteDateTime(const QString& abschnitt, const QString& schluessel, const QDateTime& wert);
+
+    bool SectionExists(const QString& abschnitt) const;
+    bool ValueExists(const QString& abschnitt, const QString& schluessel) const;
+    void EraseSection(const QString& abschnitt);
+    void DeleteKey(const QString& abschnitt, const QString& schluessel);
+    QStringList ReadSections() const;
+    QStringList ReadSection(const QString& abschnitt) const; // key names in file order
+
+    static QString FloatText(double wert);
+    static bool FloatLesen(const QString& text, double* wert);
+    static bool IntegerLesen(const QString& text, int* wert);
+    static QString DateTimeText(const QDateTime& wert);
+    static QDateTime DateTimeLesen(const QString& text);
+
+private:
+    struct Zeile
+    {
+        QString schluessel;
+        QString wert;
+        bool istWert = true; // false: a line kept verbatim in `wert`
+    };
+    struct Abschnitt
+    {
+        QString name;
+        QList<Zeile> zeilen;
+    };
+
+    const Abschnitt* Finden(const QString& abschnitt) const;
+    Abschnitt* Finden(const QString& abschnitt);
+    const Zeile* WertFinden(const QString& abschnitt, const QString& schluessel) const;
+
+    QString m_pfad;
+    Kodierung m_kodierung = Kodierung::Utf16LE;
+    QStringList m_vorspann; // lines before the first section
+    QList<Abschnitt> m_abschnitte;
+};

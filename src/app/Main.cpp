@@ -1,0 +1,403 @@
+#include "app/Main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSvgWidget>
+
+#include "app/Hinweis.h"
+#include "app/Navigation.h"
+#include "app/Splash.h"
+#include "app/Texte.h"
+#include "app/Texteingabe.h"
+
+TMainForm* MainForm = nullptr;
+int TMainForm::SplashDauerMs = 500;
+
+namespace {
+
+// Windows colour numbers carry blue in the high byte.
+QColor Plattformfarbe(quint32 bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QFrame* FarbPanel(QWidget* parent, const QColor& farbe)
+{
+    auto* p = new QFrame(parent);
+    p->setAutoFillBackground(true);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, farbe);
+    p->setPalette(pal);
+    return p;
+}
+
+} // namespace
+
+const QColor TMainForm::Akzentfarbe = Plattformfarbe(6684876);
+
+TMainForm::TMainForm(QWidget* parent)
+    : QWidget(parent)
+{
+    MainForm = this;
+    setWindowTitle(QStringLiteral("Kelmor Tuvask Service Software"));
+    setMinimumSize(800, 480);
+    setMouseTracking(true);
+
+    TimerSplash.setInterval(SplashDauerMs);
+    connect(&TimerSplash, &QTimer::timeout, this, [this] { SplashAbgelaufen = true; });
+    TimerSplash.start();
+
+    TimerDoppelklick.setInterval(300);
+    TimerDoppelklick.setSingleShot(true);
+    TimerMenu.setInterval(25);
+    TimerMenu.setSingleShot(true);
+    connect(&TimerMenu, &QTimer::timeout, this, [this] { FrameAnzeigen(AktuelleSeite); });
+    TimerWarten.setSingleShot(true);
+
+    KomponentenErstellen();
+    TouchpanelCursorParken();
+
+    SplashAbgelaufen = false;
+    FormSplash = new TFormSplash(this);
+    FormSplash->show();
+
+    LabelVersion->setText(VersionsText(KTS_VERSION_MAJOR, KTS_VERSION_MINOR, KTS_VERSION_PATCH,
+                                       QFileInfo(QCoreApplication::applicationFilePath()).lastModified()));
+
+    EinstellungenOrdner = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                          + QStringLiteral("/Kelmor Tuvask Service Software/");
+    EinstellungenDatei = QStringLiteral("Einstellungen.ini");
+
+    Benutzerlevel = 0;
+    ErsteAktivierung = true;
+
+    QDir ordner(EinstellungenOrdner);
+    if (ordner.exists() && QFileInfo::exists(EinstellungenPfad())) {
+        EinstellungenLaden();
+    } else {
+        if (!ordner.exists())
+            QDir().mkpath(EinstellungenOrdner);
+        EinstellungenStandardSchreiben();
+    }
+    SpracheBeimStartLaden();
+
+    ModulAnzahl = int(QYNModulAktiv) + int(ZAVModulAktiv) + int(DWUModulAktiv);
+    ZAVAktiveGasart = -1;
+    AktuelleSeite = ErsteSeiteWaehlen(SpracheGewaehlt, ModulAnzahl, QYNModulAktiv, ZAVModulAktiv,
+                                      DWUModulAktiv, LetzteAusfuehrung);
+
+    // The persistent frames; they live as long as the main form.
+    FrameNavigation = new TFrameNavigation(this);
+    FrameNavigation->hide();
+    FrameTexteingabe = new TFrameTexteingabe(this);
+    FrameTexteingabe->hide();
+    FrameHinweis = new TFrameHinweis(this);
+    FrameHinweis->hide();
+
+    if (FormSplash) {
+        QEventLoop warten;
+        QTimer pruefen;
+        connect(&pruefen, &QTimer::timeout, &warten, [&] {
+            if (SplashAbgelaufen)
+                warten.quit();
+        });
+        pruefen.start(10);
+        if (!SplashAbgelaufen)
+            warten.exec();
+        delete FormSplash;
+        FormSplash = nullptr;
+    }
+    setEnabled(true);
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    qApp->removeEventFilter(this);
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+void TMainForm::KomponentenErstellen()
+{
+    QPalette schwarz = palette();
+    schwarz.setColor(QPalette::Window, Qt::black);
+    setPalette(schwarz);
+    setAutoFillBackground(true);
+
+    PanelBanner = FarbPanel(this, Qt::black);
+    RSSVGImageTechnologie = new QSvgWidget(QStringLiteral(":/images/banner_technologie.svg"), PanelBanner);
+    RSSVGImageWelding = new QSvgWidget(QStringLiteral(":/images/banner_welding.svg"), PanelBanner);
+    Panel2 = FarbPanel(PanelBanner, Akzentfarbe);
+    Panel3 = FarbPanel(PanelBanner, Akzentfarbe);
+    Panel1 = FarbPanel(this, Akzentfarbe);
+    Panel4 = FarbPanel(this, Akzentfarbe);
+
+    ImageLogo = new QSvgWidget(QStringLiteral(":/images/logo.svg"), this);
+
+    LabelMenu = new QLabel(this);
+    LabelMenu->setAlignment(Qt::AlignCenter);
+    QFont menuFont(QStringLiteral("Liberation Sans"));
+    menuFont.setPixelSize(20);
+    LabelMenu->setFont(menuFont);
+    LabelMenu->setStyleSheet(QStringLiteral("color: white;"));
+
+    QFont klein(QStringLiteral("DejaVu Sans"));
+    klein.setPixelSize(11);
+    LabelVersion = new QLabel(this);
+    LabelVersion->setFont(klein);
+    LabelVersion->setStyleSheet(QStringLiteral("color: white;"));
+    LabelURL = new QLabel(QStringLiteral("Kelmor Tuvask Service Software"), this);
+    QFont fett = klein;
+    fett.setBold(true);
+    LabelURL->setFont(fett);
+    LabelURL->setStyleSheet(QStringLiteral("color: white;"));
+    LabelURL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelVersion->setFixedHeight(LabelURLHoehe);
+    LabelURL->setFixedHeight(LabelURLHoehe);
+
+    PanelNavigation = FarbPanel(this, Qt::black);
+    PanelMain = FarbPanel(this, Qt::black);
+    PanelJobfenster = FarbPanel(this, Qt::black);
+    PanelJobfenster->hide();
+    PanelHinweis = FarbPanel(this, Qt::black);
+    PanelHinweis->hide();
+    PanelTexteingabe = FarbPanel(this, Qt::black);
+    PanelTexteingabe->hide();
+    PanelMonitoring = FarbPanel(this, Qt::black);
+    PanelMonitoring->hide();
+
+    // Pictures pass the pointer on, so moving over the banner clears the hover highlight.
+    for (QWidget* w : {static_cast<QWidget*>(RSSVGImageTechnologie), static_cast<QWidget*>(RSSVGImageWelding),
+                       static_cast<QWidget*>(ImageLogo), static_cast<QWidget*>(LabelVersion),
+                       static_cast<QWidget*>(LabelURL), static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3)})
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QWidget* w : {static_cast<QWidget*>(PanelBanner), static_cast<QWidget*>(PanelMain),
+                       static_cast<QWidget*>(PanelNavigation), static_cast<QWidget*>(LabelMenu)})
+        w->setMouseTracking(true);
+    resize(800, 480);
+    FormResize();
+}
+
+QString TMainForm::VersionsText(int major, int minor, int patch, const QDateTime& dateiZeit)
+{
+    QString text = QStringLiteral("v%1.%2.%3").arg(major).arg(minor).arg(patch);
+    if (dateiZeit.isValid()) {
+        const QDate d = dateiZeit.toUTC().date();
+        text += QStringLiteral(" - %1.%2.%3").arg(d.day()).arg(d.month()).arg(d.year());
+    }
+    return text;
+}
+
+int TMainForm::ErsteSeiteWaehlen(bool spracheGewaehlt, int modulAnzahl, bool qyn, bool zav, bool dwu,
+                                 int letzteAusfuehrung)
+{
+    if (!spracheGewaehlt)
+        return 1;
+    if (modulAnzahl == 1) {
+        if (qyn)
+            return 5;
+        if (zav)
+            return 33;
+        if (dwu)
+            return 62;
+    }
+    switch (letzteAusfuehrung) {
+    case 1: return 5;
+    case 2: return 33;
+    case 3: return 62;
+    default: return 0;
+    }
+}
+
+void TMainForm::FormCreate()
+{
+    qApp->installEventFilter(this);
+    VerlaufTiefe = 0;
+    Navigationsverlauf[0] = 0;
+    ZAVGasflussDR = 0;
+}
+
+void TMainForm::FormActivate()
+{
+    if (!ErsteAktivierung)
+        return;
+    BenutzerlevelSetzen(0);
+    QYNVerbindungSetzen(false, false);
+    ZAVVerbinden(0);
+    DWUVerbinden(0);
+    FrameNavigation->setParent(PanelNavigation);
+    FrameNavigation->setGeometry(PanelNavigation->rect());
+    FrameNavigation->show();
+    if (!TimerMenu.isActive())
+        TimerMenu.start();
+    PanelHinweis->hide();
+    FrameTexteingabe->setParent(PanelTexteingabe);
+    FrameTexteingabe->setGeometry(PanelTexteingabe->rect());
+    FrameTexteingabe->show();
+    ZAVAenderungenOffen = false;
+    ZAVSendenGesperrt = false;
+    raise();
+    activateWindow();
+    ZAVNeustartLaeuft = false;
+    ErsteAktivierung = false;
+
+    if (!EinstellungenFehler.isEmpty()) {
+        // Shown once the first page is up, so the page change does not close it.
+        QTimer::singleShot(100, this, [this] {
+            Hinweisfrage = 0;
+            HinweisAnzeigen(EinstellungenFehler, true, false, false, false);
+        });
+    }
+}
+
+void TMainForm::FormResize()
+{
+    const int cw = width();
+    const int ch = height();
+
+    PanelBanner->setGeometry(0, 0, cw, 65);
+    Panel2->setGeometry(0, 65 - 6, cw, 6);
+    Panel3->setGeometry(0, 0, 6, 65 - 6);
+    RSSVGImageTechnologie->setGeometry(16, 8, 260, 44);
+    RSSVGImageWelding->setGeometry(290, 14, 180, 34);
+    Panel4->setGeometry(cw - 6, 0, 6, 6);
+    ImageLogo->setGeometry(cw - 224 - 12, 4, 224, 50);
+    LabelMenu->setGeometry(0, LabelMenuTop, cw, LabelMenuHoehe);
+    LabelVersion->setGeometry(8, ch - LabelURLHoehe - 2, cw / 2 - 8, LabelURLHoehe);
+    LabelURL->setGeometry(cw / 2, ch - LabelURLHoehe - 2, cw / 2 - 14, LabelURLHoehe);
+    Panel1->setGeometry(cw - 6, ch - 6, 6, 6);
+
+    const int q = (cw - 184) / 3;
+    const int mainBreite = 2 * q + 18;
+    const int navBreite = q + 6;
+    const int hoehe = ch - 9 - LabelMenuTop - LabelMenuHoehe - LabelURLHoehe;
+    const int links = (cw - 6 - mainBreite - navBreite) / 2;
+    const int oben = LabelMenuTop + LabelMenuHoehe + 3;
+    PanelMain->setGeometry(links, oben, mainBreite, hoehe);
+    PanelNavigation->setGeometry(links + mainBreite + 6, oben, navBreite, hoehe);
+
+    const int hinweisOben = Panel2->y() + Panel2->height() + 5;
+    const int hinweisHoehe = ch - 5 - Panel2->y() - Panel2->height();
+    PanelHinweis->setGeometry(0, hinweisOben, cw, hinweisHoehe);
+    PanelTexteingabe->setGeometry(0, hinweisOben, cw, hinweisHoehe);
+    PanelMonitoring->setGeometry(0, 0, cw, ch);
+
+    // Frames fill their host panels.
+    for (QWidget* host : {PanelMain, PanelNavigation, PanelHinweis, PanelTexteingabe, PanelMonitoring,
+                          PanelJobfenster})
+        for (QObject* o : host->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isWidgetType())
+                w->setGeometry(host->rect());
+}
+
+void TMainForm::TouchpanelCursorParken()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize groesse = screen->geometry().size();
+    if (groesse.width() == 800 && groesse.height() == 480) {
+        QCursor::setPos(screen, groesse.width() - 1, 0);
+        HoverAufheben(QStringLiteral("-"));
+    }
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    if (FrameNavigation && FrameNavigation->BeendenFreigegeben())
+        return true;
+    Hinweisfrage = 0;
+    HinweisAnzeigen(Texte("LabelSoftwareDarfNichtBeendetWerden"), true, false, false, false);
+    return false;
+}
+
+void TMainForm::FormClose()
+{
+    switch (AktivesGeraet) {
+    case 1: QYNVerbindungSetzen(false, false); break;
+    case 2: ZAVVerbinden(0); break;
+    case 3: DWUVerbinden(0); break;
+    default: break;
+    }
+    EinstellungenSpeichern();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+void TMainForm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    FormActivate();
+}
+
+void TMainForm::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TMainForm::closeEvent(QCloseEvent* e)
+{
+    if (!Geschlossen && !FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    if (!Geschlossen) {
+        Geschlossen = true;
+        FormClose();
+    }
+    e->accept();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        FormKeyPress(13);
+        return;
+    case Qt::Key_Escape:
+        FormKeyPress(27);
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}
+
+void TMainForm::mouseMoveEvent(QMouseEvent* e)
+{
+    QWidget::mouseMoveEvent(e);
+    HoverAufheben(QString());
+}
+
+void TMainForm::leaveEvent(QEvent* e)
+{
+    QWidget::leaveEvent(e);
+    HoverAufheben(QString());
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* e)
+{
+    // Application-wide hook: a left-button release anywhere parks the pointer on the touch panel.
+    if (e->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->button() == Qt::LeftButton)
+            QTimer::singleShot(0, this, [this] { TouchpanelCursorParken(); });
+    }
+    return QWidget::eventFilter(watched, e);
+}

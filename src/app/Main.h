@@ -1,0 +1,266 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+#include "app/Programmeinstellungen.h"
+#include "dwu/DWUDaten.h"
+#include "qyn/QYNDaten.h"
+#include "zav/link/ZAVDaten.h"
+#include "zav/link/ZAVVerbindung.h"
+
+class QLabel;
+class QFrame;
+class QSvgWidget;
+class TFrameNavigation;
+class TFrameHinweis;
+class TFrameTexteingabe;
+class TFormSplash;
+
+// The one main window. It owns all program state as plain records (settings, device values) and
+// the panels that host the pages; every tile reports a command code to BefehlAusfuehren.
+// Methods of a subsystem live in that subsystem's folder (the ZAV link's in src/zav/link, ...).
+class TMainForm : public QWidget,
+                  public Programmeinstellungen,
+                  public ZAVDaten,
+                  public DWUDaten,
+                  public QYNDaten
+{
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // ---- shell: start-up, layout, timers (src/app/Main.cpp) ----
+    void FormCreate();
+    void FormActivate();
+    void FormResize();
+    void TouchpanelCursorParken();
+    bool FormCloseQuery();
+    void FormClose();
+
+    static int ErsteSeiteWaehlen(bool spracheGewaehlt, int modulAnzahl, bool qyn, bool zav, bool dwu,
+                                 int letzteAusfuehrung);
+    static QString VersionsText(int major, int minor, int patch, const QDateTime& dateiZeit);
+
+    // ---- shell: dispatcher and history (src/app/Befehle.cpp) ----
+    void BefehlAusfuehren(int code);
+    void BefehlNavigation(int code);
+    void BefehlSeiten(int code);
+    void BefehlAntworten(int code);
+    void BefehlZAV(int code);
+    void BefehlDWU(int code);
+    void BefehlAllgemein(int code);
+    void SeiteWechseln(int ziel); // page change with push
+    void FormKeyPress(int key);
+
+    // ---- shell: page switcher and hover (src/app/Seitenwechsel.cpp) ----
+    void FrameAnzeigen(int Seitennummer);
+    void HoverAufheben(const QString& name);
+    void AlleSeitenFreigeben(const QStringList& ausser);
+    // Frees one page frame by the name of its global ("FrameQYNJobFensterStickout"); names of
+    // frames not built (yet) are skipped.
+    void SeiteFreigeben(const QString& global);
+
+    // ---- shell: notice panel and text entry (src/app/Hinweis.cpp, src/app/Texteingabe.cpp) ----
+    void HinweisAnzeigen(const QString& text, bool ok, bool abbrechen, bool ja, bool nein);
+    void Warten(int ms);
+
+    // ---- shell: value prompts (src/app/Texteingabe.cpp) ----
+    // The target is a main-form field; it is written only when the entry is accepted.
+    void ZahlEingeben(int* ziel, const QString& caption, int min, int max);
+    void KommazahlEingeben(double* ziel, const QString& caption, double min, double max);
+    void TextEingeben(QString* ziel, const QString& caption, const QString& anfangstext, bool passwort,
+                      int maxLaenge, bool leerzeichen, bool sonderzeichen);
+    void IPAdresseEingeben(QString* ziel, const QString& caption, const QString& anfangstext);
+    void SubnetzmaskeEingeben(QString* ziel, const QString& caption, const QString& anfangstext);
+
+    // ---- shell: user levels (src/app/Benutzerlevel.cpp) ----
+    void BenutzerlevelSetzen(int level);
+    void BenutzerloginBefehl(int code); // codes 16..20 of the login page, from BefehlAllgemein
+    // Answer 248 of the password prompts (contexts 0..5): checks, the level-1 password change.
+    void PasswortAntwort(int kontext);
+    // Overwrites and empties the typed passwords (fields and the entry box) once they are used.
+    void PasswoerterVergessen();
+    QString PasswortEingabe;         // target of every password prompt
+    QString PasswortNeu;             // new level-1 password, first entry
+    QString PasswortNeuWiederholung; // new level-1 password, repeated
+
+    // ---- shell: program language (src/app/SpracheStart.cpp, src/app/BefehlSprache.cpp) ----
+    // Loads the language of SprachIndex; with neustart the settings are saved, a new instance is
+    // started through ProgrammStarter and this one closes.
+    void SpracheAnwenden(bool neustart);
+    void BefehlSprache(int code); // codes 10..15, called by BefehlSeiten
+    int SprachIndexVorher = 0;
+    // Starts the program file with the arguments, detached; tests replace it.
+    std::function<bool(const QString& programm, const QStringList& argumente)> ProgrammStarter;
+
+    // ---- shell: answers of the text-entry and notice panels (src/app/Antworten*.cpp) ----
+    void AntwortEingabe(int code); // 248, 249 by Eingabekontext
+    void AntwortFrage(int code);   // 250..253 by Hinweisfrage
+    void HomeOhneSperre();         // command 255 with the double-click lock switched off
+    void LogdateinameNeu();        // "LogFile_" + date and time
+    void OrdnerWaehlenFuerMonitoring(); // folder choice of questions 7 and 8
+    void AufzeichnungStarten();         // answer Ja to question 9
+    // Monotonic millisecond tick count (AufzeichnungStartTicks) and a date-time as day count since
+    // 30 December 1899 (AufzeichnungStart, MesswertZeit).
+    static quint64 Millisekundenzaehler();
+    static double Tageszahl(const QDateTime& zeit);
+    // The device-password prompt (context 15): opens empty, never showing the current password.
+    void ZAVGeraetepasswortEingeben();
+    // Folder dialog of the monitoring start; returns the chosen folder or an empty text. Tests
+    // replace it.
+    std::function<QString(const QString& startordner)> OrdnerDialog;
+
+    // ---- device families: connect/disconnect ----
+    void ZAVVerbinden(int modus);                       // src/zav/link
+    void DWUVerbinden(int modus);                       // src/dwu
+    void QYNVerbindungSetzen(bool verbunden, bool aktualisieren); // src/qyn
+
+    // ---- operations of later device work, called by the answers ----
+    // Each acts on its page or device once that work exists; until then it does nothing visible
+    // and returns false (no success is ever claimed for work not done).
+    bool ZAVAmortisationBerechnen();                 // src/zav/pages: payback page recalculation
+    bool ZAVMonitoringDateinameAnzeigen();           // src/zav/monitoring: file name on the page
+    bool ZAVMonitoringLogdateiAnlegen();             // creates the log file with its header
+    bool ZAVMonitoringDiagrammeInitialisieren();
+    bool ZAVMonitoringLogKachelnSetzen(int modus);
+    bool ZAVGasverbrauchStartSpeichern(QString* fehler = nullptr); // consumption start into the settings
+    bool ZAVKalibrierungStarten();                   // src/zav/service: calibration page
+    bool ZAVKalibrierprotokollErstellen();
+    bool ZAVKalibrierprotokollOeffnen();
+    bool ZAVJustageStarten();
+    bool ZAVUpdateSeiteVorhanden();                  // firmware-update page
+    bool ZAVUpdateFirmwaredateiWaehlen();
+    bool ZAVUpdateStartFreigeben(bool frei);
+    bool ZAVUpdatePorttestStarten();
+    bool DWUFraeszeitSchreiben(int ms);              // src/dwu: station requests
+    bool DWUPausenzeitSchreiben(int ms);
+    bool DWUStartverzoegerungSchreiben(int ms);
+    bool DWUHubtimeoutSchreiben(int ms);
+    bool DWUReinigungszyklenSchreiben(quint8 anzahl);
+    bool DWUZyklusStarten();
+    bool DWUDrahtSchneiden();
+
+    // ---- settings file (src/app/Einstellungen*.cpp) ----
+    void EinstellungenLaden();
+    void EinstellungenStandardSchreiben();
+    void EinstellungenSpeichern();
+    QString EinstellungenPfad() const { return EinstellungenOrdner + EinstellungenDatei; }
+
+    // ---- shell state ----
+    bool ErsteAktivierung = true;
+    bool SplashAbgelaufen = false;
+    QString EinstellungenOrdner;
+    QString EinstellungenDatei;
+    QString EinstellungenFehler; // why the settings file could not be read or written; shown as a notice
+    int Benutzerlevel = 0;
+    int ModulAnzahl = 0;
+    int AktivesGeraet = 0;
+    int AktuelleSeite = 0;
+    int Navigationsverlauf[21] = {};
+    quint8 VerlaufTiefe = 0;
+    int Hinweisfrage = 0;
+    int Eingabekontext = 0;
+
+    // ---- components ----
+    QFrame* PanelBanner = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QFrame* Panel4 = nullptr;
+    QSvgWidget* ImageLogo = nullptr;
+    QLabel* LabelMenu = nullptr;
+    QLabel* LabelVersion = nullptr;
+    QLabel* LabelURL = nullptr;
+    QFrame* PanelNavigation = nullptr;
+    QFrame* PanelMain = nullptr;
+    QFrame* PanelHinweis = nullptr;
+    QFrame* PanelTexteingabe = nullptr;
+    QFrame* PanelJobfenster = nullptr;
+    QFrame* PanelMonitoring = nullptr;
+
+    QTimer TimerSplash;
+    QTimer TimerDoppelklick;
+    QTimer TimerMenu;
+    QTimer TimerWarten;
+
+    QSvgWidget* RSSVGImageTechnologie = nullptr;
+    QSvgWidget* RSSVGImageWelding = nullptr;
+    TFormSplash* FormSplash = nullptr;
+
+    static const QColor Akzentfarbe;          // tile borders and accent squares
+    static int SplashDauerMs;                 // tests shorten the splash
+    static constexpr int LabelMenuTop = 67;
+    static constexpr int LabelMenuHoehe = 25;
+    static constexpr int LabelURLHoehe = 14;
+
+    // Persistent frames; created by the program entry and the constructor.
+    TFrameNavigation* FrameNavigation = nullptr;
+    TFrameHinweis* FrameHinweis = nullptr;
+    TFrameTexteingabe* FrameTexteingabe = nullptr;
+
+    // ---- ZAV link (src/zav/link) ----
+    // Creates the link's components and connects their events; runs once (later calls do nothing).
+    void ZAVKomponentenErstellen();
+    // Sends one request (without CR) and returns when its reply was parsed, it was given up or
+    // dropped, or at once when no reply is awaited. ohneWarten: a resend of the send time-out.
+    void ZAVBefehlSenden(const QString& text, bool ohneWarten);
+    // One received line without its line end: record, acknowledgement, notice, page refreshes.
+    void ZAVAntwortAuswerten(const QString& zeile);
+    void ComPortZAVLesen();                                // ComPort readyRead while the regulator holds it
+    void DataPacketZAVStringPacket(const QByteArray& zeile); // one serial line, line end removed
+    void ClientSocketZAVRead();                            // socket readyRead
+    void TimerZAVSendetimeoutTimer();
+    void TimerZAVWartenNachAusschaltenTimer();
+
+    QSerialPort* ComPort = nullptr;       // the one serial port, shared with the cleaning station
+    QTcpSocket* ClientSocketZAV = nullptr;
+    QTimer TimerZAVSendetimeout;          // 500 ms
+    QTimer TimerZAVDatenabfrage;          // polling; its handler comes with the polling work
+    QTimer TimerZAVWartenNachAusschalten; // 4000 ms: end of the send block after "on 0"
+    bool DataPacketZAVAktiv = false;      // ComPort's bytes go to the regulator's line framing
+    ZAVZeilenpuffer DataPacketZAV;        // serial line framing
+    ZAVZeilenpuffer ClientSocketZAVPuffer; // TCP line framing: a read is not a line
+    static constexpr quint16 ZAVTcpPortStandard = 2222; // KTS_ZAV_TCP_PORT overrides it
+    static int ZAVTcpVerbindungsTimeoutMs;              // bound of the TCP connect
+
+    bool ZAVKomponentenBereit = false;
+    bool ZAVOhneAbmeldung = false;        // the next disconnect skips the log-out (link failing)
+    bool ZAVTrennungLaeuft = false;       // the disconnect waits for the open request
+    quint32 ZAVVerbindungsNummer = 0;     // counts connects and disconnects; ends waits of an old link
+    void ZAVTrennen();
+    void ZAVVerbindenSeriell();
+    void ZAVVerbindenTCP();
+    void ZAVVerbindungVerloren(const char* grundLabel);
+    void ZAVVerbindungsfehler(const QString& grund);
+    void ZAVVerbindungsstatusZeigen(const QString& text, const QString& symbol);
+    void ZAVHinweisNachSeitenwechsel(const QString& text);
+    void ZAVAufAntwortWarten(quint32 verbindung);
+    void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& aufruf);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void KomponentenErstellen();
+    void SpracheBeimStartLaden();
+    bool Geschlossen = false; // the close handshake ran; a second close event only confirms it
+};
+
+// The main form, as every page and handler reaches it.
+extern TMainForm* MainForm;

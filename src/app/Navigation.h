@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include "app/Seite.h"
+
+class QLabel;
+class QSvgWidget;
+class TMainForm;
+
+// Layout of the navigation bar for a host of W x H.
+struct TNavigationGeometrie
+{
+    QRect Info;
+    QRect Zurueck;
+    QRect Home;
+    QRect Minimieren;
+    QRect Beenden;
+    int SymbolSeite = 0; // side of the link icon
+    int SymbolLinks = 0; // its left edge inside PanelInfo
+    int Schrift = 0;     // cell height of the four information lines
+};
+
+// The persistent navigation bar in the right-hand column: an information panel (user level,
+// link state, shunt, control mode) and the back, home, minimise and quit tiles (codes 254..257).
+class TFrameNavigation : public TSeitenFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TFrameNavigation(TMainForm* owner);
+
+    // Lock or free a tile: greyed (disabled, icon hidden, caption silver) or normal.
+    void HomeFreigeben(bool an);
+    void ZurueckFreigeben(bool an);
+    void BeendenFreigeben(bool an);
+    // true: the back tile shows the device-selection icon and caption; false: the back look.
+    // Only the look changes; the enabled state and the code 254 stay.
+    void ZurueckModusSetzen(bool geraeteauswahl);
+    bool BeendenFreigegeben() const;
+
+    // Link line and icon: one of the RSSVGDocument link icons, or an empty path to hide the icon
+    // (disconnected).
+    void VerbindungAnzeigen(const QString& text, const QString& symbol);
+
+    static TNavigationGeometrie GeometrieBerechnen(int W, int H);
+
+    // Icon documents (resource paths).
+    static const QString RSSVGDocumentZurueck;
+    static const QString RSSVGDocumentHome;
+    static const QString RSSVGDocumentMinimieren;
+    static const QString RSSVGDocumentBeenden;
+    static const QString RSSVGDocumentGeraeteauswahl;
+    static const QString RSSVGDocumentStecker;  // QYN
+    static const QString RSSVGDocumentSeriell;  // ZAV over the serial port
+    static const QString RSSVGDocumentEthernet; // ZAV over TCP
+    static const QString RSSVGDocumentUSB;      // DWU
+
+    QFrame* PanelInfo = nullptr;
+    QLabel* LabelInformation = nullptr;
+    QLabel* LabelBenutzerLevel = nullptr;
+    QLabel* LabelVerbindungsstatus = nullptr;
+    QSvgWidget* RSSVGImageVerbunden = nullptr;
+    QLabel* LabelShunttyp = nullptr;
+    QLabel* LabelRegelungsart = nullptr;
+
+    TKachel* PanelZurueck = nullptr;
+    TKachel* PanelHome = nullptr;
+    TKachel* PanelMinimieren = nullptr;
+    TKachel* PanelBeenden = nullptr;
+
+protected:
+    void FrameResize() override;
+    void leaveEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void ZeilenNebenSymbol();
+};

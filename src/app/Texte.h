@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The text store: every run-time text of the program, looked up by the name of its label
+// (for example Texte("LabelVerbunden") gives "verbunden" in German). German is the source
+// language; the text comes back translated into the program language when a translation is loaded.
+// A missing translation gives the German text, never an empty one. An unknown name gives the
+// name itself (and one warning per name), so a typo shows on screen instead of an empty caption.
+QString Texte(const char* labelName);
+
+// True when the store knows the label (tests and debug checks use it).
+bool TexteEnthaelt(const char* labelName);
+
+// All label names of the store, in the order of the table.
+QStringList TexteNamen();
+
+// The German source text of a label, whatever language is loaded; empty for an unknown name.
+QString TexteDeutsch(const char* labelName);

@@ -1,0 +1,495 @@
+#include "app/Texteingabe.h"
+
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <cmath>
+
+#include "app/Bildschirmtastatur.h"
+#include "app/Main.h"
+
+namespace {
+
+const QColor FarbeAkzent(204, 0, 102); // platform colour 6684876
+
+// The characters a Windows file name must not contain; text prompts drop them unless allowed.
+const QString Sonderzeichen = QStringLiteral("\"*/:<>?\\|");
+
+const char* const Subnetzmasken[] = {
+    "255.255.255.252", "255.255.255.248", "255.255.255.240", "255.255.255.224", "255.255.255.192",
+    "255.255.255.128", "255.255.255.0",   "255.255.254.0",   "255.255.252.0",   "255.255.248.0",
+    "255.255.240.0",   "255.255.224.0",   "255.255.192.0",   "255.255.128.0",   "255.255.0.0",
+    "255.254.0.0",     "255.252.0.0",     "255.248.0.0",     "255.240.0.0",     "255.224.0.0",
+    "255.192.0.0",     "255.128.0.0",     "255.0.0.0"};
+
+QFont Schrift(const QString& familie, const QString& ersatz, int pixel)
+{
+    QFont f;
+    f.setFamilies({familie, ersatz});
+    f.setPixelSize(pixel);
+    return f;
+}
+
+QLocale Zahlformat()
+{
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return loc;
+}
+
+} // namespace
+
+TFrameTexteingabe::TFrameTexteingabe(QWidget* owner)
+    : QFrame(owner)
+{
+    setObjectName(QStringLiteral("FrameTexteingabe"));
+    BefehlSenden = [](int code) {
+        if (MainForm)
+            MainForm->BefehlAusfuehren(code);
+    };
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    LabelUeberschrift = new QLabel(this);
+    LabelUeberschrift->setObjectName(QStringLiteral("LabelUeberschrift"));
+    LabelUeberschrift->setTextFormat(Qt::PlainText);
+    LabelUeberschrift->setAlignment(Qt::AlignCenter);
+    LabelUeberschrift->setWordWrap(true);
+    LabelUeberschrift->setFont(Schrift(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), 19));
+    LabelUeberschrift->setAutoFillBackground(true); // the out-of-range signal colours it
+    QPalette lp = LabelUeberschrift->palette();
+    lp.setColor(QPalette::WindowText, Qt::white);
+    lp.setColor(QPalette::Window, Qt::black);
+    LabelUeberschrift->setPalette(lp);
+
+    EditText = new QLineEdit(this);
+    EditText->setObjectName(QStringLiteral("EditText"));
+    EditText->setFont(Schrift(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), 16));
+    EditText->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: white; color: black; border: 2px solid rgb(192,192,192);"
+        " padding: 2px 6px; lineedit-password-character: 42; }"
+        "QLineEdit:focus { border: 2px solid rgb(204,0,102); }"));
+    EditText->installEventFilter(this);
+
+    TouchKeyboard1 = new TBildschirmtastatur(this);
+    TouchKeyboard1->ZielSetzen(EditText);
+
+    SignalTimer.setInterval(250);
+    connect(&SignalTimer, &QTimer::timeout, this, [this] { SignalSchritt(); });
+
+    Dezimaltrenner = DezimaltrennerErmitteln();
+    FrameResize();
+}
+
+QChar TFrameTexteingabe::DezimaltrennerErmitteln()
+{
+    const QLocale loc = Zahlformat();
+    bool ok = false;
+    if (loc.toDouble(QStringLiteral("1,5"), &ok) == 1.5 && ok)
+        return QLatin1Char(',');
+    if (loc.toDouble(QStringLiteral("1.5"), &ok) == 1.5 && ok)
+        return QLatin1Char('.');
+    const QString punkt = loc.decimalPoint();
+    return punkt.isEmpty() ? QLatin1Char('.') : punkt.at(0);
+}
+
+QString TFrameTexteingabe::Zahltext(double wert)
+{
+    return Zahlformat().toString(wert, 'g', 15);
+}
+
+bool TFrameTexteingabe::ZahlLesen(const QString& text, double* wert)
+{
+    bool ok = false;
+    const double v = Zahlformat().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *wert = v;
+    return true;
+}
+
+bool TFrameTexteingabe::SubnetzmaskeGueltig(const QString& text)
+{
+    for (const char* maske : Subnetzmasken)
+        if (text == QLatin1String(maske))
+            return true;
+    return false;
+}
+
+// Dotted IPv4 text as the Windows sockets parser reads it with exactly four parts: each part
+// decimal, octal (leading 0) or hexadecimal (0x), at most 255. The all-ones address is the
+// parser's "none" result and counts as invalid. Unlike the C parser, nothing may follow the
+// last part (no blank, no trailing text), since the text itself is what gets stored.
+bool TFrameTexteingabe::IPAdresseGueltig(const QString& text)
+{
+    if (text.count(QLatin1Char('.')) != 3)
+        return false;
+    const QStringList teile = text.split(QLatin1Char('.'));
+    quint32 adresse = 0;
+    for (const QString& teil : teile) {
+        int basis = 10;
+        int pos = 0;
+        if (teil.isEmpty() || teil.at(0) < QLatin1Char('0') || teil.at(0) > QLatin1Char('9'))
+            return false;
+        if (teil.at(0) == QLatin1Char('0') && teil.size() > 1) {
+            if (teil.at(1) == QLatin1Char('x') || teil.at(1) == QLatin1Char('X')) {
+                basis = 16;
+                pos = 2;
+                if (teil.size() == 2)
+                    return false; // "0x" without digits
+            } else {
+                basis = 8;
+                pos = 1;
+            }
+        }
+        quint32 wert = 0;
+        for (; pos < teil.size(); ++pos) {
+            const QChar c = teil.at(pos);
+            int ziffer = -1;
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                ziffer = c.unicode() - '0';
+            else if (basis == 16 && c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+                ziffer = c.unicode() - 'a' + 10;
+            else if (basis == 16 && c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+                ziffer = c.unicode() - 'A' + 10;
+            if (ziffer < 0 || ziffer >= basis)
+                return false; // also any blank or non-ASCII character
+            wert = wert * basis + ziffer;
+            if (wert > 255)
+                return false;
+        }
+        adresse = (adresse << 8) | wert;
+    }
+    return adresse != 0xFFFFFFFFu;
+}
+
+void TFrameTexteingabe::Vorbereiten(const QString& ueberschrift, const QString& anfangstext,
+                                    const QString& layout, bool passwort)
+{
+    SignalTimer.stop();
+    UeberschriftFaerben(false);
+    Dezimaltrenner = DezimaltrennerErmitteln(); // follows the number format in force
+    LabelUeberschrift->setText(ueberschrift);
+    EditText->setEchoMode(passwort ? QLineEdit::Password : QLineEdit::Normal);
+    EditText->setText(anfangstext);
+    TouchKeyboard1->LayoutSetzen(layout);
+    TouchKeyboard1->LeertasteFreigeben(LeerzeichenErlaubt);
+    FrameResize();
+}
+
+void TFrameTexteingabe::EingabeGleitkomma(double* ziel, const QString& ueberschrift, bool pruefen,
+                                          double min, double max)
+{
+    Bereichspruefung = pruefen;
+    IstKommazahl = true;
+    IstIPAdresse = false;
+    IstSubnetzmaske = false;
+    MinKommazahl = min;
+    MaxKommazahl = max;
+    MinZahl = 0;
+    MaxZahl = 0;
+    ZielText = nullptr;
+    ZielKommazahl = ziel;
+    ZielZahl = nullptr;
+    MaxLaenge = 0;
+    Vorbereiten(ueberschrift, ziel ? Zahltext(*ziel) : QString(), QStringLiteral("NumPad"), false);
+}
+
+void TFrameTexteingabe::EingabeGanzzahl(int* ziel, const QString& ueberschrift, bool pruefen, int min,
+                                        int max)
+{
+    Bereichspruefung = pruefen;
+    IstKommazahl = false;
+    IstIPAdresse = false;
+    IstSubnetzmaske = false;
+    MinKommazahl = 0;
+    MaxKommazahl = 0;
+    MinZahl = min;
+    MaxZahl = max;
+    ZielText = nullptr;
+    ZielKommazahl = nullptr;
+    ZielZahl = ziel;
+    MaxLaenge = 0;
+    Vorbereiten(ueberschrift, ziel ? QString::number(*ziel) : QString(), QStringLiteral("NumPad"), false);
+}
+
+void TFrameTexteingabe::EingabeText(QString* ziel, const QString& ueberschrift,
+                                    const QString& anfangstext, bool passwort, int maxLaenge,
+                                    bool leerzeichen, bool sonderzeichen)
+{
+    Bereichspruefung = false;
+    IstKommazahl = false;
+    IstIPAdresse = false;
+    IstSubnetzmaske = false;
+    ZielText = ziel;
+    ZielKommazahl = nullptr;
+    ZielZahl = nullptr;
+    MaxLaenge = maxLaenge;
+    LeerzeichenErlaubt = leerzeichen;
+    SonderzeichenErlaubt = sonderzeichen;
+    Vorbereiten(ueberschrift, anfangstext, QStringLiteral("Standard"), passwort);
+}
+
+void TFrameTexteingabe::EingabeIPAdresse(QString* ziel, const QString& ueberschrift,
+                                         const QString& anfangstext)
+{
+    Bereichspruefung = false;
+    IstKommazahl = false;
+    IstIPAdresse = true;
+    IstSubnetzmaske = false;
+    ZielText = ziel;
+    ZielKommazahl = nullptr;
+    ZielZahl = nullptr;
+    MaxLaenge = 0;
+    Vorbereiten(ueberschrift, anfangstext, QStringLiteral("Standard"), false);
+}
+
+void TFrameTexteingabe::EingabeSubnetzmaske(QString* ziel, const QString& ueberschrift,
+                                            const QString& anfangstext)
+{
+    Bereichspruefung = false;
+    IstKommazahl = false;
+    IstIPAdresse = false;
+    IstSubnetzmaske = true;
+    ZielText = ziel;
+    ZielKommazahl = nullptr;
+    ZielZahl = nullptr;
+    MaxLaenge = 0;
+    Vorbereiten(ueberschrift, anfangstext, QStringLiteral("Standard"), false);
+}
+
+bool TFrameTexteingabe::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == EditText) {
+        if (e->type() == QEvent::KeyPress)
+            return EditTextKeyPress(static_cast<QKeyEvent*>(e));
+        if (e->type() == QEvent::KeyRelease)
+            EditTextKeyUp();
+    }
+    return QFrame::eventFilter(watched, e);
+}
+
+bool TFrameTexteingabe::EditTextKeyPress(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        Abbrechen();
+        return true;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        Bestaetigen();
+        return true;
+    }
+    const QString text = e->text();
+    if (text.size() != 1)
+        return false; // cursor keys, backspace and the like
+    const QChar c = text.at(0);
+    if (c == QLatin1Char(' ') && !LeerzeichenErlaubt)
+        return true;
+    if (IstKommazahl && (c == QLatin1Char(',') || c == QLatin1Char('.'))) {
+        if (c == Dezimaltrenner)
+            return false;
+        EditText->insert(QString(Dezimaltrenner));
+        return true;
+    }
+    if (!SonderzeichenErlaubt && Sonderzeichen.contains(c))
+        return true;
+    return false;
+}
+
+void TFrameTexteingabe::EditTextKeyUp()
+{
+    if (MaxLaenge > 0 && EditText->text().size() > MaxLaenge) {
+        EditText->setText(EditText->text().left(MaxLaenge));
+        EditText->setCursorPosition(MaxLaenge);
+    }
+}
+
+void TFrameTexteingabe::Bestaetigen()
+{
+    // A key held down may not have been released yet: the length limit applies to what is stored.
+    EditTextKeyUp();
+    const QString text = EditText->text();
+
+    // Number prompts are checked on every Enter, also a repeated one after the dispatcher dropped
+    // the first 248: the target is written only with a value that passed the check.
+    if (Bereichspruefung && (ZielZahl || ZielKommazahl)) {
+        double wert = 0;
+        const bool zahl = ZahlLesen(text, &wert);
+        const double min = ZielZahl ? double(MinZahl) : MinKommazahl;
+        const double max = ZielZahl ? double(MaxZahl) : MaxKommazahl;
+        if (!zahl || wert < min || wert > max) {
+            BereichsSignal();
+            return;
+        }
+        if (ZielZahl)
+            *ZielZahl = static_cast<int>(std::trunc(wert));
+        else
+            *ZielKommazahl = wert;
+    } else if (IstIPAdresse) {
+        if (!IPAdresseGueltig(text)) {
+            BereichsSignal();
+            return;
+        }
+        if (ZielText)
+            *ZielText = text;
+    } else if (IstSubnetzmaske) {
+        if (!SubnetzmaskeGueltig(text)) {
+            BereichsSignal();
+            return;
+        }
+        if (ZielText)
+            *ZielText = text;
+    } else {
+        if (ZielText)
+            *ZielText = text;
+        if (ZielZahl) {
+            bool ok = false;
+            const int v = text.trimmed().toInt(&ok);
+            *ZielZahl = ok ? v : 0;
+        }
+        if (ZielKommazahl) {
+            double v = 0;
+            *ZielKommazahl = ZahlLesen(text, &v) ? v : 0.0;
+        }
+    }
+    SignalTimer.stop();
+    UeberschriftFaerben(false);
+    Senden(248);
+}
+
+void TFrameTexteingabe::Abbrechen()
+{
+    SignalTimer.stop();
+    UeberschriftFaerben(false);
+    Senden(249);
+}
+
+void TFrameTexteingabe::Senden(int code)
+{
+    if (BefehlSenden)
+        BefehlSenden(code);
+}
+
+void TFrameTexteingabe::UeberschriftFaerben(bool akzent)
+{
+    QPalette lp = LabelUeberschrift->palette();
+    lp.setColor(QPalette::Window, akzent ? FarbeAkzent : QColor(Qt::black));
+    LabelUeberschrift->setPalette(lp);
+}
+
+void TFrameTexteingabe::BereichsSignal()
+{
+    // A new signal while one runs starts it over.
+    SignalSchritte = 0;
+    UeberschriftFaerben(true);
+    SignalTimer.start();
+}
+
+void TFrameTexteingabe::SignalSchritt()
+{
+    ++SignalSchritte;
+    if (SignalSchritte < 6) {
+        UeberschriftFaerben(SignalSchritte % 2 == 0);
+        return;
+    }
+    SignalTimer.stop();
+    UeberschriftFaerben(false);
+    EditText->selectAll();
+    emit SignalBeendet();
+}
+
+void TFrameTexteingabe::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    FrameResize();
+}
+
+void TFrameTexteingabe::FrameResize()
+{
+    const int W = width();
+    const int H = height();
+    const int kopf = qMax(LabelUeberschrift->heightForWidth(W), LabelUeberschrift->fontMetrics().height())
+                     + 8;
+    LabelUeberschrift->setGeometry(0, 0, W, kopf);
+    const int editHoehe = qMax(EditText->sizeHint().height(), 36);
+    EditText->setGeometry(10, kopf + 10, qMax(0, W - 20), editHoehe);
+    const int tastaturOben = kopf + 10 + editHoehe + 10 + 5;
+    TouchKeyboard1->setGeometry(15, tastaturOben, qMax(0, W - 30), qMax(0, H - tastaturOben - 15));
+}
+
+namespace {
+
+void EingabeOeffnen(TMainForm* f)
+{
+    TFrameTexteingabe* t = f->FrameTexteingabe;
+    if (t->parentWidget() != f->PanelTexteingabe)
+        t->setParent(f->PanelTexteingabe);
+    t->setGeometry(f->PanelTexteingabe->rect());
+    t->show();
+    f->PanelTexteingabe->setEnabled(true);
+    f->PanelTexteingabe->show();
+    f->PanelTexteingabe->raise();
+    if (!f->PanelHinweis->isHidden())
+        f->PanelHinweis->raise(); // a notice stays on top and keeps the keys
+    else
+        t->EditText->setFocus(Qt::OtherFocusReason);
+    t->EditText->selectAll();
+}
+
+} // namespace
+
+void TMainForm::ZahlEingeben(int* ziel, const QString& caption, int min, int max)
+{
+    const QString ueberschrift =
+        caption + QStringLiteral("\n[") + QString::number(min) + QStringLiteral("..") + QString::number(max)
+        + QLatin1Char(']');
+    FrameTexteingabe->EingabeGanzzahl(ziel, ueberschrift, true, min, max);
+    EingabeOeffnen(this);
+}
+
+void TMainForm::KommazahlEingeben(double* ziel, const QString& caption, double min, double max)
+{
+    const QString ueberschrift = caption + QStringLiteral("\n[") + TFrameTexteingabe::Zahltext(min)
+                                 + QStringLiteral("..") + TFrameTexteingabe::Zahltext(max)
+                                 + QLatin1Char(']');
+    FrameTexteingabe->EingabeGleitkomma(ziel, ueberschrift, true, min, max);
+    EingabeOeffnen(this);
+}
+
+void TMainForm::TextEingeben(QString* ziel, const QString& caption, const QString& anfangstext,
+                             bool passwort, int maxLaenge, bool leerzeichen, bool sonderzeichen)
+{
+    FrameTexteingabe->EingabeText(ziel, caption, anfangstext, passwort, maxLaenge, leerzeichen,
+                                  sonderzeichen);
+    EingabeOeffnen(this);
+}
+
+void TMainForm::IPAdresseEingeben(QString* ziel, const QString& caption, const QString& anfangstext)
+{
+    FrameTexteingabe->EingabeIPAdresse(ziel, caption, anfangstext);
+    EingabeOeffnen(this);
+}
+
+void TMainForm::SubnetzmaskeEingeben(QString* ziel, const QString& caption, const QString& anfangstext)
+{
+    FrameTexteingabe->EingabeSubnetzmaske(ziel, caption, anfangstext);
+    EingabeOeffnen(this);
+}
+
+void TMainForm::Warten(int ms)
+{
+    // Each wait has its own timer, so a wait started inside another one cannot end the outer
+    // one early; the outer wait returns once its own time is up and the inner wait has returned.
+    QEventLoop schleife;
+    QTimer ende;
+    ende.setSingleShot(true);
+    ende.setTimerType(Qt::PreciseTimer);
+    connect(&ende, &QTimer::timeout, &schleife, &QEventLoop::quit);
+    ende.start(qMax(0, ms));
+    schleife.exec();
+}

@@ -1,0 +1,279 @@
+#include "app/Main.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QLabel>
+
+#include "app/Navigation.h"
+#include "app/Texte.h"
+#include "zav/link/SeriellePorts.h"
+#include "zav/link/Zav_funktionen.h"
+
+int TMainForm::ZAVTcpVerbindungsTimeoutMs = 5000;
+
+namespace {
+
+quint16 ZAVTcpPort()
+{
+    bool ok = false;
+    const uint port = qEnvironmentVariable("KTS_ZAV_TCP_PORT").toUInt(&ok);
+    return ok && port >= 1 && port <= 65535 ? quint16(port) : TMainForm::ZAVTcpPortStandard;
+}
+
+// Caption of the home page's serial tile; the home page comes with the ZAV pages' work and then
+// supplies its LabelVerbindenSeriell caption here.
+QString SeriellBeschriftung()
+{
+    return QCoreApplication::translate("TFrameZAVHome", "Seriell");
+}
+
+// Waiting for the ZAV pages' work: TFrameZAVHome::LEDSetzen(0) while FrameZAVHome exists.
+void ZAVHomeLEDGrau() {}
+
+// Waiting for the ZAV pages' work: TFrameZAVHome::FreigabenAktualisieren while FrameZAVHome exists.
+void ZAVHomeFreigabenAktualisieren() {}
+
+// Waiting for the firmware-check work: ZAVUpdateNacharbeiten() (version, serial number and
+// variant, and the follow-up of a firmware update) runs here on every serial connect.
+void ZAVUpdateNacharbeitenAufrufen() {}
+
+} // namespace
+
+void TMainForm::ZAVKomponentenErstellen()
+{
+    if (ZAVKomponentenBereit)
+        return;
+    ZAVKomponentenBereit = true;
+
+    if (!ComPort)
+        ComPort = new QSerialPort(this);
+    // The cleaning station shares the port; only the family that holds it takes the bytes.
+    connect(ComPort, &QSerialPort::readyRead, this, [this] {
+        if (DataPacketZAVAktiv)
+            ComPortZAVLesen();
+    });
+    // A device that went away (adapter unplugged, peer closed) reports its read error again on
+    // every pass of the event loop; closing the port ends that. The open request then runs into
+    // the send time-out, which drops the link as for a silent regulator.
+    connect(ComPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError fehler) {
+        if (DataPacketZAVAktiv && ComPort->isOpen()
+            && (fehler == QSerialPort::ReadError || fehler == QSerialPort::ResourceError))
+            ComPort->close();
+    });
+
+    ClientSocketZAV = new QTcpSocket(this);
+    connect(ClientSocketZAV, &QTcpSocket::readyRead, this, [this] { ClientSocketZAVRead(); });
+
+    // Precise: a coarse timer may end the 4 s send block or the 500 ms time-out up to 5 % early.
+    TimerZAVSendetimeout.setTimerType(Qt::PreciseTimer);
+    TimerZAVWartenNachAusschalten.setTimerType(Qt::PreciseTimer);
+    TimerZAVSendetimeout.setInterval(500);
+    connect(&TimerZAVSendetimeout, &QTimer::timeout, this, [this] { TimerZAVSendetimeoutTimer(); });
+    TimerZAVDatenabfrage.setInterval(200);
+    TimerZAVWartenNachAusschalten.setInterval(4000);
+    connect(&TimerZAVWartenNachAusschalten, &QTimer::timeout, this,
+            [this] { TimerZAVWartenNachAusschaltenTimer(); });
+}
+
+void TMainForm::ZAVVerbinden(int modus)
+{
+    ZAVKomponentenErstellen();
+    switch (modus) {
+    case 0: ZAVTrennen(); break;
+    case 1: ZAVVerbindenSeriell(); break;
+    case 2: ZAVVerbindenTCP(); break;
+    default: break;
+    }
+    ZAVAbfragePause = false;
+    ZAVHomeFreigabenAktualisieren();
+}
+
+void TMainForm::ZAVVerbindungsstatusZeigen(const QString& text, const QString& symbol)
+{
+    if (FrameNavigation)
+        FrameNavigation->VerbindungAnzeigen(text, symbol);
+}
+
+void TMainForm::ZAVTrennen()
+{
+    TimerZAVDatenabfrage.stop();
+    TimerZAVSendetimeout.stop();
+    ZAVVerbindungsstatusZeigen(Texte("LabelNichtVerbunden"), QString());
+
+    const bool gesund = ZAVVerbindungsart != 0 && ZAVAntwortErhalten && ZAVWiederholungen <= 2
+                        && !ZAVNeustartLaeuft && !ZAVOhneAbmeldung;
+    ZAVOhneAbmeldung = false;
+    if (gesund) {
+        if (ZAVWarteAufAntwort) {
+            // The open request goes on under the send time-out, so this wait ends with its reply
+            // or with its give-up; a give-up here leaves the rest of the disconnect to this call.
+            ZAVTrennungLaeuft = true;
+            TimerZAVSendetimeout.start();
+            ZAVAufAntwortWarten(ZAVVerbindungsNummer);
+            ZAVTrennungLaeuft = false;
+            TimerZAVSendetimeout.stop();
+        }
+        // A request given up during the wait leaves the link unfit for the log-out.
+        if (ZAVVerbindungsart != 0 && ZAVWiederholungen <= 2)
+            ZAVAnmelden(0);
+    }
+
+    // The serial port is closed only when the regulator holds it: the cleaning station may be
+    // using it, and disconnecting the regulator must not cut the station off.
+    if (DataPacketZAVAktiv || ZAVVerbindungsart == 1) {
+        if (ComPort->isOpen())
+            ComPort->close();
+    }
+    DataPacketZAVAktiv = false;
+    DataPacketZAV.leeren();
+    if (ClientSocketZAV->state() != QAbstractSocket::UnconnectedState)
+        ClientSocketZAV->abort();
+    ClientSocketZAVPuffer.leeren();
+
+    ZAVVerbindungsart = 0;
+    ZAVAktiveGasart = -1;
+    // Nothing can answer an open request any more; a wait for it ends with the link.
+    ZAVWarteAufAntwort = false;
+    ++ZAVVerbindungsNummer;
+    ZAVHomeLEDGrau();
+    if (FrameNavigation && FrameNavigation->LabelRegelungsart)
+        FrameNavigation->LabelRegelungsart->setText(QString());
+}
+
+void TMainForm::ZAVVerbindungsfehler(const QString& grund)
+{
+    Hinweisfrage = 0;
+    HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + grund, false, true, false, false);
+    ZAVVerbindungsstatusZeigen(Texte("LabelNichtVerbunden"), QString());
+}
+
+void TMainForm::ZAVVerbindenSeriell()
+{
+    if (ZAVComPort == 0) {
+        ZAVVerbindungsfehler(Texte("LabelKeinCOMPortAusgewaehlt"));
+        return;
+    }
+
+    if (ComPort->isOpen())
+        ComPort->close();
+    DataPacketZAV.leeren();
+    DataPacketZAVAktiv = true;
+    QString grund;
+    if (!SeriellePorts::Oeffnen(*ComPort, ZAVComPort, 115200, &grund)) {
+        DataPacketZAVAktiv = false;
+        ZAVVerbindungsfehler(grund);
+        return;
+    }
+
+    ZAVAntwortErhalten = false;
+    ZAVUnbeantwortet = 0;
+    ZAVVerbindungsstatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (") + SeriellBeschriftung()
+                                   + QLatin1Char(' ') + SeriellePorts::Anzeigename(ZAVComPort) + QLatin1Char(')'),
+                               TFrameNavigation::RSSVGDocumentSeriell);
+    ZAVVerbindungsart = 1;
+    ++ZAVVerbindungsNummer;
+
+    ZAVUpdateNacharbeitenAufrufen();
+    ZAVBenutzerlevelAnmelden(2);
+    ZAVGeraetepasswortLesen();
+    ZAVBenutzerlevelAnmelden(Benutzerlevel);
+
+    TimerZAVDatenabfrage.start();
+    ZAVNeustartLaeuft = false;
+}
+
+void TMainForm::ZAVVerbindenTCP()
+{
+    if (ZAVIPAdresse == QLatin1String("0.0.0.0")) {
+        ZAVVerbindungsfehler(Texte("LabelKeineIPAdresseAngegeben"));
+        return;
+    }
+
+    if (ClientSocketZAV->state() != QAbstractSocket::UnconnectedState)
+        ClientSocketZAV->abort();
+    ClientSocketZAVPuffer.leeren();
+
+    // An address only, no name lookup.
+    QHostAddress adresse;
+    if (!adresse.setAddress(ZAVIPAdresse) || adresse.protocol() != QAbstractSocket::IPv4Protocol) {
+        ZAVVerbindungsfehler(QCoreApplication::translate("ZAVVerbindung", "%1 ist keine IPv4-Adresse")
+                                 .arg(ZAVIPAdresse));
+        return;
+    }
+
+    // The link counts only once the socket is connected: a refused or unreachable regulator is
+    // reported now with the socket's reason, not two seconds later as a silent one.
+    QEventLoop warten;
+    QTimer frist;
+    frist.setSingleShot(true);
+    bool abgelaufen = false;
+    const auto c1 = connect(ClientSocketZAV, &QTcpSocket::connected, &warten, &QEventLoop::quit);
+    const auto c2 = connect(ClientSocketZAV, &QTcpSocket::errorOccurred, &warten, &QEventLoop::quit);
+    connect(&frist, &QTimer::timeout, &warten, [&] {
+        abgelaufen = true;
+        warten.quit();
+    });
+    ClientSocketZAV->connectToHost(adresse, ZAVTcpPort());
+    if (ClientSocketZAV->state() != QAbstractSocket::ConnectedState
+        && ClientSocketZAV->state() != QAbstractSocket::UnconnectedState) {
+        frist.start(ZAVTcpVerbindungsTimeoutMs);
+        warten.exec();
+    }
+    disconnect(c1);
+    disconnect(c2);
+
+    if (ClientSocketZAV->state() != QAbstractSocket::ConnectedState) {
+        const QString grund = abgelaufen ? QCoreApplication::translate("ZAVVerbindung",
+                                                                       "Zeitüberschreitung beim Verbinden mit %1")
+                                               .arg(ZAVIPAdresse)
+                                         : ClientSocketZAV->errorString();
+        ClientSocketZAV->abort();
+        ZAVVerbindungsfehler(grund);
+        return;
+    }
+
+    ZAVAntwortErhalten = false;
+    ZAVUnbeantwortet = 0;
+    ZAVVerbindungsstatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (IP:") + ZAVIPAdresse + QLatin1Char(')'),
+                               TFrameNavigation::RSSVGDocumentEthernet);
+    ZAVVerbindungsart = 2;
+    ++ZAVVerbindungsNummer;
+
+    ZAVBenutzerlevelAnmelden(2);
+    ZAVGeraetepasswortLesen();
+    ZAVBenutzerlevelAnmelden(Benutzerlevel);
+
+    ZAVNeustartLaeuft = false;
+    TimerZAVDatenabfrage.start();
+}
+
+void TMainForm::ZAVVerbindungVerloren(const char* grundLabel)
+{
+    // The link is failing: a log-out would be one more request nobody answers.
+    ZAVOhneAbmeldung = true;
+    ZAVVerbinden(0);
+    BefehlAusfuehren(255);
+    ZAVHinweisNachSeitenwechsel(Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte(grundLabel));
+}
+
+void TMainForm::ZAVHinweisNachSeitenwechsel(const QString& text)
+{
+    auto zeigen = [this, text] {
+        Hinweisfrage = 0;
+        HinweisAnzeigen(text, false, true, false, false);
+    };
+    if (!TimerMenu.isActive()) {
+        zeigen();
+        return;
+    }
+    // The page change closes every notice; this one is raised once the home page is built. The
+    // page switcher's own connection was made first, so it runs before this one.
+    auto verbindung = std::make_shared<QMetaObject::Connection>();
+    *verbindung = connect(&TimerMenu, &QTimer::timeout, this, [verbindung, zeigen] {
+        QObject::disconnect(*verbindung);
+        zeigen();
+    });
+}

@@ -1,0 +1,57 @@
+#include "app/Main.h"
+
+#include <QDateTime>
+
+#include "app/IniDatei.h"
+
+// Operations of the monitoring page that the shell's answers call. The page comes with the
+// monitoring work, which fills these in; until then they do nothing and report that nothing was
+// done, so no recording is ever started without its log file.
+
+bool TMainForm::ZAVMonitoringDateinameAnzeigen()
+{
+    // Completed with the monitoring page: shows LogDateiname in its file-name label.
+    return false;
+}
+
+bool TMainForm::ZAVMonitoringLogdateiAnlegen()
+{
+    // Completed with the monitoring page: creates MonitoringPfad + LogDateiname + ".csv" with its
+    // header lines and reports whether that worked.
+    return false;
+}
+
+bool TMainForm::ZAVMonitoringDiagrammeInitialisieren()
+{
+    // Completed with the monitoring page: clears the values and sets the charts to live mode.
+    return false;
+}
+
+bool TMainForm::ZAVMonitoringLogKachelnSetzen(int modus)
+{
+    // Completed with the monitoring page: sets its log tiles for the mode (1 = recording).
+    Q_UNUSED(modus);
+    return false;
+}
+
+// The start of a gas-consumption measurement lives in the settings file, per regulator serial number.
+bool TMainForm::ZAVGasverbrauchStartSpeichern(QString* fehler)
+{
+    TIniDatei ini;
+    QString grund;
+    if (!ini.Laden(EinstellungenPfad(), &grund)) {
+        if (fehler)
+            *fehler = grund;
+        return false;
+    }
+    const QString abschnitt = QStringLiteral("ZAV_Gasverbrauch");
+    const QString seriennummer = QString::number(ZAVSeriennummer);
+    ini.WriteInteger(abschnitt, seriennummer + QStringLiteral("_LiterBeiStart"), ZAVBetriebszaehler[6]);
+    ini.WriteDateTime(abschnitt, seriennummer + QStringLiteral("_Start"), QDateTime::currentDateTime());
+    if (!ini.Speichern(&grund)) {
+        if (fehler)
+            *fehler = grund;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,605 @@
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/Einstellungen.h"
+#include "app/IniDatei.h"
+
+namespace {
+
+const QString Datei = QStringLiteral("Einstellungen.ini");
+
+// Readable fixture text ("\n" line ends) in the file's form: UTF-16LE, BOM, CR LF.
+QByteArray Utf16Datei(QString text)
+{
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QStringEncoder enc(QStringConverter::Utf16LE);
+    return QByteArray("\xFF\xFE", 2) + QByteArray(enc(text));
+}
+
+QString AlsText(const QByteArray& utf16)
+{
+    QStringDecoder dec(QStringConverter::Utf16LE);
+    return dec(utf16.mid(2));
+}
+
+QByteArray Lesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Schreiben(const QString& pfad, const QByteArray& daten)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(daten);
+}
+
+QString Schluesselwert(const QByteArray& datei, const QString& schluessel)
+{
+    const auto m = QRegularExpression(QStringLiteral("(?:^|\n)") + schluessel + QStringLiteral("=([^\r\n]*)"))
+                       .match(AlsText(datei));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString Pwb1(const QByteArray& datei)
+{
+    return Schluesselwert(datei, QStringLiteral("PWB1"));
+}
+
+// The file a first start leaves behind; the salted password hash differs on every run.
+const QString ErsterStart = QStringLiteral("[Daten]\n"
+                                           "PWB1=%1\n"
+                                           "PWB1Master=%2\n"
+                                           "PWB2=%3\n"
+                                           "PWB3=%4\n"
+                                           "\n"
+                                           "[Module]\n"
+                                           "LetzteAusführung=0\n"
+                                           "QYN=0\n"
+                                           "ZAV=1\n"
+                                           "DWU=1\n"
+                                           "\n"
+                                           "[ZAV]\n"
+                                           "ZAV2Net=0\n"
+                                           "COM=0\n"
+                                           "IPAdresse=192.168.178.1\n"
+                                           "Shunttyp=1\n"
+                                           "Shunttypen0=150\n"
+                                           "Shunttypen1=300\n"
+                                           "Shunttypen2=500\n"
+                                           "\n"
+                                           "[DWU]\n"
+                                           "COM=0\n"
+                                           "\n");
+
+} // namespace
+
+class TestEinstellungen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void ersterStartSchreibtDieStandarddatei()
+    {
+        QTemporaryDir tmp;
+        const QString ordner = tmp.filePath(QStringLiteral("config/Kelmor Tuvask Service Software/"));
+        Programmeinstellungen e;
+        QString fehler;
+        QVERIFY2(EinstellungenDateiStandardSchreiben(ordner, Datei, e, 0, &fehler), qPrintable(fehler));
+
+        const QByteArray datei = Lesen(ordner + Datei);
+        const QString hash = Pwb1(datei);
+        QVERIFY2(PasswortIstHash(hash), qPrintable(hash));
+        QVERIFY(PasswortPruefen(hash, QStringLiteral("Torelgo")));
+        // The other level passwords are hashed settings with their built-in values as well.
+        const QString master = Schluesselwert(datei, QStringLiteral("PWB1Master"));
+        const QString pwb2 = Schluesselwert(datei, QStringLiteral("PWB2"));
+        const QString pwb3 = Schluesselwert(datei, QStringLiteral("PWB3"));
+        QVERIFY(PasswortPruefen(master, QStringLiteral("VornekHalbig")));
+        QVERIFY(PasswortPruefen(pwb2, QStringLiteral("PILOTX")));
+        QVERIFY(PasswortPruefen(pwb3, QStringLiteral("Qet#70926")));
+        QCOMPARE(datei, Utf16Datei(ErsterStart.arg(hash, master, pwb2, pwb3)));
+        for (const char* klartext : {"Torelgo", "VornekHalbig", "PILOTX", "Qet#70926"})
+            QVERIFY(!AlsText(datei).contains(QLatin1String(klartext)));
+
+        QVERIFY(!e.SpracheGewaehlt);
+        QCOMPARE(e.SprachIndex, 0);
+        QVERIFY(!e.QYNModulAktiv);
+        QVERIFY(e.ZAVModulAktiv);
+        QVERIFY(e.DWUModulAktiv);
+        QCOMPARE(e.LetzteAusfuehrung, 0);
+        QCOMPARE(e.ZAVIPAdresse, QStringLiteral("192.168.178.1"));
+        QCOMPARE(e.Shunttyp, 1);
+        QCOMPARE(ShuntNennwert(e), 300);
+        QVERIFY(e.Auswahlanzeige);
+        QVERIFY(e.Metrisch);
+        QCOMPARE(e.Waehrungssymbol, QStringLiteral("€"));
+        QCOMPARE(e.PasswortBenutzer1, hash);
+        QVERIFY(e.PasswortBenutzer1Pruefen(QStringLiteral("Torelgo")));
+        QVERIFY(!e.PasswortBenutzer1Pruefen(QStringLiteral("torelgo")));
+
+        // The next start reads it and writes it back unchanged.
+        Programmeinstellungen zweiter;
+        QVERIFY(EinstellungenDateiLaden(ordner, Datei, zweiter, &fehler));
+        QCOMPARE(Lesen(ordner + Datei), datei);
+    }
+
+    void speichernSchreibtAlleGesichertenSchluessel()
+    {
+        QTemporaryDir tmp;
+        Programmeinstellungen e;
+        e.PasswortBenutzer1Setzen(QStringLiteral("Torelgo"));
+        e.MonitoringPfad = QStringLiteral("/daten/monitoring/");
+        QString fehler;
+        QVERIFY2(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 3, &fehler), qPrintable(fehler));
+
+        const QString erwartet = QStringLiteral("[Form]\nWindowstate=0\nTop=0\nLeft=0\nWidth=800\nHeight=480\n\n"
+                                                "[Daten]\nPWB1=%1\nSprache=0\n\n"
+                                                "[Einstellungen]\nGraphHintergrund=0\n\n"
+                                                "[Module]\nLetzteAusführung=3\nQYN=0\nZAV=0\nDWU=0\n\n"
+                                                "[Waehrung]\nSymbol=€\n\n"
+                                                "[Einheiten]\nmetrisch=1\n\n"
+                                                "[ZAV]\nZAV2Net=0\nCOM=0\nIPAdresse=0.0.0.0\nShunttyp=0\n"
+                                                "MonitoringPfad=/daten/monitoring/\nMonitoringZeitstempelRelativ=1\n\n"
+                                                "[ZAV_Amortisation]\nStundenProSchicht=7\nArbeitstageProJahr=220\n"
+                                                "LiterGasProMinute=14\nGasPreisPro10Liter=0,02\n"
+                                                "AnzahlRoboter1Schicht=1\nAnzahlRoboter2Schicht=0\n"
+                                                "AnzahlRoboter3Schicht=0\nInvestment=1000\nEinsparung=50\n"
+                                                "AnteilCO2=18\n\n"
+                                                "[ZAV_Kalibrierung]\nAnwender=\nServiceName=\nServiceStrasse=\n"
+                                                "ServiceOrt=\nPfad=\n\n"
+                                                "[DWU]\nCOM=0\n\n");
+        QCOMPARE(Lesen(tmp.filePath(Datei)), Utf16Datei(erwartet.arg(e.PasswortBenutzer1)));
+    }
+
+    void rundreiseBehaeltFremdesUndHandarbeit()
+    {
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(Datei);
+        const QString hash = PasswortHashBilden(QStringLiteral("Geheim1"));
+        Schreiben(pfad, Utf16Datei(QStringLiteral("[Daten]\nPWB1=%1\nSprache=2\n\n"
+                                                  "[Einstellungen]\nKelmorAnzeigen=1\n\n"
+                                                  "[Module]\nAuswahlanzeige=0\nZAV=1\n\n"
+                                                  "[ZAV]\nShunttypen0=200\nShunttypen4=0\nShunttyp=3\nEigenerSchluessel=wert\n\n"
+                                                  "[ZAV_Update]\nZAV2Net_1234=A.1.4.0\n\n"
+                                                  "[ZAV_Gasverbrauch]\n1234_LiterBeiStart=5000\n1234_Start=07.03.2023 14:05:09\n"
+                                                  "; Notiz von Hand\n\n"
+                                                  "[Eigenes]\nX=1\n\n")
+                                       .arg(hash)));
+
+        Programmeinstellungen e;
+        QString fehler;
+        QVERIFY2(EinstellungenDateiLaden(tmp.path(), Datei, e, &fehler), qPrintable(fehler));
+        QVERIFY(e.KelmorAnzeigen);
+        QVERIFY(!e.Auswahlanzeige);
+        QCOMPARE(e.SprachIndex, 2);
+        QVERIFY(e.SpracheGewaehlt);
+        QVERIFY(e.PasswortBenutzer1Pruefen(QStringLiteral("Geheim1")));
+        QCOMPARE(e.Shunttypen[0], 200);
+        QCOMPARE(e.Shunttypen[1], 0); // slot 0 is set, so the others stay as read
+        QCOMPARE(ShuntNennwert(e), 0);
+
+        e.Waehrungssymbol = QStringLiteral("$");
+        e.StundenProSchicht = 7.5;
+        e.ServiceName = QStringLiteral("Müller & Söhne");
+        e.Shunttyp = 104; // shunt page open for a monitoring start
+        e.SprachIndex = 1;
+        QVERIFY2(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 2, &fehler), qPrintable(fehler));
+
+        TIniDatei ini;
+        QVERIFY(ini.Laden(pfad));
+        QCOMPARE(int(ini.DateiKodierung()), int(TIniDatei::Kodierung::Utf16LE));
+        // Sections keep their places; new ones follow in the order of the save.
+        QCOMPARE(ini.ReadSections(),
+                 QStringList({"Daten", "Einstellungen", "Module", "ZAV", "ZAV_Update", "ZAV_Gasverbrauch", "Eigenes",
+                              "Form", "Waehrung", "Einheiten", "ZAV_Amortisation", "ZAV_Kalibrierung", "DWU"}));
+        QCOMPARE(ini.ReadSection(QStringLiteral("ZAV")),
+                 QStringList({"Shunttypen0", "Shunttypen4", "Shunttyp", "EigenerSchluessel", "ZAV2Net", "COM",
+                              "IPAdresse", "MonitoringPfad", "MonitoringZeitstempelRelativ"}));
+        QCOMPARE(ini.ReadString("Einstellungen", "KelmorAnzeigen", ""), QStringLiteral("1"));
+        QCOMPARE(ini.ReadString("Module", "Auswahlanzeige", ""), QStringLiteral("0"));
+        QCOMPARE(ini.ReadString("ZAV", "Shunttypen0", ""), QStringLiteral("200"));
+        QCOMPARE(ini.ReadString("ZAV", "EigenerSchluessel", ""), QStringLiteral("wert"));
+        QCOMPARE(ini.ReadString("ZAV_Update", "ZAV2Net_1234", ""), QStringLiteral("A.1.4.0"));
+        QCOMPARE(ini.ReadInteger("ZAV_Gasverbrauch", "1234_LiterBeiStart", -1), 5000);
+        QCOMPARE(ini.ReadDateTime("ZAV_Gasverbrauch", "1234_Start", QDateTime()),
+                 QDateTime(QDate(2023, 3, 7), QTime(14, 5, 9)));
+        QCOMPARE(ini.ReadString("Eigenes", "X", ""), QStringLiteral("1"));
+        QVERIFY(AlsText(Lesen(pfad)).contains(QStringLiteral("; Notiz von Hand\r\n")));
+
+        QCOMPARE(ini.ReadString("Daten", "PWB1", ""), hash);
+        QCOMPARE(ini.ReadString("Waehrung", "Symbol", ""), QStringLiteral("$"));
+        QCOMPARE(ini.ReadString("ZAV_Amortisation", "StundenProSchicht", ""), QStringLiteral("7,5"));
+        QCOMPARE(ini.ReadString("ZAV_Kalibrierung", "ServiceName", ""), QStringLiteral("Müller & Söhne"));
+        QCOMPARE(ini.ReadString("ZAV", "Shunttyp", ""), QStringLiteral("104"));
+        QCOMPARE(ini.ReadString("Module", "LetzteAusführung", ""), QStringLiteral("2"));
+
+        Programmeinstellungen wieder;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, wieder, &fehler));
+        QCOMPARE(wieder.Shunttyp, 4);
+        QCOMPARE(wieder.StundenProSchicht, 7.5);
+        QCOMPARE(wieder.ServiceName, e.ServiceName);
+        QCOMPARE(wieder.LetzteAusfuehrung, 2);
+        QCOMPARE(wieder.SprachIndex, 1);
+    }
+
+    void altdateienWerdenUebernommen_data()
+    {
+        QTest::addColumn<QString>("familie");
+        QTest::addColumn<QByteArray>("altDatei");
+        QTest::addColumn<bool>("neueDatei"); // no "Einstellungen.ini" yet: the first start takes it over
+        QTest::addColumn<bool>("vorher");
+        QTest::addColumn<bool>("erwartet");
+
+        QTest::newRow("ZAV 0 schaltet aus") << "ZAV" << QByteArray("[Module]\r\nZAV=0\r\n") << false << true << false;
+        QTest::newRow("ZAV 99 laesst") << "ZAV" << QByteArray("[Module]\r\nZAV=99\r\n") << false << true << true;
+        QTest::newRow("ZAV ohne Schluessel laesst") << "ZAV" << QByteArray("[Module]\r\nQYN=0\r\n") << false << true << true;
+        QTest::newRow("ZAV Unsinn laesst") << "ZAV" << QByteArray("[Module]\r\nZAV=ja\r\n") << false << false << false;
+        QTest::newRow("ZAV 98 schaltet an") << "ZAV" << QByteArray("[Module]\r\nZAV=98\r\n") << false << false << true;
+        QTest::newRow("ZAV -5 schaltet an") << "ZAV" << QByteArray("[Module]\r\nZAV=-5\r\n") << false << false << true;
+        QTest::newRow("QYN 1 schaltet an") << "QYN" << QByteArray("[Module]\nQYN=1\n") << false << false << true;
+        QTest::newRow("QYN UTF-16") << "QYN" << Utf16Datei(QStringLiteral("[Module]\nQYN=1\n")) << false << false << true;
+        QTest::newRow("DWU 0 beim ersten Start") << "DWU" << QByteArray("[Module]\r\nDWU=0\r\n") << true << true << false;
+    }
+
+    void altdateienWerdenUebernommen()
+    {
+        QFETCH(QString, familie);
+        QFETCH(QByteArray, altDatei);
+        QFETCH(bool, neueDatei);
+        QFETCH(bool, vorher);
+        QFETCH(bool, erwartet);
+
+        QTemporaryDir tmp;
+        const QString alt = tmp.filePath(QStringLiteral("Modul %1.ini").arg(familie));
+        Schreiben(alt, altDatei);
+        Programmeinstellungen e;
+        QString fehler;
+        bool ok;
+        if (neueDatei) {
+            ok = EinstellungenDateiStandardSchreiben(tmp.path(), Datei, e, 0, &fehler);
+        } else {
+            Schreiben(tmp.filePath(Datei),
+                      Utf16Datei(QStringLiteral("[Module]\n%1=%2\n\n").arg(familie).arg(vorher ? 1 : 0)));
+            ok = EinstellungenDateiLaden(tmp.path(), Datei, e, &fehler);
+        }
+        QVERIFY2(ok, qPrintable(fehler));
+
+        const bool aktiv = familie == QLatin1String("QYN")   ? e.QYNModulAktiv
+                           : familie == QLatin1String("ZAV") ? e.ZAVModulAktiv
+                                                             : e.DWUModulAktiv;
+        QCOMPARE(aktiv, erwartet);
+        QVERIFY(!QFile::exists(alt)); // gone whether or not its value was taken
+        TIniDatei ini;
+        QVERIFY(ini.Laden(tmp.filePath(Datei)));
+        QCOMPARE(ini.ReadBool(QStringLiteral("Module"), familie, !erwartet), erwartet);
+    }
+
+    void unlesbareDateiBleibtUnangetastet()
+    {
+        // "Einstellungen.ini" as a folder: it cannot be read, so nothing is written and the old
+        // per-family file stays for the next start.
+        QTemporaryDir tmp;
+        QVERIFY(QDir(tmp.path()).mkdir(Datei));
+        Schreiben(tmp.filePath(QStringLiteral("Modul ZAV.ini")), "[Module]\r\nZAV=1\r\n");
+
+        Programmeinstellungen e;
+        QString fehler;
+        QVERIFY(!EinstellungenDateiLaden(tmp.path(), Datei, e, &fehler));
+        QVERIFY2(fehler.contains(Datei), qPrintable(fehler));
+        QVERIFY(e.ZAVModulAktiv); // the old switch still applies for this run
+        QVERIFY(e.PasswortBenutzer1Pruefen(QStringLiteral("Torelgo")));
+        QVERIFY(QFile::exists(tmp.filePath(QStringLiteral("Modul ZAV.ini"))));
+
+        QVERIFY(!EinstellungenDateiSpeichern(tmp.path(), Datei, e, 0, &fehler));
+        QVERIFY(QFileInfo(tmp.filePath(Datei)).isDir());
+    }
+
+    void nichtSchreibbarerOrdner_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("anlegen") << 0;
+        QTest::newRow("speichern") << 1;
+    }
+
+    void nichtSchreibbarerOrdner()
+    {
+        QFETCH(int, operation);
+
+        // Tests run as root, so the folder is made impossible: it would have to live under a file.
+        QTemporaryDir tmp;
+        Schreiben(tmp.filePath(QStringLiteral("datei")), "x");
+        const QString ordner = tmp.filePath(QStringLiteral("datei/Kelmor Tuvask Service Software/"));
+
+        Programmeinstellungen e;
+        QString fehler;
+        const bool ok = operation == 0 ? EinstellungenDateiStandardSchreiben(ordner, Datei, e, 0, &fehler)
+                                       : EinstellungenDateiSpeichern(ordner, Datei, e, 0, &fehler);
+        QVERIFY(!ok);
+        QVERIFY2(fehler.contains(QStringLiteral("Kelmor Tuvask Service Software")), qPrintable(fehler));
+        QVERIFY(!QFileInfo::exists(ordner));
+        if (operation == 0) {
+            // The program goes on with what a new file would have held.
+            QVERIFY(e.ZAVModulAktiv);
+            QVERIFY(e.DWUModulAktiv);
+            QCOMPARE(e.Shunttyp, 1);
+            QCOMPARE(e.ZAVIPAdresse, QStringLiteral("192.168.178.1"));
+            QVERIFY(e.PasswortBenutzer1Pruefen(QStringLiteral("Torelgo")));
+        }
+    }
+
+    void merkwuerdigeDateien_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<bool>("unveraendert"); // the start's write-back keeps every byte
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<int>("zavCom");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<double>("stunden");
+        QTest::addColumn<QString>("notiz"); // an unknown key that must survive the save
+
+        const QString text = QStringLiteral("[Daten]\r\nSprache=2\r\n\r\n[Waehrung]\r\nSymbol=%1\r\n\r\n"
+                                            "[ZAV]\r\nCOM=4\r\n\r\n[Eigenes]\r\nNotiz=bleibt\r\n\r\n");
+        QTest::newRow("Latin-1 ohne BOM") << text.arg(QStringLiteral("£")).toLatin1() << true << 2
+                                          << "£" << 4 << 800 << 7.0 << "bleibt";
+        QTest::newRow("UTF-8 mit BOM") << QByteArray("\xEF\xBB\xBF") + text.arg(QStringLiteral("€")).toUtf8()
+                                       << true << 2 << "€" << 4 << 800 << 7.0 << "bleibt";
+
+        QByteArray abgeschnitten = Utf16Datei(QStringLiteral("[Eigenes]\nNotiz=bleibt\n\n[Daten]\nSprache=2\n\n"
+                                                             "[ZAV]\nCOM=4\n"));
+        abgeschnitten.chop(7); // ends in half of the "=" of "COM=4"
+        QTest::newRow("UTF-16 abgeschnitten") << abgeschnitten << false << 2 << "€" << 0 << 800 << 7.0 << "bleibt";
+
+        QTest::newRow("unsinnige Werte")
+            << Utf16Datei(QStringLiteral("[Daten]\nSprache=zwei\n\n[Form]\nWidth=1e9x\n\n[ZAV]\nCOM=-\n\n"
+                                         "[ZAV_Amortisation]\nStundenProSchicht=inf\n\n[Eigenes]\nNotiz=bleibt\n\n"))
+            << true << 0 << "€" << 0 << 800 << 7.0 << "bleibt";
+        QTest::newRow("Werte mit Leerzeichen")
+            << Utf16Datei(QStringLiteral("[Daten]\n  Sprache = 2 \n\n[Form]\nWidth= 1024\n\n"
+                                         "[ZAV_Amortisation]\nStundenProSchicht =8,5\n\n[Eigenes]\nNotiz=bleibt\n\n"))
+            << false << 2 << "€" << 0 << 1024 << 8.5 << "bleibt";
+
+        // UTF-16 without its BOM reads as Latin-1 noise: every value takes its default.
+        QStringEncoder enc(QStringConverter::Utf16LE);
+        QTest::newRow("UTF-16 ohne BOM") << QByteArray(enc(text.arg(QStringLiteral("€")))) << false << 0 << "€"
+                                         << 0 << 800 << 7.0 << "";
+    }
+
+    void merkwuerdigeDateien()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(bool, unveraendert);
+        QFETCH(int, sprache);
+        QFETCH(QString, symbol);
+        QFETCH(int, zavCom);
+        QFETCH(int, breite);
+        QFETCH(double, stunden);
+        QFETCH(QString, notiz);
+
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(Datei);
+        Schreiben(pfad, daten);
+
+        Programmeinstellungen e;
+        QString fehler;
+        QVERIFY2(EinstellungenDateiLaden(tmp.path(), Datei, e, &fehler), qPrintable(fehler));
+        QCOMPARE(e.SprachIndex, sprache);
+        QCOMPARE(e.Waehrungssymbol, symbol);
+        QCOMPARE(e.ZAVComPort, zavCom);
+        QCOMPARE(e.FormWidth, breite);
+        QCOMPARE(e.StundenProSchicht, stunden);
+        QCOMPARE(e.DWUComPort, 0);
+        if (unveraendert)
+            QCOMPARE(Lesen(pfad), daten);
+
+        QVERIFY2(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 0, &fehler), qPrintable(fehler));
+        TIniDatei ini;
+        QVERIFY(ini.Laden(pfad));
+        QCOMPARE(int(ini.DateiKodierung()), int(TIniDatei::Kodierung::Utf16LE));
+        QCOMPARE(ini.ReadString(QStringLiteral("Eigenes"), QStringLiteral("Notiz"), QString()), notiz);
+        QCOMPARE(ini.ReadString(QStringLiteral("Waehrung"), QStringLiteral("Symbol"), QString()), symbol);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Daten"), QStringLiteral("Sprache"), -1), sprache);
+    }
+
+    void passwortDerStufe1_data()
+    {
+        QTest::addColumn<QString>("zeile"); // the PWB1 line in the file, empty for none
+        QTest::addColumn<QString>("gueltig");
+        QTest::addColumn<bool>("umgestellt"); // the file now holds a hash instead of the line
+
+        QTest::newRow("Klartext") << "PWB1=Geheim" << "Geheim" << true;
+        QTest::newRow("Klartext mit Leerzeichen") << "PWB1=zwei Worte" << "zwei Worte" << true;
+        QTest::newRow("Hash bleibt") << "PWB1=" + PasswortHashBilden(QStringLiteral("Xy")) << "Xy" << false;
+        QTest::newRow("kaputter Hash ist Klartext") << "PWB1=sha256$00$11" << "sha256$00$11" << true;
+        QTest::newRow("leer gibt Vorgabe") << "PWB1=" << "Torelgo" << false;
+        QTest::newRow("fehlt gibt Vorgabe") << "" << "Torelgo" << false;
+    }
+
+    void passwortDerStufe1()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(QString, gueltig);
+        QFETCH(bool, umgestellt);
+
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(Datei);
+        const QByteArray vorher = Utf16Datei(
+            QStringLiteral("[Daten]\n%1Sprache=1\n\n").arg(zeile.isEmpty() ? QString() : zeile + QLatin1Char('\n')));
+        Schreiben(pfad, vorher);
+
+        Programmeinstellungen e;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, e));
+        QVERIFY(e.PasswortBenutzer1Pruefen(gueltig));
+        QVERIFY(!e.PasswortBenutzer1Pruefen(gueltig + QLatin1Char('x')));
+        QVERIFY(!e.PasswortBenutzer1Pruefen(QString()));
+        QVERIFY(PasswortIstHash(e.PasswortBenutzer1));
+
+        const QByteArray nachher = Lesen(pfad);
+        if (umgestellt) {
+            QCOMPARE(Pwb1(nachher), e.PasswortBenutzer1);
+            QVERIFY(!AlsText(nachher).contains(zeile));
+        } else {
+            QCOMPARE(nachher, vorher);
+        }
+
+        // The record's hash is what the save writes; the clear text never reaches the file.
+        QVERIFY(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 0));
+        QCOMPARE(Pwb1(Lesen(pfad)), e.PasswortBenutzer1);
+    }
+
+    void passwortSetzenUndPruefen()
+    {
+        Programmeinstellungen e;
+        QVERIFY(e.PasswortBenutzer1Pruefen(QStringLiteral("Torelgo"))); // before any file was read
+        e.PasswortBenutzer1Setzen(QStringLiteral("Neu-1ß"));
+        QVERIFY(PasswortIstHash(e.PasswortBenutzer1));
+        QVERIFY(e.PasswortBenutzer1Pruefen(QStringLiteral("Neu-1ß")));
+        QVERIFY(!e.PasswortBenutzer1Pruefen(QStringLiteral("neu-1ß")));
+        QVERIFY(!e.PasswortBenutzer1Pruefen(QStringLiteral("Torelgo")));
+
+        const QString ersterHash = e.PasswortBenutzer1;
+        e.PasswortBenutzer1Setzen(QStringLiteral("Neu-1ß"));
+        QVERIFY(e.PasswortBenutzer1 != ersterHash); // fresh salt each time
+        QVERIFY(!PasswortPruefen(QStringLiteral("Neu-1ß"), QStringLiteral("Neu-1ß")));
+    }
+
+    void shunttyp_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<int>("shunttyp");
+        QTest::addColumn<int>("nennwert");
+
+        QTest::newRow("1") << "1" << 1 << 200;
+        QTest::newRow("7") << "7" << 7 << 800;
+        QTest::newRow("105 gefaltet") << "105" << 5 << 600;
+        QTest::newRow("250 gefaltet") << "250" << 50 << 0;
+        QTest::newRow("99 bleibt") << "99" << 99 << 0;
+        QTest::newRow("8 leer") << "8" << 8 << 0;
+        QTest::newRow("negativ leer") << "-1" << -1 << 0;
+        QTest::newRow("Unsinn") << "x" << 0 << 100;
+    }
+
+    void shunttyp()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(int, shunttyp);
+        QFETCH(int, nennwert);
+
+        QTemporaryDir tmp;
+        QString belegung;
+        for (int i = 0; i < 8; ++i)
+            belegung += QStringLiteral("Shunttypen%1=%2\n").arg(i).arg((i + 1) * 100);
+        Schreiben(tmp.filePath(Datei), Utf16Datei(QStringLiteral("[ZAV]\n%1Shunttyp=%2\n\n").arg(belegung, gespeichert)));
+
+        Programmeinstellungen e;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, e));
+        QCOMPARE(e.Shunttyp, shunttyp);
+        QCOMPARE(ShuntNennwert(e), nennwert);
+        // While the shunt page is open for a monitoring start the offset of 100 is carried along.
+        if (shunttyp >= 0 && shunttyp < 100) {
+            e.Shunttyp += 100;
+            QCOMPARE(ShuntNennwert(e), nennwert);
+        }
+    }
+
+    void shuntSlots_data()
+    {
+        QTest::addColumn<QString>("zeilen");
+        QTest::addColumn<QList<int>>("erwartet");
+
+        QTest::newRow("Slot 0 leer, Slot 3 gesetzt") << "Shunttypen3=700\n" << QList<int>{150, 300, 500, 700, 0, 0, 0, 0};
+        QTest::newRow("Slot 0 ist 0") << "Shunttypen0=0\nShunttypen1=40\n" << QList<int>{150, 300, 500, 0, 0, 0, 0, 0};
+        QTest::newRow("Slot 0 gesetzt") << "Shunttypen0=200\n" << QList<int>{200, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("Slot 0 Unsinn") << "Shunttypen0=viel\nShunttypen7=90\n" << QList<int>{150, 300, 500, 0, 0, 0, 0, 90};
+        QTest::newRow("keine") << "" << QList<int>{150, 300, 500, 0, 0, 0, 0, 0};
+    }
+
+    void shuntSlots()
+    {
+        QFETCH(QString, zeilen);
+        QFETCH(QList<int>, erwartet);
+
+        QTemporaryDir tmp;
+        const QByteArray vorher = Utf16Datei(QStringLiteral("[ZAV]\n%1\n").arg(zeilen));
+        Schreiben(tmp.filePath(Datei), vorher);
+        Programmeinstellungen e;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, e));
+        QCOMPARE(QList<int>(std::begin(e.Shunttypen), std::end(e.Shunttypen)), erwartet);
+
+        // The slots are edited in the file only; the save leaves them as they were.
+        QVERIFY(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 0));
+        TIniDatei ini;
+        QVERIFY(ini.Laden(tmp.filePath(Datei)));
+        const TIniDatei alt = [&] { TIniDatei t; t.AusBytes(vorher); return t; }();
+        for (int i = 0; i < 8; ++i) {
+            const QString schluessel = QStringLiteral("Shunttypen%1").arg(i);
+            QCOMPARE(ini.ReadString(QStringLiteral("ZAV"), schluessel, QStringLiteral("-")),
+                     alt.ReadString(QStringLiteral("ZAV"), schluessel, QStringLiteral("-")));
+        }
+    }
+
+    void fensterlage_data()
+    {
+        QTest::addColumn<bool>("ersterStart");
+        QTest::addColumn<int>("windowstate");
+        QTest::addColumn<QSize>("bildschirm");
+        QTest::addColumn<bool>("maximiert");
+        QTest::addColumn<bool>("rahmenlos");
+        QTest::addColumn<QRect>("rechteck");
+
+        const QSize touch(800, 480);
+        const QSize gross(1920, 1080);
+        QTest::newRow("maximiert, Touchpanel") << false << 2 << touch << true << true << QRect(20, 10, 800, 480);
+        QTest::newRow("maximiert, grosser Schirm") << false << 2 << gross << true << false << QRect(20, 10, 800, 480);
+        QTest::newRow("minimiert wird normal") << false << 1 << gross << false << false << QRect(20, 10, 1024, 600);
+        QTest::newRow("normal, Touchpanel") << false << 0 << touch << false << false << QRect(20, 10, 1024, 600);
+        QTest::newRow("erster Start, Touchpanel") << true << 0 << touch << true << true << QRect(20, 10, 800, 480);
+        QTest::newRow("erster Start, grosser Schirm") << true << 0 << gross << false << false << QRect(20, 10, 800, 480);
+    }
+
+    void fensterlage()
+    {
+        QFETCH(bool, ersterStart);
+        QFETCH(int, windowstate);
+        QFETCH(QSize, bildschirm);
+        QFETCH(bool, maximiert);
+        QFETCH(bool, rahmenlos);
+        QFETCH(QRect, rechteck);
+
+        QTemporaryDir tmp;
+        // Width and Height are not read for a maximised window.
+        Schreiben(tmp.filePath(Datei),
+                  Utf16Datei(QStringLiteral("[Form]\nTop=10\nLeft=20\nWindowstate=%1\nWidth=1024\nHeight=600\n\n")
+                                 .arg(windowstate)));
+        Programmeinstellungen e;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, e));
+        const Fensterlage lage = ersterStart ? FensterlageErsterStart(e, bildschirm) : FensterlageNachLaden(e, bildschirm);
+        QCOMPARE(lage.maximiert, maximiert);
+        QCOMPARE(lage.rahmenlos, rahmenlos);
+        QCOMPARE(lage.rechteck, rechteck);
+        if (ersterStart)
+            QCOMPARE(e.FormWindowstate, maximiert ? 2 : 0);
+    }
+
+    void standardOrdnerFolgtXdg()
+    {
+        const QString erwartet = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Kelmor Tuvask Service Software/");
+        if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
+            QSKIP("needs XDG_CONFIG_HOME, which ctest sets");
+        QCOMPARE(EinstellungenStandardOrdner(), erwartet);
+        QCOMPARE(EinstellungenStandardDatei(), QStringLiteral("Einstellungen.ini"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEinstellungen)
+#include "tst_einstellungen.moc"

@@ -1,0 +1,240 @@
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/Hinweis.h"
+#include "app/Main.h"
+
+// Start-up choices, layout, the command lock, the page history and the keyboard route.
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private:
+    TMainForm* form = nullptr;
+
+    void leeresVerlauf()
+    {
+        form->VerlaufTiefe = 0;
+        form->Navigationsverlauf[0] = 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TMainForm::SplashDauerMs = 0;
+        form = new TMainForm;
+        form->resize(800, 480);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+    }
+
+    void cleanupTestCase()
+    {
+        delete form;
+    }
+
+    void ersteSeite_data()
+    {
+        QTest::addColumn<bool>("sprache");
+        QTest::addColumn<bool>("qyn");
+        QTest::addColumn<bool>("zav");
+        QTest::addColumn<bool>("dwu");
+        QTest::addColumn<int>("letzte");
+        QTest::addColumn<int>("seite");
+        QTest::newRow("no language, one family") << false << false << true << false << 2 << 1;
+        QTest::newRow("only ZAV -> model choice") << true << false << true << false << 3 << 33;
+        QTest::newRow("only QYN") << true << true << false << false << 2 << 5;
+        QTest::newRow("only DWU") << true << false << false << true << 0 << 62;
+        QTest::newRow("two, last ZAV") << true << true << true << false << 2 << 33;
+        QTest::newRow("three, last 0") << true << true << true << true << 0 << 0;
+        QTest::newRow("three, last 7") << true << true << true << true << 7 << 0;
+        QTest::newRow("none, last DWU") << true << false << false << false << 3 << 62;
+        QTest::newRow("none, last QYN") << true << false << false << false << 1 << 5;
+    }
+
+    void ersteSeite()
+    {
+        QFETCH(bool, sprache);
+        QFETCH(bool, qyn);
+        QFETCH(bool, zav);
+        QFETCH(bool, dwu);
+        QFETCH(int, letzte);
+        QFETCH(int, seite);
+        const int anzahl = int(qyn) + int(zav) + int(dwu);
+        QCOMPARE(TMainForm::ErsteSeiteWaehlen(sprache, anzahl, qyn, zav, dwu, letzte), seite);
+    }
+
+    void versionsText()
+    {
+        const QDateTime zeit(QDate(2023, 3, 7), QTime(23, 30), Qt::UTC);
+        QCOMPARE(TMainForm::VersionsText(1, 4, 2, zeit), QStringLiteral("v1.4.2 - 7.3.2023"));
+        QCOMPARE(TMainForm::VersionsText(1, 4, 2, QDateTime()), QStringLiteral("v1.4.2"));
+    }
+
+    void layout800x480()
+    {
+        form->resize(800, 480);
+        QCOMPARE(form->PanelMain->geometry().left(), 77);
+        QCOMPARE(form->PanelMain->width(), 428);
+        QCOMPARE(form->PanelNavigation->geometry().left(), 511);
+        QCOMPARE(form->PanelNavigation->width(), 211);
+        QCOMPARE(form->PanelMain->y(), 67 + 25 + 3);
+        QCOMPARE(form->PanelNavigation->height(), form->PanelMain->height());
+        QCOMPARE(form->PanelHinweis->width(), 800);
+        QCOMPARE(form->PanelMonitoring->geometry(), QRect(0, 0, 800, 480));
+    }
+
+    void befehlssperre()
+    {
+        QTRY_VERIFY(!form->TimerDoppelklick.isActive());
+        QCOMPARE(form->TimerDoppelklick.interval(), 300);
+        form->AktivesGeraet = 0;
+        form->AktuelleSeite = 2;
+        leeresVerlauf();
+        // A code without a case still starts the lock.
+        form->BefehlAusfuehren(73);
+        QVERIFY(form->TimerDoppelklick.isActive());
+        form->BefehlAusfuehren(255);
+        QCOMPARE(form->VerlaufTiefe, quint8(0)); // dropped
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        form->BefehlAusfuehren(255);
+        QCOMPARE(form->VerlaufTiefe, quint8(1)); // accepted once the lock ran out
+        QCOMPARE(form->AktuelleSeite, 0);
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+    }
+
+    void zurueck_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<bool>("sprache");
+        QTest::addColumn<int>("tiefeVorher");
+        QTest::addColumn<int>("ziel");
+        QTest::addColumn<int>("tiefeNachher");
+        QTest::newRow("QYN home -> 0") << 5 << true << 2 << 0 << 2;
+        QTest::newRow("ZAV home -> 0") << 34 << true << 2 << 0 << 2;
+        QTest::newRow("DWU home -> 0") << 62 << true << 2 << 0 << 2;
+        QTest::newRow("model page pops") << 33 << true << 2 << 11 << 1;
+        QTest::newRow("language, none chosen -> 0") << 1 << false << 2 << 0 << 2;
+        QTest::newRow("language, chosen pops") << 1 << true << 2 << 11 << 1;
+        QTest::newRow("empty history -> slot 0") << 40 << true << 0 << 0 << 0;
+    }
+
+    void zurueck()
+    {
+        QFETCH(int, seite);
+        QFETCH(bool, sprache);
+        QFETCH(int, tiefeVorher);
+        QFETCH(int, ziel);
+        QFETCH(int, tiefeNachher);
+        const bool spracheVorher = form->SpracheGewaehlt;
+        form->SpracheGewaehlt = sprache;
+        form->Navigationsverlauf[0] = 0;
+        form->Navigationsverlauf[1] = 11;
+        form->VerlaufTiefe = quint8(tiefeVorher);
+        form->AktuelleSeite = seite;
+        form->BefehlNavigation(254);
+        QCOMPARE(form->AktuelleSeite, ziel);
+        QCOMPARE(int(form->VerlaufTiefe), tiefeNachher);
+        QVERIFY(form->TimerMenu.isActive());
+        form->TimerMenu.stop();
+        form->SpracheGewaehlt = spracheVorher;
+    }
+
+    void verlaufTiefe20()
+    {
+        leeresVerlauf();
+        form->AktuelleSeite = 100;
+        for (int i = 1; i <= 21; ++i)
+            form->SeiteWechseln(100 + i);
+        form->TimerMenu.stop();
+        QCOMPARE(int(form->VerlaufTiefe), 20);
+        QCOMPARE(form->AktuelleSeite, 121);
+        form->BefehlNavigation(254);
+        form->TimerMenu.stop();
+        QCOMPARE(int(form->VerlaufTiefe), 19);
+        // Slot 20 was overwritten by the 21st push and is never read; back returns to slot 19.
+        QCOMPARE(form->AktuelleSeite, 119);
+    }
+
+    void home_data()
+    {
+        QTest::addColumn<int>("geraet");
+        QTest::addColumn<int>("ziel");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("QYN") << 1 << 5;
+        QTest::newRow("ZAV") << 2 << 34;
+        QTest::newRow("DWU") << 3 << 62;
+    }
+
+    void home()
+    {
+        QFETCH(int, geraet);
+        QFETCH(int, ziel);
+        const int aktivVorher = form->AktivesGeraet;
+        form->AktivesGeraet = geraet;
+        form->VerlaufTiefe = 7;
+        form->AktuelleSeite = 44;
+        form->BefehlNavigation(255);
+        form->TimerMenu.stop();
+        QCOMPARE(form->AktuelleSeite, ziel);
+        QCOMPARE(int(form->VerlaufTiefe), 1);
+        QCOMPARE(form->Navigationsverlauf[0], 44);
+        form->AktivesGeraet = aktivVorher;
+    }
+
+    void tastenOhneHinweis()
+    {
+        QTRY_VERIFY(!form->TimerDoppelklick.isActive());
+        form->PanelHinweis->hide();
+        form->AktivesGeraet = 2;
+        form->AktuelleSeite = 37;
+        form->FormKeyPress(13); // Enter without a notice: nothing
+        QCOMPARE(form->AktuelleSeite, 37);
+        QVERIFY(!form->TimerDoppelklick.isActive());
+        form->FormKeyPress(27); // Escape without a notice: home
+        QCOMPARE(form->AktuelleSeite, 34);
+        form->AktivesGeraet = 0;
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+    }
+
+    void tastenMitHinweis()
+    {
+        QTRY_VERIFY(!form->TimerDoppelklick.isActive());
+        form->Hinweisfrage = 0;
+        form->HinweisAnzeigen(QStringLiteral("nur OK"), true, false, false, false);
+        form->AktuelleSeite = 37;
+        form->FormKeyPress(27); // no Nein, no Abbrechen: nothing, no lock
+        QVERIFY(!form->TimerDoppelklick.isActive());
+        QVERIFY(!form->PanelHinweis->isHidden());
+        form->FormKeyPress(13); // OK closes the information
+        QVERIFY(form->PanelHinweis->isHidden());
+
+        QTRY_VERIFY(!form->TimerDoppelklick.isActive());
+        form->HinweisAnzeigen(QStringLiteral("mit Abbrechen"), false, true, false, false);
+        form->FormKeyPress(27);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QCOMPARE(form->AktuelleSeite, 37);
+    }
+
+    void beendenFrage()
+    {
+        QTRY_VERIFY(!form->TimerDoppelklick.isActive());
+        form->BefehlAusfuehren(257);
+        QCOMPARE(form->Hinweisfrage, 1);
+        QVERIFY(!form->PanelHinweis->isHidden());
+        QVERIFY(form->FrameHinweis->JaSichtbar());
+        QVERIFY(form->FrameHinweis->NeinSichtbar());
+        QVERIFY(!form->FrameHinweis->OKSichtbar());
+        QVERIFY(!form->FrameHinweis->AbbrechenSichtbar());
+        // Nein closes the question and keeps the program running.
+        QTRY_VERIFY(!form->TimerDoppelklick.isActive());
+        form->FormKeyPress(27);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(form->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

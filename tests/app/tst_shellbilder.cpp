@@ -1,0 +1,176 @@
+#include <QDir>
+#include <QLabel>
+#include <QScreen>
+#include <QSvgWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/Geraeteauswahl.h"
+#include "app/Main.h"
+#include "app/Module.h"
+#include "app/Navigation.h"
+#include "app/SeiteEinstellungen.h"
+#include "app/Texte.h"
+
+// The shell pages in the main window on an 800 x 480 screen: captions fit their tiles, tiles and
+// icons do not overlap, the information lines stay inside their panel. Each case also saves its
+// picture under <build>/screens for a look by eye.
+class TestShellBilder : public QObject
+{
+    Q_OBJECT
+
+private:
+    TMainForm* form = nullptr;
+    QString ordner;
+
+    static void captionPasst(const TKachel* k)
+    {
+        const QLabel* l = k->LabelBeschriftung();
+        if (l->isHidden() || l->text().isEmpty())
+            return;
+        const int breite = QFontMetrics(l->font()).horizontalAdvance(l->text());
+        QVERIFY2(breite + 6 <= l->width(), qPrintable(k->objectName() + QStringLiteral(": caption clipped")));
+        QVERIFY2(k->rect().contains(l->geometry()), qPrintable(k->objectName()));
+        if (k->SymbolSichtbar())
+            QVERIFY2(!k->SymbolWidget()->geometry().intersects(l->geometry()),
+                     qPrintable(k->objectName() + QStringLiteral(": icon over caption")));
+    }
+
+    static void keineUeberlappung(const QWidget* frame)
+    {
+        QList<const QWidget*> kinder;
+        for (const QObject* o : frame->children())
+            if (o->isWidgetType() && !static_cast<const QWidget*>(o)->isHidden())
+                kinder.append(static_cast<const QWidget*>(o));
+        for (int i = 0; i < kinder.size(); ++i) {
+            QVERIFY2(frame->rect().contains(kinder[i]->geometry()), qPrintable(kinder[i]->objectName()));
+            for (int j = i + 1; j < kinder.size(); ++j)
+                QVERIFY2(!kinder[i]->geometry().intersects(kinder[j]->geometry()),
+                         qPrintable(kinder[i]->objectName() + QStringLiteral(" / ") + kinder[j]->objectName()));
+        }
+    }
+
+    void infoZeilenPassen()
+    {
+        TFrameNavigation* nav = form->FrameNavigation;
+        const QRect symbol = nav->RSSVGImageVerbunden->isHidden() ? QRect() : nav->RSSVGImageVerbunden->geometry();
+        for (QLabel* l : {nav->LabelInformation, nav->LabelBenutzerLevel, nav->LabelVerbindungsstatus,
+                          nav->LabelShunttyp, nav->LabelRegelungsart}) {
+            if (l->isHidden() || l->text().isEmpty())
+                continue;
+            QVERIFY2(nav->PanelInfo->rect().contains(l->geometry()), qPrintable(l->objectName() + QStringLiteral(" outside")));
+            // Beside the icon, or grazing its box by less than half a line.
+            const QRect ueberdeckt = l->geometry() & symbol;
+            QVERIFY2(2 * ueberdeckt.height() <= l->height(),
+                     qPrintable(l->objectName() + QStringLiteral(" under the icon")));
+            // A long line is drawn smaller, but stays readable.
+            const QFont f = EingepassteSchrift(l->font(), l->text(), l->width());
+            QVERIFY2(QFontMetrics(f).horizontalAdvance(l->text()) <= l->width(), qPrintable(l->objectName()));
+            QVERIFY2(f.pixelSize() >= l->font().pixelSize() - 2, qPrintable(l->objectName() + QStringLiteral(" too small")));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(800, 480));
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        ordner = (binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer)) + QStringLiteral("/screens");
+        QVERIFY(QDir().mkpath(ordner));
+
+        TMainForm::SplashDauerMs = 0;
+        form = new TMainForm;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        form->resize(800, 480);
+    }
+
+    void cleanupTestCase()
+    {
+        delete form;
+    }
+
+    void seite_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("zav");
+        QTest::addColumn<bool>("dwu");
+        QTest::addColumn<int>("hover"); // index lit on the page, 0: none
+        QTest::addColumn<bool>("verbunden");
+        QTest::newRow("seite0-level0") << 0 << 0 << true << false << 0 << false;
+        QTest::newRow("seite0-level1-hover") << 0 << 1 << true << true << 6 << false;
+        QTest::newRow("seite2") << 2 << 1 << true << true << 0 << false;
+        QTest::newRow("seite3-verbunden") << 3 << 1 << true << false << 3 << true;
+    }
+
+    void seite()
+    {
+        QFETCH(int, seite);
+        QFETCH(int, level);
+        QFETCH(bool, zav);
+        QFETCH(bool, dwu);
+        QFETCH(int, hover);
+        QFETCH(bool, verbunden);
+        form->Benutzerlevel = level;
+        form->ZAVModulAktiv = zav;
+        form->DWUModulAktiv = dwu;
+        form->AlleSeitenFreigeben({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        form->AktuelleSeite = seite;
+        form->FrameAnzeigen(seite);
+        TFrameNavigation* nav = form->FrameNavigation;
+        if (verbunden) {
+            nav->LabelBenutzerLevel->setText(Texte("LabelBenutzerlevel") + QStringLiteral(": 1 - ")
+                                             + Texte("LabelEinrichter"));
+            nav->VerbindungAnzeigen(Texte("LabelVerbunden") + QStringLiteral(" (IP:192.168.100.200)"),
+                                    TFrameNavigation::RSSVGDocumentEthernet);
+            nav->LabelShunttyp->setText(Texte("LabelShunttyp") + QStringLiteral(": 300 A"));
+            nav->LabelShunttyp->show();
+        } else {
+            nav->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
+            nav->LabelShunttyp->hide();
+        }
+
+        TSeitenFrame* frame = seite == 0 ? static_cast<TSeitenFrame*>(FrameGeraeteauswahl.data())
+                              : seite == 2 ? static_cast<TSeitenFrame*>(FrameEinstellungen.data())
+                                           : static_cast<TSeitenFrame*>(FrameModule.data());
+        QVERIFY(frame);
+        frame->Markieren(hover);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(frame->geometry(), form->PanelMain->rect());
+        keineUeberlappung(frame);
+        keineUeberlappung(nav);
+        for (TKachel* k : frame->Kacheln())
+            captionPasst(k);
+        for (TKachel* k : nav->Kacheln())
+            captionPasst(k);
+        infoZeilenPassen();
+
+        const QString datei = ordner + QLatin1Char('/') + QLatin1String(QTest::currentDataTag()) + QStringLiteral(".png");
+        QVERIFY(form->grab().save(datei));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // The touch panel's screen, whatever platform the test runner chose.
+    QTemporaryDir dir;
+    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(konfig);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
+            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
+
+    QApplication app(argc, argv);
+    TestShellBilder test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shellbilder.moc"

@@ -1,0 +1,370 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include "app/Sprache.h"
+#include "app/Texte.h"
+
+// Every label name the rest of the program may ask the text store for.
+static const char* const kAlleLabels[] = {
+    "LabelHomeZAV2", "LabelBenutzerlogin", "LabelEinstellungen", "LabelSprache", "LabelSystem",
+    "LabelDatumUhrzeit", "LabelJobfenster", "LabelSystemInfo", "LabelServiceintervalle",
+    "LabelBetriebsdaten", "LabelFoerderzeit", "LabelZyklen", "LabelFoerdermenge",
+    "LabelGeraeteauswahl", "LabelModule", "LabelTyp", "LabelVerbindung",
+    "LabelSollflussGrundkennlinie", "LabelStatus", "LabelGasartAuswaehlen",
+    "LabelGasartenKonfigurieren", "LabelFehler", "LabelGeraeteSprache", "LabelVentilfrequenz",
+    "LabelAusgangsstaudruck", "LabelFlussOffset", "LabelVerbindungseinstellungZAV",
+    "LabelEinstellungenZAV", "LabelEinstellungenSoftware", "LabelShunttyp",
+    "LabelEinstellungenMonitoring", "LabelGas", "LabelFehlerspeicher", "LabelAmortisationsrechner",
+    "LabelBetriebsstunden", "LabelKalibrierung", "LabelTiming", "LabelEinstellungenDWU",
+    "LabelHomeDWU", "LabelHomeQYN", "LabelEinstellungenDWUWartung",
+    "LabelEinstellungenDWUEndschalter", "LabelEinstellungenRelaisbox", "LabelGasFlussDR",
+    "LabelFirmwareupdate", "LabelEinstellungenRelaisboxFehlerkonfiguration",
+    "LabelPasswortBenutzer2", "LabelPasswortBenutzer1", "LabelPasswortBenutzer1alt",
+    "LabelPasswortBenutzer1neu", "LabelPasswortBenutzer1neuErneut",
+    "LabelDrahtgeschwindigkeitEingeben", "LabelStromHeissdrahtEingeben", "LabelPauseEingabe",
+    "LabelLaengeEingeben", "LabelToleranzeingeben", "LabelAusblendezeitEingeben",
+    "LabelMotorstromEingeben", "LabelMittelwertEingeben", "LabelBetriebsstundenEingeben",
+    "LabelFoerderzeitEingeben", "LabelZyklenEingeben", "LabelFoerdermengeEingeben",
+    "LabelMeldungEingeben", "LabelIPAdresseEingeben", "LabelGasartfaktorEingeben",
+    "LabelGasartnameEingeben", "LabelVentilfrequenzEingeben", "LabelAusgangsstaudruckEingeben",
+    "LabelFlussOffsetEingeben", "LabelDurchflussEingeben", "LabelCanOpenIDEingeben",
+    "LabelPasswortBenutzer3", "LabelDateinameMonitoring", "LabelStundenProSchicht",
+    "LabelArbeitstageProJahr", "LabelLiterGasProMinute", "LabelGaspreis10Liter", "LabelInvestment",
+    "LabelAnzahlRoboter1Schicht", "LabelAnzahlRoboter2Schicht", "LabelAnzahlRoboter3Schicht",
+    "LabelEinsparung", "LabelAnteilCO2", "LabelSubnetzmaskeEingeben", "LabelGatewayEingeben",
+    "LabelPasswortEinrichterGeraetEingeben", "LabelKundenName", "LabelStrasse", "LabelPLZundOrt",
+    "LabelKundenBemerkung", "LabelAnwenderName", "LabelWaehrungssymbolEingeben",
+    "LabelFraeszeitEingeben", "LabelPausenzeitEingeben", "LabelAnzahlReinigungszyklenEingeben",
+    "LabelGasflussDREingeben", "LabelDAVStartdelayEingeben", "LabelPasswortKorrekt",
+    "LabelPasswortFalsch", "LabelNeuesBenutzerlevel", "LabelPasswortUebernommen",
+    "LabelVerbindungsfehler", "LabelKeinCOMPortAusgewaehlt", "LabelVerbindungWirdGetrennt",
+    "LabelKommunikationsfehler", "LabelKeineAntwort", "LabelKeineVerbindung",
+    "LabelUnbekannterBefehl", "LabelAnzahlArgumenteNichtKorrekt",
+    "LabelWertebereichArgumenteVerletzt", "LabelKonfigurationGasartenGeladenUndUebertragen",
+    "LabelFehlerLadenKonfiguration", "LabelKonfigurationGasartenGespeichert", "LabelBitteWarten",
+    "LabelAblageordnerLogfilesAktuell", "LabelFehlerSpeichernLogdatei", "LabelDateiExistiert",
+    "LabelDateiWirdUeberschrieben", "LabelDateiGeaendertDurchLogfile",
+    "LabelDateiEinstellenAufzeichnungStarten", "LabelGasartNichtAenderbar",
+    "LabelParameterWerdenGespeichert", "LabelParameterGespeichert", "LabelKeineIPAdresseAngegeben",
+    "LabelFuerEinstellungenNeustart", "LabelResetFuerNetzwerkeinstellungsuebernahme",
+    "LabelBackupZAVGespeichert", "LabelFehlerLadenZAVBackup", "LabelBackupZAVGeladen",
+    "LabelResetFuerRestore", "LabelDatenWerdenUeberschrieben", "LabelMessdatenExistieren",
+    "LabelSoftwareDarfNichtBeendetWerden", "LabelEingestellterAblageordnerLogfiles",
+    "LabelExistiertNichtMussKorrigiertWerden", "LabelUpdateWirdGestartet",
+    "LabelZAVBootloaderforbereitung", "LabelDanachOK", "LabelFalscheDatei",
+    "LabelWiederverbindenNachUpdate", "LabelFirmwareupdateErfolgreich",
+    "LabelFirmwareupdateFehlerhaft", "LabelHinweisGefahrenbereich", "LabelBeendenFrage",
+    "LabelFortfahren", "LabelIstDiesKorrekt", "LabelDateinameAutomatischEintragen",
+    "LabelFrageResetDurchfueheren", "LabelJustageDurchfuehrenFrage", "LabelProtokollErstellenFrage",
+    "LabelKalibrierungDurchfuehrenFrage", "LabelProtokollOeffnenFrage", "LabelErneutesUpdateFrage",
+    "LabelBenutzerlevel", "LabelVerbunden", "LabelNichtVerbunden", "LabelMinWert", "LabelMaxWert",
+    "LabelAus", "LabelMax", "LabelKeiner", "LabelMin", "LabelJahr", "LabelKW", "LabelNummer",
+    "LabelStundenEinheit", "LabelStromEinheit", "LabelDurchflussEinheitLiterProMinute",
+    "LabelEingangsdruckEinheitBar", "LabelLiterProMinute", "LabelBar", "LabelL", "LabelBediener",
+    "LabelEinrichter", "LabelService", "LabelKelmor", "LabelVolumenstromregelung",
+    "LabelAusgangsdruckregelung", "LabelLiterEinheit", "LabelFehlerMinEingangsdruck",
+    "LabelFehlerMaxEingangsdruck", "LabelGegendruck", "LabelLeckage", "LabelSensorik",
+    "LabelUnterspannung", "LabelUeberspannung", "LabelParameter", "LabelTemperatur",
+    "LabelFlussLimit", "LabelVentilDichtheit", "LabelPsi", "LabelGradC", "LabelGradF",
+    "LabelKubikfussProStunde", "LabelDurchflussEinheitKubikfussProStunde", "LabelLiter",
+    "LabelLiterProJahr", "LabelCubicFeet", "LabelCubicFeetProJahr", "LabelCF",
+    "LabelEingangsdruckEinheitPsi", "LabelKalibrierstatus", "LabelJustagestatus",
+    "LabelKalibriervorgangAktiv", "LabelKalibriervorgangBeendet", "LabelFehlerKalibrierwerte",
+    "LabelDokumentGespeichert", "LabelFehlerDokumentausgabe", "LabelFehlerKalibrierablauf",
+    "LabelJustageGestartet", "LabelJustageErfolgreich", "LabelJustageErfolgreichBeendet",
+    "LabelJustageFehler", "LabelMillisekunde", "Label1Reinigen", "Label2Reinigen",
+    "LabelGrundstellung", "LabelSpannerSchiessen", "LabelFraeserEinschalten", "LabelHubRauf",
+    "LabelHubRunter", "LabelFraeserAusschalten", "LabelFraesen", "LabelPause",
+    "LabelSpannerOeffnen", "LabelPauseZyklusende", "LabelWartenKeinStart", "LabelZurueck",
+    "LabelPreisPro10Liter", "LabelPreisPro10CF", "Label0_30Sek", "LabelStunden", "LabelTage",
+    "LabelJahre", "LabelPro10Liter", "LabelPro10CF", "LabelDAVStartverzoegerung",
+    "LabelDAVSchliessen", "LabelDAVGeschlossen", "LabelDAVOeffnen", "LabelWartung",
+    "LabelSchaltenBeiFehler", "LabelSchaltenBeiOK", "LabelFehlerSpeichernKonfiguration",
+    "LabelFehlerSpeichernZAVBackup", "LabelCFGasProMinute", "LabelGaspreis10CF",
+};
+
+class TestTexte : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString uebersetzungsOrdner;
+
+    static QString Text(const QByteArray& name) { return Texte(name.constData()); }
+
+private slots:
+    void initTestCase()
+    {
+        const QByteArray build = qgetenv("KTS_BINARY_DIR");
+        uebersetzungsOrdner = build.isEmpty()
+            ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../translations"))
+            : QDir(QString::fromLocal8Bit(build)).filePath(QStringLiteral("translations"));
+        QVERIFY2(QFile::exists(QDir(uebersetzungsOrdner).filePath(QStringLiteral("kts_en.qm"))),
+                 qPrintable(QStringLiteral("no kts_en.qm in ") + uebersetzungsOrdner));
+    }
+
+    void init()
+    {
+        SprachdateienOrdnerSetzen(uebersetzungsOrdner);
+        QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
+    }
+
+    void cleanupTestCase() { SprachdateienOrdnerSetzen(QString()); }
+
+    void deutscheTexte_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("text");
+        auto zeile = [](const char* name, const char* text) {
+            QTest::newRow(name) << QByteArray(name) << QString::fromUtf8(text);
+        };
+        zeile("LabelSprache", "Sprache");
+        zeile("LabelFuerEinstellungenNeustart", "Für diese Einstellung muss die Software neu gestartet werden.");
+        zeile("LabelFortfahren", "Fortfahren?");
+        zeile("LabelGeraeteauswahl", "Geräteauswahl");
+        zeile("LabelVerbindungseinstellungZAV", "Verbindungeseinstellung ZAV");
+        zeile("LabelEinstellungenRelaisboxFehlerkonfiguration", "Einstellungen Relaisbox Konfiguration");
+        zeile("LabelGasFlussDR", "Gas-Fluss in Druckregelung (Vor- und Nachströmen)");
+        zeile("LabelStromHeissdrahtEingeben", "Bitte Strom für Heißdraht eingeben [A]");
+        zeile("LabelToleranzeingeben", "Bitte Toleranz eingeben [%]");
+        zeile("LabelPasswortEinrichterGeraetEingeben",
+              "Bitte neues Geräte-Passwort für Benutzerlevel \"Einrichter\" eingeben");
+        zeile("LabelWartenKeinStart", "Warten \"Start reset\"");
+        zeile("LabelGasartNichtAenderbar",
+              "Mindestens eine Gasart konnte nicht eingestellt werden, da diese als 'nicht änderbar' markiert ist.");
+        zeile("LabelFraeszeitEingeben", "Bitte die Fräszeit in ms eingeben:");
+        zeile("LabelKalibrierungDurchfuehrenFrage", "Soll eine Kailibrierung durchgeführt werden?");
+        zeile("LabelZAVBootloaderforbereitung",
+              "Bitte trennen Sie die Spannungsversorgung zum ZAV, fügen das Updatekabel hinzu und stellen die "
+              "Spannungsversorung wieder her.");
+        zeile("LabelKommunikationsfehler", "Kommunikationsfehler:");
+        zeile("LabelVerbunden", "verbunden");
+        zeile("LabelUeberspannung", "Überspannung");
+        zeile("LabelGradC", "°C");
+        zeile("LabelSpannerSchiessen", "Spanner schließen");
+        zeile("Label0_30Sek", "0..30 sek.");
+        zeile("LabelStundenEinheit", "[h]");
+        zeile("LabelMax", "max");
+        zeile("LabelCubicFeetProJahr", "cubic feet/Jahr");
+        zeile("LabelFehlerSpeichernZAVBackup", "Fehler beim Speichern des ZAV-Backups!");
+        zeile("LabelGaspreis10CF", "Bitte den Gaspreis für 10 cubic feet eingeben");
+    }
+
+    void deutscheTexte()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, text);
+        QVERIFY(TexteEnthaelt(name.constData()));
+        QCOMPARE(Text(name), text);
+        QCOMPARE(TexteDeutsch(name.constData()), text);
+    }
+
+    // The store and the list above must name the same labels, each once, none with an empty text.
+    void tabelleStimmtMitListe()
+    {
+        QSet<QString> liste;
+        for (const char* name : kAlleLabels) {
+            QVERIFY2(TexteEnthaelt(name), name);
+            QVERIFY2(!liste.contains(QLatin1String(name)), name);
+            liste.insert(QLatin1String(name));
+        }
+        const QStringList namen = TexteNamen();
+        QSet<QString> store;
+        for (const QString& name : namen) {
+            QVERIFY2(!store.contains(name), qPrintable(QStringLiteral("twice in the store: ") + name));
+            store.insert(name);
+            QVERIFY2(liste.contains(name), qPrintable(QStringLiteral("not in the list: ") + name));
+            QVERIFY2(!Text(name.toLatin1()).trimmed().isEmpty(), qPrintable(name));
+        }
+        QCOMPARE(store.size(), liste.size());
+    }
+
+    void unbekannterNameKommtZurueckMitEinerWarnung()
+    {
+        QVERIFY(!TexteEnthaelt("LabelGibtEsNicht"));
+        QVERIFY(!TexteEnthaelt(nullptr));
+        QVERIFY(TexteDeutsch("LabelGibtEsNicht").isNull());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("LabelGibtEsNicht")));
+        QCOMPARE(Texte("LabelGibtEsNicht"), QStringLiteral("LabelGibtEsNicht"));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("LabelGibtEsNicht")));
+        QCOMPARE(Texte("LabelGibtEsNicht"), QStringLiteral("LabelGibtEsNicht"));
+    }
+
+    void sprachKennungen_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("localeId");
+        QTest::addColumn<QString>("kuerzel");
+        QTest::newRow("0 none chosen: English") << 0 << LocaleEnglisch << "en";
+        QTest::newRow("1 Deutsch") << 1 << LocaleDeutsch << "de";
+        QTest::newRow("2 Englisch") << 2 << LocaleEnglisch << "en";
+        QTest::newRow("3 Franzoesisch") << 3 << LocaleFranzoesisch << "fr";
+        QTest::newRow("4 Italienisch") << 4 << LocaleItalienisch << "it";
+        QTest::newRow("5 Spanisch") << 5 << LocaleSpanisch << "es";
+        QTest::newRow("6 Polnisch") << 6 << LocalePolnisch << "pl";
+        QTest::newRow("7 unknown") << 7 << -1 << "";
+        QTest::newRow("-1 unknown") << -1 << -1 << "";
+    }
+
+    void sprachKennungen()
+    {
+        QFETCH(int, index);
+        QFETCH(int, localeId);
+        QFETCH(QString, kuerzel);
+        QCOMPARE(SprachLocaleId(index), localeId);
+        QCOMPARE(SprachKuerzel(localeId), kuerzel);
+    }
+
+    void uebersetzungen_data()
+    {
+        QTest::addColumn<int>("localeId");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("text");
+        auto zeile = [](const char* titel, int id, const char* name, const char* text) {
+            QTest::newRow(titel) << id << QByteArray(name) << QString::fromUtf8(text);
+        };
+        zeile("en connected", LocaleEnglisch, "LabelVerbunden", "connected");
+        zeile("en language", LocaleEnglisch, "LabelSprache", "Language");
+        zeile("en quotes", LocaleEnglisch, "LabelPasswortEinrichterGeraetEingeben",
+              "Please enter the new device password for user level \"Setter\"");
+        zeile("0 means English", 0, "LabelFortfahren", "Continue?");
+        zeile("fr connected", LocaleFranzoesisch, "LabelVerbunden", "connecté");
+        zeile("fr question", LocaleFranzoesisch, "LabelFortfahren", "Continuer ?");
+        zeile("it", LocaleItalienisch, "LabelGeraeteauswahl", "Selezione dispositivo");
+        zeile("es", LocaleSpanisch, "LabelBeendenFrage", "¿Desea realmente salir del software?");
+        zeile("pl", LocalePolnisch, "LabelVerbindung", "Połączenie");
+        zeile("de after loading", LocaleDeutsch, "LabelUeberspannung", "Überspannung");
+    }
+
+    void uebersetzungen()
+    {
+        QFETCH(int, localeId);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, text);
+        QVERIFY(ProgrammspracheLaden(LocaleEnglisch));
+        QVERIFY(ProgrammspracheLaden(localeId));
+        QCOMPARE(Text(name), text);
+    }
+
+    // Every language file carries a finished translation of every text of the store.
+    void jedeSpracheVollstaendig_data()
+    {
+        QTest::addColumn<QString>("kuerzel");
+        for (const char* k : {"en", "fr", "it", "es", "pl"})
+            QTest::newRow(k) << QString::fromLatin1(k);
+    }
+
+    void jedeSpracheVollstaendig()
+    {
+        QFETCH(QString, kuerzel);
+        QTranslator t;
+        QVERIFY(t.load(QDir(uebersetzungsOrdner).filePath(QStringLiteral("kts_%1.qm").arg(kuerzel))));
+        QStringList fehlend;
+        for (const char* name : kAlleLabels) {
+            const QByteArray deutsch = TexteDeutsch(name).toUtf8();
+            if (t.translate("TFormTexte", deutsch.constData(), name).isEmpty())
+                fehlend.append(QLatin1String(name));
+        }
+        QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(QLatin1String(", "))));
+    }
+
+    void fehlendeOderKaputteDateiBleibtDeutsch_data()
+    {
+        QTest::addColumn<int>("localeId");
+        QTest::addColumn<QByteArray>("inhalt"); // content of kts_fr.qm; empty: no file at all
+        QTest::addColumn<bool>("warnung");
+        QTest::newRow("missing file") << LocaleFranzoesisch << QByteArray() << false;
+        QTest::newRow("garbage bytes") << LocaleFranzoesisch
+                                       << QByteArray("\x01\x02garbage\xff\xfe not a qm file") << true;
+        QTest::newRow("qm magic, then garbage")
+            << LocaleFranzoesisch
+            << QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd") + QByteArray(64, '\xa5') << true;
+        QTest::newRow("unknown locale id") << 0x411 << QByteArray() << true;
+    }
+
+    void fehlendeOderKaputteDateiBleibtDeutsch()
+    {
+        QFETCH(int, localeId);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, warnung);
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        if (!inhalt.isEmpty()) {
+            QFile datei(ordner.filePath(QStringLiteral("kts_fr.qm")));
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            QCOMPARE(datei.write(inhalt), qint64(inhalt.size()));
+        }
+        SprachdateienOrdnerSetzen(ordner.path());
+        if (warnung)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Sprache: ")));
+        QVERIFY(!ProgrammspracheLaden(localeId));
+        QCOMPARE(Texte("LabelVerbunden"), QStringLiteral("verbunden"));
+        QCOMPARE(Texte("LabelSprache"), QStringLiteral("Sprache"));
+    }
+
+    // A failed load leaves the language in use alone, as at start: it does not fall back to a mix.
+    void fehlgeschlagenesLadenLaesstSpracheStehen()
+    {
+        QVERIFY(ProgrammspracheLaden(LocaleEnglisch));
+        QTemporaryDir leer;
+        SprachdateienOrdnerSetzen(leer.path());
+        QVERIFY(!ProgrammspracheLaden(LocaleFranzoesisch));
+        QCOMPARE(Texte("LabelVerbunden"), QStringLiteral("connected"));
+        QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
+        QCOMPARE(Texte("LabelVerbunden"), QStringLiteral("verbunden"));
+    }
+
+    // Qt's own texts (standard buttons, file dialogs) follow the program language, German included.
+    void qtEigeneTexteFolgen_data()
+    {
+        QTest::addColumn<int>("localeId");
+        QTest::addColumn<QString>("kuerzel");
+        QTest::addColumn<QString>("abbrechen");
+        QTest::newRow("de") << LocaleDeutsch << "de" << "Abbrechen";
+        QTest::newRow("fr") << LocaleFranzoesisch << "fr" << "Annuler";
+        QTest::newRow("en") << LocaleEnglisch << "en" << "Cancel";
+    }
+
+    void qtEigeneTexteFolgen()
+    {
+        QFETCH(int, localeId);
+        QFETCH(QString, kuerzel);
+        QFETCH(QString, abbrechen);
+        const QString qtDatei = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                                    .filePath(QStringLiteral("qtbase_%1.qm").arg(kuerzel));
+        if (!QFile::exists(qtDatei))
+            QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+        QVERIFY(ProgrammspracheLaden(LocaleFranzoesisch));
+        QVERIFY(ProgrammspracheLaden(localeId));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), abbrechen);
+    }
+
+    // The restart question as the language page builds it.
+    void neustartFrage_data()
+    {
+        QTest::addColumn<int>("localeId");
+        QTest::addColumn<QString>("frage");
+        QTest::newRow("de") << LocaleDeutsch
+                            << QString::fromUtf8("Für diese Einstellung muss die Software neu gestartet werden.\nFortfahren?");
+        QTest::newRow("en") << LocaleEnglisch
+                            << QStringLiteral("The software must be restarted for this setting.\nContinue?");
+    }
+
+    void neustartFrage()
+    {
+        QFETCH(int, localeId);
+        QFETCH(QString, frage);
+        QVERIFY(ProgrammspracheLaden(localeId));
+        QCOMPARE(Texte("LabelFuerEinstellungenNeustart") + QLatin1Char('\n') + Texte("LabelFortfahren"), frage);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTexte)
+#include "tst_texte.moc"

@@ -1,0 +1,538 @@
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/Bildschirmtastatur.h"
+#include "app/Main.h"
+#include "app/Texteingabe.h"
+
+// Value prompts: range checks in both number formats, IP addresses and masks, text rules, the
+// on-screen keyboard and the main form's wait.
+class TestTexteingabe : public QObject
+{
+    Q_OBJECT
+
+private:
+    TMainForm* form = nullptr;
+    TFrameTexteingabe* frame = nullptr;
+    QList<int> codes;
+
+    void tippen(const QString& text)
+    {
+        // The prompt selects its text, so the first key replaces it; clear anyway for empty input.
+        frame->EditText->clear();
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(frame->EditText, c.toLatin1());
+            else // keyClicks only knows ASCII
+                QTest::sendKeyEvent(QTest::Click, frame->EditText, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    void enter() { QTest::keyClick(frame->EditText, Qt::Key_Return); }
+
+    QColor ueberschriftFarbe() const
+    {
+        return frame->LabelUeberschrift->palette().color(QPalette::Window);
+    }
+
+    void signalAbwarten()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->SignalLaeuft(), 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TMainForm::SplashDauerMs = 0;
+        form = new TMainForm;
+        form->resize(800, 480);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        frame = form->FrameTexteingabe;
+        QVERIFY(frame);
+    }
+
+    void init()
+    {
+        codes.clear();
+        frame->BefehlSenden = [this](int code) { codes.append(code); };
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    void cleanup()
+    {
+        if (frame->SignalLaeuft())
+            signalAbwarten();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void cleanupTestCase() { delete form; }
+
+    // ---- number prompts ----
+
+    void zahlen_data()
+    {
+        QTest::addColumn<bool>("komma");      // floating-point prompt
+        QTest::addColumn<QString>("sprache"); // number format of the user
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<QString>("angezeigt"); // edit text after typing
+        QTest::addColumn<bool>("angenommen");
+        QTest::addColumn<double>("gespeichert");
+
+        QTest::newRow("int upper limit") << false << "de_DE" << 40.0 << 60.0 << "60" << "60" << true << 60.0;
+        QTest::newRow("int lower limit") << false << "de_DE" << 40.0 << 60.0 << "40" << "40" << true << 40.0;
+        QTest::newRow("int above") << false << "de_DE" << 40.0 << 60.0 << "61" << "61" << false << 0.0;
+        QTest::newRow("int below") << false << "de_DE" << 40.0 << 60.0 << "39" << "39" << false << 0.0;
+        QTest::newRow("int 7,9 truncates (de)") << false << "de_DE" << 0.0 << 10.0 << "7,9" << "7,9" << true << 7.0;
+        QTest::newRow("int 7.9 truncates (en)") << false << "en_US" << 0.0 << 10.0 << "7.9" << "7.9" << true << 7.0;
+        QTest::newRow("int 7,9 is no number (en)") << false << "en_US" << 0.0 << 10.0 << "7,9" << "7,9" << false << 0.0;
+        QTest::newRow("int negative toward zero") << false << "de_DE" << -5.0 << 5.0 << "-3,7" << "-3,7" << true << -3.0;
+        QTest::newRow("int letters refused") << false << "de_DE" << 0.0 << 10.0 << "abc" << "abc" << false << 0.0;
+        QTest::newRow("int empty refused") << false << "de_DE" << 0.0 << 10.0 << "" << "" << false << 0.0;
+        QTest::newRow("double . becomes , (de)") << true << "de_DE" << 0.0 << 2.0 << "1.5" << "1,5" << true << 1.5;
+        QTest::newRow("double , becomes . (en)") << true << "en_US" << 0.0 << 2.0 << "1,5" << "1.5" << true << 1.5;
+        QTest::newRow("double lower limit (de)") << true << "de_DE" << 0.2 << 2.0 << "0,2" << "0,2" << true << 0.2;
+        QTest::newRow("double above (de)") << true << "de_DE" << 0.2 << 2.0 << "2,01" << "2,01" << false << 0.0;
+        QTest::newRow("double below (en)") << true << "en_US" << 0.2 << 2.0 << "0.19" << "0.19" << false << 0.0;
+        QTest::newRow("double infinity refused") << true << "en_US" << -1e300 << 1e300 << "inf" << "inf" << false << 0.0;
+        QTest::newRow("double blank dropped") << true << "de_DE" << 0.0 << 2.0 << "1 ,5" << "1,5" << true << 1.5;
+    }
+
+    void zahlen()
+    {
+        QFETCH(bool, komma);
+        QFETCH(QString, sprache);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(QString, tasten);
+        QFETCH(QString, angezeigt);
+        QFETCH(bool, angenommen);
+        QFETCH(double, gespeichert);
+        QLocale::setDefault(QLocale(sprache));
+        frame->EingabeText(nullptr, QString(), QString(), false, 0, false, false); // no blanks
+
+        int ganz = 12345;
+        double gleit = 12345.0;
+        if (komma)
+            form->KommazahlEingeben(&gleit, QStringLiteral("Wert"), min, max);
+        else
+            form->ZahlEingeben(&ganz, QStringLiteral("Wert"), int(min), int(max));
+        QVERIFY(!form->PanelTexteingabe->isHidden());
+        QCOMPARE(frame->TouchKeyboard1->Layout(), QStringLiteral("NumPad"));
+
+        tippen(tasten);
+        QCOMPARE(frame->EditText->text(), angezeigt);
+        enter();
+        const double ziel = komma ? gleit : double(ganz);
+        if (angenommen) {
+            QCOMPARE(codes, QList<int>{248});
+            QCOMPARE(ziel, gespeichert);
+            QVERIFY(!frame->SignalLaeuft());
+        } else {
+            QVERIFY(codes.isEmpty());
+            QCOMPARE(ziel, 12345.0);
+            QVERIFY(frame->SignalLaeuft());
+            QCOMPARE(ueberschriftFarbe(), QColor(204, 0, 102));
+            QSignalSpy ende(frame, &TFrameTexteingabe::SignalBeendet);
+            QVERIFY(ende.wait(10000));
+            QCOMPARE(ueberschriftFarbe(), QColor(Qt::black));
+            QCOMPARE(frame->EditText->selectedText(), angezeigt); // whole text selected again
+            QVERIFY(codes.isEmpty());
+        }
+    }
+
+    void ueberschriften_data()
+    {
+        QTest::addColumn<bool>("komma");
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<QString>("ueberschrift");
+        QTest::addColumn<QString>("anfangstext");
+        QTest::newRow("int") << false << "de_DE" << 40.0 << 60.0 << 50.0
+                             << "Bitte die Ventilfrequenz eingeben [Hz]\n[40..60]" << "50";
+        QTest::newRow("double de") << true << "de_DE" << 0.2 << 2.0 << 1.5
+                                   << "Bitte die Ventilfrequenz eingeben [Hz]\n[0,2..2]" << "1,5";
+        QTest::newRow("double en") << true << "en_US" << 0.2 << 2.0 << 0.1 + 0.2
+                                   << "Bitte die Ventilfrequenz eingeben [Hz]\n[0.2..2]" << "0.3";
+    }
+
+    void ueberschriften()
+    {
+        QFETCH(bool, komma);
+        QFETCH(QString, sprache);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(double, wert);
+        QFETCH(QString, ueberschrift);
+        QFETCH(QString, anfangstext);
+        QLocale::setDefault(QLocale(sprache));
+        int ganz = int(wert);
+        double gleit = wert;
+        const QString caption = QStringLiteral("Bitte die Ventilfrequenz eingeben [Hz]");
+        if (komma)
+            form->KommazahlEingeben(&gleit, caption, min, max);
+        else
+            form->ZahlEingeben(&ganz, caption, int(min), int(max));
+        QCOMPARE(frame->LabelUeberschrift->text(), ueberschrift);
+        QCOMPARE(frame->EditText->text(), anfangstext);
+        QCOMPARE(frame->EditText->selectedText(), anfangstext);
+    }
+
+    // A 248 dropped by the command lock leaves the prompt open; the next Enter is checked again.
+    void zweitesEnterGeprueft_data()
+    {
+        QTest::addColumn<bool>("komma");
+        QTest::addColumn<QString>("erstesEnde"); // how the first answer ends: "Enter" or "Escape"
+        QTest::newRow("int after dropped 248") << false << "Enter";
+        QTest::newRow("int after dropped 249") << false << "Escape";
+        QTest::newRow("double after dropped 248") << true << "Enter";
+    }
+
+    void zweitesEnterGeprueft()
+    {
+        QFETCH(bool, komma);
+        QFETCH(QString, erstesEnde);
+        frame->BefehlSenden = [](int code) { MainForm->BefehlAusfuehren(code); }; // the real route
+        QTRY_VERIFY(!form->TimerDoppelklick.isActive());
+
+        int ganz = 50;
+        double gleit = 1.0;
+        if (komma)
+            form->KommazahlEingeben(&gleit, QStringLiteral("Wert"), 0.5, 2.0);
+        else
+            form->ZahlEingeben(&ganz, QStringLiteral("Wert"), 40, 60);
+        auto ziel = [&] { return komma ? gleit : double(ganz); };
+        const double vorher = ziel();
+
+        form->TimerDoppelklick.start(); // a tap just before: the answer is dropped
+        tippen(komma ? QStringLiteral("1,5") : QStringLiteral("45"));
+        if (erstesEnde == QLatin1String("Enter"))
+            enter();
+        else
+            QTest::keyClick(frame->EditText, Qt::Key_Escape);
+        QVERIFY(!form->PanelTexteingabe->isHidden()); // nothing answered, prompt still open
+        const double nachErstem = ziel();
+        QCOMPARE(nachErstem, erstesEnde == QLatin1String("Enter") ? (komma ? 1.5 : 45.0) : vorher);
+
+        // Out of range on the second Enter: flash, target unchanged, still open.
+        tippen(komma ? QStringLiteral("9,9") : QStringLiteral("99"));
+        enter();
+        QVERIFY(frame->SignalLaeuft());
+        QCOMPARE(ziel(), nachErstem);
+        signalAbwarten();
+        QTRY_VERIFY(!form->TimerDoppelklick.isActive());
+        enter(); // the flash did not make the value acceptable
+        QCOMPARE(ziel(), nachErstem);
+        QVERIFY(!form->PanelTexteingabe->isHidden());
+        signalAbwarten();
+
+        // A valid value is stored and the answer now gets through.
+        tippen(komma ? QStringLiteral("0,5") : QStringLiteral("60"));
+        enter();
+        QCOMPARE(ziel(), komma ? 0.5 : 60.0);
+        QVERIFY(form->PanelTexteingabe->isHidden());
+    }
+
+    // ---- IP addresses and masks ----
+
+    void ipAdresse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gueltig");
+        QTest::newRow("plain") << "192.168.0.10" << true;
+        QTest::newRow("zeros") << "0.0.0.0" << true;
+        QTest::newRow("one below all-ones") << "255.255.255.254" << true;
+        QTest::newRow("all ones") << "255.255.255.255" << false;
+        QTest::newRow("all ones octal") << "0377.255.255.255" << false;
+        QTest::newRow("all ones hex") << "0xff.0xFF.0xff.0xff" << false;
+        QTest::newRow("only dots") << "..." << false;
+        QTest::newRow("two dots") << "192.168.0" << false;
+        QTest::newRow("four dots") << "192.168.0.10.1" << false;
+        QTest::newRow("empty part") << "192.168..1" << false;
+        QTest::newRow("trailing dot") << "192.168.0." << false;
+        QTest::newRow("part too big") << "192.168.0.256" << false;
+        QTest::newRow("huge part") << "4294967297.0.0.1" << false;
+        QTest::newRow("letter") << "192.168.0.1a" << false;
+        QTest::newRow("leading blank") << " 192.168.0.10" << false;
+        QTest::newRow("trailing blank") << "192.168.0.10 " << false;
+        QTest::newRow("inner blank") << "192.168. 0.10" << false;
+        QTest::newRow("octal part") << "010.0.0.1" << true;
+        QTest::newRow("bad octal digit") << "08.0.0.1" << false;
+        QTest::newRow("hex part") << "0x7f.0.0.1" << true;
+        QTest::newRow("hex without digits") << "0x.0.0.1" << false;
+        QTest::newRow("non-ASCII digit look-alike") << QString::fromUtf8("192.168.0.1\u0131") << false;
+        QTest::newRow("sign") << "+1.2.3.4" << false;
+    }
+
+    void ipAdresse()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, gueltig);
+        QCOMPARE(TFrameTexteingabe::IPAdresseGueltig(text), gueltig);
+    }
+
+    void subnetzmaske_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gueltig");
+        // The 23 masks from /30 up to /8.
+        for (int bits = 30; bits >= 8; --bits) {
+            const quint32 m = 0xFFFFFFFFu << (32 - bits);
+            const QString s = QStringLiteral("%1.%2.%3.%4").arg(m >> 24).arg((m >> 16) & 0xFF).arg((m >> 8) & 0xFF).arg(m & 0xFF);
+            QTest::newRow(qPrintable(QStringLiteral("/%1").arg(bits))) << s << true;
+        }
+        QTest::newRow("/31") << "255.255.255.254" << false;
+        QTest::newRow("/32") << "255.255.255.255" << false;
+        QTest::newRow("/7") << "254.0.0.0" << false;
+        QTest::newRow("zeros") << "0.0.0.0" << false;
+        QTest::newRow("holes") << "255.255.0.255" << false;
+        QTest::newRow("padded") << "255.255.255.00" << false;
+        QTest::newRow("trailing blank") << "255.255.255.0 " << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void subnetzmaske()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, gueltig);
+        QCOMPARE(TFrameTexteingabe::SubnetzmaskeGueltig(text), gueltig);
+    }
+
+    // Through the prompts: valid text is stored with 248, invalid text flashes and stores nothing.
+    void netzwerkEingaben_data()
+    {
+        QTest::addColumn<bool>("maske");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gueltig");
+        QTest::newRow("address stored") << false << "192.168.1.10" << true;
+        QTest::newRow("address two dots") << false << "192.168.1" << false;
+        QTest::newRow("address all ones") << false << "255.255.255.255" << false;
+        QTest::newRow("mask stored") << true << "255.255.255.0" << true;
+        QTest::newRow("mask /31") << true << "255.255.255.254" << false;
+        QTest::newRow("mask zeros") << true << "0.0.0.0" << false;
+    }
+
+    void netzwerkEingaben()
+    {
+        QFETCH(bool, maske);
+        QFETCH(QString, text);
+        QFETCH(bool, gueltig);
+        QString ziel = QStringLiteral("alt");
+        if (maske)
+            form->SubnetzmaskeEingeben(&ziel, QStringLiteral("Maske"), QStringLiteral("255.0.0.0"));
+        else
+            form->IPAdresseEingeben(&ziel, QStringLiteral("Adresse"), QStringLiteral("10.0.0.1"));
+        QCOMPARE(frame->TouchKeyboard1->Layout(), QStringLiteral("Standard"));
+        tippen(text);
+        enter();
+        if (gueltig) {
+            QCOMPARE(ziel, text);
+            QCOMPARE(codes, QList<int>{248});
+        } else {
+            QCOMPARE(ziel, QStringLiteral("alt"));
+            QVERIFY(codes.isEmpty());
+            QVERIFY(frame->SignalLaeuft());
+        }
+    }
+
+    // ---- text prompts ----
+
+    void textRegeln_data()
+    {
+        QTest::addColumn<int>("maxLaenge");
+        QTest::addColumn<bool>("leerzeichen");
+        QTest::addColumn<bool>("sonderzeichen");
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("27th character cut") << 26 << true << true << "abcdefghijklmnopqrstuvwxyz1" << "abcdefghijklmnopqrstuvwxyz";
+        QTest::newRow("unlimited") << 0 << true << true << "abcdefghijklmnopqrstuvwxyz1" << "abcdefghijklmnopqrstuvwxyz1";
+        QTest::newRow("specials dropped") << 0 << true << false << "a?b\\c|d\"e*f/g:h<i>j" << "abcdefghij";
+        QTest::newRow("specials kept") << 0 << true << true << "a?b\\c" << "a?b\\c";
+        QTest::newRow("blanks dropped") << 0 << false << true << "Halle 3 Linie 2" << "Halle3Linie2";
+        QTest::newRow("blanks kept") << 0 << true << true << "Halle 3" << "Halle 3";
+        QTest::newRow("umlauts") << 0 << false << false << QString::fromUtf8("Größe") << QString::fromUtf8("Größe");
+    }
+
+    void textRegeln()
+    {
+        QFETCH(int, maxLaenge);
+        QFETCH(bool, leerzeichen);
+        QFETCH(bool, sonderzeichen);
+        QFETCH(QString, tasten);
+        QFETCH(QString, gespeichert);
+        QString ziel;
+        form->TextEingeben(&ziel, QStringLiteral("Name"), QString(), false, maxLaenge, leerzeichen,
+                           sonderzeichen);
+        QCOMPARE(frame->LabelUeberschrift->text(), QStringLiteral("Name"));
+        tippen(tasten);
+        QCOMPARE(frame->EditText->text(), gespeichert);
+        enter();
+        QCOMPARE(ziel, gespeichert);
+        QCOMPARE(codes, QList<int>{248});
+    }
+
+    void passwort()
+    {
+        QString ziel;
+        form->TextEingeben(&ziel, QStringLiteral("Passwort"), QString(), true, 0, false, false);
+        QCOMPARE(frame->EditText->echoMode(), QLineEdit::Password);
+        form->TextEingeben(&ziel, QStringLiteral("Name"), QStringLiteral("x"), false, 0, false, false);
+        QCOMPARE(frame->EditText->echoMode(), QLineEdit::Normal);
+    }
+
+    void escapeAendertNichts_data()
+    {
+        QTest::addColumn<int>("art"); // 0 int, 1 double, 2 text, 3 IP, 4 mask
+        for (int art = 0; art < 5; ++art)
+            QTest::newRow(qPrintable(QStringLiteral("kind %1").arg(art))) << art;
+    }
+
+    void escapeAendertNichts()
+    {
+        QFETCH(int, art);
+        int ganz = 50;
+        double gleit = 1.0;
+        QString text = QStringLiteral("alt");
+        switch (art) {
+        case 0: form->ZahlEingeben(&ganz, QStringLiteral("Wert"), 40, 60); break;
+        case 1: form->KommazahlEingeben(&gleit, QStringLiteral("Wert"), 0, 2); break;
+        case 2: form->TextEingeben(&text, QStringLiteral("Text"), text, false, 0, true, true); break;
+        case 3: form->IPAdresseEingeben(&text, QStringLiteral("IP"), QStringLiteral("10.0.0.1")); break;
+        default: form->SubnetzmaskeEingeben(&text, QStringLiteral("Maske"), QStringLiteral("255.0.0.0")); break;
+        }
+        tippen(QStringLiteral("55"));
+        QTest::keyClick(frame->EditText, Qt::Key_Escape);
+        QCOMPARE(codes, QList<int>{249});
+        QCOMPARE(ganz, 50);
+        QCOMPARE(gleit, 1.0);
+        QCOMPARE(text, QStringLiteral("alt"));
+    }
+
+    // ---- on-screen keyboard ----
+
+    void bildschirmtastatur_data()
+    {
+        QTest::addColumn<int>("art"); // 0 text (no blanks, no specials), 1 double, 2 text with all allowed
+        QTest::addColumn<QStringList>("tasten");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("gesendet");
+        QTest::newRow("shift one letter") << 0 << QStringList{"Shift", "a", "b"} << "Ab" << QList<int>{};
+        QTest::newRow("umlauts and sharp s") << 0 << QStringList{"ü", "ö", "ä", "ß"} << QString::fromUtf8("üöäß") << QList<int>{};
+        QTest::newRow("AltGr q is @") << 0 << QStringList{"a", "AltGr", "q", "b"} << "a@b" << QList<int>{};
+        QTest::newRow("shift ß is ? (dropped)") << 0 << QStringList{"a", "Shift", "ß"} << "a" << QList<int>{};
+        QTest::newRow("shift ß is ? (allowed)") << 2 << QStringList{"a", "Shift", "ß"} << "a?" << QList<int>{};
+        QTest::newRow("space allowed") << 2 << QStringList{"a", "Leer", "b"} << "a b" << QList<int>{};
+        QTest::newRow("backspace") << 0 << QStringList{"a", "b", "Rueck"} << "a" << QList<int>{};
+        QTest::newRow("cursor left") << 0 << QStringList{"a", "b", "Links", "c"} << "acb" << QList<int>{};
+        QTest::newRow("Enter confirms") << 0 << QStringList{"o", "k", "Enter"} << "ok" << QList<int>{248};
+        QTest::newRow("Esc cancels") << 0 << QStringList{"o", "Esc"} << "o" << QList<int>{249};
+        QTest::newRow("numpad separator") << 1 << QStringList{"1", "Trenner", "5", "Enter"} << "1,5" << QList<int>{248};
+        QTest::newRow("numpad minus") << 1 << QStringList{"-", "0", "Trenner", "5"} << "-0,5" << QList<int>{};
+    }
+
+    void bildschirmtastatur()
+    {
+        QFETCH(int, art);
+        QFETCH(QStringList, tasten);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, gesendet);
+        QString ziel;
+        double gleit = 0;
+        if (art == 1)
+            form->KommazahlEingeben(&gleit, QStringLiteral("Wert"), -2, 2);
+        else
+            form->TextEingeben(&ziel, QStringLiteral("Text"), QString(), false, 0, art == 2, art == 2);
+        frame->EditText->clear();
+        TBildschirmtastatur* tastatur = frame->TouchKeyboard1;
+        const QString layout = tastatur->Layout();
+        QCOMPARE(layout, art == 1 ? QStringLiteral("NumPad") : QStringLiteral("Standard"));
+        if (art != 1)
+            QCOMPARE(tastatur->Taste(layout, QStringLiteral("Leer"))->isEnabled(), art == 2);
+        for (const QString& id : tasten) {
+            QPushButton* knopf = tastatur->Taste(layout, id);
+            QVERIFY2(knopf, qPrintable(id));
+            QVERIFY2(knopf->isVisible() && knopf->isEnabled(), qPrintable(id));
+            QTest::mouseClick(knopf, Qt::LeftButton);
+        }
+        QCOMPARE(frame->EditText->text(), text);
+        QCOMPARE(codes, gesendet);
+        if (gesendet == QList<int>{248})
+            QCOMPARE(art == 1 ? QString::number(gleit) : ziel, art == 1 ? QStringLiteral("1.5") : text);
+    }
+
+    // Keys are big enough for a finger, inside the keyboard and apart from each other.
+    void tastenAnordnung_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("NumPad") << "NumPad";
+        QTest::newRow("Standard") << "Standard";
+    }
+
+    void tastenAnordnung()
+    {
+        QFETCH(QString, layout);
+        QString ziel;
+        int zahl = 0;
+        if (layout == QLatin1String("NumPad"))
+            form->ZahlEingeben(&zahl, QStringLiteral("Wert"), 0, 10);
+        else
+            form->TextEingeben(&ziel, QStringLiteral("Text"), QString(), false, 0, true, true);
+        QCOMPARE(form->PanelTexteingabe->size(), QSize(800, 410));
+        TBildschirmtastatur* tastatur = frame->TouchKeyboard1;
+        QVERIFY(tastatur->geometry().bottom() < frame->height());
+        QVERIFY(frame->EditText->geometry().bottom() < tastatur->geometry().top());
+        QVERIFY(frame->LabelUeberschrift->geometry().bottom() < frame->EditText->geometry().top());
+        QList<QRect> rechtecke;
+        for (QPushButton* k : tastatur->findChildren<QPushButton*>()) {
+            if (k->isHidden())
+                continue;
+            QVERIFY2(k->width() >= 50 && k->height() >= 44, qPrintable(k->objectName()));
+            QVERIFY2(tastatur->rect().contains(k->geometry()), qPrintable(k->objectName()));
+            for (const QRect& r : rechtecke)
+                QVERIFY2(!r.intersects(k->geometry()), qPrintable(k->objectName()));
+            rechtecke.append(k->geometry());
+        }
+        QVERIFY(rechtecke.size() >= (layout == QLatin1String("NumPad") ? 15 : 50));
+    }
+
+    // ---- Warten ----
+
+    void warten()
+    {
+        bool zwischendurch = false;
+        QTimer::singleShot(20, this, [&] { zwischendurch = true; });
+        QElapsedTimer uhr;
+        uhr.start();
+        form->Warten(200);
+        QVERIFY(uhr.elapsed() >= 195);
+        QVERIFY(zwischendurch); // events run during the wait
+    }
+
+    void wartenVerschachtelt()
+    {
+        // An inner wait does not end the outer one early, nor the outer the inner.
+        qint64 innenEnde = -1;
+        QElapsedTimer uhr;
+        uhr.start();
+        QTimer::singleShot(20, this, [&] {
+            form->Warten(100);
+            innenEnde = uhr.elapsed();
+        });
+        form->Warten(300);
+        const qint64 aussenEnde = uhr.elapsed();
+        QVERIFY(innenEnde >= 115);
+        QVERIFY(aussenEnde >= 295);
+    }
+};
+
+QTEST_MAIN(TestTexteingabe)
+#include "tst_texteingabe.moc"

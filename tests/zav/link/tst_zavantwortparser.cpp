@@ -1,0 +1,531 @@
+#include <functional>
+
+#include <QLocale>
+#include <QtTest>
+
+#include "app/Programmeinstellungen.h"
+#include "app/Texte.h"
+#include "zav/link/ZAVAntwortParser.h"
+
+using Vorbereitung = std::function<void(ZAVDaten&, Programmeinstellungen&)>;
+using Pruefung = std::function<void(const ZAVDaten&, const ZAVAntwortErgebnis&)>;
+using Art = ZAVSeitenaufrufArt;
+Q_DECLARE_METATYPE(Vorbereitung)
+Q_DECLARE_METATYPE(Pruefung)
+Q_DECLARE_METATYPE(QList<ZAVSeitenaufrufArt>)
+
+namespace {
+
+const ZAVSeitenaufruf* Aufruf(const ZAVAntwortErgebnis& r, Art art)
+{
+    for (const ZAVSeitenaufruf& a : r.aufrufe)
+        if (a.art == art)
+            return &a;
+    return nullptr;
+}
+
+QString Fehlerhinweis(const char* grund, const QString& zeile)
+{
+    return Texte("LabelKommunikationsfehler") + "\n" + Texte(grund) + "\n" + zeile;
+}
+
+} // namespace
+
+class TestZAVAntwortParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void zeile_data();
+    void zeile();
+    void gasfaktorMitDezimalkomma();
+    void betriebszaehlerTexte();
+};
+
+void TestZAVAntwortParser::zeile_data()
+{
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<Vorbereitung>("vorbereitung");
+    QTest::addColumn<bool>("quittiert");
+    QTest::addColumn<QList<Art>>("aufrufe");
+    QTest::addColumn<Pruefung>("pruefung");
+
+    const Vorbereitung nichts = [](ZAVDaten&, Programmeinstellungen&) {};
+    const Pruefung keine = [](const ZAVDaten&, const ZAVAntwortErgebnis&) {};
+
+    // Base flow: exact part count, unusable value acknowledges and keeps the old value.
+    QTest::newRow("fmax 20") << "fmax 20" << nichts << true
+                             << QList<Art>{Art::DurchflussAnzeigen, Art::MonitoringBasisFlussAnzeigen}
+                             << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                    QCOMPARE(d.ZAVBasisfluss, 20);
+                                    QCOMPARE(r.aufrufe[0].wert, 20.0);
+                                    QCOMPARE(r.aufrufe[0].grenze1, 23.0);
+                                });
+    const Vorbereitung basis7 = [](ZAVDaten& d, Programmeinstellungen&) { d.ZAVBasisfluss = 7; };
+    const Pruefung basisBleibt7 = [](const ZAVDaten& d, const ZAVAntwortErgebnis&) { QCOMPARE(d.ZAVBasisfluss, 7); };
+    QTest::newRow("fmax alone") << "fmax" << basis7 << false << QList<Art>{} << basisBleibt7;
+    QTest::newRow("fmax two values") << "fmax 20 5" << basis7 << false << QList<Art>{} << basisBleibt7;
+    QTest::newRow("fmax not a number")
+        << "fmax zwanzig" << basis7 << true
+        << QList<Art>{Art::DurchflussAnzeigen, Art::MonitoringBasisFlussAnzeigen} << basisBleibt7;
+    QTest::newRow("fmax out of int32") << "fmax 2147483648" << basis7 << true
+                                       << QList<Art>{Art::DurchflussAnzeigen, Art::MonitoringBasisFlussAnzeigen}
+                                       << basisBleibt7;
+
+    // Storing: the success notice once, only while asked for.
+    QTest::newRow("ky done, notice asked")
+        << "ky done"
+        << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) {
+               d.ZAVSpeichernMelden = true;
+               d.ZAVAenderungenOffen = true;
+           })
+        << true << QList<Art>{} << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+               QCOMPARE(r.hinweisText, Texte("LabelParameterGespeichert"));
+               QVERIFY(r.hinweisOk);
+               QVERIFY(!r.hinweisAbbrechen);
+               QVERIFY(!d.ZAVSpeichernMelden);
+               QVERIFY(!d.ZAVAenderungenOffen);
+           });
+    QTest::newRow("kx done, no notice asked")
+        << "kx done" << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) { d.ZAVAenderungenOffen = true; })
+        << true << QList<Art>{} << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+               QVERIFY(!r.hatHinweis());
+               QVERIFY(!d.ZAVAenderungenOffen);
+           });
+    QTest::newRow("ky without done")
+        << "ky busy" << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) { d.ZAVAenderungenOffen = true; })
+        << false << QList<Art>{} << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+               QVERIFY(!r.hatHinweis());
+               QVERIFY(d.ZAVAenderungenOffen);
+           });
+
+    // Error replies acknowledge; only "cspw" with error 1 is silent.
+    QTest::newRow("cspw err 1") << "cspw err 1" << nichts << true << QList<Art>{}
+                                << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                       QCOMPARE(d.ZAVGeraetepasswort, 7302);
+                                       QVERIFY(!r.hatHinweis());
+                                       QVERIFY(r.fehlerAntwort);
+                                   });
+    QTest::newRow("fpr err 1") << "fpr err 1" << nichts << true << QList<Art>{}
+                               << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                      QCOMPARE(r.hinweisText, Fehlerhinweis("LabelUnbekannterBefehl", "fpr err 1"));
+                                      QVERIFY(!r.hinweisOk);
+                                      QVERIFY(r.hinweisAbbrechen);
+                                      QCOMPARE(d.ZAVGeraetepasswort, 0);
+                                  });
+    QTest::newRow("err 2") << "gf 1 err 2" << nichts << true << QList<Art>{}
+                           << Pruefung([](const ZAVDaten&, const ZAVAntwortErgebnis& r) {
+                                  QCOMPARE(r.hinweisText, Fehlerhinweis("LabelAnzahlArgumenteNichtKorrekt", "gf 1 err 2"));
+                              });
+    QTest::newRow("cspw err 3") << "cspw err 3" << nichts << true << QList<Art>{}
+                                << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                       QCOMPARE(r.hinweisText,
+                                                Fehlerhinweis("LabelWertebereichArgumenteVerletzt", "cspw err 3"));
+                                       QCOMPARE(d.ZAVGeraetepasswort, 0);
+                                   });
+    QTest::newRow("err inside a gas name") << "gn 3 Mix err 1" << nichts << true << QList<Art>{}
+                                           << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                                  QVERIFY(r.fehlerAntwort);
+                                                  QVERIFY(d.ZAVGasname[3].isEmpty());
+                                              });
+    QTest::newRow("err without blank") << "fpr:err 1" << nichts << false << QList<Art>{} << keine;
+
+    // Gas table: slots out of range write nothing but still refresh the captions.
+    QTest::newRow("gn two blanks kept")
+        << "gn 3 Ar  Mix" << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) { d.ZAVGasartAuswahl = 3; })
+        << true << QList<Art>{Art::GasnamenAnzeigen, Art::GasartWerteAnzeigen}
+        << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+               QCOMPARE(d.ZAVGasname[3], QString("Ar  Mix"));
+               QCOMPARE(r.aufrufe[0].texte.size(), 10);
+               QCOMPARE(r.aufrufe[0].texte[3], QString("Ar  Mix"));
+               QCOMPARE(r.aufrufe[1].ganzzahl, 3);
+           });
+    QTest::newRow("gn slot 12") << "gn 12 Argon" << nichts << true << QList<Art>{Art::GasnamenAnzeigen}
+                                << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                       for (const QString& name : d.ZAVGasname)
+                                           QVERIFY(name.isEmpty());
+                                   });
+    QTest::newRow("gn empty name") << "gn 2 " << nichts << true << QList<Art>{Art::GasnamenAnzeigen} << keine;
+    const Vorbereitung faktor1000 = [](ZAVDaten& d, Programmeinstellungen&) {
+        d.ZAVGasfaktor[2] = 1000;
+        d.ZAVGasartAuswahl = 5;
+    };
+    QTest::newRow("gf factor 0 kept") << "gf 2 0" << faktor1000 << true << QList<Art>{Art::GasfaktorenAnzeigen}
+                                      << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                             QCOMPARE(d.ZAVGasfaktor[2], 1000);
+                                             QCOMPARE(r.aufrufe[0].texte[2], QString("1"));
+                                         });
+    QTest::newRow("gf factor 1200") << "gf 2 1200" << faktor1000 << true << QList<Art>{Art::GasfaktorenAnzeigen}
+                                    << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                           QCOMPARE(d.ZAVGasfaktor[2], 1200);
+                                           QCOMPARE(r.aufrufe[0].texte[2], QString("1.2"));
+                                       });
+    QTest::newRow("gf slot -1") << "gf -1 1200" << nichts << true << QList<Art>{Art::GasfaktorenAnzeigen} << keine;
+    QTest::newRow("ga slot 12 while unknown") << "ga 12" << nichts << true << QList<Art>{}
+                                              << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                                     QCOMPARE(d.ZAVAktiveGasart, -1);
+                                                 });
+    QTest::newRow("ga 4") << "ga 4"
+                          << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) { d.ZAVGasname[4] = "Argon"; })
+                          << true << QList<Art>{Art::HomeGasartTyp}
+                          << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                 QCOMPARE(d.ZAVAktiveGasart, 4);
+                                 QCOMPARE(r.aufrufe[0].texte, QStringList{"Argon"});
+                             });
+    QTest::newRow("gs 3 1") << "gs 3 1" << nichts << true << QList<Art>{Art::GasartSichtbarkeitAnzeigen}
+                            << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) { QVERIFY(d.ZAVGasSichtbar[3]); });
+    QTest::newRow("gs 3 True") << "gs 3 True" << nichts << true << QList<Art>{Art::GasartSichtbarkeitAnzeigen}
+                               << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) { QVERIFY(d.ZAVGasSichtbar[3]); });
+    QTest::newRow("gs no flag keeps")
+        << "gs 3 vielleicht" << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) { d.ZAVGasSichtbar[3] = true; })
+        << true << QList<Art>{Art::GasartSichtbarkeitAnzeigen}
+        << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) { QVERIFY(d.ZAVGasSichtbar[3]); });
+    QTest::newRow("gb 0 0 on values page")
+        << "gb 0 0"
+        << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) {
+               d.ZAVGasAenderbar[0] = true;
+               d.ZAVGasartAuswahl = 0;
+           })
+        << true << QList<Art>{Art::GasartWerteAnzeigen}
+        << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) { QVERIFY(!d.ZAVGasAenderbar[0]); });
+
+    // Status word and firmware: the back-pressure bit counts only below 1.9.0.
+    QTest::newRow("sys 64 below 1.9.0, on")
+        << "sys 64" << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) { d.ZAVEingeschaltet = true; }) << true
+        << QList<Art>{Art::HomeLEDSetzen} << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+               QVERIFY(d.ZAVFehlerflags[ZAVFehlerGegendruck]);
+               QVERIFY(!d.ZAVFehlerfrei);
+               QCOMPARE(r.aufrufe[0].ganzzahl, 4);
+           });
+    QTest::newRow("sys 64 from 1.9.0, off")
+        << "sys 64" << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) { d.ZAVFirmwareVersion = 0x10900; })
+        << true << QList<Art>{Art::HomeLEDSetzen} << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+               for (bool f : d.ZAVFehlerflags)
+                   QVERIFY(!f);
+               QVERIFY(d.ZAVFehlerfrei);
+               QCOMPARE(r.aufrufe[0].ganzzahl, 1);
+           });
+    QTest::newRow("sys 2 calibration, off") << "sys 2" << nichts << true << QList<Art>{Art::HomeLEDSetzen}
+                                            << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                                   QVERIFY(d.ZAVFehlerflags[ZAVFehlerKalibrierung]);
+                                                   QCOMPARE(r.aufrufe[0].ganzzahl, 5);
+                                               });
+    QTest::newRow("sys bit 13 is no error")
+        << "sys 8192" << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) { d.ZAVEingeschaltet = true; }) << true
+        << QList<Art>{Art::HomeLEDSetzen} << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+               QVERIFY(d.ZAVFehlerfrei);
+               QCOMPARE(r.aufrufe[0].ganzzahl, 3);
+           });
+    QTest::newRow("rmerr 1152") << "rmerr 1152" << nichts << true << QList<Art>{Art::RelaisboxFehlerklassenAnzeigen}
+                                << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                       for (int i = 0; i < ZAVFehlerklassenAnzahl; ++i)
+                                           QCOMPARE(d.ZAVRelaisFehlermaske[i],
+                                                    i == ZAVFehlerLeckage || i == ZAVFehlerTemperatur);
+                                       QVERIFY(!d.ZAVFehlerfrei); // the relay mask is not the status
+                                   });
+    QTest::newRow("on 1 without error") << "on 1"
+                                        << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) { d.ZAVFehlerfrei = true; })
+                                        << true << QList<Art>{Art::HomeLEDSetzen}
+                                        << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                               QVERIFY(d.ZAVEingeschaltet);
+                                               QCOMPARE(r.aufrufe[0].ganzzahl, 3);
+                                           });
+    QTest::newRow("on 2") << "on 2" << nichts << true << QList<Art>{} << keine;
+    QTest::newRow("v 1.9.0") << "v A.1.9.0" << nichts << true << QList<Art>{Art::SystemInfoFirmware}
+                             << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                    QCOMPARE(d.ZAVFirmwareVersion, 0x10900u);
+                                    QCOMPARE(ZAVStatusmaske(d.ZAVFirmwareVersion), 0x1FBFu);
+                                    QCOMPARE(r.aufrufe[0].texte, QStringList{"A.1.9.0"});
+                                });
+    QTest::newRow("v 1.8.12") << "v A.1.8.12" << nichts << true << QList<Art>{Art::SystemInfoFirmware}
+                              << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                     QCOMPARE(d.ZAVFirmwareVersion, 0x1080Cu);
+                                     QCOMPARE(ZAVStatusmaske(d.ZAVFirmwareVersion), 0x1FFFu);
+                                 });
+    QTest::newRow("v malformed") << "v 1.9" << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) {
+        d.ZAVFirmwareVersion = 0x10900;
+    }) << true << QList<Art>{Art::SystemInfoFirmware}
+                                 << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                        QCOMPARE(d.ZAVFirmwareText, QString("1.9"));
+                                        QCOMPARE(d.ZAVFirmwareVersion, 0u);
+                                    });
+    QTest::newRow("bm 1") << "bm 1" << nichts << true << QList<Art>{Art::NavigationRegelungsart}
+                          << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                 QCOMPARE(int(d.ZAVRegelungsart), 1);
+                                 QCOMPARE(r.aufrufe[0].texte, QStringList{Texte("LabelVolumenstromregelung")});
+                             });
+    QTest::newRow("bm 0") << "bm 0" << nichts << true << QList<Art>{Art::NavigationRegelungsart}
+                          << Pruefung([](const ZAVDaten&, const ZAVAntwortErgebnis& r) {
+                                 QCOMPARE(r.aufrufe[0].texte, QStringList{Texte("LabelAusgangsdruckregelung")});
+                             });
+
+    // Measured values and the shunt rating.
+    const Vorbereitung shunt = [](ZAVDaten& d, Programmeinstellungen& e) {
+        e.Shunttypen[1] = 300;
+        e.Shunttyp = 1;
+        d.ZAVStrom = 42.0;
+    };
+    QTest::newRow("iv 0 240") << "iv 0 240" << nichts << true << QList<Art>{Art::StatusVersorgungsspannungAnzeigen}
+                              << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                     QCOMPARE(d.ZAVVersorgungsspannung, 24.0);
+                                     QCOMPARE(r.aufrufe[0].grenze1, 18.0);
+                                     QCOMPARE(r.aufrufe[0].grenze2, 30.0);
+                                 });
+    QTest::newRow("iv 1 500 at 300 A") << "iv 1 500" << shunt << true << QList<Art>{Art::StatusStromAnzeigen}
+                                       << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                              QCOMPARE(d.ZAVStrom, 150.0);
+                                              QCOMPARE(r.aufrufe[0].grenze1, 300.0);
+                                          });
+    QTest::newRow("iv 1 with monitoring offset")
+        << "iv 1 500"
+        << Vorbereitung([shunt](ZAVDaten& d, Programmeinstellungen& e) {
+               shunt(d, e);
+               e.Shunttyp = 101;
+           })
+        << true << QList<Art>{Art::StatusStromAnzeigen}
+        << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) { QCOMPARE(d.ZAVStrom, 150.0); });
+    QTest::newRow("iv 1 slot out of range")
+        << "iv 1 500"
+        << Vorbereitung([shunt](ZAVDaten& d, Programmeinstellungen& e) {
+               shunt(d, e);
+               e.Shunttyp = 9;
+           })
+        << true << QList<Art>{Art::StatusStromAnzeigen}
+        << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+               QCOMPARE(d.ZAVStrom, 42.0);
+               QCOMPARE(r.aufrufe[0].grenze1, 0.0);
+           });
+    QTest::newRow("iv 1 negative slot")
+        << "iv 1 500"
+        << Vorbereitung([shunt](ZAVDaten& d, Programmeinstellungen& e) {
+               shunt(d, e);
+               e.Shunttyp = -3;
+           })
+        << true << QList<Art>{Art::StatusStromAnzeigen}
+        << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) { QCOMPARE(d.ZAVStrom, 42.0); });
+    QTest::newRow("iv 4 flow")
+        << "iv 4 123"
+        << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) {
+               d.ZAVBasisfluss = 20;
+               d.ZAVFlussOffset = 3;
+           })
+        << true << QList<Art>{Art::HomeDurchflussAnzeigen}
+        << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+               QCOMPARE(d.ZAVDurchfluss, 12.3);
+               QCOMPARE(r.aufrufe[0].grenze1, 0.2);
+               QCOMPARE(r.aufrufe[0].grenze2, 23.0);
+           });
+    QTest::newRow("iv 2 not a number") << "iv 2 viel" << nichts << true << QList<Art>{Art::StatusEingangsdruckAnzeigen}
+                                       << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                              QCOMPARE(d.ZAVEingangsdruck, 0.0);
+                                          });
+    QTest::newRow("iv 6 changes nothing") << "iv 6 5" << nichts << true << QList<Art>{} << keine;
+    QTest::newRow("iv double blank") << "iv  1 500" << nichts << false << QList<Art>{} << keine;
+    QTest::newRow("ii fine flow") << "ii 1 1500" << nichts << true << QList<Art>{}
+                                  << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                         QCOMPARE(d.ZAVIstfluss, 1.0);
+                                         QCOMPARE(d.ZAVIstflussIndex, 1);
+                                     });
+    QTest::newRow("outp 25") << "outp 25" << nichts << true << QList<Art>{Art::AusgangsstaudruckAnzeigen}
+                             << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                    QCOMPARE(d.ZAVAusgangsstaudruck, 2.5);
+                                });
+
+    // Identity and dates.
+    QTest::newRow("ksn 1234567") << "ksn 1234567" << nichts << true
+                                 << QList<Art>{Art::SystemInfoSeriennummer, Art::BetriebsdatenMessungFreigeben}
+                                 << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                        QCOMPARE(d.ZAVSeriennummer, 34567);
+                                        QCOMPARE(r.aufrufe[0].texte, QStringList{"34567"});
+                                    });
+    QTest::newRow("ksn negative") << "ksn -1234567" << nichts << true << QList<Art>{Art::SystemInfoSeriennummer}
+                                  << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                         QCOMPARE(d.ZAVSeriennummer, -34567);
+                                     });
+    QTest::newRow("kdt 20230915") << "kdt 20230915" << nichts << true << QList<Art>{Art::SystemInfoJustagedatum}
+                                  << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                         QCOMPARE(d.ZAVJustagedatum, 20230915);
+                                         QCOMPARE(r.aufrufe[0].texte, QStringList{"15.09.2023"});
+                                     });
+    QTest::newRow("kdt 9999999") << "kdt 9999999" << nichts << true << QList<Art>{}
+                                 << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                        QCOMPARE(d.ZAVJustagedatum, 9999999);
+                                    });
+    const Vorbereitung gsnAlt = [](ZAVDaten& d, Programmeinstellungen&) { d.ZAVGeraeteseriennummer = 55; };
+    QTest::newRow("gsn beyond int32") << "gsn 2312000123" << gsnAlt << true << QList<Art>{}
+                                      << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                             QCOMPARE(d.ZAVGeraeteseriennummer, 55);
+                                         });
+    QTest::newRow("gsn 1723004567") << "gsn 1723004567" << gsnAlt << true
+                                    << QList<Art>{Art::SystemInfoGeraeteseriennummer}
+                                    << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                           QCOMPARE(d.ZAVGeraeteseriennummer, 1723004567);
+                                           QCOMPARE(r.aufrufe[0].texte,
+                                                    (QStringList{Texte("LabelJahr") + ": 17", Texte("LabelKW") + ": 23",
+                                                                 Texte("LabelNummer") + ": 004567"}));
+                                       });
+
+    // Adjustment results and the device's own progress lines.
+    const Vorbereitung ergebnisAlt = [](ZAVDaten& d, Programmeinstellungen&) { d.ZAVJustageErgebnis = "alt"; };
+    QTest::newRow("akalib 200") << "akalib 0 200" << ergebnisAlt << true << QList<Art>{}
+                                << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                       QCOMPARE(d.ZAVJustageErgebnis, QString("Erfolgreich"));
+                                   });
+    QTest::newRow("fkalib 0") << "fkalib 0 0" << ergebnisAlt << true << QList<Art>{}
+                              << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                     QCOMPARE(d.ZAVJustageErgebnis, QString("alt"));
+                                 });
+    QTest::newRow("akalib 20 characters") << "akalib 0 " + QString(20, 'x') << ergebnisAlt << true << QList<Art>{}
+                                          << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                                 QCOMPARE(d.ZAVJustageErgebnis, QString("ErrorLength"));
+                                             });
+    QTest::newRow("akalib 19 characters") << "akalib 0 " + QString(19, 'x') << ergebnisAlt << true << QList<Art>{}
+                                          << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                                 QCOMPARE(d.ZAVJustageErgebnis, QString(19, 'x'));
+                                             });
+    QTest::newRow("Start Auto Kalibrierung") << "Start Auto Kalibrierung" << nichts << false << QList<Art>{}
+                                             << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                                    QCOMPARE(d.ZAVJustageStatus, QString("Start Auto Kalibrierung"));
+                                                });
+    QTest::newRow("Autokalibrierung three parts") << "Autokalibrierung erfolgreich beendet" << nichts << false
+                                                  << QList<Art>{}
+                                                  << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                                         QVERIFY(d.ZAVJustageStatus.isEmpty());
+                                                     });
+    QTest::newRow("Autokalibrierung six parts") << "Autokalibrierung wurde mit erfolgreich erfolgreich beendet"
+                                                << nichts << false << QList<Art>{}
+                                                << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                                       QCOMPARE(d.ZAVJustageStatus, QString("erfolgreich beendet"));
+                                                   });
+    QTest::newRow("sf 500") << "sf 0 500" << nichts << true << QList<Art>{}
+                            << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                   QCOMPARE(d.ZAVKalibriersollwert, QString("500"));
+                               });
+    QTest::newRow("sf 0500") << "sf 0 0500" << nichts << true << QList<Art>{}
+                             << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                    QVERIFY(d.ZAVKalibriersollwert.isEmpty());
+                                });
+
+    // Counters and error memory.
+    QTest::newRow("bsz 15 7") << "bsz 15 7" << nichts << true << QList<Art>{Art::BetriebsdatenAnzeigen}
+                              << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                     QCOMPARE(d.ZAVFehlerspeicher[5].Fehlercode, 7);
+                                 });
+    QTest::newRow("bsz 25 age 64 bit") << "bsz 25 8589934592" << nichts << true << QList<Art>{Art::BetriebsdatenAnzeigen}
+                                       << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                              QCOMPARE(d.ZAVFehlerspeicher[5].Fehleralter, Q_INT64_C(8589934592));
+                                          });
+    QTest::newRow("bsz 30 7") << "bsz 30 7" << nichts << true << QList<Art>{Art::BetriebsdatenAnzeigen}
+                              << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                     for (const ZAVFehlerspeicherEintrag& e : d.ZAVFehlerspeicher)
+                                         QCOMPARE(e.Fehlercode, 0);
+                                 });
+    QTest::newRow("bsz 6 litres") << "bsz 6 4711" << nichts << true << QList<Art>{Art::BetriebsdatenAnzeigen}
+                                  << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis& r) {
+                                         QCOMPARE(d.ZAVBetriebszaehler[6], 4711);
+                                         QCOMPARE(r.aufrufe[0].texte[6], "4711 " + Texte("LabelLiterEinheit"));
+                                     });
+    QTest::newRow("bsz 06 is no counter") << "bsz 06 4711" << nichts << true << QList<Art>{Art::BetriebsdatenAnzeigen}
+                                          << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                                 QCOMPARE(d.ZAVBetriebszaehler[6], 0);
+                                             });
+
+    // Settings pages.
+    QTest::newRow("ip") << "ip 192 168 0 10" << nichts << true << QList<Art>{Art::VerbindungseinstellungAnzeigen}
+                        << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                               QCOMPARE(d.ZAVGeraetIP, QString("192.168.0.10"));
+                           });
+    QTest::newRow("ip three parts") << "ip 192 168 0" << nichts << false << QList<Art>{} << keine;
+    QTest::newRow("copbd 5 keeps") << "copbd 5"
+                                   << Vorbereitung([](ZAVDaten& d, Programmeinstellungen&) { d.ZAVCANBaudrate = 2; })
+                                   << true << QList<Art>{Art::VerbindungseinstellungAnzeigen}
+                                   << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                          QCOMPARE(d.ZAVCANBaudrate, 2);
+                                      });
+    QTest::newRow("lang 2") << "lang 2" << nichts << true << QList<Art>{}
+                            << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) { QCOMPARE(d.ZAVGeraetesprache, 5); });
+    QTest::newRow("fv not a number") << "fv hoch" << nichts << true << QList<Art>{Art::VentilfrequenzAnzeigen}
+                                     << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                            QCOMPARE(d.ZAVVentilfrequenz, 50);
+                                        });
+    QTest::newRow("nrly 1") << "nrly 1" << nichts << true << QList<Art>{Art::RelaisboxSchaltmodusAnzeigen}
+                            << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) { QVERIFY(d.ZAVRelaisModus); });
+    QTest::newRow("rlyoff any parts") << "rlyoff 1 2 3" << nichts << true << QList<Art>{} << keine;
+
+    // Logins and the counters' clear and store, whose echo is their acknowledgement.
+    QTest::newRow("Access Level") << "Access Level 2" << nichts << true << QList<Art>{} << keine;
+    QTest::newRow("Access without Level") << "Access Stufe 2" << nichts << false << QList<Art>{} << keine;
+    QTest::newRow("pw") << "pw 2" << nichts << true << QList<Art>{} << keine;
+    QTest::newRow("cspw 1234") << "cspw 1234" << nichts << true << QList<Art>{}
+                               << Pruefung([](const ZAVDaten& d, const ZAVAntwortErgebnis&) {
+                                      QCOMPARE(d.ZAVGeraetepasswort, 1234);
+                                  });
+    QTest::newRow("cbsz echo") << "cbsz" << nichts << true << QList<Art>{} << keine;
+    QTest::newRow("wbsz echo") << "wbsz" << nichts << true << QList<Art>{} << keine;
+    QTest::newRow("cbsz with a value") << "cbsz 1" << nichts << false << QList<Art>{} << keine;
+
+    // Lines that are not recognised only show that the regulator is alive.
+    QTest::newRow("empty line") << "" << nichts << false << QList<Art>{} << keine;
+    QTest::newRow("unknown keyword") << "hallo 1" << nichts << false << QList<Art>{} << keine;
+    QTest::newRow("keyword case") << "FMAX 20" << nichts << false << QList<Art>{} << keine;
+}
+
+void TestZAVAntwortParser::zeile()
+{
+    QFETCH(QString, zeile);
+    QFETCH(Vorbereitung, vorbereitung);
+    QFETCH(bool, quittiert);
+    QFETCH(QList<Art>, aufrufe);
+    QFETCH(Pruefung, pruefung);
+
+    ZAVDaten d;
+    Programmeinstellungen e;
+    d.ZAVWarteAufAntwort = true;
+    d.ZAVUnbeantwortet = 12;
+    vorbereitung(d, e);
+
+    const ZAVAntwortErgebnis r = ZAVAntwortAuswerten(d, e, zeile);
+
+    QCOMPARE(d.ZAVUnbeantwortet, 0);
+    QCOMPARE(r.quittiert, quittiert);
+    QCOMPARE(d.ZAVWarteAufAntwort, !quittiert);
+    QCOMPARE(d.ZAVAntwortErhalten, quittiert);
+    QList<Art> arten;
+    for (const ZAVSeitenaufruf& a : r.aufrufe)
+        arten.append(a.art);
+    QCOMPARE(arten, aufrufe);
+    if (!r.fehlerAntwort && !zeile.contains("ky") && !zeile.contains("kx"))
+        QVERIFY2(!r.hatHinweis(), qPrintable(r.hinweisText));
+    pruefung(d, r);
+}
+
+void TestZAVAntwortParser::gasfaktorMitDezimalkomma()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ZAVDaten d;
+    Programmeinstellungen e;
+    const ZAVAntwortErgebnis r = ZAVAntwortAuswerten(d, e, "gf 2 1500");
+    QLocale::setDefault(QLocale::c());
+    const ZAVSeitenaufruf* a = Aufruf(r, Art::GasfaktorenAnzeigen);
+    QVERIFY(a);
+    QCOMPARE(a->texte[2], QString("1,5"));
+    QCOMPARE(a->texte[0], QString("0"));
+}
+
+void TestZAVAntwortParser::betriebszaehlerTexte()
+{
+    // Counters are unsigned on the device; hours carry two decimals at most.
+    ZAVDaten d;
+    Programmeinstellungen e;
+    d.ZAVBetriebszaehler[2] = 4500;  // 1.25 h
+    d.ZAVBetriebszaehler[3] = 10000; // 2.777.. h
+    const ZAVAntwortErgebnis r = ZAVAntwortAuswerten(d, e, "bsz 0 -1");
+    const QString h = " " + Texte("LabelStundenEinheit");
+    QCOMPARE(r.aufrufe[0].texte,
+             (QStringList{"4294967295", "0" + h, "1.25" + h, "2.78" + h, "0" + h, "0" + h, "0 " + Texte("LabelLiterEinheit")}));
+}
+
+QTEST_GUILESS_MAIN(TestZAVAntwortParser)
+#include "tst_zavantwortparser.moc"

@@ -1,0 +1,474 @@
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSerialPort>
+#include <QSvgWidget>
+#include <QTcpServer>
+#include <QtTest>
+
+#include "app/Hinweis.h"
+#include "app/Main.h"
+#include "app/Navigation.h"
+#include "app/Texte.h"
+#include "zav/ZavSimulator.h"
+
+// The regulator link end to end: the real main form against the simulator over a pseudo-terminal
+// (port number 7, pointed at the pty through KTS_PORT_7) and over loopback TCP.
+class TestZAVSender : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Anfrage
+    {
+        qint64 ms;
+        QString zeile;
+    };
+
+    TMainForm* form = nullptr;
+    ZavSimulator* sim = nullptr;
+    QString ptyPfad;
+    QElapsedTimer uhr;
+    QList<Anfrage> anfragen;
+    QStringList ablauf; // "> request" and "< reply" in the order the simulator saw and sent them
+
+    static constexpr int PortNummer = 7;
+
+    int modus(const QString& transport) const { return transport == QLatin1String("pty") ? 1 : 2; }
+
+    QStringList anfrageZeilen() const
+    {
+        QStringList z;
+        for (const Anfrage& a : anfragen)
+            z.append(a.zeile);
+        return z;
+    }
+
+    bool verbinden(const QString& transport)
+    {
+        form->ZAVVerbinden(modus(transport));
+        anfragen.clear();
+        ablauf.clear();
+        uhr.restart();
+        return form->ZAVVerbindungsart == modus(transport);
+    }
+
+    bool hinweisSichtbar() const { return !form->PanelHinweis->isHidden(); }
+    QString hinweisText() const { return form->FrameHinweis->LabelHinweis->text(); }
+    QString status() const { return form->FrameNavigation->LabelVerbindungsstatus->text(); }
+    bool symbolSichtbar() const { return !form->FrameNavigation->RSSVGImageVerbunden->isHidden(); }
+
+    void transporte()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::newRow("pty") << "pty";
+        QTest::newRow("tcp") << "tcp";
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TMainForm::SplashDauerMs = 0;
+        form = new TMainForm;
+        form->resize(800, 480);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+    }
+
+    void cleanupTestCase() { delete form; }
+
+    void init()
+    {
+        sim = new ZavSimulator;
+        QVERIFY(sim->startePty(&ptyPfad));
+        QVERIFY(sim->starteTcp(0));
+        qputenv("KTS_PORT_7", ptyPfad.toLocal8Bit());
+        qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(sim->tcpPort()));
+        connect(sim, &ZavSimulator::anfrageEmpfangen, this, [this](const QString& z) {
+            anfragen.append({uhr.elapsed(), z});
+            ablauf.append("> " + z);
+        });
+        connect(sim, &ZavSimulator::zeileGesendet, this,
+                [this](const QByteArray& z) { ablauf.append("< " + QString::fromLatin1(z)); });
+
+        form->ZAVComPort = PortNummer;
+        form->ZAVIPAdresse = QStringLiteral("127.0.0.1");
+        form->Benutzerlevel = 0;
+        form->AktivesGeraet = 2;
+        form->AktuelleSeite = 37;
+        form->ZAVSendenGesperrt = false;
+        form->ZAVNeustartLaeuft = false;
+        anfragen.clear();
+        ablauf.clear();
+        uhr.start();
+    }
+
+    void cleanup()
+    {
+        form->ZAVVerbinden(0);
+        form->PanelHinweis->hide();
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        QTRY_VERIFY(!form->TimerDoppelklick.isActive());
+        delete sim;
+        sim = nullptr;
+        qunsetenv("KTS_PORT_7");
+        qunsetenv("KTS_ZAV_TCP_PORT");
+    }
+
+    void verbindenUndTrennen_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<bool>("nurCr");
+        QTest::newRow("pty") << "pty" << false;
+        QTest::newRow("tcp") << "tcp" << false;
+        QTest::newRow("tcp, replies ended by CR") << "tcp" << true;
+    }
+
+    void verbindenUndTrennen()
+    {
+        QFETCH(QString, transport);
+        QFETCH(bool, nurCr);
+        sim->setTcpNurCr(nurCr);
+        form->ZAVAbfragePause = true;
+
+        form->ZAVVerbinden(modus(transport));
+
+        QCOMPARE(form->ZAVVerbindungsart, modus(transport));
+        const QString erwartet = transport == "pty"
+                                     ? Texte("LabelVerbunden") + " (Seriell " + ptyPfad.mid(5) + ")"
+                                     : Texte("LabelVerbunden") + " (IP:127.0.0.1)";
+        QCOMPARE(status(), erwartet);
+        QVERIFY(symbolSichtbar());
+        // Service level, device password, then the user's level (0: the log-out code).
+        QCOMPARE(anfrageZeilen(), (QStringList{"pw ***", "cspw", "pw ***"}));
+        QCOMPARE(form->ZAVGeraetepasswort, 7302);
+        QVERIFY(form->ZAVAntwortErhalten);
+        QVERIFY(!form->ZAVWarteAufAntwort);
+        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(form->TimerZAVDatenabfrage.isActive());
+        QVERIFY(!hinweisSichtbar());
+
+        anfragen.clear();
+        form->ZAVVerbinden(0);
+        QCOMPARE(anfrageZeilen(), QStringList{"pw ***"}); // the log-out
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QCOMPARE(form->ZAVAktiveGasart, -1);
+        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
+        QVERIFY(!symbolSichtbar());
+        QVERIFY(!form->TimerZAVDatenabfrage.isActive());
+        QVERIFY(!form->ComPort->isOpen());
+        QCOMPARE(form->ClientSocketZAV->state(), QAbstractSocket::UnconnectedState);
+    }
+
+    void verbindungsfehler_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<bool>("belegen");
+        QTest::addColumn<QString>("grund"); // the notice's second line starts with this
+
+        QTest::newRow("serial without port") << 1 << 0 << "" << false << Texte("LabelKeinCOMPortAusgewaehlt");
+        QTest::newRow("serial device missing") << 1 << 9 << "" << false << "pts/99999 ist nicht vorhanden";
+        QTest::newRow("serial port number without device") << 1 << 180 << "" << false
+                                                          << "Schnittstelle Nr. 180 ist keinem Gerät zugeordnet";
+        QTest::newRow("serial port busy") << 1 << PortNummer << "" << false << "wird bereits";
+        QTest::newRow("tcp without address") << 2 << 0 << "0.0.0.0" << false << Texte("LabelKeineIPAdresseAngegeben");
+        QTest::newRow("tcp not an address") << 2 << 0 << "regler.local" << false << "regler.local ist keine IPv4-Adresse";
+        QTest::newRow("tcp refused") << 2 << 0 << "127.0.0.1" << true << "Connection refused";
+    }
+
+    void verbindungsfehler()
+    {
+        QFETCH(int, art);
+        QFETCH(int, port);
+        QFETCH(QString, adresse);
+        QFETCH(bool, belegen);
+        QFETCH(QString, grund);
+
+        qputenv("KTS_PORT_9", "/dev/pts/99999");
+        form->ZAVComPort = port;
+        if (!adresse.isEmpty())
+            form->ZAVIPAdresse = adresse;
+        QSerialPort fremd;
+        if (QTest::currentDataTag() == QLatin1String("serial port busy")) {
+            fremd.setPortName(ptyPfad);
+            QVERIFY(fremd.open(QIODevice::ReadWrite));
+        }
+        if (belegen) {
+            // A port nobody listens on.
+            QTcpServer frei;
+            QVERIFY(frei.listen(QHostAddress::LocalHost));
+            qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(frei.serverPort()));
+        }
+        form->ZAVAbfragePause = true;
+
+        form->ZAVVerbinden(art);
+
+        qunsetenv("KTS_PORT_9");
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QVERIFY(hinweisSichtbar());
+        const QStringList zeilen = hinweisText().split('\n');
+        QCOMPARE(zeilen.size(), 2);
+        QCOMPARE(zeilen[0], Texte("LabelVerbindungsfehler"));
+        QVERIFY2(zeilen[1].contains(grund), qPrintable(zeilen[1]));
+        QVERIFY(form->FrameHinweis->AbbrechenSichtbar());
+        QVERIFY(!form->FrameHinweis->OKSichtbar());
+        QCOMPARE(form->Hinweisfrage, 0);
+        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
+        QVERIFY(!symbolSichtbar());
+        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(!form->TimerZAVDatenabfrage.isActive());
+        QVERIFY(anfragen.isEmpty());
+    }
+
+    void stummerRegler_data() { transporte(); }
+
+    void stummerRegler()
+    {
+        QFETCH(QString, transport);
+        QVERIFY(verbinden(transport));
+        sim->setStumm(true);
+        form->ZAVAenderungenOffen = true;
+
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden("on", false);
+        const qint64 ende = uhr.elapsed();
+
+        // Written four times about 500 ms apart, dropped about 500 ms after the last.
+        QCOMPARE(anfrageZeilen(), (QStringList{"on", "on", "on", "on"}));
+        for (int i = 1; i < 4; ++i) {
+            const qint64 abstand = anfragen[i].ms - anfragen[i - 1].ms;
+            QVERIFY2(abstand >= 400 && abstand <= 1000, qPrintable(QString::number(abstand)));
+        }
+        QVERIFY2(ende >= 1900 && ende <= 4000, qPrintable(QString::number(ende)));
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QVERIFY(!form->ZAVWarteAufAntwort);
+        QVERIFY(!form->ZAVAenderungenOffen);
+
+        // The home page, then the notice over it.
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        QCOMPARE(form->AktuelleSeite, 34);
+        QVERIFY(hinweisSichtbar());
+        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
+        QVERIFY(form->FrameHinweis->AbbrechenSichtbar());
+        QVERIFY(!form->FrameHinweis->OKSichtbar());
+        QCOMPARE(form->Hinweisfrage, 0);
+
+        // No log-out over the failed link, and nothing later either.
+        QTest::qWait(700);
+        QCOMPARE(anfragen.size(), 4);
+    }
+
+    void reglerVerschwindet_data() { transporte(); }
+
+    void reglerVerschwindet()
+    {
+        QFETCH(QString, transport);
+        QVERIFY(verbinden(transport));
+        sim->verbindungTrennen(); // adapter unplugged or the regulator's socket closed
+        if (transport == "pty")
+            QTRY_VERIFY(!form->ComPort->isOpen()); // a dead port is closed at once, not polled
+        QTest::qWait(100);
+
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden("on", false);
+        const qint64 ende = uhr.elapsed();
+
+        QVERIFY2(ende >= 1900 && ende <= 4500, qPrintable(QString::number(ende)));
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        QCOMPARE(form->AktuelleSeite, 34);
+        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
+        QVERIFY(anfragen.isEmpty());
+    }
+
+    void antwortNachZweiterWiederholung_data() { transporte(); }
+
+    void antwortNachZweiterWiederholung()
+    {
+        QFETCH(QString, transport);
+        QVERIFY(verbinden(transport));
+        sim->setAntwortNachWiederholungen(2);
+
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden("fmax", false);
+
+        QCOMPARE(anfrageZeilen(), (QStringList{"fmax", "fmax", "fmax"}));
+        QCOMPARE(form->ZAVBasisfluss, 15);
+        QCOMPARE(form->ZAVWiederholungen, 2);
+        QCOMPARE(form->ZAVVerbindungsart, modus(transport));
+        QVERIFY(!form->TimerZAVSendetimeout.isActive());
+        QVERIFY(!hinweisSichtbar());
+
+        // Two expiries still count as a healthy link: the disconnect logs out.
+        sim->setAntwortNachWiederholungen(0);
+        anfragen.clear();
+        form->ZAVVerbinden(0);
+        QCOMPARE(anfrageZeilen(), QStringList{"pw ***"});
+    }
+
+    void unbekannteZeile_data() { transporte(); }
+
+    void unbekannteZeile()
+    {
+        QFETCH(QString, transport);
+        QVERIFY(verbinden(transport));
+        sim->setMuell(true, true); // a line nobody knows instead of every reply
+        int muell = 0;
+        connect(sim, &ZavSimulator::zeileGesendet, this, [&muell] { ++muell; });
+
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden("fmax", false);
+
+        // Every copy got a line, none acknowledged: the time-out went on to the give-up, and each
+        // line showed the regulator alive.
+        QCOMPARE(anfrageZeilen(), (QStringList{"fmax", "fmax", "fmax", "fmax"}));
+        QCOMPARE(muell, 4);
+        QCOMPARE(form->ZAVUnbeantwortet, 0);
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
+    }
+
+    void unbeantworteteGrenze_data() { transporte(); }
+
+    void unbeantworteteGrenze()
+    {
+        QFETCH(QString, transport);
+        QVERIFY(verbinden(transport));
+
+        // Twenty sends without any received line pass; the simulator answers "on 0" with nothing.
+        for (int i = 0; i < 20; ++i) {
+            form->ZAVAntwortErwartet = false;
+            form->ZAVBefehlSenden("on 0", false);
+        }
+        QTRY_COMPARE(anfragen.size(), 20);
+        QCOMPARE(form->ZAVVerbindungsart, modus(transport));
+
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden("on", false);
+
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        QCOMPARE(form->AktuelleSeite, 34);
+        QVERIFY(hinweisSichtbar());
+        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineVerbindung"));
+        // Neither the 21st request nor a log-out went out.
+        QTest::qWait(300);
+        QCOMPARE(anfragen.size(), 20);
+        QVERIFY(!anfrageZeilen().contains("on"));
+    }
+
+    void sendesperreNachAusschalten()
+    {
+        QVERIFY(verbinden("pty"));
+        QVERIFY(form->TimerZAVDatenabfrage.isActive());
+
+        // What the switch-off command does around the sender.
+        form->ZAVAntwortErwartet = false;
+        form->ZAVBefehlSenden("on 0", false);
+        QVERIFY(!form->TimerZAVDatenabfrage.isActive()); // serial: a request without reply stops polling
+        QVERIFY(!form->ZAVWarteAufAntwort);
+        form->ZAVSendenGesperrt = true;
+        form->TimerZAVWartenNachAusschalten.start();
+        QElapsedTimer sperre;
+        sperre.start();
+
+        // Taps and polls keep asking during the block.
+        QTimer tippen;
+        tippen.setInterval(200);
+        connect(&tippen, &QTimer::timeout, this, [this] {
+            form->ZAVAntwortErwartet = true;
+            form->ZAVBefehlSenden("on", false);
+        });
+        tippen.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->ZAVSendenGesperrt, 8000);
+        const qint64 dauer = sperre.elapsed();
+        QVERIFY2(dauer >= 3900, qPrintable(QString::number(dauer)));
+        QCOMPARE(anfrageZeilen(), QStringList{"on 0"});
+
+        // Afterwards requests go out and are answered again.
+        QTRY_VERIFY(anfrageZeilen().contains("on"));
+        tippen.stop();
+        QTRY_VERIFY(!form->ZAVWarteAufAntwort);
+        QVERIFY(!form->ZAVEingeschaltet);
+        QCOMPARE(form->ZAVVerbindungsart, 1);
+    }
+
+    void einAnfrageAufDerLeitung_data() { transporte(); }
+
+    void einAnfrageAufDerLeitung()
+    {
+        QFETCH(QString, transport);
+        QVERIFY(verbinden(transport));
+        sim->setVerzoegerungMs(150);
+
+        // A tap during the wait for "fmax": its request waits for the reply of the open one.
+        QTimer::singleShot(40, this, [this] {
+            form->ZAVAntwortErwartet = true;
+            form->ZAVBefehlSenden("foffs", false);
+        });
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden("fmax", false);
+
+        QCOMPARE(ablauf, (QStringList{"> fmax", "< fmax 15", "> foffs", "< foffs 2"}));
+        QCOMPARE(form->ZAVBasisfluss, 15);
+        QCOMPARE(form->ZAVFlussOffset, 2);
+    }
+
+    void trennenMitOffenerAnfrage_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<bool>("stumm");
+        QTest::newRow("pty, reply comes") << "pty" << false;
+        QTest::newRow("tcp, reply comes") << "tcp" << false;
+        QTest::newRow("pty, silent") << "pty" << true;
+        QTest::newRow("tcp, silent") << "tcp" << true;
+    }
+
+    void trennenMitOffenerAnfrage()
+    {
+        QFETCH(QString, transport);
+        QFETCH(bool, stumm);
+        QVERIFY(verbinden(transport));
+        sim->setVerzoegerungMs(300);
+        sim->setStumm(stumm);
+
+        QTimer::singleShot(100, this, [this] { form->ZAVVerbinden(0); });
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden("fmax", false);
+        QTRY_COMPARE(form->ZAVVerbindungsart, 0);
+        QTest::qWait(400);
+
+        if (stumm) {
+            // The wait ended with the send time-out; no log-out over the silent link, and the
+            // user's disconnect brings neither the home page nor a notice.
+            QCOMPARE(anfrageZeilen(), (QStringList{"fmax", "fmax", "fmax", "fmax"}));
+        } else {
+            // The log-out follows the reply of the open request.
+            QCOMPARE(ablauf, (QStringList{"> fmax", "< fmax 15", "> pw ***", "< Access Level 0"}));
+        }
+        QVERIFY(!hinweisSichtbar());
+        QVERIFY(!form->TimerMenu.isActive());
+        QCOMPARE(form->AktuelleSeite, 37);
+        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
+    }
+
+    void ohneVerbindungVerworfen()
+    {
+        form->ZAVAntwortErwartet = true;
+        form->ZAVWarteAufAntwort = true;
+        form->ZAVWiederholungen = 2;
+        form->ZAVBefehlSenden("fmax", false);
+        QVERIFY(!form->ZAVAntwortErwartet);
+        QVERIFY(!form->ZAVWarteAufAntwort);
+        QCOMPARE(form->ZAVWiederholungen, 0);
+        QVERIFY(!form->TimerZAVSendetimeout.isActive());
+        QTest::qWait(100);
+        QVERIFY(anfragen.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestZAVSender)
+#include "tst_zavsender.moc"
