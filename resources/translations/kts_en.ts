@@ -1244,4 +1244,346 @@
         <translation>Please enter the gas price for 10 cubic feet</translation>
     </message>
 </context>
+<context>
+    <name>TFrameBenutzerlogin</name>
+    <message>
+        <source>Bediener</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Einrichter</source>
+        <translation>Setter</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Kelmor</source>
+        <translation>Kelmor</translation>
+    </message>
+    <message>
+        <source>Einrichter Passwort ändern</source>
+        <translation>Change setter password</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameEinstellungen</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Modules</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameGeraeteauswahl</name>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+    <message>
+        <source>QYN</source>
+        <translation>QYN</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>User login</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameHinweis</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameModule</name>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+    <message>
+        <source>QYN</source>
+        <translation>QYN</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNavigation</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Benutzerlevel</source>
+        <translation>User level</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Minimieren</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSprache</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Italienisch</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Polnisch</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <source>Aktuelle Sprache</source>
+        <translation>Current language</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungen</name>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Relaisbox</source>
+        <translation>Relay box</translation>
+    </message>
+    <message>
+        <source>Amortisation</source>
+        <translation>Payback</translation>
+    </message>
+    <message>
+        <source>Firmwareupdate</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenSoftware</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Währung</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>metrisch</source>
+        <translation>metric</translation>
+    </message>
+    <message>
+        <source>imperial</source>
+        <translation>imperial</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenZAV</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Einrichterpasswort ändern (Gerät)</source>
+        <translation>Change setter password (device)</translation>
+    </message>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Base flow</translation>
+    </message>
+    <message>
+        <source>Solldruck</source>
+        <translation>Set pressure</translation>
+    </message>
+    <message>
+        <source>Gasarten</source>
+        <translation>Gas types</translation>
+    </message>
+    <message>
+        <source>Shunttyp</source>
+        <translation>Shunt type</translation>
+    </message>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <source>Gas-Fluss DR</source>
+        <translation>Pre/post gas flow</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVHome</name>
+    <message>
+        <source>Seriell</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>Durchfluss</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>System-Info</source>
+        <translation>System info</translation>
+    </message>
+    <message>
+        <source>Ein / Aus</source>
+        <translation>On / Off</translation>
+    </message>
+    <message>
+        <source>Gasart</source>
+        <translation>Gas type</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>User login</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVTyp</name>
+    <message>
+        <source>ZAV2</source>
+        <translation>ZAV2</translation>
+    </message>
+    <message>
+        <source>ZAV2Net</source>
+        <translation>ZAV2Net</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVerbindung</name>
+    <message>
+        <source>Serielle Schnittstelle (COM-Port)</source>
+        <translation>Serial interface (COM port)</translation>
+    </message>
+    <message>
+        <source>scan...</source>
+        <translation>scan...</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>COM port</translation>
+    </message>
+</context>
+<context>
+    <name>ZAVVerbindung</name>
+    <message>
+        <source>%1 ist keine IPv4-Adresse</source>
+        <translation>%1 is not an IPv4 address</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung beim Verbinden mit %1</source>
+        <translation>Timeout while connecting to %1</translation>
+    </message>
+</context>
 </TS>

@@ -1244,4 +1244,346 @@
         <translation>Introduzca el precio del gas por 10 pies cúbicos</translation>
     </message>
 </context>
+<context>
+    <name>TFrameBenutzerlogin</name>
+    <message>
+        <source>Bediener</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Einrichter</source>
+        <translation>Ajustador</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servicio técnico</translation>
+    </message>
+    <message>
+        <source>Kelmor</source>
+        <translation>Kelmor</translation>
+    </message>
+    <message>
+        <source>Einrichter Passwort ändern</source>
+        <translation>Cambiar contraseña de ajustador</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameEinstellungen</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Módulos</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameGeraeteauswahl</name>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+    <message>
+        <source>QYN</source>
+        <translation>QYN</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Acceso de usuario</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameHinweis</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameModule</name>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+    <message>
+        <source>QYN</source>
+        <translation>QYN</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNavigation</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Benutzerlevel</source>
+        <translation>Nivel de usuario</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Minimieren</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSprache</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Italienisch</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Polnisch</source>
+        <translation>Polaco</translation>
+    </message>
+    <message>
+        <source>Aktuelle Sprache</source>
+        <translation>Idioma actual</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungen</name>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitorización</translation>
+    </message>
+    <message>
+        <source>Relaisbox</source>
+        <translation>Caja de relés</translation>
+    </message>
+    <message>
+        <source>Amortisation</source>
+        <translation>Amortización</translation>
+    </message>
+    <message>
+        <source>Firmwareupdate</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibración</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenSoftware</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Währung</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>metrisch</source>
+        <translation>métrico</translation>
+    </message>
+    <message>
+        <source>imperial</source>
+        <translation>imperial</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenZAV</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Einrichterpasswort ändern (Gerät)</source>
+        <translation>Contraseña ajustador (equipo)</translation>
+    </message>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Caudal base</translation>
+    </message>
+    <message>
+        <source>Solldruck</source>
+        <translation>Presión de consigna</translation>
+    </message>
+    <message>
+        <source>Gasarten</source>
+        <translation>Tipos de gas</translation>
+    </message>
+    <message>
+        <source>Shunttyp</source>
+        <translation>Tipo de shunt</translation>
+    </message>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <source>Gas-Fluss DR</source>
+        <translation>Pre/post gas</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restauración</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVHome</name>
+    <message>
+        <source>Seriell</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Durchfluss</source>
+        <translation>Caudal</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>System-Info</source>
+        <translation>Info sistema</translation>
+    </message>
+    <message>
+        <source>Ein / Aus</source>
+        <translation>Enc. / Apag.</translation>
+    </message>
+    <message>
+        <source>Gasart</source>
+        <translation>Tipo de gas</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitorización</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Acceso de usuario</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVTyp</name>
+    <message>
+        <source>ZAV2</source>
+        <translation>ZAV2</translation>
+    </message>
+    <message>
+        <source>ZAV2Net</source>
+        <translation>ZAV2Net</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVerbindung</name>
+    <message>
+        <source>Serielle Schnittstelle (COM-Port)</source>
+        <translation>Interfaz serie (puerto COM)</translation>
+    </message>
+    <message>
+        <source>scan...</source>
+        <translation>buscar...</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>Puerto COM</translation>
+    </message>
+</context>
+<context>
+    <name>ZAVVerbindung</name>
+    <message>
+        <source>%1 ist keine IPv4-Adresse</source>
+        <translation>%1 no es una dirección IPv4</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung beim Verbinden mit %1</source>
+        <translation>Tiempo agotado al conectar con %1</translation>
+    </message>
+</context>
 </TS>

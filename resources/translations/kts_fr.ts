@@ -1244,4 +1244,346 @@
         <translation>Veuillez saisir le prix du gaz pour 10 pieds cubes</translation>
     </message>
 </context>
+<context>
+    <name>TFrameBenutzerlogin</name>
+    <message>
+        <source>Bediener</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>Einrichter</source>
+        <translation>Régleur</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Kelmor</source>
+        <translation>Kelmor</translation>
+    </message>
+    <message>
+        <source>Einrichter Passwort ändern</source>
+        <translation>Changer le mot de passe régleur</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameEinstellungen</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Modules</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameGeraeteauswahl</name>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+    <message>
+        <source>QYN</source>
+        <translation>QYN</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Connexion utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameHinweis</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameModule</name>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+    <message>
+        <source>QYN</source>
+        <translation>QYN</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNavigation</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Benutzerlevel</source>
+        <translation>Niveau utilisateur</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Minimieren</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSprache</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Italienisch</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Polnisch</source>
+        <translation>Polonais</translation>
+    </message>
+    <message>
+        <source>Aktuelle Sprache</source>
+        <translation>Langue actuelle</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungen</name>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Surveillance</translation>
+    </message>
+    <message>
+        <source>Relaisbox</source>
+        <translation>Boîtier relais</translation>
+    </message>
+    <message>
+        <source>Amortisation</source>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Firmwareupdate</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Étalonnage</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenSoftware</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Währung</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>metrisch</source>
+        <translation>métrique</translation>
+    </message>
+    <message>
+        <source>imperial</source>
+        <translation>impérial</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenZAV</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Einrichterpasswort ändern (Gerät)</source>
+        <translation>Mot de passe régleur (appareil)</translation>
+    </message>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Débit de base</translation>
+    </message>
+    <message>
+        <source>Solldruck</source>
+        <translation>Pression de consigne</translation>
+    </message>
+    <message>
+        <source>Gasarten</source>
+        <translation>Types de gaz</translation>
+    </message>
+    <message>
+        <source>Shunttyp</source>
+        <translation>Type de shunt</translation>
+    </message>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Gas-Fluss DR</source>
+        <translation>Pré/post-gaz</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restauration</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVHome</name>
+    <message>
+        <source>Seriell</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Durchfluss</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>System-Info</source>
+        <translation>Infos système</translation>
+    </message>
+    <message>
+        <source>Ein / Aus</source>
+        <translation>Marche / Arrêt</translation>
+    </message>
+    <message>
+        <source>Gasart</source>
+        <translation>Type de gaz</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Surveillance</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Connexion utilisateur</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVTyp</name>
+    <message>
+        <source>ZAV2</source>
+        <translation>ZAV2</translation>
+    </message>
+    <message>
+        <source>ZAV2Net</source>
+        <translation>ZAV2Net</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVerbindung</name>
+    <message>
+        <source>Serielle Schnittstelle (COM-Port)</source>
+        <translation>Interface série (port COM)</translation>
+    </message>
+    <message>
+        <source>scan...</source>
+        <translation>recherche...</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>Port COM</translation>
+    </message>
+</context>
+<context>
+    <name>ZAVVerbindung</name>
+    <message>
+        <source>%1 ist keine IPv4-Adresse</source>
+        <translation>%1 n&apos;est pas une adresse IPv4</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung beim Verbinden mit %1</source>
+        <translation>Délai dépassé lors de la connexion à %1</translation>
+    </message>
+</context>
 </TS>

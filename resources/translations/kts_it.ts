@@ -1244,4 +1244,346 @@
         <translation>Inserire il prezzo del gas per 10 piedi cubi</translation>
     </message>
 </context>
+<context>
+    <name>TFrameBenutzerlogin</name>
+    <message>
+        <source>Bediener</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Einrichter</source>
+        <translation>Attrezzista</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>Kelmor</source>
+        <translation>Kelmor</translation>
+    </message>
+    <message>
+        <source>Einrichter Passwort ändern</source>
+        <translation>Cambia password attrezzista</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameEinstellungen</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Moduli</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameGeraeteauswahl</name>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+    <message>
+        <source>QYN</source>
+        <translation>QYN</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Accesso utente</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameHinweis</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameModule</name>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+    <message>
+        <source>QYN</source>
+        <translation>QYN</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNavigation</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Benutzerlevel</source>
+        <translation>Livello utente</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Minimieren</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSprache</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Italienisch</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Polnisch</source>
+        <translation>Polacco</translation>
+    </message>
+    <message>
+        <source>Aktuelle Sprache</source>
+        <translation>Lingua attuale</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungen</name>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoraggio</translation>
+    </message>
+    <message>
+        <source>Relaisbox</source>
+        <translation>Box relè</translation>
+    </message>
+    <message>
+        <source>Amortisation</source>
+        <translation>Ammortamento</translation>
+    </message>
+    <message>
+        <source>Firmwareupdate</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibrazione</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenSoftware</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>Währung</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>metrisch</source>
+        <translation>metrico</translation>
+    </message>
+    <message>
+        <source>imperial</source>
+        <translation>imperiale</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenZAV</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>Einrichterpasswort ändern (Gerät)</source>
+        <translation>Password attrezzista (dispositivo)</translation>
+    </message>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Flusso base</translation>
+    </message>
+    <message>
+        <source>Solldruck</source>
+        <translation>Pressione nominale</translation>
+    </message>
+    <message>
+        <source>Gasarten</source>
+        <translation>Tipi di gas</translation>
+    </message>
+    <message>
+        <source>Shunttyp</source>
+        <translation>Tipo di shunt</translation>
+    </message>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Illuminazione</translation>
+    </message>
+    <message>
+        <source>Gas-Fluss DR</source>
+        <translation>Pre/post gas</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristino</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVHome</name>
+    <message>
+        <source>Seriell</source>
+        <translation>Seriale</translation>
+    </message>
+    <message>
+        <source>Durchfluss</source>
+        <translation>Portata</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>System-Info</source>
+        <translation>Info sistema</translation>
+    </message>
+    <message>
+        <source>Ein / Aus</source>
+        <translation>On / Off</translation>
+    </message>
+    <message>
+        <source>Gasart</source>
+        <translation>Tipo di gas</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoraggio</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Accesso utente</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVTyp</name>
+    <message>
+        <source>ZAV2</source>
+        <translation>ZAV2</translation>
+    </message>
+    <message>
+        <source>ZAV2Net</source>
+        <translation>ZAV2Net</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVerbindung</name>
+    <message>
+        <source>Serielle Schnittstelle (COM-Port)</source>
+        <translation>Interfaccia seriale (porta COM)</translation>
+    </message>
+    <message>
+        <source>scan...</source>
+        <translation>scansione...</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>Porta COM</translation>
+    </message>
+</context>
+<context>
+    <name>ZAVVerbindung</name>
+    <message>
+        <source>%1 ist keine IPv4-Adresse</source>
+        <translation>%1 non è un indirizzo IPv4</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung beim Verbinden mit %1</source>
+        <translation>Timeout durante la connessione a %1</translation>
+    </message>
+</context>
 </TS>

@@ -1244,4 +1244,346 @@
         <translation>Wprowadź cenę gazu za 10 stóp sześciennych</translation>
     </message>
 </context>
+<context>
+    <name>TFrameBenutzerlogin</name>
+    <message>
+        <source>Bediener</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Einrichter</source>
+        <translation>Ustawiacz</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Serwis</translation>
+    </message>
+    <message>
+        <source>Kelmor</source>
+        <translation>Kelmor</translation>
+    </message>
+    <message>
+        <source>Einrichter Passwort ändern</source>
+        <translation>Zmień hasło ustawiacza</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Język</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameEinstellungen</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Moduły</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameGeraeteauswahl</name>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+    <message>
+        <source>QYN</source>
+        <translation>QYN</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Logowanie użytkownika</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameHinweis</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameModule</name>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+    <message>
+        <source>QYN</source>
+        <translation>QYN</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameNavigation</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>Benutzerlevel</source>
+        <translation>Poziom użytkownika</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Minimieren</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSprache</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Niemiecki</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>Italienisch</source>
+        <translation>Włoski</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>Francuski</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Hiszpański</translation>
+    </message>
+    <message>
+        <source>Polnisch</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Aktuelle Sprache</source>
+        <translation>Bieżący język</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungen</name>
+    <message>
+        <source>Software</source>
+        <translation>Oprogramowanie</translation>
+    </message>
+    <message>
+        <source>ZAV</source>
+        <translation>ZAV</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitorowanie</translation>
+    </message>
+    <message>
+        <source>Relaisbox</source>
+        <translation>Skrzynka przek.</translation>
+    </message>
+    <message>
+        <source>Amortisation</source>
+        <translation>Amortyzacja</translation>
+    </message>
+    <message>
+        <source>Firmwareupdate</source>
+        <translation>Aktualizacja firmware</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Kalibracja</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenSoftware</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Połączenie</translation>
+    </message>
+    <message>
+        <source>Währung</source>
+        <translation>Waluta</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>metrisch</source>
+        <translation>metryczny</translation>
+    </message>
+    <message>
+        <source>imperial</source>
+        <translation>imperialny</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenZAV</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Połączenie</translation>
+    </message>
+    <message>
+        <source>Einrichterpasswort ändern (Gerät)</source>
+        <translation>Hasło ustawiacza (urządzenie)</translation>
+    </message>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Przepływ bazowy</translation>
+    </message>
+    <message>
+        <source>Solldruck</source>
+        <translation>Ciśnienie zadane</translation>
+    </message>
+    <message>
+        <source>Gasarten</source>
+        <translation>Rodzaje gazu</translation>
+    </message>
+    <message>
+        <source>Shunttyp</source>
+        <translation>Typ bocznika</translation>
+    </message>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Oświetlenie</translation>
+    </message>
+    <message>
+        <source>Gas-Fluss DR</source>
+        <translation>Gaz przed/po</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywracanie</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Kopia zapasowa</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVHome</name>
+    <message>
+        <source>Seriell</source>
+        <translation>Szeregowo</translation>
+    </message>
+    <message>
+        <source>Durchfluss</source>
+        <translation>Przepływ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>System-Info</source>
+        <translation>Info systemu</translation>
+    </message>
+    <message>
+        <source>Ein / Aus</source>
+        <translation>Wł. / Wył.</translation>
+    </message>
+    <message>
+        <source>Gasart</source>
+        <translation>Rodzaj gazu</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitorowanie</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Logowanie użytkownika</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVTyp</name>
+    <message>
+        <source>ZAV2</source>
+        <translation>ZAV2</translation>
+    </message>
+    <message>
+        <source>ZAV2Net</source>
+        <translation>ZAV2Net</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVerbindung</name>
+    <message>
+        <source>Serielle Schnittstelle (COM-Port)</source>
+        <translation>Interfejs szeregowy (port COM)</translation>
+    </message>
+    <message>
+        <source>scan...</source>
+        <translation>skanuj...</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>Port COM</translation>
+    </message>
+</context>
+<context>
+    <name>ZAVVerbindung</name>
+    <message>
+        <source>%1 ist keine IPv4-Adresse</source>
+        <translation>%1 nie jest adresem IPv4</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung beim Verbinden mit %1</source>
+        <translation>Przekroczono czas łączenia z %1</translation>
+    </message>
+</context>
 </TS>

@@ -85,7 +85,7 @@ void TMainForm::AntwortEingabe(int code)
 
     case 8:
         if (ok && GasSlotGueltig(ZAVGasartAuswahl))
-            {} // ZAV2104 ZAVGasnameSchreiben(ZAVGasartAuswahl, ZAVGasname[ZAVGasartAuswahl]);
+            ZAVGasnameSchreiben(ZAVGasartAuswahl, ZAVGasname[ZAVGasartAuswahl]);
         schliessen();
         if (ok)
             ZAVAbfragePause = false;
@@ -93,7 +93,7 @@ void TMainForm::AntwortEingabe(int code)
     case 9:
         if (ok && GasSlotGueltig(ZAVGasartAuswahl)) {
             ZAVGasfaktor[ZAVGasartAuswahl] = GasfaktorTausendstel(ZAVGasfaktorEingabe);
-            {} // ZAV2104 ZAVGasfaktorSchreiben(ZAVGasartAuswahl, ZAVGasfaktor[ZAVGasartAuswahl]);
+            ZAVGasfaktorSchreiben(ZAVGasartAuswahl, ZAVGasfaktor[ZAVGasartAuswahl]);
         }
         schliessen();
         if (ok)
@@ -101,32 +101,32 @@ void TMainForm::AntwortEingabe(int code)
         break;
     case 10:
         if (ok)
-            {} // ZAV2104 ZAVVentilfrequenzSchreiben(ZAVVentilfrequenz);
+            ZAVVentilfrequenzSchreiben(ZAVVentilfrequenz);
         schliessen();
         break;
     case 11:
         if (ok)
-            {} // ZAV2104 ZAVAusgangsstaudruckSchreiben(ZAVAusgangsstaudruck);
+            ZAVAusgangsstaudruckSchreiben(ZAVAusgangsstaudruck);
         schliessen();
         break;
     case 12:
         if (ok)
-            {} // ZAV2104 ZAVFlussOffsetSchreiben(ZAVFlussOffset);
+            ZAVFlussOffsetSchreiben(ZAVFlussOffset);
         schliessen();
         break;
     case 13:
         if (ok)
-            {} // ZAV2104 ZAVBasisflussSchreiben(ZAVBasisfluss);
+            ZAVBasisflussSchreiben(ZAVBasisfluss);
         schliessen();
         break;
     case 14:
         if (ok)
-            {} // ZAV2104 ZAVGasflussDRSchreiben(ZAVGasflussDR);
+            ZAVGasflussDRSchreiben(ZAVGasflussDR);
         schliessen();
         break;
     case 15:
         if (ok)
-            {} // ZAV2104 ZAVGeraetepasswortSchreiben(ZAVGeraetepasswort);
+            ZAVGeraetepasswortSchreiben(ZAVGeraetepasswort);
         schliessen();
         FrameTexteingabe->EditText->clear();
         break;
@@ -142,13 +142,13 @@ void TMainForm::AntwortEingabe(int code)
             break;
         }
         if (Eingabekontext == 16)
-            {} // ZAV2104 ZAVGeraetIPSchreiben(ZAVGeraetIP);
+            ZAVGeraetIPSchreiben(ZAVGeraetIP);
         else if (Eingabekontext == 17)
-            {} // ZAV2104 ZAVSubnetzmaskeSchreiben(ZAVSubnetzmaske);
+            ZAVSubnetzmaskeSchreiben(ZAVSubnetzmaske);
         else if (Eingabekontext == 18)
-            {} // ZAV2104 ZAVGatewaySchreiben(ZAVGateway);
+            ZAVGatewaySchreiben(ZAVGateway);
         else
-            {} // ZAV2104 ZAVCANNodeIDSchreiben(ZAVCANNodeID);
+            ZAVCANNodeIDSchreiben(ZAVCANNodeID);
         schliessen();
         if (Eingabekontext == 19)
             neuAufbauen();

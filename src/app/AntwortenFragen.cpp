@@ -205,11 +205,11 @@ void TMainForm::AntwortFrage(int code)
         if (ja) {
             ZAVAbfragePause = true;
             BitteWartenAnzeigen();
-            {} // ZAV2104 ZAVParameterSpeichern(false);
+            ZAVParameterSpeichern(false);
             // The regulator needs the time to store its parameters before the restart; this pause
             // deliberately takes no taps.
             QThread::msleep(2000);
-            {} // ZAV2104 ZAVNeustarten();
+            ZAVNeustarten();
             ZAVVerbinden(0);
             verbergen();
             HomeOhneSperre();
@@ -242,9 +242,9 @@ void TMainForm::AntwortFrage(int code)
                 verbergen();
                 break;
             }
-            {} // ZAV2104 ZAVFirmwareLesen();
-            {} // ZAV2104 ZAVSeriennummerLesen();
-            {} // ZAV2104 ZAVVarianteLesen();
+            ZAVFirmwareLesen();
+            ZAVSeriennummerLesen();
+            ZAVVarianteLesen();
             if (!ZAVUpdateFirmwaredateiWaehlen()) {
                 Hinweisfrage = 0;
                 HinweisAnzeigen(Texte("LabelFalscheDatei"), false, true, false, false);

@@ -2,12 +2,6 @@
 
 // Range handlers of the device pages. Each family's work fills its handler; until then the codes
 // of these ranges only start the command lock, as codes without a case do.
-void TMainForm::BefehlZAV(int code)
-{
-    if (code < 21 || code > 220)
-        return;
-}
-
 void TMainForm::BefehlDWU(int code)
 {
     if (code < 222 || code > 247)

@@ -91,8 +91,9 @@ void TBildschirmtastatur::TasteAnlegen(const QString& layout, Art typ, const QSt
     knopf->setObjectName(QStringLiteral("Taste") + layout + id);
     knopf->setFocusPolicy(Qt::NoFocus);
     const bool zeichen = (typ == Art::Zeichen || typ == Art::Trenner);
-    knopf->setFont(Tastenschrift(zeichen ? (layout == NumPad ? 30 : 22) : 17));
-    if (!zeichen && typ != Art::Enter)
+    const bool symbol = (typ == Art::Rueck || typ == Art::Shift || typ == Art::Links || typ == Art::Rechts);
+    knopf->setFont(Tastenschrift(zeichen ? (layout == NumPad ? 30 : 22) : (symbol ? 24 : 17)));
+    if (!zeichen && typ != Art::Enter && typ != Art::Leer)
         knopf->setProperty("funktion", true);
     if (typ == Art::Shift || typ == Art::AltGr)
         knopf->setCheckable(true);
@@ -182,6 +183,12 @@ void TBildschirmtastatur::LeertasteFreigeben(bool frei)
     BeschriftungenAktualisieren();
 }
 
+void TBildschirmtastatur::ZeichenSperren(const QString& zeichen)
+{
+    Gesperrt = zeichen;
+    BeschriftungenAktualisieren();
+}
+
 QPushButton* TBildschirmtastatur::Taste(const QString& layout, const QString& id) const
 {
     for (const TasteDef& t : Tasten)
@@ -197,7 +204,7 @@ void TBildschirmtastatur::BeschriftungenAktualisieren()
         case Art::Zeichen: {
             const QString z = AltGrStufe ? t.Alt : (Umschalt ? t.Gross : t.Normal);
             t.Knopf->setText(Anzeigetext(z));
-            t.Knopf->setEnabled(!z.isEmpty());
+            t.Knopf->setEnabled(!z.isEmpty() && !(z.size() == 1 && Gesperrt.contains(z)));
             break;
         }
         case Art::Trenner:

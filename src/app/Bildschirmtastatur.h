@@ -26,6 +26,9 @@ public:
     // The space bar is greyed out where the prompt drops blanks anyway.
     void LeertasteFreigeben(bool frei);
 
+    // Characters the prompt would drop; their keys are greyed out.
+    void ZeichenSperren(const QString& zeichen);
+
     bool UmschaltAktiv() const { return Umschalt; }
     bool AltGrAktiv() const { return AltGrStufe; }
 
@@ -68,4 +71,5 @@ private:
     bool Umschalt = false;
     bool AltGrStufe = false;
     bool LeertasteFrei = true;
+    QString Gesperrt;
 };

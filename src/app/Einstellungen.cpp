@@ -121,6 +121,18 @@ bool WerteLesen(TIniDatei& ini, Programmeinstellungen& e)
     e.MonitoringPfad = ini.ReadString(zav, QStringLiteral("MonitoringPfad"),
                                       Programmeinstellungen::MonitoringPfadStandard());
     e.MonitoringZeitstempelRelativ = ini.ReadBool(zav, QStringLiteral("MonitoringZeitstempelRelativ"), true);
+    // Regulator access codes: file-only, never written; a negative value is no code.
+    const Programmeinstellungen standard;
+    const struct { const char* schluessel; int Programmeinstellungen::*feld; } codes[] = {
+        {"ZugangscodeAbmelden", &Programmeinstellungen::ZAVZugangscodeAbmelden},
+        {"ZugangscodeService", &Programmeinstellungen::ZAVZugangscodeService},
+        {"ZugangscodeHersteller", &Programmeinstellungen::ZAVZugangscodeHersteller},
+        {"GeraetepasswortStandard", &Programmeinstellungen::ZAVGeraetepasswortStandard},
+    };
+    for (const auto& c : codes) {
+        const int wert = ini.ReadInteger(zav, QLatin1String(c.schluessel), standard.*c.feld);
+        e.*c.feld = wert >= 0 ? wert : standard.*c.feld;
+    }
 
     const QString amo = QStringLiteral("ZAV_Amortisation");
     e.StundenProSchicht = ini.ReadFloat(amo, QStringLiteral("StundenProSchicht"), 7.0);

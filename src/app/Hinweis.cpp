@@ -120,6 +120,7 @@ TFrameHinweis::TFrameHinweis(QWidget* owner)
     LabelHinweis->setTextFormat(Qt::PlainText);
     LabelHinweis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelHinweis->setWordWrap(true);
+    LabelHinweis->setMouseTracking(true); // passes its moves on to the frame background
     LabelHinweis->setFont(Arial(27));
     QPalette pal = LabelHinweis->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
@@ -175,6 +176,7 @@ void TFrameHinweis::KachelErstellen(Kachel& k, const QString& name, const QStrin
         auto* r = new QFrame(panel);
         r->setObjectName(panel->objectName() + QLatin1String(Endungen[i]));
         Fuellen(r, FarbeAkzent);
+        r->setMouseTracking(true); // moves pass on to the tile
         r->hide();
         k.Rahmen[i] = r;
     }

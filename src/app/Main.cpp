@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSvgWidget>
@@ -330,6 +331,9 @@ void TMainForm::FormClose()
     default: break;
     }
     EinstellungenSpeichern();
+    // The window is going away, so the notice panel can no longer carry this message.
+    if (!EinstellungenFehler.isEmpty())
+        QMessageBox::warning(nullptr, windowTitle(), EinstellungenFehler);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* e)

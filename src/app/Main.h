@@ -220,6 +220,9 @@ public:
     void ClientSocketZAVRead();                            // socket readyRead
     void TimerZAVSendetimeoutTimer();
     void TimerZAVWartenNachAusschaltenTimer();
+    // The poll (ZAVPolling.cpp): login, control mode and the queries of the page shown.
+    void TimerZAVDatenabfrageTimer();
+    int MonitoringAbfrageIndex = 0; // slow channel of the next serial monitoring tick, 0..2; never reset
 
     QSerialPort* ComPort = nullptr;       // the one serial port, shared with the cleaning station
     QTcpSocket* ClientSocketZAV = nullptr;

@@ -51,6 +51,14 @@ struct Programmeinstellungen
     int Shunttyp = 0; // slot 0..7; +100 while the shunt page is open for a monitoring start
     QString MonitoringPfad = MonitoringPfadStandard();
     bool MonitoringZeitstempelRelativ = true;
+    // Regulator access codes ("pw") of access levels 0, 2 and 3, and the level-1 password a
+    // regulator uses when it does not know the password query. They go to the regulator in the
+    // clear, as its protocol demands, and are never shown or logged. Keys of the file only (never
+    // written): a missing or unreadable key reads as the default here.
+    int ZAVZugangscodeAbmelden = 7777;
+    int ZAVZugangscodeService = 2759;
+    int ZAVZugangscodeHersteller = 6093;
+    int ZAVGeraetepasswortStandard = 7302;
 
     // [ZAV_Amortisation]
     double StundenProSchicht = 7.0;

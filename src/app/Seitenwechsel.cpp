@@ -12,6 +12,12 @@
 #include "app/SeiteEinstellungen.h"
 #include "app/SeiteSprache.h"
 #include "app/Texte.h"
+#include "zav/pages/ZAV_Einstellungen.h"
+#include "zav/pages/ZAV_EinstellungenSoftware.h"
+#include "zav/pages/ZAV_EinstellungenZAV.h"
+#include "zav/pages/ZAV_Home.h"
+#include "zav/pages/ZAV_Typ.h"
+#include "zav/pages/ZAV_Verbindung.h"
 
 namespace {
 
@@ -74,6 +80,12 @@ const QList<FrameEintrag>& FrameListe()
         SEITE(FrameModule, "Module"),
         SEITE(FrameSprache, "Sprache"),
         SEITE(FrameBenutzerlogin, "Benutzerlogin"),
+        SEITE(FrameZAVHome, "ZAVHome"),
+        SEITE(FrameZAVEinstellungen, "ZAVEinstellungen"),
+        SEITE(FrameZAVVerbindung, "ZAVVerbindung"),
+        SEITE(FrameZAVEinstellungenZAV, "ZAVEinstellungenZAV"),
+        SEITE(FrameZAVEinstellungenSoftware, "ZAVEinstellungenSoftware"),
+        SEITE(FrameZAVTyp, "ZAVTyp"),
     };
     return liste;
 }
@@ -186,6 +198,54 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
             FrameErstellen(FrameModule, PanelMain);
             titel("LabelModule");
         }
+        break;
+    case 33: {
+        Freigeben({"FrameGeraeteauswahl"});
+        TFrameZAVTyp* frame = FrameZAVTyp.data();
+        if (frame)
+            FrameZeigen(frame, PanelMain);
+        else
+            FrameErstellen(FrameZAVTyp, PanelMain);
+        AktivesGeraet = 0;
+        titel("LabelTyp");
+        break;
+    }
+    case 34: {
+        Freigeben({"FrameZAVTyp", "FrameZAVGasart", "FrameZAVShunttyp"});
+        TFrameZAVHome* frame = FrameZAVHome.data();
+        if (frame)
+            FrameZeigen(frame, PanelMain);
+        else
+            FrameErstellen(FrameZAVHome, PanelMain);
+        AktivesGeraet = 2;
+        titel("LabelHomeZAV2");
+        FrameNavigation->LabelShunttyp->setText(Texte("LabelShunttyp") + QStringLiteral(": ")
+                                                + QString::number(ShuntNennwert(*this)) + QStringLiteral(" A"));
+        FrameNavigation->LabelShunttyp->show();
+        FrameNavigation->LabelRegelungsart->show();
+        break;
+    }
+    case 43:
+        Freigeben({"FrameZAVHome", "FrameSprache", "FrameZAVEinstellungen"});
+        FrameErstellen(FrameZAVEinstellungen, PanelMain);
+        titel("LabelEinstellungen");
+        break;
+    case 44:
+        Freigeben({"FrameZAVEinstellungen", "FrameZAVEinstellungenSoftware"});
+        FrameErstellen(FrameZAVEinstellungenSoftware, PanelMain);
+        titel("LabelEinstellungenSoftware");
+        break;
+    case 50:
+        Freigeben({"FrameZAVEinstellungen", "FrameZAVEinstellungenZAV"});
+        FrameErstellen(FrameZAVEinstellungenZAV, PanelMain);
+        titel("LabelEinstellungenZAV");
+        break;
+    case 51:
+        Freigeben({"FrameZAVEinstellungenSoftware", "FrameZAVVerbindung"});
+        // The port scan paints "scan..." while it runs: the host is on screen before the page.
+        PanelMain->show();
+        FrameErstellen(FrameZAVVerbindung, PanelMain, true);
+        titel("LabelVerbindung");
         break;
     default:
         // An id without a page (yet): the frames stay as they are and the title is not changed.

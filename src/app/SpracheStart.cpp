@@ -19,9 +19,7 @@ bool NeueInstanzStarten(const QString& programm, const QStringList& argumente)
 // At start only the language file is loaded: every window built afterwards takes its texts from it.
 void TMainForm::SpracheBeimStartLaden()
 {
-    const int id = SprachLocaleId(SprachIndex);
-    if (id > 0)
-        ProgrammspracheLaden(id);
+    SpracheAnwenden(false);
 }
 
 void TMainForm::SpracheAnwenden(bool neustart)

@@ -179,6 +179,7 @@ void TFrameTexteingabe::Vorbereiten(const QString& ueberschrift, const QString& 
     EditText->setText(anfangstext);
     TouchKeyboard1->LayoutSetzen(layout);
     TouchKeyboard1->LeertasteFreigeben(LeerzeichenErlaubt);
+    TouchKeyboard1->ZeichenSperren(SonderzeichenErlaubt ? QString() : Sonderzeichen);
     FrameResize();
 }
 

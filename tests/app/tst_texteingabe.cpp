@@ -460,13 +460,43 @@ private slots:
         for (const QString& id : tasten) {
             QPushButton* knopf = tastatur->Taste(layout, id);
             QVERIFY2(knopf, qPrintable(id));
-            QVERIFY2(knopf->isVisible() && knopf->isEnabled(), qPrintable(id));
+            QVERIFY2(knopf->isVisible(), qPrintable(id)); // a greyed-out key types nothing
             QTest::mouseClick(knopf, Qt::LeftButton);
         }
         QCOMPARE(frame->EditText->text(), text);
         QCOMPARE(codes, gesendet);
         if (gesendet == QList<int>{248})
             QCOMPARE(art == 1 ? QString::number(gleit) : ziel, art == 1 ? QStringLiteral("1.5") : text);
+    }
+
+    // Keys of characters the prompt would drop are greyed out, on every level.
+    void gesperrteTasten_data()
+    {
+        QTest::addColumn<bool>("sonderzeichen");
+        QTest::addColumn<bool>("leerzeichen");
+        QTest::newRow("nothing allowed") << false << false;
+        QTest::newRow("all allowed") << true << true;
+    }
+
+    void gesperrteTasten()
+    {
+        QFETCH(bool, sonderzeichen);
+        QFETCH(bool, leerzeichen);
+        QString ziel;
+        form->TextEingeben(&ziel, QStringLiteral("Text"), QString(), false, 0, leerzeichen, sonderzeichen);
+        TBildschirmtastatur* tastatur = frame->TouchKeyboard1;
+        auto taste = [&](const char* id) { return tastatur->Taste(QStringLiteral("Standard"), QString::fromUtf8(id)); };
+        QCOMPARE(taste("Leer")->isEnabled(), leerzeichen);
+        QCOMPARE(taste("<")->isEnabled(), sonderzeichen);
+        QVERIFY(taste("ß")->isEnabled()); // "ß" itself is always allowed
+        QTest::mouseClick(taste("Shift"), Qt::LeftButton);
+        QCOMPARE(taste("ß")->isEnabled(), sonderzeichen); // now "?"
+        QCOMPARE(taste("7")->isEnabled(), sonderzeichen); // now "/"
+        QVERIFY(taste("a")->isEnabled());
+        QTest::mouseClick(taste("AltGr"), Qt::LeftButton);
+        QCOMPARE(taste("ß")->isEnabled(), sonderzeichen); // now "\"
+        QCOMPARE(taste("<")->isEnabled(), sonderzeichen); // now "|"
+        QVERIFY(taste("q")->isEnabled());                 // "@"
     }
 
     // Keys are big enough for a finger, inside the keyboard and apart from each other.

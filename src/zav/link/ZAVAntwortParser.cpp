@@ -181,7 +181,7 @@ void Auswertung::Fehlerantwort(int code, const QString& zeile)
     Quittieren();
     if (code == 1 && zeile.contains(QLatin1String("cspw"))) {
         // The regulator does not know the password query: it uses the default service password.
-        d.ZAVGeraetepasswort = ZAVStandardServicepasswort;
+        d.ZAVGeraetepasswort = e.ZAVGeraetepasswortStandard;
         return;
     }
     static const char* const gruende[] = {"LabelUnbekannterBefehl", "LabelAnzahlArgumenteNichtKorrekt",
@@ -293,7 +293,7 @@ bool Auswertung::Schluesselwort(const QStringList& p, const QString& zeile)
         if (n != 2)
             return false;
         Quittieren();
-        d.ZAVGeraetepasswort = Int(p[1], ZAVStandardServicepasswort);
+        d.ZAVGeraetepasswort = Int(p[1], e.ZAVGeraetepasswortStandard);
         return true;
     }
     if (ist("on")) {

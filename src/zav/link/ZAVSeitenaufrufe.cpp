@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "app/Navigation.h"
+#include "zav/pages/ZAV_EinstellungenZAV.h"
+#include "zav/pages/ZAV_Home.h"
 
 // The page operations the reply parser asks for. A page is refreshed only while it exists (its
 // global frame pointer is set). The ZAV pages and the monitoring page come with their own work;
@@ -11,12 +13,21 @@ namespace {
 
 using A = ZAVSeitenaufruf;
 
-// Waiting for the ZAV pages: FrameZAVHome->LEDSetzen(a.ganzzahl).
-void HomeLEDSetzen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVHome->LabelGasartTyp->setText(a.texte[0]).
-void HomeGasartTyp(const A&) {}
-// Waiting for the ZAV pages: FrameZAVHome->DurchflussAnzeigen(a.wert, a.grenze1, a.grenze2).
-void HomeDurchflussAnzeigen(const A&) {}
+void HomeLEDSetzen(const A& a)
+{
+    if (FrameZAVHome)
+        FrameZAVHome->LEDSetzen(a.ganzzahl);
+}
+void HomeGasartTyp(const A& a)
+{
+    if (FrameZAVHome && !a.texte.isEmpty())
+        FrameZAVHome->LabelGasartTyp->setText(a.texte.first());
+}
+void HomeDurchflussAnzeigen(const A& a)
+{
+    if (FrameZAVHome)
+        FrameZAVHome->DurchflussAnzeigen(a.wert, a.grenze1, int(a.grenze2));
+}
 // Waiting for the ZAV pages: FrameZAVStatus->VersorgungsspannungAnzeigen(a.wert, a.grenze1, a.grenze2).
 void StatusVersorgungsspannungAnzeigen(const A&) {}
 // Waiting for the ZAV pages: FrameZAVStatus->StromAnzeigen(a.wert, a.grenze1).
@@ -27,10 +38,16 @@ void StatusEingangsdruckAnzeigen(const A&) {}
 void StatusAusgangsdruckAnzeigen(const A&) {}
 // Waiting for the ZAV pages: FrameZAVStatus->MedienTemperaturAnzeigen(a.wert, a.grenze1, a.grenze2).
 void StatusMedienTemperaturAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVEinstellungenZAV->VerbindungFreigeben().
-void EinstellungenZAVVerbindungFreigeben(const A&) {}
-// Waiting for the ZAV pages: FrameZAVEinstellungenZAV->BeleuchtungAnzeigen().
-void EinstellungenZAVBeleuchtungAnzeigen(const A&) {}
+void EinstellungenZAVVerbindungFreigeben(const A&)
+{
+    if (FrameZAVEinstellungenZAV)
+        FrameZAVEinstellungenZAV->VerbindungFreigeben();
+}
+void EinstellungenZAVBeleuchtungAnzeigen(const A&)
+{
+    if (FrameZAVEinstellungenZAV)
+        FrameZAVEinstellungenZAV->BeleuchtungAnzeigen();
+}
 // Waiting for the ZAV pages: FrameZAVGasart->SichtbarkeitAnzeigen().
 void GasartSichtbarkeitAnzeigen(const A&) {}
 // Waiting for the ZAV pages: LabelGasart1Typ..LabelGasart10Typ of FrameZAVGasart and of

@@ -11,6 +11,7 @@
 #include "app/Texte.h"
 #include "zav/link/SeriellePorts.h"
 #include "zav/link/Zav_funktionen.h"
+#include "zav/pages/ZAV_Home.h"
 
 int TMainForm::ZAVTcpVerbindungsTimeoutMs = 5000;
 
@@ -23,22 +24,29 @@ quint16 ZAVTcpPort()
     return ok && port >= 1 && port <= 65535 ? quint16(port) : TMainForm::ZAVTcpPortStandard;
 }
 
-// Caption of the home page's serial tile; the home page comes with the ZAV pages' work and then
-// supplies its LabelVerbindenSeriell caption here.
+// Caption of the home page's serial tile (the page need not exist).
 QString SeriellBeschriftung()
 {
     return QCoreApplication::translate("TFrameZAVHome", "Seriell");
 }
 
-// Waiting for the ZAV pages' work: TFrameZAVHome::LEDSetzen(0) while FrameZAVHome exists.
-void ZAVHomeLEDGrau() {}
+void ZAVHomeLEDGrau()
+{
+    if (FrameZAVHome)
+        FrameZAVHome->LEDSetzen(0);
+}
 
-// Waiting for the ZAV pages' work: TFrameZAVHome::FreigabenAktualisieren while FrameZAVHome exists.
-void ZAVHomeFreigabenAktualisieren() {}
+void ZAVHomeFreigabenAktualisieren()
+{
+    if (FrameZAVHome)
+        FrameZAVHome->FreigabenAktualisieren();
+}
 
-// Waiting for the firmware-check work: ZAVUpdateNacharbeiten() (version, serial number and
-// variant, and the follow-up of a firmware update) runs here on every serial connect.
-void ZAVUpdateNacharbeitenAufrufen() {}
+// Version, serial number and variant, and the follow-up of a firmware update: every serial connect.
+void ZAVUpdateNacharbeitenAufrufen()
+{
+    ZAVUpdateNacharbeiten();
+}
 
 } // namespace
 
@@ -73,6 +81,7 @@ void TMainForm::ZAVKomponentenErstellen()
     TimerZAVSendetimeout.setInterval(500);
     connect(&TimerZAVSendetimeout, &QTimer::timeout, this, [this] { TimerZAVSendetimeoutTimer(); });
     TimerZAVDatenabfrage.setInterval(200);
+    connect(&TimerZAVDatenabfrage, &QTimer::timeout, this, [this] { TimerZAVDatenabfrageTimer(); });
     TimerZAVWartenNachAusschalten.setInterval(4000);
     connect(&TimerZAVWartenNachAusschalten, &QTimer::timeout, this,
             [this] { TimerZAVWartenNachAusschaltenTimer(); });

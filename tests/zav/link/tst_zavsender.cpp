@@ -43,9 +43,11 @@ private:
         return z;
     }
 
+    // Connects and stops the polling, so that each test's transcript holds its own requests only.
     bool verbinden(const QString& transport)
     {
         form->ZAVVerbinden(modus(transport));
+        form->TimerZAVDatenabfrage.stop();
         anfragen.clear();
         ablauf.clear();
         uhr.restart();
@@ -73,6 +75,9 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QTRY_VERIFY(!form->TimerMenu.isActive());
+        // The splash timer keeps repeating after the splash (at 0 ms in tests); stopped here so
+        // that the waits below run on an idle event loop.
+        form->TimerSplash.stop();
     }
 
     void cleanupTestCase() { delete form; }
@@ -134,18 +139,25 @@ private slots:
         form->ZAVVerbinden(modus(transport));
 
         QCOMPARE(form->ZAVVerbindungsart, modus(transport));
+        QVERIFY(form->TimerZAVDatenabfrage.isActive());
+        form->TimerZAVDatenabfrage.stop();
         const QString erwartet = transport == "pty"
                                      ? Texte("LabelVerbunden") + " (Seriell " + ptyPfad.mid(5) + ")"
                                      : Texte("LabelVerbunden") + " (IP:127.0.0.1)";
         QCOMPARE(status(), erwartet);
         QVERIFY(symbolSichtbar());
-        // Service level, device password, then the user's level (0: the log-out code).
-        QCOMPARE(anfrageZeilen(), (QStringList{"pw ***", "cspw", "pw ***"}));
+        // Ends with: service level, device password, then the user's level (0: the log-out code).
+        // A serial connect reads version, serial number and variant first (update follow-up).
+        const QStringList anmeldung{"pw ***", "cspw", "pw ***"};
+        const QStringList zeilen = anfrageZeilen();
+        if (transport == "pty")
+            QCOMPARE(zeilen, QStringList({"v", "ksn", "variante"}) + anmeldung);
+        else
+            QCOMPARE(zeilen, anmeldung);
         QCOMPARE(form->ZAVGeraetepasswort, 7302);
         QVERIFY(form->ZAVAntwortErhalten);
         QVERIFY(!form->ZAVWarteAufAntwort);
         QVERIFY(!form->ZAVAbfragePause);
-        QVERIFY(form->TimerZAVDatenabfrage.isActive());
         QVERIFY(!hinweisSichtbar());
 
         anfragen.clear();
@@ -260,6 +272,26 @@ private slots:
         QCOMPARE(anfragen.size(), 4);
     }
 
+    void stummBeimVerbinden_data() { transporte(); }
+
+    void stummBeimVerbinden()
+    {
+        // The give-up ends the link from inside the connect; its remaining requests are dropped.
+        QFETCH(QString, transport);
+        sim->setStumm(true);
+        form->ZAVVerbinden(modus(transport));
+
+        // The first request of the connect (serial: the version query of the update follow-up).
+        const QString erste = transport == "pty" ? "v" : "pw ***";
+        QCOMPARE(anfrageZeilen(), (QStringList{erste, erste, erste, erste}));
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
+        QVERIFY(!symbolSichtbar());
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        QCOMPARE(form->AktuelleSeite, 34);
+        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
+    }
+
     void reglerVerschwindet_data() { transporte(); }
 
     void reglerVerschwindet()
@@ -363,7 +395,7 @@ private slots:
     void sendesperreNachAusschalten()
     {
         QVERIFY(verbinden("pty"));
-        QVERIFY(form->TimerZAVDatenabfrage.isActive());
+        form->TimerZAVDatenabfrage.start();
 
         // What the switch-off command does around the sender.
         form->ZAVAntwortErwartet = false;
@@ -415,6 +447,30 @@ private slots:
         QCOMPARE(ablauf, (QStringList{"> fmax", "< fmax 15", "> foffs", "< foffs 2"}));
         QCOMPARE(form->ZAVBasisfluss, 15);
         QCOMPARE(form->ZAVFlussOffset, 2);
+    }
+
+    void antippenWaehrendWiederholung_data() { transporte(); }
+
+    void antippenWaehrendWiederholung()
+    {
+        // The regulator answers only the second copy of each request. A tapped request waiting
+        // for the open one is not taken over by that one's resend: it is sent, awaited and resent
+        // on its own, on both links.
+        QFETCH(QString, transport);
+        QVERIFY(verbinden(transport));
+        sim->setAntwortNachWiederholungen(1);
+
+        QTimer::singleShot(100, this, [this] {
+            form->ZAVAntwortErwartet = true;
+            form->ZAVBefehlSenden("foffs", false);
+        });
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden("fmax", false);
+        QTRY_VERIFY(!form->ZAVWarteAufAntwort);
+
+        QCOMPARE(ablauf, (QStringList{"> fmax", "> fmax", "< fmax 15", "> foffs", "> foffs", "< foffs 2"}));
+        QCOMPARE(form->ZAVFlussOffset, 2);
+        QCOMPARE(form->ZAVVerbindungsart, modus(transport));
     }
 
     void trennenMitOffenerAnfrage_data()

@@ -1,0 +1,31 @@
+#include "zav/link/Zav_funktionen.h"
+
+#include "app/Main.h"
+
+// The regulator keeps the access level of the last "pw" it got; the program keeps none of its own
+// and simply sends the level again where it needs it (connect, every poll tick, raised-level
+// setters, disconnect). The codes are settings: they go to the regulator and are never shown.
+
+void ZAVAnmelden(int Stufe)
+{
+    TMainForm* f = MainForm;
+    if (!f)
+        return;
+    int code = 0;
+    switch (Stufe) {
+    case 0: code = f->ZAVZugangscodeAbmelden; break;
+    case 1: code = f->ZAVGeraetepasswort; break; // as read with "cspw"
+    case 2: code = f->ZAVZugangscodeService; break;
+    case 3: code = f->ZAVZugangscodeHersteller; break;
+    default: return;
+    }
+    f->ZAVAntwortErwartet = true;
+    f->ZAVBefehlSenden(QStringLiteral("pw ") + QString::number(code), false);
+}
+
+void ZAVBenutzerlevelAnmelden(int Benutzerlevel)
+{
+    // Access level and user level share their numbers.
+    if (Benutzerlevel >= 0 && Benutzerlevel <= 3)
+        ZAVAnmelden(Benutzerlevel);
+}

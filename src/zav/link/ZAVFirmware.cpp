@@ -1,0 +1,141 @@
+#include "zav/link/Zav_funktionen.h"
+
+#include <QFrame>
+#include <QStringList>
+
+#include "app/IniDatei.h"
+#include "app/Main.h"
+#include "app/Texte.h"
+
+namespace {
+
+struct Version
+{
+    int x = 0;
+    int y = 0;
+    int z = 0;
+};
+
+// "L.x.y.z": the letter is never examined, a number part that is no number counts as 0.
+bool VersionLesen(const QString& text, Version& v)
+{
+    const QStringList teile = text.split(QLatin1Char('.'));
+    if (teile.size() < 4)
+        return false;
+    auto zahl = [](const QString& t) {
+        bool ok = false;
+        const int n = t.toInt(&ok, 10);
+        return ok ? n : 0;
+    };
+    v = {zahl(teile[1]), zahl(teile[2]), zahl(teile[3])};
+    return true;
+}
+
+bool Kleiner(const Version& a, const Version& b)
+{
+    if (a.x != b.x)
+        return a.x < b.x;
+    if (a.y != b.y)
+        return a.y < b.y;
+    return a.z < b.z;
+}
+
+// Settings a firmware introduced, with the defaults a regulator that had older firmware gets.
+struct Versionsschritt
+{
+    const char* version;
+    void (*anwenden)();
+};
+
+const Versionsschritt Versionsschritte[] = {
+    {"A.1.3.0", [] { ZAVBeleuchtungSchreiben(false); }},
+    // Kalibrierung, Parameter, Sensorik, Min- and MaxEingangsdruck, Messshunt and FlussLimit.
+    {"A.1.4.0", [] { ZAVRelaisFehlermaskeWertSchreiben(6207); }},
+    {"A.1.5.0", [] { ZAVGasflussDRSchreiben(0); }},
+    {"A.1.7.0", [] { ZAVRelaisModusSchreiben(false); }},
+};
+
+bool LinkUnveraendert(const TMainForm* f, quint32 verbindung)
+{
+    return f->ZAVVerbindungsart != 0 && f->ZAVVerbindungsNummer == verbindung;
+}
+
+} // namespace
+
+bool ZAVFirmwareMindestens(int Hauptversion, int Nebenversion, int Revision)
+{
+    TMainForm* f = MainForm;
+    if (!f)
+        return false;
+    // Asked every time: the regulator on the link may have changed since the last answer.
+    f->ZAVAntwortErwartet = true;
+    f->ZAVBefehlSenden(QStringLiteral("v"), false);
+    Version v;
+    if (!VersionLesen(f->ZAVFirmwareText, v))
+        return false;
+    return !Kleiner(v, Version{Hauptversion, Nebenversion, Revision});
+}
+
+bool ZAVVersionKleiner(const QString& Version, const QString& Vergleich)
+{
+    ::Version a;
+    ::Version b;
+    if (!VersionLesen(Version, a) || !VersionLesen(Vergleich, b))
+        return false;
+    return Kleiner(a, b);
+}
+
+void ZAVUpdateNacharbeiten()
+{
+    TMainForm* f = MainForm;
+    if (!f)
+        return;
+    f->ZAVAbfragePause = true;
+
+    // The record is kept per regulator: serial number and variant name it.
+    for (const char* anfrage : {"v", "ksn", "variante"}) {
+        f->ZAVAntwortErwartet = true;
+        f->ZAVBefehlSenden(QLatin1String(anfrage), false);
+    }
+    if (f->ZAVVerbindungsart == 0) {
+        f->ZAVAbfragePause = false;
+        return;
+    }
+
+    const QString abschnitt = QStringLiteral("ZAV_Update");
+    const QString schluessel = (f->ZAVNetVariante ? QStringLiteral("ZAV2Net_") : QStringLiteral("ZAV2_"))
+                               + QString::number(f->ZAVSeriennummer);
+    const quint32 verbindung = f->ZAVVerbindungsNummer;
+    bool nachgearbeitet = true;
+
+    TIniDatei ini;
+    // A file that cannot be read is left alone: writing it back would lose what it holds.
+    if (ini.Laden(f->EinstellungenPfad())) {
+        if (ini.ValueExists(abschnitt, schluessel)) {
+            f->HinweisAnzeigen(Texte("LabelBitteWarten"), false, false, false, false);
+            ZAVAnmelden(2);
+            const QString alteVersion = ini.ReadString(abschnitt, schluessel, QStringLiteral("A.0.0.0"));
+            for (const Versionsschritt& schritt : Versionsschritte)
+                if (ZAVVersionKleiner(alteVersion, QLatin1String(schritt.version)))
+                    schritt.anwenden();
+            f->ZAVAntwortErwartet = true;
+            f->ZAVSpeichernMelden = false;
+            f->ZAVBefehlSenden(QStringLiteral("kx"), false);
+            f->Warten(2000);
+            ZAVParameterSpeichern(false);
+            f->Warten(2000);
+            ZAVBenutzerlevelAnmelden(f->Benutzerlevel);
+            // Only a follow-up that reached the regulator completely is done; after a lost link
+            // the record stays for the next serial connect.
+            nachgearbeitet = LinkUnveraendert(f, verbindung);
+            if (nachgearbeitet)
+                ini.DeleteKey(abschnitt, schluessel);
+        }
+        ini.Speichern();
+    }
+
+    // A lost link has put its own notice up over the home page; that one stays.
+    if (nachgearbeitet)
+        f->PanelHinweis->hide();
+    f->ZAVAbfragePause = false;
+}

@@ -1,0 +1,246 @@
+#include "app/Main.h"
+
+#include "zav/link/Zav_funktionen.h"
+
+// The poll: while a regulator is linked, TimerZAVDatenabfrage asks it for the values of the page
+// on screen. Every query waits for its reply, so a tick lasts as long as its replies take, and the
+// next tick starts one interval after the end of this one. The reply parser refreshes the pages.
+
+namespace {
+
+constexpr int SeiteHome = 34;
+constexpr int SeiteMonitoring = 40;
+constexpr int SeiteFehlerspeicher = 42;
+constexpr int SeiteKalibrierung = 61;
+
+// ---- operations of pages that come with later work ----
+// Each hook is where that page's operation is called once the page exists; until then there is
+// no page, and the tick's queries alone keep the record current.
+
+// Waiting for the calibration page: FrameZAVKalibrierung && FrameZAVKalibrierung->JustageAnzeigeAktiv.
+bool KalibrierungJustageAnzeigeAktiv()
+{
+    return false;
+}
+
+// Waiting for the error-memory page: if (FrameZAVFehlerspeicher) FrameZAVFehlerspeicher->FehlerspeicherAnzeigen().
+void FehlerspeicherAnzeigen() {}
+
+// Waiting for the monitoring work: ZAVGasverbrauchAnzeigen() of the operating-data page's
+// gas-consumption measurement.
+void GasverbrauchAnzeigen() {}
+
+// Waiting for the monitoring page: if (FrameZAVMonitoring) FrameZAVMonitoring->DurchflussAchseAnpassen().
+void MonitoringDurchflussAchseAnpassen() {}
+
+// Waiting for the monitoring page: if (FrameZAVMonitoring && f->ZAVVerbindungsart != 0)
+// FrameZAVMonitoring->MesswertHinzufuegen(f->MesswertZeit, f->AufzeichnungDauerMs, f->ZAVStrom,
+// f->ZAVDurchfluss, f->ZAVEingangsdruck, f->ZAVAusgangsdruck, f->ZAVVersorgungsspannung,
+// f->ZAVMedientemperatur); then DurchflussAchseAnpassen().
+void MonitoringMesswertHinzufuegen(TMainForm*) {}
+
+void Home(TMainForm* f)
+{
+    f->TimerZAVDatenabfrage.setInterval(300);
+    ZAVEinschaltzustandLesen();
+    ZAVStatusLesen();
+    ZAVFlussOffsetLesen();
+    ZAVBasisflussLesen();
+    ZAVDurchflussLesen();
+    ZAVAlleGasnamenLesen();
+    ZAVVarianteLesen();
+    ZAVGasartLesen();
+    // In flow control the regulator runs on its stored values, so open changes wait there unless
+    // the measuring shunt fails.
+    if (f->ZAVAenderungenOffen && (f->ZAVRegelungsart == 0 || f->ZAVFehlerflags[ZAVFehlerMessshunt])) {
+        f->TimerZAVDatenabfrage.setInterval(3000);
+        ZAVParameterSpeichern(true);
+    }
+}
+
+void Monitoring(TMainForm* f)
+{
+    const bool tcp = f->ZAVVerbindungsart == 2;
+    f->TimerZAVDatenabfrage.setInterval(tcp ? 95 : (f->AufzeichnungLaeuft ? 25 : 300));
+
+    if (!f->AufzeichnungLaeuft) {
+        ZAVFirmwareLesen();
+        ZAVBasisflussLesen();
+        ZAVFlussOffsetLesen();
+        ZAVGasflussDRLesen();
+        MonitoringDurchflussAchseAnpassen();
+        return;
+    }
+
+    // The sample time is the tick count at the start of the tick, not the timer's idea of it.
+    f->AufzeichnungDauerMs = TMainForm::Millisekundenzaehler() - f->AufzeichnungStartTicks;
+    f->MesswertZeit = f->AufzeichnungStart + double(f->AufzeichnungDauerMs) / 86400000.0;
+
+    ZAVStromLesen();
+    ZAVDurchflussLesen();
+    ZAVEingangsdruckLesen();
+    if (tcp) {
+        ZAVAusgangsdruckLesen();
+        ZAVVersorgungsspannungLesen();
+        ZAVMedientemperaturLesen();
+    } else {
+        // The serial line is slower: one of the three slow channels per tick, in turn.
+        switch (f->MonitoringAbfrageIndex) {
+        case 0: ZAVAusgangsdruckLesen(); break;
+        case 1: ZAVVersorgungsspannungLesen(); break;
+        default: ZAVMedientemperaturLesen(); break;
+        }
+        f->MonitoringAbfrageIndex = (f->MonitoringAbfrageIndex + 1) % 3;
+    }
+    MonitoringMesswertHinzufuegen(f);
+}
+
+void Kalibrierung(TMainForm* f)
+{
+    f->TimerZAVDatenabfrage.setInterval(250);
+    // An adjustment in progress talks to the regulator itself.
+    if (KalibrierungJustageAnzeigeAktiv())
+        return;
+    ZAVBenutzerlevelAnmelden(f->Benutzerlevel);
+    ZAVGasartLesen();
+    ZAVGasfaktorLesen(9);
+    ZAVFirmwareLesen();
+    ZAVSeriennummerLesen();
+    ZAVJustagedatumLesen();
+    ZAVGeraeteseriennummerLesen();
+    ZAVIstflussLesen();
+    ZAVEingangsdruckLesen();
+}
+
+// The page's queries; a page without an entry asks nothing more and keeps the interval.
+void SeiteAbfragen(TMainForm* f, int seite)
+{
+    QTimer& t = f->TimerZAVDatenabfrage;
+    switch (seite) {
+    case SeiteHome: Home(f); return;
+    case 35:
+        t.setInterval(300);
+        ZAVBasisflussLesen();
+        return;
+    case 36:
+        t.setInterval(300);
+        ZAVAlleGasSichtbarLesen();
+        ZAVAlleGasnamenLesen();
+        return;
+    case 37:
+        t.setInterval(300);
+        ZAVVersorgungsspannungLesen();
+        ZAVEingangsdruckLesen();
+        ZAVAusgangsdruckLesen();
+        ZAVMedientemperaturLesen();
+        ZAVStromLesen();
+        return;
+    case 38:
+        t.setInterval(300);
+        ZAVFirmwareLesen();
+        ZAVSeriennummerLesen();
+        ZAVJustagedatumLesen();
+        ZAVGeraeteseriennummerLesen();
+        return;
+    case 39:
+        t.setInterval(300);
+        ZAVSeriennummerLesen();
+        for (int i = 0; i < ZAVBetriebszaehlerAnzahl; ++i)
+            ZAVBetriebszaehlerLesen(i);
+        GasverbrauchAnzeigen();
+        return;
+    case SeiteMonitoring: Monitoring(f); return;
+    case 41:
+        t.setInterval(300);
+        ZAVStatusLesen();
+        return;
+    case SeiteFehlerspeicher:
+        t.setInterval(1000);
+        ZAVFehlerspeicherLesen();
+        FehlerspeicherAnzeigen();
+        return;
+    case 43:
+    case 47:
+        t.setInterval(300);
+        ZAVRelaisModusLesen();
+        return;
+    case 48:
+        t.setInterval(300);
+        ZAVRelaisFehlermaskeLesen();
+        ZAVStatusLesen();
+        return;
+    case 50:
+        t.setInterval(300);
+        ZAVVarianteLesen();
+        ZAVBeleuchtungLesen();
+        return;
+    case 52:
+        t.setInterval(300);
+        ZAVAlleGasnamenLesen();
+        ZAVAlleGasfaktorenLesen();
+        ZAVAlleGasSichtbarLesen();
+        ZAVAlleGasAenderbarLesen();
+        return;
+    case 53: {
+        t.setInterval(300);
+        const int n = f->ZAVGasartAuswahl;
+        ZAVGasnameLesen(n);
+        ZAVGasfaktorLesen(n);
+        ZAVGasSichtbarLesen(n);
+        ZAVGasAenderbarLesen(n);
+        return;
+    }
+    case 54:
+        t.setInterval(300);
+        ZAVGeraetespracheLesen();
+        return;
+    case 55:
+        t.setInterval(300);
+        ZAVVentilfrequenzLesen();
+        return;
+    case 56:
+        t.setInterval(300);
+        ZAVFlussOffsetLesen();
+        return;
+    case 57:
+        t.setInterval(300);
+        ZAVAusgangsstaudruckLesen();
+        return;
+    case 58:
+        t.setInterval(300);
+        ZAVCANBaudrateLesen();
+        ZAVGeraetIPLesen();
+        ZAVSubnetzmaskeLesen();
+        ZAVGatewayLesen();
+        ZAVCANNodeIDLesen();
+        ZAVDhcpLesen();
+        return;
+    case 60:
+        t.setInterval(300);
+        ZAVGasflussDRLesen();
+        return;
+    case SeiteKalibrierung: Kalibrierung(f); return;
+    default: return; // 33, 44, 45, 46, 49, 51, 59 and the pages of the other families
+    }
+}
+
+} // namespace
+
+void TMainForm::TimerZAVDatenabfrageTimer()
+{
+    TimerZAVDatenabfrage.stop();
+    // A tapped command's request is open, or a procedure has the regulator to itself.
+    if (ZAVWarteAufAntwort || ZAVAbfragePause) {
+        TimerZAVDatenabfrage.start();
+        return;
+    }
+    // The user level may have changed since the last tick; the regulator learns it here.
+    if (AktuelleSeite != SeiteMonitoring && AktuelleSeite != SeiteKalibrierung) {
+        ZAVBenutzerlevelAnmelden(Benutzerlevel);
+        ZAVRegelungsartLesen();
+    }
+    SeiteAbfragen(this, AktuelleSeite);
+    // Also after a link lost during the tick: later ticks then send nothing until the next
+    // connect or disconnect takes the timer over.
+    TimerZAVDatenabfrage.start();
+}

@@ -1,0 +1,540 @@
+#include "app/Main.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+
+#include <cmath>
+
+#include "app/IniDatei.h"
+#include "app/Navigation.h"
+#include "app/Texte.h"
+#include "zav/link/Zav_funktionen.h"
+#include "zav/pages/ZAV_EinstellungenSoftware.h"
+
+// Codes of the regulator's pages: 21 and 80..220. A case changes the page through the history and
+// the deferred page change, opens a prompt or a question, steps a device value, or sends requests
+// through the command set. Cases whose page or service comes with later work say so where they
+// stop; until then they send nothing and show nothing.
+//
+// Every request waits for its reply while messages are processed, so a page may be freed meanwhile:
+// a case reaches pages only through their global pointers, tested before each use.
+
+namespace {
+
+QString Zeilen(std::initializer_list<QString> teile)
+{
+    QStringList l;
+    for (const QString& t : teile)
+        l.append(t);
+    return l.join(QLatin1Char('\n'));
+}
+
+// Folder choice of the monitoring-settings and calibration pages: the folder (with a trailing
+// separator) or empty when the dialog was cancelled.
+QString OrdnerWaehlen(TMainForm* f, const QString& ordner)
+{
+    const QString start = ordner.isEmpty() ? QDir::homePath() : ordner;
+    const QString gewaehlt = f->OrdnerDialog ? f->OrdnerDialog(start)
+                                             : QFileDialog::getExistingDirectory(f, QString(), start);
+    if (gewaehlt.isEmpty())
+        return QString();
+    QString pfad = QDir::toNativeSeparators(QDir::cleanPath(gewaehlt));
+    if (!pfad.endsWith(QDir::separator()))
+        pfad += QDir::separator();
+    return pfad;
+}
+
+bool OrdnerExistiert(const QString& pfad)
+{
+    // An empty path would name the working folder.
+    return !pfad.isEmpty() && QFileInfo(pfad).isDir();
+}
+
+} // namespace
+
+void TMainForm::BefehlZAV(int code)
+{
+    if (unsigned(code - 21) > 199u)
+        return;
+    const int s = ZAVGasartAuswahl;
+    const bool slotGueltig = s >= 0 && s < ZAVGasartenAnzahl;
+
+    switch (code) {
+    case 21: // login page: program language
+        SeiteWechseln(1);
+        break;
+
+    // ---- model page (33) ----
+    case 80:
+    case 81:
+        ZAV2Net = code == 81;
+        SeiteWechseln(34);
+        break;
+
+    // ---- home page (34) ----
+    case 82: SeiteWechseln(35); break;
+    case 83: SeiteWechseln(37); break;
+    case 84: SeiteWechseln(38); break;
+    case 85: SeiteWechseln(36); break;
+    case 86:
+        ZAVEinAusSchalten(!ZAVEingeschaltet);
+        break;
+    case 87:
+        if (ZAVVerbindungsart == 0) {
+            // Waiting for the monitoring work: ZAVMonitoringStarten(this) opens page 40 for stored logs.
+            break;
+        }
+        ZAVGasartLesen();
+        ZAVGasnameLesen(ZAVAktiveGasart);
+        ZAVGasfaktorLesen(ZAVAktiveGasart);
+        if (OrdnerExistiert(MonitoringPfad)) {
+            Hinweisfrage = 7;
+            HinweisAnzeigen(Zeilen({Texte("LabelAblageordnerLogfilesAktuell"), MonitoringPfad, Texte("LabelIstDiesKorrekt")}),
+                            false, false, true, true);
+        } else {
+            Hinweisfrage = 8;
+            HinweisAnzeigen(Zeilen({Texte("LabelEingestellterAblageordnerLogfiles"), MonitoringPfad,
+                                    Texte("LabelExistiertNichtMussKorrigiertWerden")}),
+                            true, true, false, false);
+        }
+        break;
+    case 88: SeiteWechseln(4); break;
+    case 89: SeiteWechseln(43); break;
+    case 90:
+    case 91:
+        // The tile of the link in use disconnects; the other one is disabled while linked.
+        if (ZAVVerbindungsart != 0) {
+            ZAVVerbinden(0);
+        } else {
+            ZAVVerbinden(code == 90 ? 1 : 2);
+            // The reply sets the lamp.
+            ZAVEinschaltzustandLesen();
+        }
+        break;
+
+    // ---- gas-type choice (36) ----
+    case 92: case 93: case 94: case 95: case 96:
+    case 97: case 98: case 99: case 100: case 101:
+        ZAVAktiveGasart = code - 92;
+        ZAVGasartSetzen();
+        SeiteWechseln(34);
+        break;
+
+    // ---- base flow (35) and the monitoring page's steps (40) ----
+    case 102:
+        Eingabekontext = 13;
+        ZahlEingeben(&ZAVBasisfluss, Texte("LabelDurchflussEingeben"), 2, 23);
+        break;
+    case 103:
+    case 110:
+        if (ZAVBasisfluss <= 22) {
+            ++ZAVBasisfluss;
+            ZAVBasisflussSchreiben(ZAVBasisfluss);
+        }
+        break;
+    case 104:
+    case 111:
+        if (ZAVBasisfluss >= 3) {
+            --ZAVBasisfluss;
+            ZAVBasisflussSchreiben(ZAVBasisfluss);
+        }
+        break;
+
+    // ---- monitoring page (40) ----
+    case 105:
+        PanelMonitoring->hide();
+        Eingabekontext = 20;
+        TextEingeben(&LogDateiname, Texte("LabelDateinameMonitoring"), LogDateiname, false, 0, true, false);
+        break;
+    case 106:
+    case 108:
+    case 109:
+        // Waiting for the monitoring page (FrameZAVMonitoring): log start, PDF report and log
+        // loading act on it; without the page these codes stop here.
+        break;
+    case 107:
+        AufzeichnungLaeuft = false;
+        // Waiting for the monitoring page: LogdateiSchliessen and LogKachelnSetzen(3) once it exists.
+        break;
+    case 112: SeiteWechseln(45); break;
+
+    // ---- status, system info and operating data (37, 38, 39) ----
+    case 113: SeiteWechseln(41); break;
+    case 114: SeiteWechseln(42); break;
+    case 115: SeiteWechseln(39); break;
+    case 116:
+        ZAVBetriebszaehlerLoeschen();
+        break;
+    case 117:
+        ZAVBetriebszaehlerSichern();
+        break;
+    case 118: {
+        // The measurement's start lives in the settings file, per serial number.
+        TIniDatei ini;
+        QString fehler;
+        if (!ini.Laden(EinstellungenPfad(), &fehler)) {
+            Hinweisfrage = 0;
+            HinweisAnzeigen(fehler, false, true, false, false);
+            break;
+        }
+        const QString schluessel = QString::number(ZAVSeriennummer) + QStringLiteral("_LiterBeiStart");
+        if (ini.ValueExists(QStringLiteral("ZAV_Gasverbrauch"), schluessel)) {
+            Hinweisfrage = 11;
+            HinweisAnzeigen(Zeilen({Texte("LabelMessdatenExistieren"), Texte("LabelDatenWerdenUeberschrieben")}),
+                            true, true, false, false);
+        } else if (!ZAVGasverbrauchStartSpeichern(&fehler)) {
+            Hinweisfrage = 0;
+            HinweisAnzeigen(fehler, false, true, false, false);
+        }
+        LiterBeiStart = -1;
+        break;
+    }
+
+    // ---- settings menu (43) ----
+    case 119: SeiteWechseln(44); break;
+    case 120: SeiteWechseln(50); break;
+    case 121: SeiteWechseln(45); break;
+    case 122: SeiteWechseln(46); break;
+    case 123: SeiteWechseln(61); break;
+    case 124: SeiteWechseln(47); break;
+    case 125: SeiteWechseln(49); break;
+
+    // ---- calibration page (61) ----
+    case 126: {
+        const QString ordner = OrdnerWaehlen(this, KalibrierPfad);
+        if (!ordner.isEmpty())
+            KalibrierPfad = ordner;
+        break;
+    }
+    case 127:
+        Eingabekontext = 26;
+        TextEingeben(&KundenName, Texte("LabelKundenName"), KundenName, false, 40, true, true);
+        break;
+    case 128:
+        Eingabekontext = 30;
+        TextEingeben(&Anwender, Texte("LabelAnwenderName"), Anwender, false, 22, true, true);
+        break;
+    case 129:
+        Eingabekontext = 31;
+        TextEingeben(&ServiceName, Texte("LabelAnwenderName"), ServiceName, false, 26, true, true);
+        break;
+
+    // ---- payback calculator (46): the page is built anew after the answer ----
+    case 130:
+        SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        Eingabekontext = 7;
+        KommazahlEingeben(&StundenProSchicht, Texte("LabelStundenProSchicht"), 1, 24);
+        break;
+    case 131:
+        SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        Eingabekontext = 7;
+        ZahlEingeben(&ArbeitstageProJahr, Texte("LabelArbeitstageProJahr"), 1, 365);
+        break;
+    case 132:
+        SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        Eingabekontext = 7;
+        ZahlEingeben(&LiterGasProMinute, Texte(Metrisch ? "LabelLiterGasProMinute" : "LabelCFGasProMinute"), 1, 99);
+        break;
+    case 133:
+        SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        Eingabekontext = 7;
+        KommazahlEingeben(&GasPreisPro10Liter, Texte(Metrisch ? "LabelGaspreis10Liter" : "LabelGaspreis10CF"), 0.01, 999);
+        break;
+    case 134:
+        Eingabekontext = 21;
+        ZahlEingeben(&AnzahlRoboter1Schicht, Texte("LabelAnzahlRoboter1Schicht"), 0, 99);
+        break;
+    case 135:
+        SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        Eingabekontext = 7;
+        KommazahlEingeben(&Investment, Texte("LabelInvestment"), 1, 9999);
+        break;
+    case 136:
+        Eingabekontext = 24;
+        ZahlEingeben(&Einsparung, Texte("LabelEinsparung"), 1, 100);
+        break;
+    case 137:
+        Eingabekontext = 25;
+        ZahlEingeben(&AnteilCO2, Texte("LabelAnteilCO2"), 0, 100);
+        break;
+
+    // ---- relay box (47, 48) ----
+    case 138: SeiteWechseln(48); break;
+    case 139:
+        ZAVRelaisModusUmschalten();
+        break;
+    case 140: case 141: case 142: case 143: case 144: case 145:
+    case 146: case 147: case 148: case 149: case 150: case 151:
+        ZAVRelaisFehlermaske[code - 140] = !ZAVRelaisFehlermaske[code - 140];
+        ZAVRelaisFehlermaskeSchreiben();
+        break;
+
+    // ---- firmware update (49) ----
+    case 152:
+        Hinweisfrage = 17;
+        HinweisAnzeigen(Zeilen({Texte("LabelUpdateWirdGestartet"), Texte("LabelFortfahren")}), false, false, true, true);
+        break;
+
+    // ---- software settings (44) ----
+    case 153: SeiteWechseln(1); break;
+    case 154:
+        if (ZAVVerbindungsart == 0) {
+            SeiteWechseln(51);
+        } else {
+            Hinweisfrage = 5;
+            HinweisAnzeigen(Zeilen({Texte("LabelVerbindungWirdGetrennt"), Texte("LabelFortfahren")}),
+                            false, false, true, true);
+        }
+        break;
+    case 155:
+        // The page is built anew with the new symbol once the prompt is answered.
+        SeiteFreigeben(QStringLiteral("FrameZAVEinstellungenSoftware"));
+        Eingabekontext = 7;
+        TextEingeben(&Waehrungssymbol, Texte("LabelWaehrungssymbolEingeben"), Waehrungssymbol, false, 5, false, true);
+        break;
+    case 156:
+        Metrisch = !Metrisch;
+        if (FrameZAVEinstellungenSoftware)
+            FrameZAVEinstellungenSoftware->EinheitAnzeigen();
+        break;
+
+    // ---- monitoring settings (45) ----
+    case 157: {
+        const QString ordner = OrdnerWaehlen(this, MonitoringPfad);
+        if (!ordner.isEmpty())
+            MonitoringPfad = ordner;
+        break;
+    }
+    case 158:
+        MonitoringZeitstempelRelativ = !MonitoringZeitstempelRelativ;
+        // Waiting for the monitoring settings page: its ZeitstempelAnzeigen while it exists.
+        break;
+
+    // ---- regulator settings (50) ----
+    case 159: SeiteWechseln(35); break;
+    case 160: SeiteWechseln(52); break;
+    case 161: SeiteWechseln(54); break;
+    case 162: SeiteWechseln(55); break;
+    case 163: SeiteWechseln(56); break;
+    case 164: SeiteWechseln(57); break;
+    case 165:
+        SeiteWechseln(60);
+        ZAVGasflussDRLesen();
+        break;
+    case 166: SeiteWechseln(58); break;
+    case 167:
+        // Sent only from page 50: Back from the shunt page returns there.
+        Navigationsverlauf[VerlaufTiefe] = 50;
+        if (VerlaufTiefe <= 19)
+            ++VerlaufTiefe;
+        AktuelleSeite = 59;
+        if (!TimerMenu.isActive())
+            TimerMenu.start();
+        break;
+    case 168:
+        ZAVBeleuchtungUmschalten();
+        break;
+    case 169:
+        // Waiting for the backup work (ZAVBackupSpeichern): wait banner, the save dialog
+        // "Backup der ZAV-Konfiguration speichern" and the result notice.
+        break;
+    case 170:
+        // Waiting for the backup work (ZAVBackupLaden): polling pause, the open dialog
+        // "ZAV-Konfiguration laden", the restore and question 12.
+        break;
+    case 171:
+        ZAVGeraetepasswortEingeben();
+        break;
+
+    // ---- shunt type (59) ----
+    case 172: case 173: case 174: case 175:
+    case 176: case 177: case 178: case 179: {
+        // Choosing a slot also ends a pending monitoring start's choice.
+        Shunttyp = code - 172;
+        // Waiting for the shunt page: FrameZAVShunttyp->ShunttypenAnzeigen() while it exists.
+        if (FrameNavigation && FrameNavigation->LabelShunttyp)
+            FrameNavigation->LabelShunttyp->setText(Texte("LabelShunttyp") + QStringLiteral(": ")
+                                                    + QString::number(ShuntNennwert(*this)) + QStringLiteral(" A"));
+        const int j = VerlaufTiefe > 0 ? VerlaufTiefe - 1 : 0;
+        if (Navigationsverlauf[j] == 34) {
+            // Waiting for the monitoring work: ZAVMonitoringStarten(this) opens page 40.
+        }
+        break;
+    }
+
+    // ---- valve frequency (55), flow offset (56), pressure-mode gas flow (60), set pressure (57) ----
+    case 180:
+        Eingabekontext = 10;
+        ZahlEingeben(&ZAVVentilfrequenz, Texte("LabelVentilfrequenzEingeben"), 40, 60);
+        break;
+    case 181:
+        if (ZAVVentilfrequenz <= 59) {
+            ++ZAVVentilfrequenz;
+            ZAVVentilfrequenzSchreiben(ZAVVentilfrequenz);
+        }
+        break;
+    case 182:
+        if (ZAVVentilfrequenz >= 41) {
+            --ZAVVentilfrequenz;
+            ZAVVentilfrequenzSchreiben(ZAVVentilfrequenz);
+        }
+        break;
+    case 183:
+        Eingabekontext = 12;
+        ZahlEingeben(&ZAVFlussOffset, Texte("LabelFlussOffsetEingeben"), 0, 7);
+        break;
+    case 184:
+        if (ZAVFlussOffset <= 6) {
+            ++ZAVFlussOffset;
+            ZAVFlussOffsetSchreiben(ZAVFlussOffset);
+        }
+        break;
+    case 185:
+        if (ZAVFlussOffset >= 1) {
+            --ZAVFlussOffset;
+            ZAVFlussOffsetSchreiben(ZAVFlussOffset);
+        }
+        break;
+    case 186:
+        Eingabekontext = 14;
+        ZahlEingeben(&ZAVGasflussDR, Texte("LabelGasflussDREingeben"), 5, 30);
+        break;
+    case 187:
+        // From off straight to the lowest flow, from 30 to the maximum 31.
+        if (ZAVGasflussDR <= 4)
+            ZAVGasflussDR = 5;
+        else if (ZAVGasflussDR <= 30)
+            ++ZAVGasflussDR;
+        else
+            break;
+        ZAVGasflussDRSchreiben(ZAVGasflussDR);
+        break;
+    case 188:
+        if (ZAVGasflussDR >= 6) {
+            --ZAVGasflussDR;
+            ZAVGasflussDRSchreiben(ZAVGasflussDR);
+        }
+        break;
+    case 189:
+        ZAVGasflussDRSchreiben(0);
+        break;
+    case 190:
+        ZAVGasflussDRSchreiben(31);
+        break;
+    case 191:
+        Eingabekontext = 11;
+        KommazahlEingeben(&ZAVAusgangsstaudruck, Texte("LabelAusgangsstaudruckEingeben"), 0.2, 2.0);
+        break;
+    case 192:
+        // Stepped in whole tenths: repeated binary +0.1 would drift past the limit of 2.0 bar.
+        if (ZAVAusgangsstaudruck < 2.0) {
+            ZAVAusgangsstaudruck = (std::round(ZAVAusgangsstaudruck * 10.0) + 1.0) / 10.0;
+            ZAVAusgangsstaudruckSchreiben(ZAVAusgangsstaudruck);
+        }
+        break;
+    case 193:
+        if (ZAVAusgangsstaudruck > 0.2) {
+            ZAVAusgangsstaudruck = (std::round(ZAVAusgangsstaudruck * 10.0) - 1.0) / 10.0;
+            ZAVAusgangsstaudruckSchreiben(ZAVAusgangsstaudruck);
+        }
+        break;
+
+    // ---- device language (54): program-language numbers 1, 2, 5 ----
+    case 194:
+        ZAVGeraetespracheSchreiben(1);
+        break;
+    case 195:
+        ZAVGeraetespracheSchreiben(2);
+        break;
+    case 196:
+        ZAVGeraetespracheSchreiben(5);
+        break;
+
+    // ---- gas-type configuration (52, 53) ----
+    case 197: case 198: case 199: case 200: case 201:
+    case 202: case 203: case 204: case 205: case 206:
+        // The list page is freed by the page switcher when it builds page 53.
+        ZAVGasartAuswahl = code - 197;
+        SeiteWechseln(53);
+        break;
+    case 207:
+    case 208:
+        // Waiting for the gas-type file work (GasartenKonfigurationLaden, GasartenKonfigurationSpeichern)
+        // with its dialogs "Konfiguration der Gasarten laden" and "... speichern".
+        break;
+    case 209:
+        if (!slotGueltig)
+            break;
+        Eingabekontext = 8;
+        TextEingeben(&ZAVGasname[s], Texte("LabelGasartnameEingeben"), ZAVGasname[s], false, 9, false, false);
+        break;
+    case 210:
+        if (!slotGueltig)
+            break;
+        Eingabekontext = 9;
+        ZAVGasfaktorEingabe = ZAVGasfaktor[s] / 1000.0;
+        KommazahlEingeben(&ZAVGasfaktorEingabe, Texte("LabelGasartfaktorEingeben"), 0.5, 3.0);
+        break;
+    case 211:
+        if (slotGueltig)
+            ZAVGasSichtbarSchreiben(s, !ZAVGasSichtbar[s]);
+        break;
+    case 212:
+        if (slotGueltig)
+            ZAVGasAenderbarSchreiben(s, !ZAVGasAenderbar[s]);
+        break;
+
+    // ---- connection page (51) ----
+    case 213:
+        // The page is built anew (with a new port scan) after the answer.
+        SeiteFreigeben(QStringLiteral("FrameZAVVerbindung"));
+        Eingabekontext = 7;
+        IPAdresseEingeben(&ZAVIPAdresse, Texte("LabelIPAdresseEingeben"), ZAVIPAdresse);
+        break;
+
+    // ---- network settings (58) ----
+    case 214:
+        if (ZAVCANBaudrate > 0) {
+            if (ZAVCANBaudrate <= 4)
+                --ZAVCANBaudrate;
+            ZAVCANBaudrateSchreiben(ZAVCANBaudrate);
+        }
+        break;
+    case 215:
+        if (ZAVCANBaudrate >= 0 && ZAVCANBaudrate <= 4) {
+            ZAVCANBaudrate = qMin(ZAVCANBaudrate + 1, 4);
+            ZAVCANBaudrateSchreiben(ZAVCANBaudrate);
+        }
+        break;
+    case 216:
+        SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
+        Eingabekontext = 16;
+        IPAdresseEingeben(&ZAVGeraetIP, Texte("LabelIPAdresseEingeben"), ZAVGeraetIP);
+        break;
+    case 217:
+        SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
+        Eingabekontext = 19;
+        ZahlEingeben(&ZAVCANNodeID, Texte("LabelCanOpenIDEingeben"), 0, 255);
+        break;
+    case 218:
+        ZAVDhcpSchreiben(!ZAVDhcp);
+        break;
+    case 219:
+        SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
+        Eingabekontext = 17;
+        SubnetzmaskeEingeben(&ZAVSubnetzmaske, Texte("LabelSubnetzmaskeEingeben"), ZAVSubnetzmaske);
+        break;
+    case 220:
+        SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
+        Eingabekontext = 18;
+        IPAdresseEingeben(&ZAVGateway, Texte("LabelGatewayEingeben"), ZAVGateway);
+        break;
+
+    default:
+        // 22..79 belong to the shell and QYN pages (and 73..79 to nobody).
+        break;
+    }
+}

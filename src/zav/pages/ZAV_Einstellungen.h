@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPointer>
+
+#include "zav/pages/ZAV_Seitenmuster.h"
+
+// Page 43: the regulator family's settings menu (software, regulator, monitoring, relay box,
+// payback, firmware update, calibration). Gated once, by its constructor.
+class TFrameZAVEinstellungen : public TZAVSeite
+{
+    Q_OBJECT
+
+public:
+    explicit TFrameZAVEinstellungen(TMainForm* owner);
+
+    TZAVKachel* PanelSoftware = nullptr;
+    TZAVKachel* PanelZAV = nullptr;
+    TZAVKachel* PanelMonitoring = nullptr;
+    TZAVKachel* PanelRelaisbox = nullptr;
+    TZAVKachel* PanelAmortisation = nullptr;
+    TZAVKachel* PanelUpdate = nullptr;
+    TZAVKachel* PanelKalibrierung = nullptr;
+};
+
+// Set and cleared by the page switcher; null while page 43 does not exist.
+extern QPointer<TFrameZAVEinstellungen> FrameZAVEinstellungen;

@@ -1,0 +1,66 @@
+#include "zav/pages/ZAV_EinstellungenSoftware.h"
+
+#include <QLabel>
+
+#include "app/Main.h"
+
+QPointer<TFrameZAVEinstellungenSoftware> FrameZAVEinstellungenSoftware;
+
+namespace {
+
+QLabel* WertLabel(const QString& name, const QString& text, QWidget* kachel)
+{
+    auto* l = new QLabel(text, kachel);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(ArialSchrift());
+    // The tile takes moves and taps on its value as on itself.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+} // namespace
+
+TFrameZAVEinstellungenSoftware::TFrameZAVEinstellungenSoftware(TMainForm* owner)
+    : TZAVSeite(owner, QStringLiteral("ZAVEinstellungenSoftware"))
+{
+    setObjectName(QStringLiteral("FrameZAVEinstellungenSoftware"));
+    PanelSprache = SymbolKachel(QStringLiteral("Sprache"), tr("Sprache"), QStringLiteral(":/icons/sprache.svg"),
+                                2, 153, 0, 0);
+    PanelVerbindung = SymbolKachel(QStringLiteral("Verbindung"), tr("Verbindung"),
+                                   QStringLiteral(":/icons/zav/verbindung.svg"), 3, 154, 1, 0);
+    PanelWaehrung = SymbolKachel(QStringLiteral("Waehrung"), tr("Währung"), QString(), 4, 155, 2, 0);
+    PanelEinheit = SymbolKachel(QStringLiteral("Einheit"), tr("Einheit"), QString(), 5, 156, 3, 0);
+    const char* fueller[8] = {"Panel11", "Panel16", "Panel21", "Panel26", "Panel31", "Panel36", "Panel41", "Panel46"};
+    for (int i = 0; i < 8; ++i)
+        Fueller(QLatin1String(fueller[i]), i % 4, 1 + i / 4);
+
+    LabelWaehrungssymbol = WertLabel(QStringLiteral("LabelWaehrungssymbol"),
+                                     MainForm ? MainForm->Waehrungssymbol : QString(), PanelWaehrung);
+    LabelEinheitMetrisch = WertLabel(QStringLiteral("LabelEinheitMetrisch"), tr("metrisch"), PanelEinheit);
+    LabelEinheitImperial = WertLabel(QStringLiteral("LabelEinheitImperial"), tr("imperial"), PanelEinheit);
+    EinheitAnzeigen();
+    KachelnFertig();
+}
+
+void TFrameZAVEinstellungenSoftware::EinheitAnzeigen()
+{
+    const bool metrisch = !MainForm || MainForm->Metrisch;
+    LabelEinheitMetrisch->setVisible(metrisch);
+    LabelEinheitImperial->setVisible(!metrisch);
+}
+
+void TFrameZAVEinstellungenSoftware::InnenAnordnen()
+{
+    const TKachelRaster r = AktuellesRaster();
+    // In place of an icon: centred in the tile's space above its caption.
+    const int frei = r.Hoehe - 25;
+    const int gross = r.Schrifthoehe(ZAVSchriftWert.a, ZAVSchriftWert.b);
+    LabelWaehrungssymbol->setGeometry(0, qMax(0, (frei - gross) / 2), r.Breite, gross);
+    SchriftZellhoeheSetzen(LabelWaehrungssymbol, gross);
+    const int klein = r.Schrifthoehe(ZAVSchriftText.a, ZAVSchriftText.b);
+    for (QLabel* l : {LabelEinheitMetrisch, LabelEinheitImperial}) {
+        l->setGeometry(0, qMax(0, (frei - klein) / 2), r.Breite, klein);
+        SchriftZellhoeheSetzen(l, klein);
+    }
+}

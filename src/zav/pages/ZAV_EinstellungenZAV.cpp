@@ -1,0 +1,67 @@
+#include "zav/pages/ZAV_EinstellungenZAV.h"
+
+#include "app/Main.h"
+#include "zav/link/Zav_funktionen.h"
+
+QPointer<TFrameZAVEinstellungenZAV> FrameZAVEinstellungenZAV;
+
+const QString TFrameZAVEinstellungenZAV::RSSVGDocumentBeleuchtungAn = QStringLiteral(":/icons/zav/beleuchtung_an.svg");
+const QString TFrameZAVEinstellungenZAV::RSSVGDocumentBeleuchtungAus = QStringLiteral(":/icons/zav/beleuchtung_aus.svg");
+
+TFrameZAVEinstellungenZAV::TFrameZAVEinstellungenZAV(TMainForm* owner)
+    : TZAVSeite(owner, QStringLiteral("ZAVEinstellungenZAV"))
+{
+    setObjectName(QStringLiteral("FrameZAVEinstellungenZAV"));
+    PanelSpracheGeraet = SymbolKachel(QStringLiteral("SpracheGeraet"), tr("Sprache"),
+                                      QStringLiteral(":/icons/sprache.svg"), 2, 161, 0, 0);
+    PanelVerbindungZAV = SymbolKachel(QStringLiteral("VerbindungZAV"), tr("Verbindung"),
+                                      QStringLiteral(":/icons/zav/verbindung.svg"), 3, 166, 1, 0);
+    PanelEinrichterpasswort = SymbolKachel(QStringLiteral("Einrichterpasswort"), tr("Einrichterpasswort ändern (Gerät)"),
+                                           QStringLiteral(":/icons/passwort.svg"), 4, 171, 2, 0, 2);
+    PanelDurchfluss = SymbolKachel(QStringLiteral("Durchfluss"), tr("Basis-Fluss"),
+                                   QStringLiteral(":/icons/zav/durchfluss.svg"), 5, 159, 0, 1);
+    PanelAusgangsstaudruck = SymbolKachel(QStringLiteral("Ausgangsstaudruck"), tr("Solldruck"),
+                                          QStringLiteral(":/icons/zav/solldruck.svg"), 6, 164, 1, 1);
+    PanelGasarten = SymbolKachel(QStringLiteral("Gasarten"), tr("Gasarten"), QStringLiteral(":/icons/zav/gasarten.svg"),
+                                 7, 160, 2, 1);
+    PanelShunttyp = SymbolKachel(QStringLiteral("Shunttyp"), tr("Shunttyp"), QStringLiteral(":/icons/zav/shunttyp.svg"),
+                                 8, 167, 3, 1);
+    PanelBeleuchtung = SymbolKachel(QStringLiteral("Beleuchtung"), tr("Beleuchtung"), RSSVGDocumentBeleuchtungAus,
+                                    9, 168, 0, 2);
+    PanelGasFlussDR = SymbolKachel(QStringLiteral("GasFlussDR"), tr("Gas-Fluss DR"),
+                                   QStringLiteral(":/icons/zav/gasflussdr.svg"), 10, 165, 1, 2);
+    PanelRestore = SymbolKachel(QStringLiteral("Restore"), tr("Restore"), QStringLiteral(":/icons/zav/restore.svg"),
+                                11, 170, 2, 2);
+    PanelBackup = SymbolKachel(QStringLiteral("Backup"), tr("Backup"), QStringLiteral(":/icons/zav/backup.svg"),
+                               12, 169, 3, 2);
+
+    const int level = MainForm ? MainForm->Benutzerlevel : 0;
+    if (level == 0) {
+        GrauGaten(PanelRestore, false);
+        GrauGaten(PanelBackup, false);
+    } else if (level >= 1 && level <= 3) {
+        GrauGaten(PanelRestore, true);
+        GrauGaten(PanelBackup, true);
+    }
+    VerbindungFreigeben();
+    GrauGaten(PanelBeleuchtung, ZAVSeiteFirmwareMindestens(1, 3, 0));
+    GrauGaten(PanelGasFlussDR, false);
+    if (ZAVSeiteFirmwareMindestens(1, 5, 0)) {
+        ZAVGasflussDRLesen();
+        // Below 5 l/min the pressure-mode gas flow is off; below the service levels it stays so.
+        if (MainForm && (MainForm->Benutzerlevel >= 2 || MainForm->ZAVGasflussDR >= 5))
+            GrauGaten(PanelGasFlussDR, true);
+    }
+    KachelnFertig();
+}
+
+void TFrameZAVEinstellungenZAV::VerbindungFreigeben()
+{
+    GrauGaten(PanelVerbindungZAV, MainForm && MainForm->ZAVNetVariante);
+}
+
+void TFrameZAVEinstellungenZAV::BeleuchtungAnzeigen()
+{
+    PanelBeleuchtung->SymbolSetzen(MainForm && MainForm->ZAVBeleuchtung ? RSSVGDocumentBeleuchtungAn
+                                                                        : RSSVGDocumentBeleuchtungAus);
+}

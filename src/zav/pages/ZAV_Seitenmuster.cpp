@@ -1,0 +1,181 @@
+#include "zav/pages/ZAV_Seitenmuster.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+
+#include "app/Main.h"
+#include "app/Texte.h"
+#include "zav/link/Zav_funktionen.h"
+
+double ZAVAnzeigewert(double metrisch, ZAVGroesse groesse, bool metrischAnzeigen)
+{
+    if (metrischAnzeigen)
+        return metrisch;
+    switch (groesse) {
+    case ZAVGroesse::Fluss: return metrisch * 2.119;
+    case ZAVGroesse::Druck: return metrisch * 14.5;
+    case ZAVGroesse::Temperatur: return metrisch * 1.8 + 32.0;
+    case ZAVGroesse::Sonstige: break;
+    }
+    return metrisch;
+}
+
+QString ZAVZahlText1(double wert)
+{
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(wert, 'f', 1);
+}
+
+QString ZAVEinheitText(ZAVGroesse groesse, bool metrischAnzeigen)
+{
+    switch (groesse) {
+    case ZAVGroesse::Fluss:
+        return Texte(metrischAnzeigen ? "LabelLiterProMinute" : "LabelKubikfussProStunde");
+    case ZAVGroesse::Druck:
+        return metrischAnzeigen ? QStringLiteral("bar") : QStringLiteral("psi");
+    case ZAVGroesse::Temperatur:
+        return metrischAnzeigen ? QStringLiteral("\u00B0C") : QStringLiteral("\u00B0F");
+    case ZAVGroesse::Sonstige:
+        break;
+    }
+    return QString();
+}
+
+bool ZAVWertAnzeigen(TKachel* k, double metrisch, ZAVGroesse groesse, bool metrischAnzeigen, int maximum,
+                     const QString& anhang)
+{
+    if (!k)
+        return false;
+    const QString text = ZAVZahlText1(ZAVAnzeigewert(metrisch, groesse, metrischAnzeigen)) + anhang;
+    return k->WertMitGaugeAnzeigen(text, metrisch, maximum);
+}
+
+bool ZAVWertAnzeigenMinMax(TKachel* k, double metrisch, ZAVGroesse groesse, bool metrischAnzeigen,
+                           int minimum, int maximum, const QString& anhang)
+{
+    if (!k)
+        return false;
+    const QString text = ZAVZahlText1(ZAVAnzeigewert(metrisch, groesse, metrischAnzeigen)) + anhang;
+    return k->WertMitGaugeAnzeigen(text, metrisch, minimum, maximum);
+}
+
+std::function<bool(int x, int y, int z)> ZAVSeiteFirmwarePruefung;
+
+bool ZAVSeiteFirmwareMindestens(int x, int y, int z)
+{
+    if (ZAVSeiteFirmwarePruefung)
+        return ZAVSeiteFirmwarePruefung(x, y, z);
+    return ZAVFirmwareMindestens(x, y, z);
+}
+
+// ---- TZAVKachel ----
+
+TZAVKachel::TZAVKachel(const QString& name, Art art, QWidget* parent)
+    : TKachel(name, art, parent)
+{
+}
+
+void TZAVKachel::PanelSperren(bool an)
+{
+    m_panelGesperrt = an;
+    if (an)
+        Beleuchten(false);
+    setEnabled(Freigegeben() && !an);
+}
+
+void TZAVKachel::changeEvent(QEvent* e)
+{
+    TKachel::changeEvent(e);
+    // The tile re-enables itself whenever its look changes; a panel lock outlives that.
+    if (e->type() == QEvent::EnabledChange && m_panelGesperrt && isEnabled())
+        setEnabled(false);
+}
+
+// ---- TZAVSeite ----
+
+TZAVSeite::TZAVSeite(TMainForm* owner, const QString& hoverName)
+    : TSeitenFrame(owner, hoverName)
+{
+}
+
+void TZAVSeite::Markieren(int index)
+{
+    if (index != 1 && MainForm)
+        MainForm->HoverAufheben(HoverName());
+    for (TKachel* k : Kacheln()) {
+        auto* z = qobject_cast<TZAVKachel*>(k);
+        const bool bedienbar = z ? z->Bedienbar() : k->Freigegeben();
+        k->Beleuchten(index >= 2 && k->HoverIndex() == index && bedienbar);
+    }
+}
+
+TZAVKachel* TZAVSeite::SymbolKachel(const QString& name, const QString& beschriftung, const QString& symbol,
+                                    int hoverIndex, int befehlscode, int spalte, int zeile, int spalten)
+{
+    auto* k = new TZAVKachel(name, TKachel::Art::Symbol, this);
+    k->BeschriftungSetzen(beschriftung);
+    k->SymbolSetzen(symbol);
+    KachelRegistrieren(k, hoverIndex, befehlscode);
+    RasterZelleSetzen(k, spalte, zeile, spalten);
+    return k;
+}
+
+TZAVKachel* TZAVSeite::WertKachel(const QString& name, const QString& beschriftung, const QString& einheit,
+                                  int hoverIndex, int befehlscode, int spalte, int zeile, int spalten)
+{
+    auto* k = new TZAVKachel(name, TKachel::Art::Wert, this);
+    k->BeschriftungSetzen(beschriftung);
+    k->EinheitLabel()->setText(einheit);
+    KachelRegistrieren(k, hoverIndex, befehlscode);
+    RasterZelleSetzen(k, spalte, zeile, spalten);
+    return k;
+}
+
+QFrame* TZAVSeite::Fueller(const QString& name, int spalte, int zeile, int spalten)
+{
+    QFrame* p = PlatzhalterHinzufuegen(name);
+    RasterZelleSetzen(p, spalte, zeile, spalten);
+    return p;
+}
+
+void TZAVSeite::GrauGaten(TKachel* k, bool erlaubt)
+{
+    if (!k)
+        return;
+    k->Verbergen(false);
+    k->Freigeben(erlaubt);
+}
+
+void TZAVSeite::VerborgenGaten(TKachel* k, bool erlaubt)
+{
+    if (!k)
+        return;
+    k->Freigeben(erlaubt);
+    k->Verbergen(!erlaubt);
+}
+
+void TZAVSeite::FirmwareMerken()
+{
+    m_firmware = MainForm ? MainForm->ZAVFirmwareVersion : 0;
+}
+
+bool TZAVSeite::LayoutFirmwareMindestens(int x, int y, int z) const
+{
+    return m_firmware != 0 && m_firmware >= ZAVVersionPacken(x, y, z);
+}
+
+void TZAVSeite::LabelSchriftSetzen(QLabel* l, int fh)
+{
+    if (!l)
+        return;
+    l->resize(l->width(), fh);
+    SchriftZellhoeheSetzen(l, fh);
+}
+
+void TZAVSeite::FrameResize()
+{
+    TSeitenFrame::FrameResize();
+    InnenAnordnen();
+}

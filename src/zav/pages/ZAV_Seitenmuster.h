@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+#include "app/Kachel.h"
+#include "app/Seite.h"
+
+class QLabel;
+class TMainForm;
+
+// What the regulator's pages have in common beyond the shell's page frame: the unit system, the
+// number texts, the font pairs of the grid, the looks of gated tiles, a tile whose panel alone can
+// be locked, and the firmware snapshot that keeps device requests out of the layout pass.
+
+// Quantities the status and home pages convert when imperial units are chosen.
+enum class ZAVGroesse { Fluss, Druck, Temperatur, Sonstige };
+
+// Value in display units: metric stays; imperial flow x 2.119 (cfh), pressure x 14.5 (psi),
+// temperature x 1.8 + 32 (degrees F).
+double ZAVAnzeigewert(double metrisch, ZAVGroesse groesse, bool metrischAnzeigen);
+
+// Fixed-point text with one decimal and the user's decimal separator, no grouping ("12,3").
+QString ZAVZahlText1(double wert);
+
+// Caption of the unit as the pages show it ("l/min" or "cf/h", "bar" or "psi", ...).
+QString ZAVEinheitText(ZAVGroesse groesse, bool metrischAnzeigen);
+
+// Value-with-gauge rule on a value tile: the text is the value in display units with one decimal
+// (and the page's appendix, a blank on some pages), the range test runs on the metric value
+// against whole metric limits; above the maximum "MAX ", below the minimum "MIN " with the unit
+// hidden. Returns false when the text did not change (nothing redrawn).
+bool ZAVWertAnzeigen(TKachel* k, double metrisch, ZAVGroesse groesse, bool metrischAnzeigen, int maximum,
+                     const QString& anhang = QString());
+bool ZAVWertAnzeigenMinMax(TKachel* k, double metrisch, ZAVGroesse groesse, bool metrischAnzeigen,
+                           int minimum, int maximum, const QString& anhang = QString());
+
+// Firmware gate of the pages' constructors and cases: one version exchange with the regulator,
+// true when it runs at least x.y.z. Never call it from a layout pass (see TZAVSeite).
+bool ZAVSeiteFirmwareMindestens(int x, int y, int z);
+// Replaces the version check of ZAVSeiteFirmwareMindestens when set (tests).
+extern std::function<bool(int x, int y, int z)> ZAVSeiteFirmwarePruefung;
+
+// The font pairs of the pages.
+struct ZAVSchriftpaar
+{
+    double a; // divisor of the tile height
+    double b; // divisor of the double-tile width
+};
+constexpr ZAVSchriftpaar ZAVSchriftWert{3.5, 7.0};       // large value displays
+constexpr ZAVSchriftpaar ZAVSchriftText{5.0, 10.0};      // secondary texts
+constexpr ZAVSchriftpaar ZAVSchriftInfo{6.25, 13.5};     // values of the information pages
+
+// A tile that can also be locked as a panel only: not clickable and never lit, while caption,
+// icon and value parts keep their enabled look (the home page's flow and gas tiles at level 0).
+class TZAVKachel : public TKachel
+{
+    Q_OBJECT
+
+public:
+    TZAVKachel(const QString& name, Art art, QWidget* parent = nullptr);
+
+    void PanelSperren(bool an);
+    bool PanelGesperrt() const { return m_panelGesperrt; }
+    // Takes taps and lights: enabled in the full sense and not locked as a panel.
+    bool Bedienbar() const { return Freigegeben() && !m_panelGesperrt; }
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    bool m_panelGesperrt = false;
+};
+
+// Base of every regulator page. A derived constructor adds its tiles through the helpers below,
+// applies its gates and refreshes, and calls KachelnFertig() last, as on every page.
+class TZAVSeite : public TSeitenFrame
+{
+    Q_OBJECT
+
+public:
+    TZAVSeite(TMainForm* owner, const QString& hoverName);
+
+    // Hover rule of the pattern; tiles locked as panels are never lit.
+    void Markieren(int index) override;
+
+    // Tiles of the pattern, created as TZAVKachel and placed in the grid.
+    TZAVKachel* SymbolKachel(const QString& name, const QString& beschriftung, const QString& symbol,
+                             int hoverIndex, int befehlscode, int spalte, int zeile, int spalten = 1);
+    TZAVKachel* WertKachel(const QString& name, const QString& beschriftung, const QString& einheit,
+                           int hoverIndex, int befehlscode, int spalte, int zeile, int spalten = 2);
+    // Filler cell in the filler colour.
+    QFrame* Fueller(const QString& name, int spalte, int zeile, int spalten = 1);
+
+    // The two gate looks. Greyed: disabled, icon hidden, caption silver. Hidden: disabled and
+    // coloured like a filler, caption and icon invisible. Allowed: enabled, normal look.
+    static void GrauGaten(TKachel* k, bool erlaubt);
+    static void VerborgenGaten(TKachel* k, bool erlaubt);
+
+    // Firmware-dependent layout. The version is read by the constructor (a request and its reply,
+    // outside any layout pass); the layout only compares with that snapshot and never asks the
+    // device. FirmwareMerken stores what the link holds now (packed x << 16 | y << 8 | z).
+    void FirmwareMerken();
+    quint32 GemerkteFirmware() const { return m_firmware; }
+    bool LayoutFirmwareMindestens(int x, int y, int z) const;
+
+    // Grid of the current frame size.
+    TKachelRaster AktuellesRaster() const { return Raster(width(), height()); }
+    int Schrifthoehe(const ZAVSchriftpaar& paar) const
+    {
+        return AktuellesRaster().Schrifthoehe(paar.a, paar.b);
+    }
+    // A label gets fh as its height and as its font's cell height.
+    static void LabelSchriftSetzen(QLabel* l, int fh);
+
+protected:
+    void FrameResize() override;
+    // Called by FrameResize after the grid cells are placed: font pairs and inner positions.
+    virtual void InnenAnordnen() {}
+
+private:
+    quint32 m_firmware = 0;
+};
+
+// Packs a version as the link does (x << 16 | y << 8 | z).
+constexpr quint32 ZAVVersionPacken(int x, int y, int z)
+{
+    return (quint32(x) << 16) | (quint32(y) << 8) | quint32(z);
+}

@@ -1,0 +1,244 @@
+#include "zav/pages/ZAV_Verbindung.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+
+#include "app/Main.h"
+#include "app/Texte.h"
+#include "zav/link/SeriellePorts.h"
+
+QPointer<TFrameZAVVerbindung> FrameZAVVerbindung;
+
+std::function<QList<int>()> TFrameZAVVerbindung::PortsSuchen = [] { return SeriellePorts::VerfuegbareNummern(); };
+
+// ---- TPortliste ----
+
+TPortliste::TPortliste(QWidget* parent)
+    : QWidget(parent)
+{
+    // Only the page moves the selection; moves and taps belong to the tile beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(ArialSchrift());
+}
+
+void TPortliste::ZeilenSetzen(const QStringList& texte, const QList<int>& nummern)
+{
+    m_texte = texte.isEmpty() ? QStringList{QString()} : texte;
+    m_nummern = nummern;
+    while (m_nummern.size() < m_texte.size())
+        m_nummern.append(0);
+    m_aktuell = qBound(0, m_aktuell, int(m_texte.size()) - 1);
+    InSichtBringen();
+    update();
+}
+
+void TPortliste::AktuelleZeileSetzen(int zeile)
+{
+    if (zeile < 0 || zeile >= m_texte.size())
+        return;
+    m_aktuell = zeile;
+    InSichtBringen();
+    update();
+    if (ZeileGewaehlt)
+        ZeileGewaehlt(m_nummern.value(zeile));
+}
+
+void TPortliste::ZeilenhoeheSetzen(int hoehe)
+{
+    m_zeilenhoehe = qMax(1, hoehe);
+    InSichtBringen();
+    update();
+}
+
+void TPortliste::SpaltenbreiteSetzen(int breite)
+{
+    m_spaltenbreite = qMax(0, breite);
+    update();
+}
+
+void TPortliste::InSichtBringen()
+{
+    const int sichtbar = qMax(1, height() / m_zeilenhoehe);
+    if (m_aktuell < m_oben)
+        m_oben = m_aktuell;
+    else if (m_aktuell >= m_oben + sichtbar)
+        m_oben = m_aktuell - sichtbar + 1;
+    // No white space below the last row while rows are scrolled away above.
+    m_oben = qBound(0, m_oben, qMax(0, int(m_texte.size()) - sichtbar));
+}
+
+void TPortliste::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    InSichtBringen();
+}
+
+void TPortliste::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setFont(font());
+    for (int zeile = m_oben; zeile < m_texte.size(); ++zeile) {
+        const QRect r(0, (zeile - m_oben) * m_zeilenhoehe, m_spaltenbreite, m_zeilenhoehe);
+        if (r.top() >= height())
+            break;
+        const bool aktuell = zeile == m_aktuell;
+        p.fillRect(r, aktuell ? TKachel::FarbeRahmen : TKachel::FarbeBeleuchtet);
+        p.setPen(aktuell ? QColor(Qt::white) : QColor(Qt::black));
+        p.save();
+        p.setClipRect(r);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignTop, m_texte.at(zeile));
+        p.restore();
+    }
+}
+
+// ---- TFrameZAVVerbindung ----
+
+TFrameZAVVerbindung::TFrameZAVVerbindung(TMainForm* owner, bool scan)
+    : TZAVSeite(owner, QStringLiteral("ZAVVerbindung"))
+{
+    setObjectName(QStringLiteral("FrameZAVVerbindung"));
+
+    PanelAnschluss = new QFrame(this);
+    PanelAnschluss->setObjectName(QStringLiteral("PanelAnschluss"));
+    QPalette pal = PanelAnschluss->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    PanelAnschluss->setPalette(pal);
+    PanelAnschluss->setAutoFillBackground(true);
+    HoverFlaecheAnmelden(PanelAnschluss, 0);
+    RasterZelleSetzen(PanelAnschluss, 0, 0, 2);
+
+    StringGridCOMPorts = new TPortliste(PanelAnschluss);
+    StringGridCOMPorts->setObjectName(QStringLiteral("StringGridCOMPorts"));
+    StringGridCOMPorts->ZeileGewaehlt = [this](int nummer) { StringGridCOMPortsSelectCell(nummer); };
+    LabelAnschluss = new QLabel(tr("Serielle Schnittstelle (COM-Port)"), PanelAnschluss);
+    LabelAnschluss->setObjectName(QStringLiteral("LabelAnschluss"));
+    LabelAnschluss->setAlignment(Qt::AlignCenter);
+    LabelAnschluss->setWordWrap(true);
+    LabelAnschluss->setFont(ArialSchrift());
+    LabelAnschluss->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LabelScan = new QLabel(tr("scan..."), PanelAnschluss);
+    LabelScan->setObjectName(QStringLiteral("LabelScan"));
+    LabelScan->setFont(ArialSchrift());
+    LabelScan->setAlignment(Qt::AlignCenter);
+    LabelScan->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LabelScan->hide();
+
+    PanelIPAdresse = SymbolKachel(QStringLiteral("IPAdresse"), tr("IP-Adresse"), QString(), 5, 213, 2, 0, 2);
+    LabelIPAdresseWert = new QLabel(QStringLiteral("0.0.0.0"), PanelIPAdresse);
+    LabelIPAdresseWert->setObjectName(QStringLiteral("LabelIPAdresseWert"));
+    LabelIPAdresseWert->setAlignment(Qt::AlignCenter);
+    LabelIPAdresseWert->setFont(ArialSchrift());
+    LabelIPAdresseWert->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    PanelCOMHoch = SymbolKachel(QStringLiteral("COMHoch"), tr("COM-Port"), QStringLiteral(":/icons/zav/pfeil_hoch.svg"),
+                                3, TKachel::KeinBefehl, 0, 1);
+    PanelCOMRunter = SymbolKachel(QStringLiteral("COMRunter"), tr("COM-Port"),
+                                  QStringLiteral(":/icons/zav/pfeil_runter.svg"), 4, TKachel::KeinBefehl, 1, 1);
+    // They act at once, outside the dispatcher and its double-tap lock.
+    PanelCOMHoch->AktionSetzen([this] { PanelCOMHochMouseUp(); });
+    PanelCOMRunter->AktionSetzen([this] { PanelCOMRunterMouseUp(); });
+    Fueller(QStringLiteral("Panel6"), 2, 1, 2);
+    Fueller(QStringLiteral("Panel11"), 0, 2, 2);
+    Fueller(QStringLiteral("Panel16"), 2, 2, 2);
+
+    if (scan) {
+        SchnittstellenSuchen();
+        if (MainForm)
+            MainForm->ZAVComPort = StringGridCOMPorts->Zeilennummer(StringGridCOMPorts->AktuelleZeile());
+    }
+    if (MainForm)
+        LabelIPAdresseWert->setText(MainForm->ZAVIPAdresse);
+    if (MainForm && !MainForm->ZAV2Net) {
+        // The serial-only model has no address: tile and texts vanish into the filler colour.
+        VerborgenGaten(PanelIPAdresse, false);
+        LabelIPAdresseWert->hide();
+    }
+    KachelnFertig();
+}
+
+void TFrameZAVVerbindung::SchnittstellenSuchen()
+{
+    StringGridCOMPorts->hide();
+    LabelScan->show();
+    // Once, so that "scan..." is painted before the scan blocks.
+    QCoreApplication::processEvents();
+
+    QStringList texte;
+    QList<int> nummern;
+    const QList<int> gefunden = PortsSuchen ? PortsSuchen() : QList<int>();
+    for (int n : gefunden) {
+        if (n < 1 || n > SeriellePorts::HoechsteNummer || nummern.contains(n))
+            continue;
+        texte.append(SeriellePorts::Anzeigename(n));
+        nummern.append(n);
+    }
+    if (texte.isEmpty()) {
+        texte.append(Texte("LabelKeiner"));
+        nummern.append(0);
+    }
+    StringGridCOMPorts->ZeilenSetzen(texte, nummern);
+
+    StringGridCOMPorts->show();
+    LabelScan->hide();
+    if (MainForm)
+        SchnittstelleAuswaehlen(MainForm->ZAVComPort);
+}
+
+bool TFrameZAVVerbindung::SchnittstelleAuswaehlen(int port)
+{
+    if (StringGridCOMPorts->Zeilentext(0).isEmpty())
+        return false;
+    bool gefunden = false;
+    for (int zeile = 0; zeile < StringGridCOMPorts->Zeilenanzahl(); ++zeile) {
+        if (port != 0 && StringGridCOMPorts->Zeilennummer(zeile) == port) {
+            StringGridCOMPorts->AktuelleZeileSetzen(zeile);
+            gefunden = true;
+        }
+    }
+    return gefunden;
+}
+
+void TFrameZAVVerbindung::StringGridCOMPortsSelectCell(int nummer)
+{
+    if (MainForm)
+        MainForm->ZAVComPort = nummer;
+}
+
+void TFrameZAVVerbindung::PanelCOMHochMouseUp()
+{
+    const int zeile = StringGridCOMPorts->AktuelleZeile();
+    if (zeile > 0)
+        StringGridCOMPorts->AktuelleZeileSetzen(zeile - 1);
+}
+
+void TFrameZAVVerbindung::PanelCOMRunterMouseUp()
+{
+    const int zeile = StringGridCOMPorts->AktuelleZeile();
+    if (!StringGridCOMPorts->Zeilentext(0).isEmpty() && zeile < StringGridCOMPorts->Zeilenanzahl() - 1)
+        StringGridCOMPorts->AktuelleZeileSetzen(zeile + 1);
+}
+
+void TFrameZAVVerbindung::InnenAnordnen()
+{
+    const TKachelRaster r = AktuellesRaster();
+    const int f = r.Schrifthoehe(ZAVSchriftInfo.a, ZAVSchriftInfo.b);
+    const int breite = 2 * r.Breite + 6; // both tiles of the top row are double
+    const int hoehe = r.Hoehe;
+
+    const QRect liste(5, 5, breite / 2 - 10, hoehe - 10);
+    StringGridCOMPorts->setGeometry(liste);
+    StringGridCOMPorts->SpaltenbreiteSetzen(breite / 2 - 20);
+    StringGridCOMPorts->ZeilenhoeheSetzen(f + 6);
+    SchriftZellhoeheSetzen(StringGridCOMPorts, f + 3);
+    LabelScan->setGeometry(liste);
+    SchriftZellhoeheSetzen(LabelScan, f + 3);
+
+    const int links = liste.left() + liste.width() + 10;
+    LabelAnschluss->setGeometry(links, 5, qMax(0, breite - 6 - links), hoehe - 10);
+    SchriftZellhoeheSetzen(LabelAnschluss, f + 3);
+
+    LabelIPAdresseWert->setGeometry(0, 9, breite, f + 3);
+    SchriftZellhoeheSetzen(LabelIPAdresseWert, f + 3);
+}

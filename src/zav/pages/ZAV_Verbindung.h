@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+#include "zav/pages/ZAV_Seitenmuster.h"
+
+class QLabel;
+
+// The port list of the connection page: one column of port names that only the page's own
+// code and its up and down tiles move (it takes no clicks). The current row is drawn in the
+// accent colour with white text, the others light grey with black text, the rest stays white.
+class TPortliste : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TPortliste(QWidget* parent = nullptr);
+
+    // Rows as shown and the port number behind each (0 for a row that names no port).
+    void ZeilenSetzen(const QStringList& texte, const QList<int>& nummern);
+    int Zeilenanzahl() const { return int(m_texte.size()); }
+    QString Zeilentext(int zeile) const { return m_texte.value(zeile); }
+    int Zeilennummer(int zeile) const { return m_nummern.value(zeile); }
+
+    int AktuelleZeile() const { return m_aktuell; }
+    // Makes the row current (raises ZeileGewaehlt) and scrolls it into view.
+    void AktuelleZeileSetzen(int zeile);
+    int ObersteZeile() const { return m_oben; }
+
+    void ZeilenhoeheSetzen(int hoehe);
+    int Zeilenhoehe() const { return m_zeilenhoehe; }
+    void SpaltenbreiteSetzen(int breite);
+    int Spaltenbreite() const { return m_spaltenbreite; }
+
+    // The select event: the number behind the new current row.
+    std::function<void(int nummer)> ZeileGewaehlt;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void InSichtBringen();
+
+    QStringList m_texte{QString()};
+    QList<int> m_nummern{0};
+    int m_aktuell = 0;
+    int m_oben = 0;
+    int m_zeilenhoehe = 24;
+    int m_spaltenbreite = 64;
+};
+
+// Page 51: the PC side of the link: the serial port, chosen from the ports that can be opened
+// now, and the regulator's IP address for the TCP link. Talks to no device.
+class TFrameZAVVerbindung : public TZAVSeite
+{
+    Q_OBJECT
+
+public:
+    // scan: build the port list (the page switcher always scans); otherwise the list keeps one
+    // empty row and ZAVComPort is left alone.
+    TFrameZAVVerbindung(TMainForm* owner, bool scan);
+
+    // Fills the list with the ports that can be opened now, ascending, then selects the stored one.
+    void SchnittstellenSuchen();
+    // Makes the row of that port current; false when the list has no such row.
+    bool SchnittstelleAuswaehlen(int port);
+    void PanelCOMHochMouseUp();
+    void PanelCOMRunterMouseUp();
+
+    // The port scan: numbers of the ports that can be opened now. Tests replace it.
+    static std::function<QList<int>()> PortsSuchen;
+
+    QFrame* PanelAnschluss = nullptr;
+    QLabel* LabelAnschluss = nullptr;
+    QLabel* LabelScan = nullptr;
+    TPortliste* StringGridCOMPorts = nullptr;
+    TZAVKachel* PanelIPAdresse = nullptr;
+    QLabel* LabelIPAdresseWert = nullptr;
+    TZAVKachel* PanelCOMHoch = nullptr;
+    TZAVKachel* PanelCOMRunter = nullptr;
+
+protected:
+    void InnenAnordnen() override;
+
+private:
+    void StringGridCOMPortsSelectCell(int nummer);
+};
+
+// Set and cleared by the page switcher; null while page 51 does not exist.
+extern QPointer<TFrameZAVVerbindung> FrameZAVVerbindung;

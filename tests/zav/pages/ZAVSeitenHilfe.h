@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QtTest>
+
+#include "app/Main.h"
+#include "app/Seite.h"
+
+// Small helpers of the regulator page tests: a quiet main form and page builds through the switcher.
+namespace ZAVSeitenHilfe {
+
+// No pending page change, no lock, no notice or prompt.
+inline void Ruhe(TMainForm* f)
+{
+    f->TimerMenu.stop();
+    f->TimerDoppelklick.stop();
+    f->PanelHinweis->hide();
+    f->PanelTexteingabe->hide();
+    f->PanelTexteingabe->setEnabled(false);
+    f->Hinweisfrage = 0;
+    f->Eingabekontext = 0;
+}
+
+// Frees every page and builds the page anew, as TimerMenu would.
+inline void SeiteBauen(TMainForm* f, int seite)
+{
+    f->AlleSeitenFreigeben({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f->AktuelleSeite = seite;
+    f->FrameAnzeigen(seite);
+    QCoreApplication::processEvents();
+}
+
+// A link only in the record (0 none, 1 serial, 2 TCP): pages and cases see it, and the sender
+// sends nothing while it stands, so no request waits for a device that is not there.
+inline void Verbindung(TMainForm* f, int art)
+{
+    f->ZAVVerbindungsart = art;
+    f->ZAVSendenGesperrt = art != 0;
+    f->ZAVAntwortErwartet = false;
+}
+
+inline QColor Textfarbe(const QLabel* l)
+{
+    return l->palette().color(QPalette::WindowText);
+}
+
+} // namespace ZAVSeitenHilfe
