@@ -6,4 +6,12 @@ cd "$(dirname "$0")"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+
+# A brief coverage-guided fuzz run of the regulator's reply parser (libFuzzer needs clang).
+if command -v clang++ >/dev/null 2>&1; then
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build-fuzz --target fuzz_zavparser -j"$(nproc)"
+    ctest --test-dir build-fuzz -R '^fuzz_' --output-on-failure
+fi
+
 ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"

@@ -37,7 +37,7 @@ void TMainForm::ZAVGeraetepasswortEingeben()
     Eingabekontext = 15;
     ZahlEingeben(&ZAVGeraetepasswort, Texte("LabelPasswortEinrichterGeraetEingeben"), 0, 9999);
     // The current password is not shown: the entry starts empty.
-    FrameTexteingabe->EditText->clear();
+    FrameTexteingabe->EditText->setText(QString()); // unlike clear(), drops the undo history too
 }
 
 void TMainForm::AntwortEingabe(int code)
@@ -128,7 +128,7 @@ void TMainForm::AntwortEingabe(int code)
         if (ok)
             ZAVGeraetepasswortSchreiben(ZAVGeraetepasswort);
         schliessen();
-        FrameTexteingabe->EditText->clear();
+        FrameTexteingabe->EditText->setText(QString()); // unlike clear(), drops the undo history too
         break;
 
     case 16:

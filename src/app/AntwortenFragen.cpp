@@ -16,7 +16,7 @@
 
 namespace {
 
-QString Verbunden(std::initializer_list<const char*> labels)
+QString TexteZeilen(std::initializer_list<const char*> labels)
 {
     QStringList teile;
     for (const char* l : labels)
@@ -210,6 +210,11 @@ void TMainForm::AntwortFrage(int code)
             // deliberately takes no taps.
             QThread::msleep(2000);
             ZAVNeustarten();
+            // "reset" has no reply: it has to leave before the disconnect drops what is buffered.
+            if (ZAVVerbindungsart == 2 && ClientSocketZAV)
+                ClientSocketZAV->flush();
+            else if (ZAVVerbindungsart == 1 && ComPort && ComPort->isOpen())
+                ComPort->flush();
             ZAVVerbinden(0);
             verbergen();
             HomeOhneSperre();
@@ -270,7 +275,7 @@ void TMainForm::AntwortFrage(int code)
             }
             ZAVVerbinden(0);
             Hinweisfrage = 18;
-            HinweisAnzeigen(Verbunden({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
+            HinweisAnzeigen(TexteZeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
         } else if (nein) {
             verbergen();
         }
@@ -293,7 +298,7 @@ void TMainForm::AntwortFrage(int code)
             HinweisAnzeigen(QString(), false, false, false, false);
             Warten(250);
             Hinweisfrage = 18;
-            HinweisAnzeigen(Verbunden({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
+            HinweisAnzeigen(TexteZeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
         } else if (nein) {
             verbergen();
             HomeOhneSperre();

@@ -100,7 +100,7 @@ void TMainForm::PasswortAntwort(int kontext)
     };
     auto eingabeLeeren = [this] {
         if (FrameTexteingabe)
-            FrameTexteingabe->EditText->clear();
+            FrameTexteingabe->EditText->setText(QString()); // unlike clear(), drops the undo history too
         Ueberschreiben(PasswortEingabe);
     };
     auto stufe1 = [this] {
@@ -158,7 +158,7 @@ void TMainForm::PasswoerterVergessen()
 {
     // The entry box first, so the fields hold the last reference to the text they overwrite.
     if (FrameTexteingabe)
-        FrameTexteingabe->EditText->clear();
+        FrameTexteingabe->EditText->setText(QString()); // unlike clear(), drops the undo history too
     Ueberschreiben(PasswortEingabe);
     Ueberschreiben(PasswortNeu);
     Ueberschreiben(PasswortNeuWiederholung);

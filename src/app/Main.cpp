@@ -53,6 +53,8 @@ TMainForm::TMainForm(QWidget* parent)
     setMinimumSize(800, 480);
     setMouseTracking(true);
 
+    // Later ticks would change nothing, so one is enough.
+    TimerSplash.setSingleShot(true);
     TimerSplash.setInterval(SplashDauerMs);
     connect(&TimerSplash, &QTimer::timeout, this, [this] { SplashAbgelaufen = true; });
     TimerSplash.start();
@@ -65,6 +67,7 @@ TMainForm::TMainForm(QWidget* parent)
     TimerWarten.setSingleShot(true);
 
     KomponentenErstellen();
+    ZAVKomponentenErstellen();
     TouchpanelCursorParken();
 
     SplashAbgelaufen = false;

@@ -115,23 +115,30 @@ void ZAVUpdateNacharbeiten()
             f->HinweisAnzeigen(Texte("LabelBitteWarten"), false, false, false, false);
             ZAVAnmelden(2);
             const QString alteVersion = ini.ReadString(abschnitt, schluessel, QStringLiteral("A.0.0.0"));
+            // Once the link is lost nothing more can reach the regulator: the rest is skipped,
+            // so no store banner covers the link-loss notice and the record stays for the next
+            // serial connect. Only a follow-up that reached the regulator completely is done.
             for (const Versionsschritt& schritt : Versionsschritte)
-                if (ZAVVersionKleiner(alteVersion, QLatin1String(schritt.version)))
+                if (LinkUnveraendert(f, verbindung) && ZAVVersionKleiner(alteVersion, QLatin1String(schritt.version)))
                     schritt.anwenden();
-            f->ZAVAntwortErwartet = true;
-            f->ZAVSpeichernMelden = false;
-            f->ZAVBefehlSenden(QStringLiteral("kx"), false);
-            f->Warten(2000);
-            ZAVParameterSpeichern(false);
-            f->Warten(2000);
-            ZAVBenutzerlevelAnmelden(f->Benutzerlevel);
-            // Only a follow-up that reached the regulator completely is done; after a lost link
-            // the record stays for the next serial connect.
+            if (LinkUnveraendert(f, verbindung)) {
+                f->ZAVAntwortErwartet = true;
+                f->ZAVSpeichernMelden = false;
+                f->ZAVBefehlSenden(QStringLiteral("kx"), false);
+                f->Warten(2000);
+            }
+            if (LinkUnveraendert(f, verbindung)) {
+                ZAVParameterSpeichern(false);
+                f->Warten(2000);
+                ZAVBenutzerlevelAnmelden(f->Benutzerlevel);
+            }
             nachgearbeitet = LinkUnveraendert(f, verbindung);
-            if (nachgearbeitet)
+            if (nachgearbeitet) {
                 ini.DeleteKey(abschnitt, schluessel);
+                // Written only when something changed: a missing settings file is not created here.
+                ini.Speichern();
+            }
         }
-        ini.Speichern();
     }
 
     // A lost link has put its own notice up over the home page; that one stays.

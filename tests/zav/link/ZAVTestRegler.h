@@ -37,6 +37,7 @@ inline std::unique_ptr<TMainForm> FormErstellen()
         return nullptr;
     // The splash timer keeps repeating after the splash (at 0 ms in tests).
     form->TimerSplash.stop();
+    form->AktivesGeraet = 2; // the regulator's family: Home leads to its home page
     return form;
 }
 

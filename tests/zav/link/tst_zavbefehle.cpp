@@ -481,11 +481,12 @@ private slots:
         e.ZAVZugangscodeService = -1; // proves the read
         QVERIFY(EinstellungenDateiLaden(ordner.path() + "/", "Einstellungen.ini", e));
 
+        // Compared without printing: a failure must not put a code into the test log.
         const Programmeinstellungen s;
-        QCOMPARE(e.ZAVZugangscodeAbmelden, standard ? s.ZAVZugangscodeAbmelden : 11);
-        QCOMPARE(e.ZAVZugangscodeService, standard ? s.ZAVZugangscodeService : 22);
-        QCOMPARE(e.ZAVZugangscodeHersteller, standard ? s.ZAVZugangscodeHersteller : 33);
-        QCOMPARE(e.ZAVGeraetepasswortStandard, standard ? s.ZAVGeraetepasswortStandard : 44);
+        QVERIFY(e.ZAVZugangscodeAbmelden == (standard ? s.ZAVZugangscodeAbmelden : 11));
+        QVERIFY(e.ZAVZugangscodeService == (standard ? s.ZAVZugangscodeService : 22));
+        QVERIFY(e.ZAVZugangscodeHersteller == (standard ? s.ZAVZugangscodeHersteller : 33));
+        QVERIFY(e.ZAVGeraetepasswortStandard == (standard ? s.ZAVGeraetepasswortStandard : 44));
 
         // Never written back: the file keeps what it held, and a missing key stays missing.
         TIniDatei danach;
@@ -500,15 +501,18 @@ private slots:
         QTest::addColumn<QString>("transport");
         QTest::addColumn<int>("benutzerlevel");
         QTest::addColumn<bool>("kenntPasswortAbfrage");
+        QTest::addColumn<int>("passwort");  // the regulator's level-1 password
+        QTest::addColumn<int>("standard");  // the program's default for a regulator without "cspw"
         QTest::addColumn<QStringList>("zeilen");
         const QStringList anmeldung{"pw ***", "cspw", "pw ***"};
         const QStringList nachUpdate = QStringList{"v", "ksn", "variante"} + anmeldung;
-        QTest::newRow("serial, level 0") << "pty" << 0 << true << nachUpdate;
-        QTest::newRow("serial, level 1") << "pty" << 1 << true << nachUpdate;
-        QTest::newRow("serial, level 1, cspw unknown") << "pty" << 1 << false << nachUpdate;
-        QTest::newRow("tcp, level 0") << "tcp" << 0 << true << anmeldung;
-        QTest::newRow("tcp, level 3") << "tcp" << 3 << true << anmeldung;
-        QTest::newRow("tcp, level 1, cspw unknown") << "tcp" << 1 << false << anmeldung;
+        QTest::newRow("serial, level 0") << "pty" << 0 << true << 5555 << 7302 << nachUpdate;
+        QTest::newRow("serial, level 1") << "pty" << 1 << true << 5555 << 7302 << nachUpdate;
+        QTest::newRow("serial, level 1, cspw unknown") << "pty" << 1 << false << 7302 << 7302 << nachUpdate;
+        QTest::newRow("tcp, level 0") << "tcp" << 0 << true << 5555 << 7302 << anmeldung;
+        QTest::newRow("tcp, level 3") << "tcp" << 3 << true << 5555 << 7302 << anmeldung;
+        QTest::newRow("tcp, level 1, cspw unknown, default from the settings")
+            << "tcp" << 1 << false << 4242 << 4242 << anmeldung;
     }
 
     void verbindungsablauf()
@@ -516,10 +520,13 @@ private slots:
         QFETCH(QString, transport);
         QFETCH(int, benutzerlevel);
         QFETCH(bool, kenntPasswortAbfrage);
+        QFETCH(int, passwort);
+        QFETCH(int, standard);
         QFETCH(QStringList, zeilen);
         ZavSimZustand& z = regler->sim.zustand();
         z.kenntGeraetepasswortAbfrage = kenntPasswortAbfrage;
-        z.einstellungen.geraetepasswort = 7302; // the default the program falls back to
+        z.einstellungen.geraetepasswort = passwort;
+        form->ZAVGeraetepasswortStandard = standard;
         QList<int> stufen;
         ZAVTest::Beobachter beobachter(regler->sim, &ZavSimulator::anfrageEmpfangen, [&](const QString& zeile) {
             if (zeile == QLatin1String("cspw"))
@@ -536,6 +543,7 @@ private slots:
         QCOMPARE(regler->nehmen(), zeilen);
         QCOMPARE(stufen, QList<int>{2}); // the password is read at the service level
         QCOMPARE(z.zugriffsstufe, benutzerlevel);
+        QVERIFY(form->ZAVGeraetepasswort == passwort); // no value printed on failure
         QVERIFY(form->TimerZAVDatenabfrage.isActive());
         QVERIFY(!form->ZAVAbfragePause);
         QVERIFY(!ZAVTest::HinweisSichtbar(form.get())); // an unknown "cspw" is no error to report

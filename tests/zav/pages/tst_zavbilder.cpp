@@ -167,13 +167,20 @@ private slots:
         QTest::addColumn<int>("lampe");
         QTest::addColumn<double>("fluss");
         QTest::addColumn<bool>("metrisch");
-        QTest::newRow("zav34-linked-led1-red-off") << 1 << 0 << int(TFrameZAVHome::Lampe::Rot) << 0.0 << true;
-        QTest::newRow("zav34-linked-led2-yellow") << 2 << 0 << int(TFrameZAVHome::Lampe::Gelb) << 3.5 << true;
-        QTest::newRow("zav34-linked-led3-green-on") << 3 << 0 << int(TFrameZAVHome::Lampe::Gruen) << 12.34 << true;
-        QTest::newRow("zav34-linked-led4-blink-green") << 4 << 0 << int(TFrameZAVHome::Lampe::Gruen) << 17.9 << true;
-        QTest::newRow("zav34-linked-led4-blink-yellow") << 4 << 1 << int(TFrameZAVHome::Lampe::Gelb) << 17.9 << true;
-        QTest::newRow("zav34-linked-led5-blink-red") << 5 << 0 << int(TFrameZAVHome::Lampe::Rot) << 0.0 << false;
-        QTest::newRow("zav34-linked-led5-blink-yellow") << 5 << 1 << int(TFrameZAVHome::Lampe::Gelb) << 0.0 << false;
+        QTest::addColumn<int>("level");
+        const int grau = int(TFrameZAVHome::Lampe::Grau);
+        const int rot = int(TFrameZAVHome::Lampe::Rot);
+        const int gelb = int(TFrameZAVHome::Lampe::Gelb);
+        const int gruen = int(TFrameZAVHome::Lampe::Gruen);
+        QTest::newRow("zav34-linked-led0-grey-before-first-reply") << 0 << 0 << grau << 0.0 << true << 1;
+        QTest::newRow("zav34-linked-led1-red-off") << 1 << 0 << rot << 0.0 << true << 1;
+        QTest::newRow("zav34-linked-led2-yellow") << 2 << 0 << gelb << 3.5 << true << 1;
+        QTest::newRow("zav34-linked-led3-green-on") << 3 << 0 << gruen << 12.34 << true << 1;
+        QTest::newRow("zav34-linked-led3-level0") << 3 << 0 << gruen << 12.34 << true << 0;
+        QTest::newRow("zav34-linked-led4-blink-green") << 4 << 0 << gruen << 17.9 << true << 1;
+        QTest::newRow("zav34-linked-led4-blink-yellow") << 4 << 1 << gelb << 17.9 << true << 1;
+        QTest::newRow("zav34-linked-led5-blink-red") << 5 << 0 << rot << 0.0 << false << 1;
+        QTest::newRow("zav34-linked-led5-blink-yellow") << 5 << 1 << gelb << 0.0 << false << 1;
     }
 
     void homeVerbunden()
@@ -183,8 +190,9 @@ private slots:
         QFETCH(int, lampe);
         QFETCH(double, fluss);
         QFETCH(bool, metrisch);
+        QFETCH(int, level);
         form->Metrisch = metrisch;
-        levelSetzen(1);
+        levelSetzen(level);
         ZAVSeitenHilfe::Verbindung(form, 2);
         form->ZAVAktiveGasart = 1;
         form->ZAVGasname[1] = QStringLiteral("Argon");

@@ -1,0 +1,282 @@
+#include <QFile>
+#include <QtTest>
+
+#include "app/IniDatei.h"
+#include "app/Texte.h"
+#include "zav/link/Zav_funktionen.h"
+#include "zav/link/ZAVTestRegler.h"
+
+// The firmware check and the follow-up of a firmware update, against the simulator.
+class TestZAVFirmware : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<ZAVTest::Regler> regler;
+
+    static const QStringList& anmeldung()
+    {
+        static const QStringList a{"pw ***", "cspw", "pw ***"};
+        return a;
+    }
+
+    static const QStringList& kennung()
+    {
+        static const QStringList k{"v", "ksn", "variante"};
+        return k;
+    }
+
+    QString pfad() const { return form->EinstellungenPfad(); }
+
+    void eintragSchreiben(const QString& schluessel, const QString& wert)
+    {
+        TIniDatei ini;
+        QVERIFY(ini.Laden(pfad()));
+        ini.WriteString("ZAV_Update", schluessel, wert);
+        QVERIFY(ini.Speichern());
+    }
+
+    bool eintragVorhanden(const QString& schluessel) const
+    {
+        TIniDatei ini;
+        return ini.Laden(pfad()) && ini.ValueExists("ZAV_Update", schluessel);
+    }
+
+    QByteArray dateiInhalt() const
+    {
+        QFile f(pfad());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void seriellVerbinden()
+    {
+        form->ZAVComPort = ZAVTest::PortNummer;
+        form->ZAVVerbinden(1);
+        form->TimerZAVDatenabfrage.stop();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        form = ZAVTest::FormErstellen();
+        QVERIFY(form);
+        QVERIFY(QFile::exists(pfad()));
+    }
+
+    void cleanupTestCase() { form.reset(); }
+
+    void init()
+    {
+        regler = std::make_unique<ZAVTest::Regler>();
+        form->Benutzerlevel = 0;
+        form->AktuelleSeite = 34;
+        form->ZAVFirmwareText.clear();
+        TIniDatei ini;
+        QVERIFY(ini.Laden(pfad()));
+        ini.EraseSection("ZAV_Update");
+        QVERIFY(ini.Speichern());
+    }
+
+    void cleanup()
+    {
+        form->TimerZAVDatenabfrage.stop();
+        ZAVTest::Trennen(form.get());
+        regler.reset();
+    }
+
+    // ---- version comparisons ----
+
+    void firmwareMindestens_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("z");
+        QTest::addColumn<bool>("ergebnis");
+        QTest::newRow("A.1.5.0 >= 1.5.0") << "A.1.5.0" << 1 << 5 << 0 << true;
+        QTest::newRow("A.1.5.0 >= 1.5.1") << "A.1.5.0" << 1 << 5 << 1 << false;
+        QTest::newRow("A.1.5.0 >= 1.4.9") << "A.1.5.0" << 1 << 4 << 9 << true;
+        QTest::newRow("A.1.5.0 >= 2.0.0") << "A.1.5.0" << 2 << 0 << 0 << false;
+        QTest::newRow("B.2.0.0 >= 1.9.0, letter ignored") << "B.2.0.0" << 1 << 9 << 0 << true;
+        QTest::newRow("A.1.x.0 >= 1.0.0") << "A.1.x.0" << 1 << 0 << 0 << true;
+        QTest::newRow("A.1.x.0 >= 1.3.0") << "A.1.x.0" << 1 << 3 << 0 << false;
+        QTest::newRow("A.1.10.0 >= 1.9.0, numbers not texts") << "A.1.10.0" << 1 << 9 << 0 << true;
+        QTest::newRow("three parts") << "A.1.5" << 0 << 0 << 0 << false;
+        QTest::newRow("empty") << "" << 0 << 0 << 0 << false;
+    }
+
+    void firmwareMindestens()
+    {
+        // Without a link nothing is asked and the last reported text decides.
+        QFETCH(QString, text);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, z);
+        QFETCH(bool, ergebnis);
+        form->ZAVFirmwareText = text;
+        QCOMPARE(ZAVFirmwareMindestens(x, y, z), ergebnis);
+        QCOMPARE(form->ZAVFirmwareText, text);
+        QVERIFY(regler->anfragen.isEmpty());
+    }
+
+    void firmwareMindestensFragtJedesMal()
+    {
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 2));
+        form->ZAVFirmwareText = "A.1.2.0"; // what an earlier regulator said
+        regler->sim.setFirmware(1, 7, 0);
+        QVERIFY(ZAVFirmwareMindestens(1, 7, 0));
+        regler->sim.setFirmware(1, 6, 9);
+        QVERIFY(!ZAVFirmwareMindestens(1, 7, 0));
+        QCOMPARE(regler->nehmen(), (QStringList{"v", "v"}));
+
+        // A regulator that does not answer: the check runs on the last answer, the link is gone.
+        regler->sim.setStumm(true);
+        QVERIFY(ZAVFirmwareMindestens(1, 6, 0));
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QCOMPARE(form->ZAVFirmwareText, QString("A.1.6.9"));
+    }
+
+    void versionKleiner_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("vergleich");
+        QTest::addColumn<bool>("kleiner");
+        QTest::newRow("A.1.2.9 < A.1.3.0") << "A.1.2.9" << "A.1.3.0" << true;
+        QTest::newRow("A.1.3.0 = A.1.3.0") << "A.1.3.0" << "A.1.3.0" << false;
+        QTest::newRow("A.0.9.9 < A.1.0.0") << "A.0.9.9" << "A.1.0.0" << true;
+        QTest::newRow("A.1.4.0 > A.1.3.0") << "A.1.4.0" << "A.1.3.0" << false;
+        QTest::newRow("B.1.2.0 < A.1.3.0, letters ignored") << "B.1.2.0" << "A.1.3.0" << true;
+        QTest::newRow("A.1.2 not comparable") << "A.1.2" << "A.1.3.0" << false;
+        QTest::newRow("vergleich not comparable") << "A.1.2.0" << "" << false;
+        QTest::newRow("no numbers count 0") << "A.x.y.z" << "A.0.0.1" << true;
+    }
+
+    void versionKleiner()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, vergleich);
+        QFETCH(bool, kleiner);
+        QCOMPARE(ZAVVersionKleiner(version, vergleich), kleiner);
+    }
+
+    // ---- follow-up after a firmware update ----
+
+    void updateNacharbeiten_data()
+    {
+        QTest::addColumn<QString>("eintrag");  // version before the update; empty: no record
+        QTest::addColumn<QString>("firmware"); // version now
+        QTest::addColumn<bool>("net");
+        QTest::addColumn<QStringList>("nacharbeit"); // between the identity queries and the login
+
+        const QStringList speichern{"kx", "ky", "pw ***"};
+        QTest::newRow("A.1.2.0, now 1.7.0")
+            << "A.1.2.0" << "1.7.0" << true
+            << QStringList{"pw ***", "v", "bl 0", "rmerr 6207", "v", "pw ***", "fpr 0", "pw ***",
+                           "v", "pw ***", "nrly 0", "pw ***"} + speichern;
+        QTest::newRow("A.1.4.0, now 1.5.0, basic")
+            << "A.1.4.0" << "1.5.0" << false
+            << QStringList{"pw ***", "v", "pw ***", "fpr 0", "pw ***", "v"} + speichern;
+        QTest::newRow("A.1.7.0, now 1.9.0") << "A.1.7.0" << "1.9.0" << true << QStringList{"pw ***"} + speichern;
+        QTest::newRow("malformed record") << "1.2" << "1.9.0" << true << QStringList{"pw ***"} + speichern;
+        QTest::newRow("no record") << "" << "1.9.0" << true << QStringList{};
+    }
+
+    void updateNacharbeiten()
+    {
+        QFETCH(QString, eintrag);
+        QFETCH(QString, firmware);
+        QFETCH(bool, net);
+        QFETCH(QStringList, nacharbeit);
+        ZavSimZustand& z = regler->sim.zustand();
+        const QStringList fw = firmware.split('.');
+        regler->sim.setFirmware(fw[0].toInt(), fw[1].toInt(), fw[2].toInt());
+        z.netVariante = net;
+        z.seriennummer = 1234567; // the key uses the number modulo 100000
+        z.einstellungen.beleuchtung = true;
+        z.einstellungen.relaisFehlermaske = 0;
+        z.einstellungen.gasflussDR = 10;
+        z.einstellungen.relaisModus = true;
+        regler->sim.alsGespeichertUebernehmen();
+        const QString schluessel = net ? "ZAV2Net_34567" : "ZAV2_34567";
+        if (!eintrag.isEmpty())
+            eintragSchreiben(schluessel, eintrag);
+        eintragSchreiben("ZAV2_11111", "A.1.0.0"); // another regulator's record stays
+        const QByteArray vorher = dateiInhalt();
+        QList<bool> pauseBeiAnfrage;
+        ZAVTest::Beobachter b(regler->sim, &ZavSimulator::anfrageEmpfangen,
+                              [&](const QString&) { pauseBeiAnfrage.append(form->ZAVAbfragePause); });
+
+        seriellVerbinden();
+
+        QCOMPARE(form->ZAVVerbindungsart, 1);
+        QCOMPARE(regler->nehmen(), kennung() + nacharbeit + anmeldung());
+        QVERIFY(!pauseBeiAnfrage.mid(0, pauseBeiAnfrage.size() - 3).contains(false)); // no poll meanwhile
+        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(!eintragVorhanden(schluessel));
+        QVERIFY(eintragVorhanden("ZAV2_11111"));
+        QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+        QCOMPARE(z.zugriffsstufe, 0);
+        if (eintrag.isEmpty()) {
+            QCOMPARE(dateiInhalt(), vorher);
+            return;
+        }
+        // What reached the regulator, and that it was stored.
+        QCOMPARE(z.einstellungen.beleuchtung, !nacharbeit.contains("bl 0"));
+        QCOMPARE(z.einstellungen.relaisFehlermaske, nacharbeit.contains("rmerr 6207") ? 6207 : 0);
+        QCOMPARE(z.einstellungen.gasflussDR, nacharbeit.contains("fpr 0") ? 0 : 10);
+        QCOMPARE(z.einstellungen.relaisModus, !nacharbeit.contains("nrly 0"));
+        QVERIFY(!z.aenderungenUngespeichert);
+        QVERIFY(!form->ZAVAenderungenOffen);
+    }
+
+    void updateNachTcp()
+    {
+        // A TCP connect never runs the follow-up: the record waits for the next serial connect.
+        eintragSchreiben("ZAV2Net_34567", "A.1.2.0");
+        form->ZAVIPAdresse = "127.0.0.1";
+        form->ZAVVerbinden(2);
+        form->TimerZAVDatenabfrage.stop();
+        QCOMPARE(regler->nehmen(), anmeldung());
+        QVERIFY(eintragVorhanden("ZAV2Net_34567"));
+    }
+
+    void updateVerbindungVerloren_data()
+    {
+        QTest::addColumn<QString>("stummAb"); // the regulator falls silent at this request
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::newRow("during the identity queries") << "v" << QStringList{"v", "v", "v", "v"};
+        QTest::newRow("during the follow-up")
+            << "rmerr 6207"
+            << QStringList{"v", "ksn", "variante", "pw ***", "v", "bl 0", "rmerr 6207", "rmerr 6207", "rmerr 6207",
+                           "rmerr 6207"};
+    }
+
+    void updateVerbindungVerloren()
+    {
+        // A follow-up that did not reach the regulator keeps its record for the next connect.
+        QFETCH(QString, stummAb);
+        QFETCH(QStringList, zeilen);
+        regler->sim.setFirmware(1, 7, 0);
+        eintragSchreiben("ZAV2Net_34567", "A.1.2.0");
+        ZAVTest::Beobachter b(regler->sim, &ZavSimulator::anfrageEmpfangen, [&](const QString& zeile) {
+            if (zeile == stummAb)
+                regler->sim.setStumm(true);
+        });
+
+        seriellVerbinden();
+
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QCOMPARE(regler->nehmen(), zeilen);
+        QVERIFY(eintragVorhanden("ZAV2Net_34567"));
+        QVERIFY(!form->ZAVAbfragePause);
+        // The link loss is reported over the home page, and the follow-up leaves that notice up.
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        QCOMPARE(form->AktuelleSeite, 34);
+        QVERIFY(ZAVTest::HinweisSichtbar(form.get()));
+        QCOMPARE(ZAVTest::HinweisText(form.get()), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
+    }
+};
+
+QTEST_MAIN(TestZAVFirmware)
+#include "tst_zavfirmware.moc"
