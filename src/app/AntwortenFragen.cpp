@@ -210,11 +210,6 @@ void TMainForm::AntwortFrage(int code)
             // deliberately takes no taps.
             QThread::msleep(2000);
             ZAVNeustarten();
-            // "reset" has no reply: it has to leave before the disconnect drops what is buffered.
-            if (ZAVVerbindungsart == 2 && ClientSocketZAV)
-                ClientSocketZAV->flush();
-            else if (ZAVVerbindungsart == 1 && ComPort && ComPort->isOpen())
-                ComPort->flush();
             ZAVVerbinden(0);
             verbergen();
             HomeOhneSperre();

@@ -227,7 +227,7 @@ public:
     QSerialPort* ComPort = nullptr;       // the one serial port, shared with the cleaning station
     QTcpSocket* ClientSocketZAV = nullptr;
     QTimer TimerZAVSendetimeout;          // 500 ms
-    QTimer TimerZAVDatenabfrage;          // polling; its handler comes with the polling work
+    QTimer TimerZAVDatenabfrage;          // polling; TimerZAVDatenabfrageTimer in ZAVPolling.cpp
     QTimer TimerZAVWartenNachAusschalten; // 4000 ms: end of the send block after "on 0"
     bool DataPacketZAVAktiv = false;      // ComPort's bytes go to the regulator's line framing
     ZAVZeilenpuffer DataPacketZAV;        // serial line framing

@@ -133,10 +133,11 @@ void ZAVUpdateNacharbeiten()
                 ZAVBenutzerlevelAnmelden(f->Benutzerlevel);
             }
             nachgearbeitet = LinkUnveraendert(f, verbindung);
-            if (nachgearbeitet) {
-                ini.DeleteKey(abschnitt, schluessel);
-                // Written only when something changed: a missing settings file is not created here.
-                ini.Speichern();
+            // Read again: the file may have been written during the waits above.
+            TIniDatei aktuell;
+            if (nachgearbeitet && aktuell.Laden(f->EinstellungenPfad())) {
+                aktuell.DeleteKey(abschnitt, schluessel);
+                aktuell.Speichern();
             }
         }
     }

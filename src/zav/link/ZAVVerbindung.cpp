@@ -132,14 +132,20 @@ void TMainForm::ZAVTrennen()
 
     // The serial port is closed only when the regulator holds it: the cleaning station may be
     // using it, and disconnecting the regulator must not cut the station off.
+    // Requests without a reply ("reset", "on 0") may still sit in the write buffer: send them
+    // before the link goes.
     if (DataPacketZAVAktiv || ZAVVerbindungsart == 1) {
-        if (ComPort->isOpen())
+        if (ComPort->isOpen()) {
+            ComPort->flush();
             ComPort->close();
+        }
     }
     DataPacketZAVAktiv = false;
     DataPacketZAV.leeren();
-    if (ClientSocketZAV->state() != QAbstractSocket::UnconnectedState)
+    if (ClientSocketZAV->state() != QAbstractSocket::UnconnectedState) {
+        ClientSocketZAV->flush();
         ClientSocketZAV->abort();
+    }
     ClientSocketZAVPuffer.leeren();
 
     ZAVVerbindungsart = 0;
