@@ -72,14 +72,14 @@ struct FrameEintrag
 const QList<FrameEintrag>& FrameListe()
 {
     static const QList<FrameEintrag> liste = {
+        SEITE(FrameBenutzerlogin, "Benutzerlogin"),
         FrameEintrag{QStringLiteral("FrameNavigation"), QStringLiteral("Navigation"),
                      []() -> TSeitenFrame* { return MainForm ? MainForm->FrameNavigation : nullptr; },
                      nullptr},
+        SEITE(FrameSprache, "Sprache"),
         SEITE(FrameGeraeteauswahl, "Geraeteauswahl"),
         SEITE(FrameEinstellungen, "Einstellungen"),
         SEITE(FrameModule, "Module"),
-        SEITE(FrameSprache, "Sprache"),
-        SEITE(FrameBenutzerlogin, "Benutzerlogin"),
         SEITE(FrameZAVHome, "ZAVHome"),
         SEITE(FrameZAVEinstellungen, "ZAVEinstellungen"),
         SEITE(FrameZAVVerbindung, "ZAVVerbindung"),

@@ -45,9 +45,6 @@ constexpr int ZAVBetriebszaehlerAnzahl = 7;
 constexpr int ZAVFehlerspeicherAnzahl = 10;
 constexpr int ZAVIstflussRingGroesse = 15;
 
-// Password of access level 1 when the regulator does not know the "cspw" query.
-constexpr qint32 ZAVStandardServicepasswort = 7302;
-
 struct ZAVFehlerspeicherEintrag
 {
     qint32 Fehlercode = 0;  // 0 = empty entry, 1..12 name an error

@@ -124,4 +124,8 @@ void TMainForm::TimerZAVWartenNachAusschaltenTimer()
 {
     TimerZAVWartenNachAusschalten.stop();
     ZAVSendenGesperrt = false;
+    // Over serial the switch-off stopped polling; without this the page would freeze until the
+    // next connect.
+    if (ZAVVerbindungsart == 1 && !TimerZAVDatenabfrage.isActive())
+        TimerZAVDatenabfrage.start();
 }

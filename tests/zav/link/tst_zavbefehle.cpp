@@ -586,6 +586,10 @@ private slots:
         QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
         QVERIFY(!form->ZAVSendenGesperrt);
         QVERIFY(!regler->sim.zustand().eingeschaltet);
+        // The serial request without reply stopped polling; the end of the block resumes it.
+        QCOMPARE(form->ZAVVerbindungsart, 1);
+        QVERIFY(form->TimerZAVDatenabfrage.isActive());
+        form->TimerZAVDatenabfrage.stop();
 
         // Afterwards requests go out again.
         ZAVEinschaltzustandLesen();

@@ -154,7 +154,8 @@ private slots:
             QCOMPARE(zeilen, QStringList({"v", "ksn", "variante"}) + anmeldung);
         else
             QCOMPARE(zeilen, anmeldung);
-        QCOMPARE(form->ZAVGeraetepasswort, 7302);
+        // Compared without printing: a failing check must not put the password into the test log.
+        QVERIFY(form->ZAVGeraetepasswort == form->ZAVGeraetepasswortStandard);
         QVERIFY(form->ZAVAntwortErhalten);
         QVERIFY(!form->ZAVWarteAufAntwort);
         QVERIFY(!form->ZAVAbfragePause);
