@@ -1398,6 +1398,212 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVAmortisationsrechner</name>
+    <message>
+        <source>Amortisationsrechner ZAV2</source>
+        <translation>Payback calculator ZAV2</translation>
+    </message>
+    <message>
+        <source>Stunden pro Schicht</source>
+        <translation>Hours per shift</translation>
+    </message>
+    <message>
+        <source>Arbeitstage pro Jahr</source>
+        <translation>Working days per year</translation>
+    </message>
+    <message>
+        <source>Gasverbrauch</source>
+        <translation>Gas consumption</translation>
+    </message>
+    <message>
+        <source>Gaspreis</source>
+        <translation>Gas price</translation>
+    </message>
+    <message>
+        <source>Roboter pro Schicht</source>
+        <translation>Robots per shift</translation>
+    </message>
+    <message>
+        <source>1 Schicht</source>
+        <translation>1 shift</translation>
+    </message>
+    <message>
+        <source>2 Schicht</source>
+        <translation>2 shifts</translation>
+    </message>
+    <message>
+        <source>3 Schicht</source>
+        <translation>3 shifts</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Investment</translation>
+    </message>
+    <message>
+        <source>Gaskosten</source>
+        <translation>Gas cost</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung</source>
+        <translation>Gas saving</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung pro Jahr</source>
+        <translation>Gas saving per year</translation>
+    </message>
+    <message>
+        <source>Einsparung pro Jahr</source>
+        <translation>Saving per year</translation>
+    </message>
+    <message>
+        <source>Amortisation</source>
+        <translation>Payback</translation>
+    </message>
+    <message>
+        <source>Anteil CO2</source>
+        <translation>CO2 share</translation>
+    </message>
+    <message>
+        <source>Einsparung CO2 pro Jahr</source>
+        <translation>CO2 saving per year</translation>
+    </message>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>The PDF document could not be created.</translation>
+    </message>
+    <message>
+        <source>Amortisation speichern</source>
+        <translation>Save payback report</translation>
+    </message>
+    <message>
+        <source>ROI</source>
+        <translation>ROI</translation>
+    </message>
+    <message>
+        <source>Stunden/Schicht</source>
+        <translation>Hours/shift</translation>
+    </message>
+    <message>
+        <source>Arbeitstage/Jahr</source>
+        <translation>Work days/year</translation>
+    </message>
+    <message>
+        <source>Gas/Minute</source>
+        <translation>Gas/minute</translation>
+    </message>
+    <message>
+        <source>Roboter/Schicht</source>
+        <translation>Robots/shift</translation>
+    </message>
+    <message>
+        <source>Gas/Jahr</source>
+        <translation>Gas/year</translation>
+    </message>
+    <message>
+        <source>Gaskosten/Jahr</source>
+        <translation>Gas cost/year</translation>
+    </message>
+    <message>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>1-Schicht:</source>
+        <translation>1 shift:</translation>
+    </message>
+    <message>
+        <source>2-Schicht:</source>
+        <translation>2 shifts:</translation>
+    </message>
+    <message>
+        <source>3-Schicht:</source>
+        <translation>3 shifts:</translation>
+    </message>
+    <message>
+        <source>Einsparung:</source>
+        <translation>Saving:</translation>
+    </message>
+    <message>
+        <source>Einsparung/Jahr:</source>
+        <translation>Saving/year:</translation>
+    </message>
+    <message>
+        <source>Amortisation [Jahre]:</source>
+        <translation>Payback [years]:</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung/Jahr:</source>
+        <translation>Gas saved/year:</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden.</source>
+        <translation>The report could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVBetriebsdaten</name>
+    <message>
+        <source>PowerCycles</source>
+        <translation>Power cycles</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Undervoltage</translation>
+    </message>
+    <message>
+        <source>Normalspannung</source>
+        <translation>Normal voltage</translation>
+    </message>
+    <message>
+        <source>Überspannung</source>
+        <translation>Overvoltage</translation>
+    </message>
+    <message>
+        <source>Flussregelung</source>
+        <translation>Flow control</translation>
+    </message>
+    <message>
+        <source>Druckregelung</source>
+        <translation>Pressure control</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Gasverbrauch</source>
+        <translation>Gas used</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Gasverbrauchsmessung</source>
+        <translation>Gas consumption measurement</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Liter bei Start:</source>
+        <translation>Litres at start:</translation>
+    </message>
+    <message>
+        <source>Verbrauch ab Start [l]:</source>
+        <translation>Used since start [l]:</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVEinstellungen</name>
     <message>
         <source>Software</source>
@@ -1503,6 +1709,109 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVFehler</name>
+    <message>
+        <source>Min. Eing.druck</source>
+        <translation>Min. inlet pr.</translation>
+    </message>
+    <message>
+        <source>Max. Eing.druck</source>
+        <translation>Max. inlet pr.</translation>
+    </message>
+    <message>
+        <source>Gegendruck</source>
+        <translation>Back pressure</translation>
+    </message>
+    <message>
+        <source>Leckage</source>
+        <translation>Leakage</translation>
+    </message>
+    <message>
+        <source>Sensorik</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Undervoltage</translation>
+    </message>
+    <message>
+        <source>Überspannung</source>
+        <translation>Overvoltage</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Flusslimit</source>
+        <translation>Flow limit</translation>
+    </message>
+    <message>
+        <source>Messshunt</source>
+        <translation>Meas. shunt</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVFehlerspeicher</name>
+    <message>
+        <source>Fehler %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>vor</source>
+        <translation>ago</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasart</name>
+    <message>
+        <source>Gas %1</source>
+        <translation>Gas %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasartKonfigurieren</name>
+    <message>
+        <source>Gas %1</source>
+        <translation>Gas %1</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasartKonfigurierenWerte</name>
+    <message>
+        <source>Gasname</source>
+        <translation>Gas name</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Sichtbar</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Änderbar</source>
+        <translation>Editable</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVHome</name>
     <message>
         <source>Seriell</source>
@@ -1546,6 +1855,214 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVRelaisbox</name>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVSpracheGeraet</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Aktuelle Sprache</source>
+        <translation>Current language</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVAusgangsstaudruck</name>
+    <message>
+        <source>Solldruck</source>
+        <translation>Set pressure</translation>
+    </message>
+    <message>
+        <source>+0,1 bar</source>
+        <translation>+0.1 bar</translation>
+    </message>
+    <message>
+        <source>-0,1 bar</source>
+        <translation>-0.1 bar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVDurchfluss</name>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Base flow</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVFlussOffset</name>
+    <message>
+        <source>Fluss Offset bei Maximum</source>
+        <translation>Flow offset at maximum</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasFlussDR</name>
+    <message>
+        <source>Gas-Fluss in Druckregelung</source>
+        <translation>Gas flow in pressure control</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVShunttyp</name>
+    <message>
+        <source>Shunttyp %1</source>
+        <translation>Shunt type %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVStatus</name>
+    <message>
+        <source>Eingangsdruck</source>
+        <translation>Inlet pressure</translation>
+    </message>
+    <message>
+        <source>Ausgangsdruck</source>
+        <translation>Outlet pressure</translation>
+    </message>
+    <message>
+        <source>Schweißstrom</source>
+        <translation>Welding current</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher</source>
+        <translation>Error memory</translation>
+    </message>
+    <message>
+        <source>Versorgungsspannung</source>
+        <translation>Supply voltage</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVSystemInfo</name>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Geräteseriennummer</source>
+        <translation>Device serial number</translation>
+    </message>
+    <message>
+        <source>Betriebsdaten</source>
+        <translation>Operating data</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVentilfrequenz</name>
+    <message>
+        <source>Ventilfrequenz</source>
+        <translation>Valve frequency</translation>
+    </message>
+    <message>
+        <source>+1 Hz</source>
+        <translation>+1 Hz</translation>
+    </message>
+    <message>
+        <source>-1 Hz</source>
+        <translation>-1 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVerbindungseinstellung</name>
+    <message>
+        <source>Can Open Baudrate</source>
+        <translation>CANopen baud rate</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Subnetzmaske</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Can Node ID</source>
+        <translation>CAN node ID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+</context>
+<context>
+    <name>TZAVSollwertSeite</name>
+    <message>
+        <source>Diese Einstellungen sind metrisch, da das ZAV intern mit metrischen Einheiten arbeitet.</source>
+        <translation>These settings are metric because the ZAV works with metric units internally.</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVTyp</name>
     <message>
         <source>ZAV2</source>
@@ -1584,6 +2101,578 @@
     <message>
         <source>Zeitüberschreitung beim Verbinden mit %1</source>
         <translation>Timeout while connecting to %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUHome</name>
+    <message>
+        <source>Statemachine</source>
+        <translation>State machine</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Zyklen i.O.</source>
+        <translation>Cycles OK</translation>
+    </message>
+    <message>
+        <source>Zyklen n.i.O.</source>
+        <translation>Cycles NOK</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Draht schneiden</source>
+        <translation>Cut wire</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>User login</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUTiming</name>
+    <message>
+        <source>Fräszeit</source>
+        <translation>Milling time</translation>
+    </message>
+    <message>
+        <source>Pausenzeit</source>
+        <translation>Pause time</translation>
+    </message>
+    <message>
+        <source>DAV Startdelay</source>
+        <translation>DAV start delay</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungen</name>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenSoftware</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connection</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenDWU</name>
+    <message>
+        <source>Reinigungen</source>
+        <translation>Cleanings</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>Wartung</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Endschalter</source>
+        <translation>Limit switches</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenEndschalter</name>
+    <message>
+        <source>Hub Unten</source>
+        <translation>Lift down</translation>
+    </message>
+    <message>
+        <source>Spannen Offen</source>
+        <translation>Clamp open</translation>
+    </message>
+    <message>
+        <source>Spannen Zu</source>
+        <translation>Clamp closed</translation>
+    </message>
+    <message>
+        <source>Hub Oben</source>
+        <translation>Lift up</translation>
+    </message>
+    <message>
+        <source>Drehkontrolle</source>
+        <translation>Rotation check</translation>
+    </message>
+    <message>
+        <source>DAV Start</source>
+        <translation>DAV start</translation>
+    </message>
+    <message>
+        <source>DAV Zu</source>
+        <translation>DAV closed</translation>
+    </message>
+    <message>
+        <source>DAV Offen</source>
+        <translation>DAV open</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenWartung</name>
+    <message>
+        <source>Wartung</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Spannen</source>
+        <translation>Clamp</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>DAV</source>
+        <translation>DAV</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUVerbindung</name>
+    <message>
+        <source>serielle Schnittstelle (COM-Port)</source>
+        <translation>serial interface (COM port)</translation>
+    </message>
+    <message>
+        <source>scan...</source>
+        <translation>scan...</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>COM port</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNMonitoring</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Cursor:</source>
+        <translation>Cursor:</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+</context>
+<context>
+    <name>BefehlDWU</name>
+    <message>
+        <source>Bitte das Hub-Timeout in ms eingeben:</source>
+        <translation>Please enter the lift timeout in ms:</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNHome</name>
+    <message>
+        <source>System Info</source>
+        <translation>System info</translation>
+    </message>
+    <message>
+        <source>Logdateien</source>
+        <translation>Log files</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Signalstatus</source>
+        <translation>Signal status</translation>
+    </message>
+    <message>
+        <source>Jobfenster</source>
+        <translation>Job window</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>User login</translation>
+    </message>
+    <message>
+        <source>verbinden/trennen</source>
+        <translation>connect/disconnect</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNEinstellungen</name>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Prozessdaten Anzeige</source>
+        <translation>Process data display</translation>
+    </message>
+    <message>
+        <source>Service Intervalle</source>
+        <translation>Service intervals</translation>
+    </message>
+    <message>
+        <source>Signalbeschreibung IO</source>
+        <translation>Signal description IO</translation>
+    </message>
+    <message>
+        <source>Jobliste eBox</source>
+        <translation>Job list eBox</translation>
+    </message>
+    <message>
+        <source>Jobdatei Editor</source>
+        <translation>Job file editor</translation>
+    </message>
+    <message>
+        <source>Signalbeschreibung Dig IO</source>
+        <translation>Signal description dig. IO</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNSystem</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Datum Uhrzeit</source>
+        <translation>Date time</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Geräte-Typ</source>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <source>Verbindungstyp</source>
+        <translation>Connection type</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNSystemInfo</name>
+    <message>
+        <source>System Info</source>
+        <translation>System info</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher</source>
+        <translation>Error memory</translation>
+    </message>
+    <message>
+        <source>Error Log</source>
+        <translation>Error log</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNDatumUhrzeit</name>
+    <message>
+        <source>Windows System</source>
+        <translation>Windows system</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFenster</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Editieren</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Sollwert: </source>
+        <translation>Set value: </translation>
+    </message>
+    <message>
+        <source>Istwert:</source>
+        <translation>Actual:</translation>
+    </message>
+    <message>
+        <source>Drahtgeschwindigkeit vom Bus</source>
+        <translation>Wire speed from bus</translation>
+    </message>
+    <message>
+        <source>Pause:</source>
+        <translation>Pause:</translation>
+    </message>
+    <message>
+        <source>Heißdraht</source>
+        <translation>Hot wire</translation>
+    </message>
+    <message>
+        <source>vom Bus</source>
+        <translation>from bus</translation>
+    </message>
+    <message>
+        <source>Soll</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Ist</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Motorströme</source>
+        <translation>Motor currents</translation>
+    </message>
+    <message>
+        <source>M1:</source>
+        <translation>M1:</translation>
+    </message>
+    <message>
+        <source>M2:</source>
+        <translation>M2:</translation>
+    </message>
+    <message>
+        <source>Job Nr.</source>
+        <translation>Job no.</translation>
+    </message>
+    <message>
+        <source>Toleranzen</source>
+        <translation>Tolerances</translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation>1:</translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation>2:</translation>
+    </message>
+    <message>
+        <source>Zeit:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Frontdrive</source>
+        <translation>Front drive</translation>
+    </message>
+    <message>
+        <source>Reardrive</source>
+        <translation>Rear drive</translation>
+    </message>
+    <message>
+        <source>Vorwarnung</source>
+        <translation>Pre-warning</translation>
+    </message>
+    <message>
+        <source>Störung</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Average</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterFoerderbetrieb</name>
+    <message>
+        <source>Drahtgeschwindigkeit</source>
+        <translation>Wire speed</translation>
+    </message>
+    <message>
+        <source>Drahtgeschwindigkeit vom Bus</source>
+        <translation>Wire speed from bus</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterHeissdraht</name>
+    <message>
+        <source>Sollwert Strom</source>
+        <translation>Current set value</translation>
+    </message>
+    <message>
+        <source>Heißdraht vom Bus</source>
+        <translation>Hot wire from bus</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterRueckzug</name>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterStickout</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterToleranzen</name>
+    <message>
+        <source>Toleranz 1</source>
+        <translation>Tolerance 1</translation>
+    </message>
+    <message>
+        <source>Toleranz 2</source>
+        <translation>Tolerance 2</translation>
+    </message>
+    <message>
+        <source>Ausblendezeit</source>
+        <translation>Blanking time</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterWarnungen</name>
+    <message>
+        <source>Motorstrom Vorwarnung Frontdrive</source>
+        <translation>Motor current pre-warning front drive</translation>
+    </message>
+    <message>
+        <source>Motorstrom Störung Frontdrive</source>
+        <translation>Motor current fault front drive</translation>
+    </message>
+    <message>
+        <source>Motorstrom Vorwarnung Reardrive</source>
+        <translation>Motor current pre-warning rear drive</translation>
+    </message>
+    <message>
+        <source>Motorstrom Störung Reardrive</source>
+        <translation>Motor current fault rear drive</translation>
+    </message>
+    <message>
+        <source>Messungen für Mittelwert</source>
+        <translation>Measurements for average</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNServiceIntervalle</name>
+    <message>
+        <source>Betriebsstunden [h]</source>
+        <translation>Operating hours [h]</translation>
+    </message>
+    <message>
+        <source>Förderzeit [h]</source>
+        <translation>Feed time [h]</translation>
+    </message>
+    <message>
+        <source>Zyklen</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>Fördermenge [m]</source>
+        <translation>Feed quantity [m]</translation>
+    </message>
+    <message>
+        <source>Vorgabe:</source>
+        <translation>Set:</translation>
+    </message>
+    <message>
+        <source>Aktuell:</source>
+        <translation>Current:</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNServiceIntervalleWerte</name>
+    <message>
+        <source>Vorgabe</source>
+        <translation>Set value</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Ein/Aus</source>
+        <translation>On/Off</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Meldungstext</source>
+        <translation>Message text</translation>
     </message>
 </context>
 </TS>

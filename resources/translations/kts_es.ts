@@ -1398,6 +1398,212 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVAmortisationsrechner</name>
+    <message>
+        <source>Amortisationsrechner ZAV2</source>
+        <translation>Calculadora de amortización ZAV2</translation>
+    </message>
+    <message>
+        <source>Stunden pro Schicht</source>
+        <translation>Horas por turno</translation>
+    </message>
+    <message>
+        <source>Arbeitstage pro Jahr</source>
+        <translation>Días laborables al año</translation>
+    </message>
+    <message>
+        <source>Gasverbrauch</source>
+        <translation>Consumo de gas</translation>
+    </message>
+    <message>
+        <source>Gaspreis</source>
+        <translation>Precio del gas</translation>
+    </message>
+    <message>
+        <source>Roboter pro Schicht</source>
+        <translation>Robots por turno</translation>
+    </message>
+    <message>
+        <source>1 Schicht</source>
+        <translation>1 turno</translation>
+    </message>
+    <message>
+        <source>2 Schicht</source>
+        <translation>2 turnos</translation>
+    </message>
+    <message>
+        <source>3 Schicht</source>
+        <translation>3 turnos</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Inversión</translation>
+    </message>
+    <message>
+        <source>Gaskosten</source>
+        <translation>Coste del gas</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung</source>
+        <translation>Ahorro de gas</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung pro Jahr</source>
+        <translation>Ahorro de gas al año</translation>
+    </message>
+    <message>
+        <source>Einsparung pro Jahr</source>
+        <translation>Ahorro al año</translation>
+    </message>
+    <message>
+        <source>Amortisation</source>
+        <translation>Amortización</translation>
+    </message>
+    <message>
+        <source>Anteil CO2</source>
+        <translation>Proporción de CO2</translation>
+    </message>
+    <message>
+        <source>Einsparung CO2 pro Jahr</source>
+        <translation>Ahorro de CO2 al año</translation>
+    </message>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>No se ha podido crear el documento PDF.</translation>
+    </message>
+    <message>
+        <source>Amortisation speichern</source>
+        <translation>Guardar amortización</translation>
+    </message>
+    <message>
+        <source>ROI</source>
+        <translation>ROI</translation>
+    </message>
+    <message>
+        <source>Stunden/Schicht</source>
+        <translation>Horas/turno</translation>
+    </message>
+    <message>
+        <source>Arbeitstage/Jahr</source>
+        <translation>Días lab./año</translation>
+    </message>
+    <message>
+        <source>Gas/Minute</source>
+        <translation>Gas/minuto</translation>
+    </message>
+    <message>
+        <source>Roboter/Schicht</source>
+        <translation>Robots/turno</translation>
+    </message>
+    <message>
+        <source>Gas/Jahr</source>
+        <translation>Gas/año</translation>
+    </message>
+    <message>
+        <source>Gaskosten/Jahr</source>
+        <translation>Coste gas/año</translation>
+    </message>
+    <message>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>1-Schicht:</source>
+        <translation>1 turno:</translation>
+    </message>
+    <message>
+        <source>2-Schicht:</source>
+        <translation>2 turnos:</translation>
+    </message>
+    <message>
+        <source>3-Schicht:</source>
+        <translation>3 turnos:</translation>
+    </message>
+    <message>
+        <source>Einsparung:</source>
+        <translation>Ahorro:</translation>
+    </message>
+    <message>
+        <source>Einsparung/Jahr:</source>
+        <translation>Ahorro/año:</translation>
+    </message>
+    <message>
+        <source>Amortisation [Jahre]:</source>
+        <translation>Amortización [años]:</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung/Jahr:</source>
+        <translation>Gas ahorrado/año:</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden.</source>
+        <translation>No se ha podido guardar el informe.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVBetriebsdaten</name>
+    <message>
+        <source>PowerCycles</source>
+        <translation>Encendidos</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Subtensión</translation>
+    </message>
+    <message>
+        <source>Normalspannung</source>
+        <translation>Tensión normal</translation>
+    </message>
+    <message>
+        <source>Überspannung</source>
+        <translation>Sobretensión</translation>
+    </message>
+    <message>
+        <source>Flussregelung</source>
+        <translation>Control caudal</translation>
+    </message>
+    <message>
+        <source>Druckregelung</source>
+        <translation>Control presión</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Escribir</translation>
+    </message>
+    <message>
+        <source>Gasverbrauch</source>
+        <translation>Consumo gas</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Gasverbrauchsmessung</source>
+        <translation>Medición del consumo de gas</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>Liter bei Start:</source>
+        <translation>Litros al inicio:</translation>
+    </message>
+    <message>
+        <source>Verbrauch ab Start [l]:</source>
+        <translation>Consumo desde inicio [l]:</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVEinstellungen</name>
     <message>
         <source>Software</source>
@@ -1503,6 +1709,109 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVFehler</name>
+    <message>
+        <source>Min. Eing.druck</source>
+        <translation>Pres. ent. mín.</translation>
+    </message>
+    <message>
+        <source>Max. Eing.druck</source>
+        <translation>Pres. ent. máx.</translation>
+    </message>
+    <message>
+        <source>Gegendruck</source>
+        <translation>Contrapresión</translation>
+    </message>
+    <message>
+        <source>Leckage</source>
+        <translation>Fuga</translation>
+    </message>
+    <message>
+        <source>Sensorik</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Subtensión</translation>
+    </message>
+    <message>
+        <source>Überspannung</source>
+        <translation>Sobretensión</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Flusslimit</source>
+        <translation>Límite caudal</translation>
+    </message>
+    <message>
+        <source>Messshunt</source>
+        <translation>Shunt medida</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVFehlerspeicher</name>
+    <message>
+        <source>Fehler %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>vor</source>
+        <translation>hace</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasart</name>
+    <message>
+        <source>Gas %1</source>
+        <translation>Gas %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasartKonfigurieren</name>
+    <message>
+        <source>Gas %1</source>
+        <translation>Gas %1</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasartKonfigurierenWerte</name>
+    <message>
+        <source>Gasname</source>
+        <translation>Nombre del gas</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Sichtbar</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Änderbar</source>
+        <translation>Modificable</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVHome</name>
     <message>
         <source>Seriell</source>
@@ -1546,6 +1855,214 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVRelaisbox</name>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVSpracheGeraet</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Aktuelle Sprache</source>
+        <translation>Idioma actual</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVAusgangsstaudruck</name>
+    <message>
+        <source>Solldruck</source>
+        <translation>Presión de consigna</translation>
+    </message>
+    <message>
+        <source>+0,1 bar</source>
+        <translation>+0,1 bar</translation>
+    </message>
+    <message>
+        <source>-0,1 bar</source>
+        <translation>-0,1 bar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVDurchfluss</name>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Caudal base</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVFlussOffset</name>
+    <message>
+        <source>Fluss Offset bei Maximum</source>
+        <translation>Offset de caudal en el máximo</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasFlussDR</name>
+    <message>
+        <source>Gas-Fluss in Druckregelung</source>
+        <translation>Caudal gas regul. de presión</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVShunttyp</name>
+    <message>
+        <source>Shunttyp %1</source>
+        <translation>Tipo de shunt %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVStatus</name>
+    <message>
+        <source>Eingangsdruck</source>
+        <translation>Presión de entrada</translation>
+    </message>
+    <message>
+        <source>Ausgangsdruck</source>
+        <translation>Presión de salida</translation>
+    </message>
+    <message>
+        <source>Schweißstrom</source>
+        <translation>Corriente de soldadura</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher</source>
+        <translation>Memoria errores</translation>
+    </message>
+    <message>
+        <source>Versorgungsspannung</source>
+        <translation>Tensión de alimentación</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVSystemInfo</name>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Geräteseriennummer</source>
+        <translation>N.º de serie del equipo</translation>
+    </message>
+    <message>
+        <source>Betriebsdaten</source>
+        <translation>Datos de servicio</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVentilfrequenz</name>
+    <message>
+        <source>Ventilfrequenz</source>
+        <translation>Frecuencia de válvula</translation>
+    </message>
+    <message>
+        <source>+1 Hz</source>
+        <translation>+1 Hz</translation>
+    </message>
+    <message>
+        <source>-1 Hz</source>
+        <translation>-1 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVerbindungseinstellung</name>
+    <message>
+        <source>Can Open Baudrate</source>
+        <translation>Velocidad CANopen</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Subnetzmaske</source>
+        <translation>Máscara de subred</translation>
+    </message>
+    <message>
+        <source>Can Node ID</source>
+        <translation>ID nodo CAN</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Puerta de enlace</translation>
+    </message>
+</context>
+<context>
+    <name>TZAVSollwertSeite</name>
+    <message>
+        <source>Diese Einstellungen sind metrisch, da das ZAV intern mit metrischen Einheiten arbeitet.</source>
+        <translation>Estos ajustes son métricos porque el ZAV trabaja internamente con unidades métricas.</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVTyp</name>
     <message>
         <source>ZAV2</source>
@@ -1584,6 +2101,578 @@
     <message>
         <source>Zeitüberschreitung beim Verbinden mit %1</source>
         <translation>Tiempo agotado al conectar con %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUHome</name>
+    <message>
+        <source>Statemachine</source>
+        <translation>Ciclo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Zyklen i.O.</source>
+        <translation>Ciclos OK</translation>
+    </message>
+    <message>
+        <source>Zyklen n.i.O.</source>
+        <translation>Ciclos NOK</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Tiempos</translation>
+    </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Draht schneiden</source>
+        <translation>Cortar hilo</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Acceso</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUTiming</name>
+    <message>
+        <source>Fräszeit</source>
+        <translation>Tiempo de fresado</translation>
+    </message>
+    <message>
+        <source>Pausenzeit</source>
+        <translation>Tiempo de pausa</translation>
+    </message>
+    <message>
+        <source>DAV Startdelay</source>
+        <translation>Retardo inicio DAV</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungen</name>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenSoftware</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Conexión</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenDWU</name>
+    <message>
+        <source>Reinigungen</source>
+        <translation>Limpiezas</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Tiempos</translation>
+    </message>
+    <message>
+        <source>Wartung</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Endschalter</source>
+        <translation>Finales carrera</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenEndschalter</name>
+    <message>
+        <source>Hub Unten</source>
+        <translation>Elevación abajo</translation>
+    </message>
+    <message>
+        <source>Spannen Offen</source>
+        <translation>Pinza abierta</translation>
+    </message>
+    <message>
+        <source>Spannen Zu</source>
+        <translation>Pinza cerrada</translation>
+    </message>
+    <message>
+        <source>Hub Oben</source>
+        <translation>Elevación arriba</translation>
+    </message>
+    <message>
+        <source>Drehkontrolle</source>
+        <translation>Control de giro</translation>
+    </message>
+    <message>
+        <source>DAV Start</source>
+        <translation>Inicio DAV</translation>
+    </message>
+    <message>
+        <source>DAV Zu</source>
+        <translation>DAV cerrado</translation>
+    </message>
+    <message>
+        <source>DAV Offen</source>
+        <translation>DAV abierto</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenWartung</name>
+    <message>
+        <source>Wartung</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Spannen</source>
+        <translation>Sujeción</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Elevación</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>DAV</source>
+        <translation>DAV</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUVerbindung</name>
+    <message>
+        <source>serielle Schnittstelle (COM-Port)</source>
+        <translation>interfaz serie (puerto COM)</translation>
+    </message>
+    <message>
+        <source>scan...</source>
+        <translation>búsqueda...</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>Puerto COM</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNMonitoring</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Cursor:</source>
+        <translation>Cursor:</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitorización</translation>
+    </message>
+</context>
+<context>
+    <name>BefehlDWU</name>
+    <message>
+        <source>Bitte das Hub-Timeout in ms eingeben:</source>
+        <translation>Introduzca el tiempo límite de elevación en ms:</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNHome</name>
+    <message>
+        <source>System Info</source>
+        <translation>Info sistema</translation>
+    </message>
+    <message>
+        <source>Logdateien</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitorización</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Signalstatus</source>
+        <translation>Estado señales</translation>
+    </message>
+    <message>
+        <source>Jobfenster</source>
+        <translation>Ventana job</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Inicio sesión</translation>
+    </message>
+    <message>
+        <source>verbinden/trennen</source>
+        <translation>conectar/desconectar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNEinstellungen</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitorización</translation>
+    </message>
+    <message>
+        <source>Prozessdaten Anzeige</source>
+        <translation>Datos de proceso</translation>
+    </message>
+    <message>
+        <source>Service Intervalle</source>
+        <translation>Intervalos serv.</translation>
+    </message>
+    <message>
+        <source>Signalbeschreibung IO</source>
+        <translation>Descripción señales IO</translation>
+    </message>
+    <message>
+        <source>Jobliste eBox</source>
+        <translation>Lista jobs eBox</translation>
+    </message>
+    <message>
+        <source>Jobdatei Editor</source>
+        <translation>Editor jobs</translation>
+    </message>
+    <message>
+        <source>Signalbeschreibung Dig IO</source>
+        <translation>Descripción señales E/S dig.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNSystem</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Datum Uhrzeit</source>
+        <translation>Fecha hora</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Geräte-Typ</source>
+        <translation>Tipo de equipo</translation>
+    </message>
+    <message>
+        <source>Verbindungstyp</source>
+        <translation>Tipo conexión</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNSystemInfo</name>
+    <message>
+        <source>System Info</source>
+        <translation>Info sistema</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher</source>
+        <translation>Memoria errores</translation>
+    </message>
+    <message>
+        <source>Error Log</source>
+        <translation>Registro errores</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNDatumUhrzeit</name>
+    <message>
+        <source>Windows System</source>
+        <translation>Sistema Windows</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFenster</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Editieren</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Sollwert: </source>
+        <translation>Consigna: </translation>
+    </message>
+    <message>
+        <source>Istwert:</source>
+        <translation>Real:</translation>
+    </message>
+    <message>
+        <source>Drahtgeschwindigkeit vom Bus</source>
+        <translation>Velocidad hilo por bus</translation>
+    </message>
+    <message>
+        <source>Pause:</source>
+        <translation>Pausa:</translation>
+    </message>
+    <message>
+        <source>Heißdraht</source>
+        <translation>Hilo caliente</translation>
+    </message>
+    <message>
+        <source>vom Bus</source>
+        <translation>por bus</translation>
+    </message>
+    <message>
+        <source>Soll</source>
+        <translation>Consigna</translation>
+    </message>
+    <message>
+        <source>Ist</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Motorströme</source>
+        <translation>Corrientes motor</translation>
+    </message>
+    <message>
+        <source>M1:</source>
+        <translation>M1:</translation>
+    </message>
+    <message>
+        <source>M2:</source>
+        <translation>M2:</translation>
+    </message>
+    <message>
+        <source>Job Nr.</source>
+        <translation>Job n.º</translation>
+    </message>
+    <message>
+        <source>Toleranzen</source>
+        <translation>Tolerancias</translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation>1:</translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation>2:</translation>
+    </message>
+    <message>
+        <source>Zeit:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>Frontdrive</source>
+        <translation>Acc. delant.</translation>
+    </message>
+    <message>
+        <source>Reardrive</source>
+        <translation>Acc. trasero</translation>
+    </message>
+    <message>
+        <source>Vorwarnung</source>
+        <translation>Preaviso</translation>
+    </message>
+    <message>
+        <source>Störung</source>
+        <translation>Fallo</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Promedio</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterFoerderbetrieb</name>
+    <message>
+        <source>Drahtgeschwindigkeit</source>
+        <translation>Velocidad del hilo</translation>
+    </message>
+    <message>
+        <source>Drahtgeschwindigkeit vom Bus</source>
+        <translation>Velocidad hilo por bus</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterHeissdraht</name>
+    <message>
+        <source>Sollwert Strom</source>
+        <translation>Consigna corriente</translation>
+    </message>
+    <message>
+        <source>Heißdraht vom Bus</source>
+        <translation>Hilo caliente por bus</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterRueckzug</name>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longitud</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterStickout</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longitud</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterToleranzen</name>
+    <message>
+        <source>Toleranz 1</source>
+        <translation>Tolerancia 1</translation>
+    </message>
+    <message>
+        <source>Toleranz 2</source>
+        <translation>Tolerancia 2</translation>
+    </message>
+    <message>
+        <source>Ausblendezeit</source>
+        <translation>Tiempo de supresión</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterWarnungen</name>
+    <message>
+        <source>Motorstrom Vorwarnung Frontdrive</source>
+        <translation>Corriente motor preaviso delant.</translation>
+    </message>
+    <message>
+        <source>Motorstrom Störung Frontdrive</source>
+        <translation>Corriente motor fallo delant.</translation>
+    </message>
+    <message>
+        <source>Motorstrom Vorwarnung Reardrive</source>
+        <translation>Corriente motor preaviso trasero</translation>
+    </message>
+    <message>
+        <source>Motorstrom Störung Reardrive</source>
+        <translation>Corriente motor fallo trasero</translation>
+    </message>
+    <message>
+        <source>Messungen für Mittelwert</source>
+        <translation>Mediciones para promedio</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNServiceIntervalle</name>
+    <message>
+        <source>Betriebsstunden [h]</source>
+        <translation>Horas de servicio [h]</translation>
+    </message>
+    <message>
+        <source>Förderzeit [h]</source>
+        <translation>Tiempo de avance [h]</translation>
+    </message>
+    <message>
+        <source>Zyklen</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>Fördermenge [m]</source>
+        <translation>Cantidad avanzada [m]</translation>
+    </message>
+    <message>
+        <source>Vorgabe:</source>
+        <translation>Consigna:</translation>
+    </message>
+    <message>
+        <source>Aktuell:</source>
+        <translation>Actual:</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNServiceIntervalleWerte</name>
+    <message>
+        <source>Vorgabe</source>
+        <translation>Consigna</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Ein/Aus</source>
+        <translation>On/Off</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Meldungstext</source>
+        <translation>Texto del mensaje</translation>
     </message>
 </context>
 </TS>

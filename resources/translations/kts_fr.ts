@@ -71,7 +71,7 @@
     <message>
         <source>Geräteauswahl</source>
         <comment>LabelGeraeteauswahl</comment>
-        <translation>Sélection de l&apos;appareil</translation>
+        <translation>Choix appareil</translation>
     </message>
     <message>
         <source>Softwaremodule</source>
@@ -1398,6 +1398,212 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVAmortisationsrechner</name>
+    <message>
+        <source>Amortisationsrechner ZAV2</source>
+        <translation>Calculateur d'amortissement ZAV2</translation>
+    </message>
+    <message>
+        <source>Stunden pro Schicht</source>
+        <translation>Heures par poste</translation>
+    </message>
+    <message>
+        <source>Arbeitstage pro Jahr</source>
+        <translation>Jours ouvrés par an</translation>
+    </message>
+    <message>
+        <source>Gasverbrauch</source>
+        <translation>Consommation de gaz</translation>
+    </message>
+    <message>
+        <source>Gaspreis</source>
+        <translation>Prix du gaz</translation>
+    </message>
+    <message>
+        <source>Roboter pro Schicht</source>
+        <translation>Robots par poste</translation>
+    </message>
+    <message>
+        <source>1 Schicht</source>
+        <translation>1 poste</translation>
+    </message>
+    <message>
+        <source>2 Schicht</source>
+        <translation>2 postes</translation>
+    </message>
+    <message>
+        <source>3 Schicht</source>
+        <translation>3 postes</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Investissement</translation>
+    </message>
+    <message>
+        <source>Gaskosten</source>
+        <translation>Coût du gaz</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung</source>
+        <translation>Économie de gaz</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung pro Jahr</source>
+        <translation>Économie de gaz par an</translation>
+    </message>
+    <message>
+        <source>Einsparung pro Jahr</source>
+        <translation>Économie par an</translation>
+    </message>
+    <message>
+        <source>Amortisation</source>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Anteil CO2</source>
+        <translation>Part de CO2</translation>
+    </message>
+    <message>
+        <source>Einsparung CO2 pro Jahr</source>
+        <translation>Économie de CO2 par an</translation>
+    </message>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>Le document PDF n'a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Amortisation speichern</source>
+        <translation>Enregistrer l'amortissement</translation>
+    </message>
+    <message>
+        <source>ROI</source>
+        <translation>ROI</translation>
+    </message>
+    <message>
+        <source>Stunden/Schicht</source>
+        <translation>Heures/poste</translation>
+    </message>
+    <message>
+        <source>Arbeitstage/Jahr</source>
+        <translation>Jours ouvrés/an</translation>
+    </message>
+    <message>
+        <source>Gas/Minute</source>
+        <translation>Gaz/minute</translation>
+    </message>
+    <message>
+        <source>Roboter/Schicht</source>
+        <translation>Robots/poste</translation>
+    </message>
+    <message>
+        <source>Gas/Jahr</source>
+        <translation>Gaz/an</translation>
+    </message>
+    <message>
+        <source>Gaskosten/Jahr</source>
+        <translation>Coût gaz/an</translation>
+    </message>
+    <message>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>1-Schicht:</source>
+        <translation>1 poste :</translation>
+    </message>
+    <message>
+        <source>2-Schicht:</source>
+        <translation>2 postes :</translation>
+    </message>
+    <message>
+        <source>3-Schicht:</source>
+        <translation>3 postes :</translation>
+    </message>
+    <message>
+        <source>Einsparung:</source>
+        <translation>Économie :</translation>
+    </message>
+    <message>
+        <source>Einsparung/Jahr:</source>
+        <translation>Économie/an :</translation>
+    </message>
+    <message>
+        <source>Amortisation [Jahre]:</source>
+        <translation>Amortissement [ans] :</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung/Jahr:</source>
+        <translation>Gaz économisé/an :</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden.</source>
+        <translation>Le rapport n'a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVBetriebsdaten</name>
+    <message>
+        <source>PowerCycles</source>
+        <translation>Mises en marche</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Sous-tension</translation>
+    </message>
+    <message>
+        <source>Normalspannung</source>
+        <translation>Tension normale</translation>
+    </message>
+    <message>
+        <source>Überspannung</source>
+        <translation>Surtension</translation>
+    </message>
+    <message>
+        <source>Flussregelung</source>
+        <translation>Régul. débit</translation>
+    </message>
+    <message>
+        <source>Druckregelung</source>
+        <translation>Régul. pression</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Gasverbrauch</source>
+        <translation>Conso. gaz</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Gasverbrauchsmessung</source>
+        <translation>Mesure de consommation de gaz</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Début :</translation>
+    </message>
+    <message>
+        <source>Liter bei Start:</source>
+        <translation>Litres au début :</translation>
+    </message>
+    <message>
+        <source>Verbrauch ab Start [l]:</source>
+        <translation>Conso. depuis début [l] :</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVEinstellungen</name>
     <message>
         <source>Software</source>
@@ -1503,6 +1709,109 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVFehler</name>
+    <message>
+        <source>Min. Eing.druck</source>
+        <translation>Pr. entrée min.</translation>
+    </message>
+    <message>
+        <source>Max. Eing.druck</source>
+        <translation>Pr. entrée max.</translation>
+    </message>
+    <message>
+        <source>Gegendruck</source>
+        <translation>Contre-pression</translation>
+    </message>
+    <message>
+        <source>Leckage</source>
+        <translation>Fuite</translation>
+    </message>
+    <message>
+        <source>Sensorik</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Sous-tension</translation>
+    </message>
+    <message>
+        <source>Überspannung</source>
+        <translation>Surtension</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Flusslimit</source>
+        <translation>Limite débit</translation>
+    </message>
+    <message>
+        <source>Messshunt</source>
+        <translation>Shunt mesure</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVFehlerspeicher</name>
+    <message>
+        <source>Fehler %1</source>
+        <translation>Erreur %1</translation>
+    </message>
+    <message>
+        <source>vor</source>
+        <translation>il y a</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasart</name>
+    <message>
+        <source>Gas %1</source>
+        <translation>Gaz %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasartKonfigurieren</name>
+    <message>
+        <source>Gas %1</source>
+        <translation>Gaz %1</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasartKonfigurierenWerte</name>
+    <message>
+        <source>Gasname</source>
+        <translation>Nom du gaz</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Facteur</translation>
+    </message>
+    <message>
+        <source>Sichtbar</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Änderbar</source>
+        <translation>Modifiable</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVHome</name>
     <message>
         <source>Seriell</source>
@@ -1546,6 +1855,214 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVRelaisbox</name>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVSpracheGeraet</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Aktuelle Sprache</source>
+        <translation>Langue actuelle</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVAusgangsstaudruck</name>
+    <message>
+        <source>Solldruck</source>
+        <translation>Pression de consigne</translation>
+    </message>
+    <message>
+        <source>+0,1 bar</source>
+        <translation>+0,1 bar</translation>
+    </message>
+    <message>
+        <source>-0,1 bar</source>
+        <translation>-0,1 bar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVDurchfluss</name>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Débit de base</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVFlussOffset</name>
+    <message>
+        <source>Fluss Offset bei Maximum</source>
+        <translation>Décalage de débit au maximum</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasFlussDR</name>
+    <message>
+        <source>Gas-Fluss in Druckregelung</source>
+        <translation>Débit gaz régul. de pression</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVShunttyp</name>
+    <message>
+        <source>Shunttyp %1</source>
+        <translation>Type de shunt %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVStatus</name>
+    <message>
+        <source>Eingangsdruck</source>
+        <translation>Pression d'entrée</translation>
+    </message>
+    <message>
+        <source>Ausgangsdruck</source>
+        <translation>Pression de sortie</translation>
+    </message>
+    <message>
+        <source>Schweißstrom</source>
+        <translation>Courant de soudage</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher</source>
+        <translation>Mémoire défauts</translation>
+    </message>
+    <message>
+        <source>Versorgungsspannung</source>
+        <translation>Tension d'alimentation</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVSystemInfo</name>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Geräteseriennummer</source>
+        <translation>N° de série de l'appareil</translation>
+    </message>
+    <message>
+        <source>Betriebsdaten</source>
+        <translation>Données d'exploitation</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVentilfrequenz</name>
+    <message>
+        <source>Ventilfrequenz</source>
+        <translation>Fréquence de la vanne</translation>
+    </message>
+    <message>
+        <source>+1 Hz</source>
+        <translation>+1 Hz</translation>
+    </message>
+    <message>
+        <source>-1 Hz</source>
+        <translation>-1 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVerbindungseinstellung</name>
+    <message>
+        <source>Can Open Baudrate</source>
+        <translation>Débit CANopen</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Subnetzmaske</source>
+        <translation>Masque de sous-réseau</translation>
+    </message>
+    <message>
+        <source>Can Node ID</source>
+        <translation>ID nœud CAN</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Passerelle</translation>
+    </message>
+</context>
+<context>
+    <name>TZAVSollwertSeite</name>
+    <message>
+        <source>Diese Einstellungen sind metrisch, da das ZAV intern mit metrischen Einheiten arbeitet.</source>
+        <translation>Ces réglages sont métriques, car le ZAV travaille en interne avec des unités métriques.</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVTyp</name>
     <message>
         <source>ZAV2</source>
@@ -1584,6 +2101,578 @@
     <message>
         <source>Zeitüberschreitung beim Verbinden mit %1</source>
         <translation>Délai dépassé lors de la connexion à %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUHome</name>
+    <message>
+        <source>Statemachine</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Zyklen i.O.</source>
+        <translation>Cycles OK</translation>
+    </message>
+    <message>
+        <source>Zyklen n.i.O.</source>
+        <translation>Cycles NOK</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Draht schneiden</source>
+        <translation>Couper fil</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUTiming</name>
+    <message>
+        <source>Fräszeit</source>
+        <translation>Temps de fraisage</translation>
+    </message>
+    <message>
+        <source>Pausenzeit</source>
+        <translation>Temps de pause</translation>
+    </message>
+    <message>
+        <source>DAV Startdelay</source>
+        <translation>Retard départ DAV</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungen</name>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenSoftware</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connexion</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenDWU</name>
+    <message>
+        <source>Reinigungen</source>
+        <translation>Nettoyages</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Wartung</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Endschalter</source>
+        <translation>Fins de course</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenEndschalter</name>
+    <message>
+        <source>Hub Unten</source>
+        <translation>Levée bas</translation>
+    </message>
+    <message>
+        <source>Spannen Offen</source>
+        <translation>Serrage ouvert</translation>
+    </message>
+    <message>
+        <source>Spannen Zu</source>
+        <translation>Serrage fermé</translation>
+    </message>
+    <message>
+        <source>Hub Oben</source>
+        <translation>Levée haut</translation>
+    </message>
+    <message>
+        <source>Drehkontrolle</source>
+        <translation>Contrôle rotation</translation>
+    </message>
+    <message>
+        <source>DAV Start</source>
+        <translation>Départ DAV</translation>
+    </message>
+    <message>
+        <source>DAV Zu</source>
+        <translation>DAV fermé</translation>
+    </message>
+    <message>
+        <source>DAV Offen</source>
+        <translation>DAV ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenWartung</name>
+    <message>
+        <source>Wartung</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Spannen</source>
+        <translation>Serrage</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Levée</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>DAV</source>
+        <translation>DAV</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUVerbindung</name>
+    <message>
+        <source>serielle Schnittstelle (COM-Port)</source>
+        <translation>interface série (port COM)</translation>
+    </message>
+    <message>
+        <source>scan...</source>
+        <translation>recherche...</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>Port COM</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNMonitoring</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Cursor:</source>
+        <translation>Curseur :</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Surveillance</translation>
+    </message>
+</context>
+<context>
+    <name>BefehlDWU</name>
+    <message>
+        <source>Bitte das Hub-Timeout in ms eingeben:</source>
+        <translation>Veuillez saisir le délai de levage en ms :</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNHome</name>
+    <message>
+        <source>System Info</source>
+        <translation>Infos système</translation>
+    </message>
+    <message>
+        <source>Logdateien</source>
+        <translation>Journaux</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Surveillance</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Signalstatus</source>
+        <translation>État signaux</translation>
+    </message>
+    <message>
+        <source>Jobfenster</source>
+        <translation>Fenêtre job</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>verbinden/trennen</source>
+        <translation>connecter/déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNEinstellungen</name>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Surveillance</translation>
+    </message>
+    <message>
+        <source>Prozessdaten Anzeige</source>
+        <translation>Données de process</translation>
+    </message>
+    <message>
+        <source>Service Intervalle</source>
+        <translation>Intervalles service</translation>
+    </message>
+    <message>
+        <source>Signalbeschreibung IO</source>
+        <translation>Description signaux IO</translation>
+    </message>
+    <message>
+        <source>Jobliste eBox</source>
+        <translation>Liste jobs eBox</translation>
+    </message>
+    <message>
+        <source>Jobdatei Editor</source>
+        <translation>Éditeur jobs</translation>
+    </message>
+    <message>
+        <source>Signalbeschreibung Dig IO</source>
+        <translation>Description signaux E/S num.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNSystem</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Datum Uhrzeit</source>
+        <translation>Date heure</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>Geräte-Typ</source>
+        <translation>Type d'appareil</translation>
+    </message>
+    <message>
+        <source>Verbindungstyp</source>
+        <translation>Type connexion</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNSystemInfo</name>
+    <message>
+        <source>System Info</source>
+        <translation>Infos système</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher</source>
+        <translation>Mémoire défauts</translation>
+    </message>
+    <message>
+        <source>Error Log</source>
+        <translation>Journal erreurs</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNDatumUhrzeit</name>
+    <message>
+        <source>Windows System</source>
+        <translation>Système Windows</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFenster</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Editieren</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Sollwert: </source>
+        <translation>Consigne : </translation>
+    </message>
+    <message>
+        <source>Istwert:</source>
+        <translation>Réel :</translation>
+    </message>
+    <message>
+        <source>Drahtgeschwindigkeit vom Bus</source>
+        <translation>Vitesse fil par bus</translation>
+    </message>
+    <message>
+        <source>Pause:</source>
+        <translation>Pause :</translation>
+    </message>
+    <message>
+        <source>Heißdraht</source>
+        <translation>Fil chaud</translation>
+    </message>
+    <message>
+        <source>vom Bus</source>
+        <translation>par bus</translation>
+    </message>
+    <message>
+        <source>Soll</source>
+        <translation>Consigne</translation>
+    </message>
+    <message>
+        <source>Ist</source>
+        <translation>Réel</translation>
+    </message>
+    <message>
+        <source>Motorströme</source>
+        <translation>Courants moteur</translation>
+    </message>
+    <message>
+        <source>M1:</source>
+        <translation>M1 :</translation>
+    </message>
+    <message>
+        <source>M2:</source>
+        <translation>M2 :</translation>
+    </message>
+    <message>
+        <source>Job Nr.</source>
+        <translation>Job n°</translation>
+    </message>
+    <message>
+        <source>Toleranzen</source>
+        <translation>Tolérances</translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation>1 :</translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation>2 :</translation>
+    </message>
+    <message>
+        <source>Zeit:</source>
+        <translation>Temps :</translation>
+    </message>
+    <message>
+        <source>Frontdrive</source>
+        <translation>Entr. avant</translation>
+    </message>
+    <message>
+        <source>Reardrive</source>
+        <translation>Entr. arrière</translation>
+    </message>
+    <message>
+        <source>Vorwarnung</source>
+        <translation>Préalerte</translation>
+    </message>
+    <message>
+        <source>Störung</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Moyenne</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterFoerderbetrieb</name>
+    <message>
+        <source>Drahtgeschwindigkeit</source>
+        <translation>Vitesse du fil</translation>
+    </message>
+    <message>
+        <source>Drahtgeschwindigkeit vom Bus</source>
+        <translation>Vitesse fil par bus</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterHeissdraht</name>
+    <message>
+        <source>Sollwert Strom</source>
+        <translation>Consigne courant</translation>
+    </message>
+    <message>
+        <source>Heißdraht vom Bus</source>
+        <translation>Fil chaud par bus</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterRueckzug</name>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longueur</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterStickout</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longueur</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterToleranzen</name>
+    <message>
+        <source>Toleranz 1</source>
+        <translation>Tolérance 1</translation>
+    </message>
+    <message>
+        <source>Toleranz 2</source>
+        <translation>Tolérance 2</translation>
+    </message>
+    <message>
+        <source>Ausblendezeit</source>
+        <translation>Temps de masquage</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterWarnungen</name>
+    <message>
+        <source>Motorstrom Vorwarnung Frontdrive</source>
+        <translation>Courant moteur préalerte avant</translation>
+    </message>
+    <message>
+        <source>Motorstrom Störung Frontdrive</source>
+        <translation>Courant moteur défaut avant</translation>
+    </message>
+    <message>
+        <source>Motorstrom Vorwarnung Reardrive</source>
+        <translation>Courant moteur préalerte arrière</translation>
+    </message>
+    <message>
+        <source>Motorstrom Störung Reardrive</source>
+        <translation>Courant moteur défaut arrière</translation>
+    </message>
+    <message>
+        <source>Messungen für Mittelwert</source>
+        <translation>Mesures pour la moyenne</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNServiceIntervalle</name>
+    <message>
+        <source>Betriebsstunden [h]</source>
+        <translation>Heures de service [h]</translation>
+    </message>
+    <message>
+        <source>Förderzeit [h]</source>
+        <translation>Temps d'avance [h]</translation>
+    </message>
+    <message>
+        <source>Zyklen</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>Fördermenge [m]</source>
+        <translation>Quantité avancée [m]</translation>
+    </message>
+    <message>
+        <source>Vorgabe:</source>
+        <translation>Consigne :</translation>
+    </message>
+    <message>
+        <source>Aktuell:</source>
+        <translation>Actuel :</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNServiceIntervalleWerte</name>
+    <message>
+        <source>Vorgabe</source>
+        <translation>Consigne</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Ein/Aus</source>
+        <translation>Marche/Arrêt</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Meldungstext</source>
+        <translation>Texte du message</translation>
     </message>
 </context>
 </TS>

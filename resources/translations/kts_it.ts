@@ -1398,6 +1398,212 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVAmortisationsrechner</name>
+    <message>
+        <source>Amortisationsrechner ZAV2</source>
+        <translation>Calcolatore di ammortamento ZAV2</translation>
+    </message>
+    <message>
+        <source>Stunden pro Schicht</source>
+        <translation>Ore per turno</translation>
+    </message>
+    <message>
+        <source>Arbeitstage pro Jahr</source>
+        <translation>Giorni lavorativi/anno</translation>
+    </message>
+    <message>
+        <source>Gasverbrauch</source>
+        <translation>Consumo di gas</translation>
+    </message>
+    <message>
+        <source>Gaspreis</source>
+        <translation>Prezzo del gas</translation>
+    </message>
+    <message>
+        <source>Roboter pro Schicht</source>
+        <translation>Robot per turno</translation>
+    </message>
+    <message>
+        <source>1 Schicht</source>
+        <translation>1 turno</translation>
+    </message>
+    <message>
+        <source>2 Schicht</source>
+        <translation>2 turni</translation>
+    </message>
+    <message>
+        <source>3 Schicht</source>
+        <translation>3 turni</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Investimento</translation>
+    </message>
+    <message>
+        <source>Gaskosten</source>
+        <translation>Costo del gas</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung</source>
+        <translation>Risparmio di gas</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung pro Jahr</source>
+        <translation>Risparmio gas all'anno</translation>
+    </message>
+    <message>
+        <source>Einsparung pro Jahr</source>
+        <translation>Risparmio all'anno</translation>
+    </message>
+    <message>
+        <source>Amortisation</source>
+        <translation>Ammortamento</translation>
+    </message>
+    <message>
+        <source>Anteil CO2</source>
+        <translation>Quota di CO2</translation>
+    </message>
+    <message>
+        <source>Einsparung CO2 pro Jahr</source>
+        <translation>Risparmio CO2 all'anno</translation>
+    </message>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>Impossibile creare il documento PDF.</translation>
+    </message>
+    <message>
+        <source>Amortisation speichern</source>
+        <translation>Salva ammortamento</translation>
+    </message>
+    <message>
+        <source>ROI</source>
+        <translation>ROI</translation>
+    </message>
+    <message>
+        <source>Stunden/Schicht</source>
+        <translation>Ore/turno</translation>
+    </message>
+    <message>
+        <source>Arbeitstage/Jahr</source>
+        <translation>Giorni lav./anno</translation>
+    </message>
+    <message>
+        <source>Gas/Minute</source>
+        <translation>Gas/minuto</translation>
+    </message>
+    <message>
+        <source>Roboter/Schicht</source>
+        <translation>Robot/turno</translation>
+    </message>
+    <message>
+        <source>Gas/Jahr</source>
+        <translation>Gas/anno</translation>
+    </message>
+    <message>
+        <source>Gaskosten/Jahr</source>
+        <translation>Costo gas/anno</translation>
+    </message>
+    <message>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>1-Schicht:</source>
+        <translation>1 turno:</translation>
+    </message>
+    <message>
+        <source>2-Schicht:</source>
+        <translation>2 turni:</translation>
+    </message>
+    <message>
+        <source>3-Schicht:</source>
+        <translation>3 turni:</translation>
+    </message>
+    <message>
+        <source>Einsparung:</source>
+        <translation>Risparmio:</translation>
+    </message>
+    <message>
+        <source>Einsparung/Jahr:</source>
+        <translation>Risparmio/anno:</translation>
+    </message>
+    <message>
+        <source>Amortisation [Jahre]:</source>
+        <translation>Ammortamento [anni]:</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung/Jahr:</source>
+        <translation>Gas risparmiato/anno:</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden.</source>
+        <translation>Impossibile salvare il rapporto.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVBetriebsdaten</name>
+    <message>
+        <source>PowerCycles</source>
+        <translation>Accensioni</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Sottotensione</translation>
+    </message>
+    <message>
+        <source>Normalspannung</source>
+        <translation>Tensione norm.</translation>
+    </message>
+    <message>
+        <source>Überspannung</source>
+        <translation>Sovratensione</translation>
+    </message>
+    <message>
+        <source>Flussregelung</source>
+        <translation>Regol. flusso</translation>
+    </message>
+    <message>
+        <source>Druckregelung</source>
+        <translation>Regol. pressione</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Scrivi</translation>
+    </message>
+    <message>
+        <source>Gasverbrauch</source>
+        <translation>Consumo gas</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Gasverbrauchsmessung</source>
+        <translation>Misura consumo gas</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inizio:</translation>
+    </message>
+    <message>
+        <source>Liter bei Start:</source>
+        <translation>Litri all'inizio:</translation>
+    </message>
+    <message>
+        <source>Verbrauch ab Start [l]:</source>
+        <translation>Consumo da inizio [l]:</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVEinstellungen</name>
     <message>
         <source>Software</source>
@@ -1503,6 +1709,109 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVFehler</name>
+    <message>
+        <source>Min. Eing.druck</source>
+        <translation>Press. ingr. min.</translation>
+    </message>
+    <message>
+        <source>Max. Eing.druck</source>
+        <translation>Press. ingr. max.</translation>
+    </message>
+    <message>
+        <source>Gegendruck</source>
+        <translation>Contropressione</translation>
+    </message>
+    <message>
+        <source>Leckage</source>
+        <translation>Perdita</translation>
+    </message>
+    <message>
+        <source>Sensorik</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Sottotensione</translation>
+    </message>
+    <message>
+        <source>Überspannung</source>
+        <translation>Sovratensione</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Flusslimit</source>
+        <translation>Limite flusso</translation>
+    </message>
+    <message>
+        <source>Messshunt</source>
+        <translation>Shunt misura</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVFehlerspeicher</name>
+    <message>
+        <source>Fehler %1</source>
+        <translation>Errore %1</translation>
+    </message>
+    <message>
+        <source>vor</source>
+        <translation>da</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasart</name>
+    <message>
+        <source>Gas %1</source>
+        <translation>Gas %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasartKonfigurieren</name>
+    <message>
+        <source>Gas %1</source>
+        <translation>Gas %1</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasartKonfigurierenWerte</name>
+    <message>
+        <source>Gasname</source>
+        <translation>Nome gas</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Fattore</translation>
+    </message>
+    <message>
+        <source>Sichtbar</source>
+        <translation>Visibile</translation>
+    </message>
+    <message>
+        <source>Änderbar</source>
+        <translation>Modificabile</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVHome</name>
     <message>
         <source>Seriell</source>
@@ -1546,6 +1855,214 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVRelaisbox</name>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configurazione</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVSpracheGeraet</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Aktuelle Sprache</source>
+        <translation>Lingua attuale</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVAusgangsstaudruck</name>
+    <message>
+        <source>Solldruck</source>
+        <translation>Pressione nominale</translation>
+    </message>
+    <message>
+        <source>+0,1 bar</source>
+        <translation>+0,1 bar</translation>
+    </message>
+    <message>
+        <source>-0,1 bar</source>
+        <translation>-0,1 bar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVDurchfluss</name>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Flusso base</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVFlussOffset</name>
+    <message>
+        <source>Fluss Offset bei Maximum</source>
+        <translation>Offset di flusso al massimo</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasFlussDR</name>
+    <message>
+        <source>Gas-Fluss in Druckregelung</source>
+        <translation>Flusso gas regolaz. pressione</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVShunttyp</name>
+    <message>
+        <source>Shunttyp %1</source>
+        <translation>Tipo di shunt %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVStatus</name>
+    <message>
+        <source>Eingangsdruck</source>
+        <translation>Pressione d'ingresso</translation>
+    </message>
+    <message>
+        <source>Ausgangsdruck</source>
+        <translation>Pressione d'uscita</translation>
+    </message>
+    <message>
+        <source>Schweißstrom</source>
+        <translation>Corrente di saldatura</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher</source>
+        <translation>Memoria errori</translation>
+    </message>
+    <message>
+        <source>Versorgungsspannung</source>
+        <translation>Tensione di alimentazione</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVSystemInfo</name>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>N. di serie</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Geräteseriennummer</source>
+        <translation>N. di serie dispositivo</translation>
+    </message>
+    <message>
+        <source>Betriebsdaten</source>
+        <translation>Dati di esercizio</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVentilfrequenz</name>
+    <message>
+        <source>Ventilfrequenz</source>
+        <translation>Frequenza valvola</translation>
+    </message>
+    <message>
+        <source>+1 Hz</source>
+        <translation>+1 Hz</translation>
+    </message>
+    <message>
+        <source>-1 Hz</source>
+        <translation>-1 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVerbindungseinstellung</name>
+    <message>
+        <source>Can Open Baudrate</source>
+        <translation>Baud rate CANopen</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Subnetzmaske</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Can Node ID</source>
+        <translation>ID nodo CAN</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+</context>
+<context>
+    <name>TZAVSollwertSeite</name>
+    <message>
+        <source>Diese Einstellungen sind metrisch, da das ZAV intern mit metrischen Einheiten arbeitet.</source>
+        <translation>Queste impostazioni sono metriche perché lo ZAV lavora internamente con unità metriche.</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVTyp</name>
     <message>
         <source>ZAV2</source>
@@ -1584,6 +2101,578 @@
     <message>
         <source>Zeitüberschreitung beim Verbinden mit %1</source>
         <translation>Timeout durante la connessione a %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUHome</name>
+    <message>
+        <source>Statemachine</source>
+        <translation>Ciclo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Zyklen i.O.</source>
+        <translation>Cicli OK</translation>
+    </message>
+    <message>
+        <source>Zyklen n.i.O.</source>
+        <translation>Cicli NOK</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Tempi</translation>
+    </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Draht schneiden</source>
+        <translation>Taglio filo</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Accesso</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUTiming</name>
+    <message>
+        <source>Fräszeit</source>
+        <translation>Tempo di fresatura</translation>
+    </message>
+    <message>
+        <source>Pausenzeit</source>
+        <translation>Tempo di pausa</translation>
+    </message>
+    <message>
+        <source>DAV Startdelay</source>
+        <translation>Ritardo avvio DAV</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungen</name>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenSoftware</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connessione</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenDWU</name>
+    <message>
+        <source>Reinigungen</source>
+        <translation>Pulizie</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Tempi</translation>
+    </message>
+    <message>
+        <source>Wartung</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <source>Endschalter</source>
+        <translation>Finecorsa</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenEndschalter</name>
+    <message>
+        <source>Hub Unten</source>
+        <translation>Corsa giù</translation>
+    </message>
+    <message>
+        <source>Spannen Offen</source>
+        <translation>Morsa aperta</translation>
+    </message>
+    <message>
+        <source>Spannen Zu</source>
+        <translation>Morsa chiusa</translation>
+    </message>
+    <message>
+        <source>Hub Oben</source>
+        <translation>Corsa su</translation>
+    </message>
+    <message>
+        <source>Drehkontrolle</source>
+        <translation>Controllo rot.</translation>
+    </message>
+    <message>
+        <source>DAV Start</source>
+        <translation>Avvio DAV</translation>
+    </message>
+    <message>
+        <source>DAV Zu</source>
+        <translation>DAV chiuso</translation>
+    </message>
+    <message>
+        <source>DAV Offen</source>
+        <translation>DAV aperto</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenWartung</name>
+    <message>
+        <source>Wartung</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <source>Spannen</source>
+        <translation>Morsa</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Corsa</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motore</translation>
+    </message>
+    <message>
+        <source>DAV</source>
+        <translation>DAV</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUVerbindung</name>
+    <message>
+        <source>serielle Schnittstelle (COM-Port)</source>
+        <translation>interfaccia seriale (porta COM)</translation>
+    </message>
+    <message>
+        <source>scan...</source>
+        <translation>ricerca...</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>Porta COM</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNMonitoring</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Cursor:</source>
+        <translation>Cursore:</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoraggio</translation>
+    </message>
+</context>
+<context>
+    <name>BefehlDWU</name>
+    <message>
+        <source>Bitte das Hub-Timeout in ms eingeben:</source>
+        <translation>Inserire il timeout di sollevamento in ms:</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNHome</name>
+    <message>
+        <source>System Info</source>
+        <translation>Info sistema</translation>
+    </message>
+    <message>
+        <source>Logdateien</source>
+        <translation>File di log</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoraggio</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnosi</translation>
+    </message>
+    <message>
+        <source>Signalstatus</source>
+        <translation>Stato segnali</translation>
+    </message>
+    <message>
+        <source>Jobfenster</source>
+        <translation>Finestra job</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Login utente</translation>
+    </message>
+    <message>
+        <source>verbinden/trennen</source>
+        <translation>connetti/disconnetti</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNEinstellungen</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoraggio</translation>
+    </message>
+    <message>
+        <source>Prozessdaten Anzeige</source>
+        <translation>Dati di processo</translation>
+    </message>
+    <message>
+        <source>Service Intervalle</source>
+        <translation>Intervalli serv.</translation>
+    </message>
+    <message>
+        <source>Signalbeschreibung IO</source>
+        <translation>Descrizione segnali IO</translation>
+    </message>
+    <message>
+        <source>Jobliste eBox</source>
+        <translation>Lista job eBox</translation>
+    </message>
+    <message>
+        <source>Jobdatei Editor</source>
+        <translation>Editor job</translation>
+    </message>
+    <message>
+        <source>Signalbeschreibung Dig IO</source>
+        <translation>Descrizione segnali IO dig.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNSystem</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Datum Uhrzeit</source>
+        <translation>Data ora</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Geräte-Typ</source>
+        <translation>Tipo apparecchio</translation>
+    </message>
+    <message>
+        <source>Verbindungstyp</source>
+        <translation>Tipo connessione</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNSystemInfo</name>
+    <message>
+        <source>System Info</source>
+        <translation>Info sistema</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher</source>
+        <translation>Memoria errori</translation>
+    </message>
+    <message>
+        <source>Error Log</source>
+        <translation>Log errori</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNDatumUhrzeit</name>
+    <message>
+        <source>Windows System</source>
+        <translation>Sistema Windows</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Apparecchio</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Applica</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFenster</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Editieren</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Sollwert: </source>
+        <translation>Valore nom.: </translation>
+    </message>
+    <message>
+        <source>Istwert:</source>
+        <translation>Effettivo:</translation>
+    </message>
+    <message>
+        <source>Drahtgeschwindigkeit vom Bus</source>
+        <translation>Velocità filo da bus</translation>
+    </message>
+    <message>
+        <source>Pause:</source>
+        <translation>Pausa:</translation>
+    </message>
+    <message>
+        <source>Heißdraht</source>
+        <translation>Filo caldo</translation>
+    </message>
+    <message>
+        <source>vom Bus</source>
+        <translation>da bus</translation>
+    </message>
+    <message>
+        <source>Soll</source>
+        <translation>Nom.</translation>
+    </message>
+    <message>
+        <source>Ist</source>
+        <translation>Eff.</translation>
+    </message>
+    <message>
+        <source>Motorströme</source>
+        <translation>Correnti motore</translation>
+    </message>
+    <message>
+        <source>M1:</source>
+        <translation>M1:</translation>
+    </message>
+    <message>
+        <source>M2:</source>
+        <translation>M2:</translation>
+    </message>
+    <message>
+        <source>Job Nr.</source>
+        <translation>Job n.</translation>
+    </message>
+    <message>
+        <source>Toleranzen</source>
+        <translation>Tolleranze</translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation>1:</translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation>2:</translation>
+    </message>
+    <message>
+        <source>Zeit:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Frontdrive</source>
+        <translation>Trasc. ant.</translation>
+    </message>
+    <message>
+        <source>Reardrive</source>
+        <translation>Trasc. post.</translation>
+    </message>
+    <message>
+        <source>Vorwarnung</source>
+        <translation>Preallarme</translation>
+    </message>
+    <message>
+        <source>Störung</source>
+        <translation>Guasto</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Media</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterFoerderbetrieb</name>
+    <message>
+        <source>Drahtgeschwindigkeit</source>
+        <translation>Velocità filo</translation>
+    </message>
+    <message>
+        <source>Drahtgeschwindigkeit vom Bus</source>
+        <translation>Velocità filo da bus</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterHeissdraht</name>
+    <message>
+        <source>Sollwert Strom</source>
+        <translation>Corrente nominale</translation>
+    </message>
+    <message>
+        <source>Heißdraht vom Bus</source>
+        <translation>Filo caldo da bus</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterRueckzug</name>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Lunghezza</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterStickout</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Lunghezza</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterToleranzen</name>
+    <message>
+        <source>Toleranz 1</source>
+        <translation>Tolleranza 1</translation>
+    </message>
+    <message>
+        <source>Toleranz 2</source>
+        <translation>Tolleranza 2</translation>
+    </message>
+    <message>
+        <source>Ausblendezeit</source>
+        <translation>Tempo di mascheramento</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterWarnungen</name>
+    <message>
+        <source>Motorstrom Vorwarnung Frontdrive</source>
+        <translation>Corrente motore preallarme ant.</translation>
+    </message>
+    <message>
+        <source>Motorstrom Störung Frontdrive</source>
+        <translation>Corrente motore guasto ant.</translation>
+    </message>
+    <message>
+        <source>Motorstrom Vorwarnung Reardrive</source>
+        <translation>Corrente motore preallarme post.</translation>
+    </message>
+    <message>
+        <source>Motorstrom Störung Reardrive</source>
+        <translation>Corrente motore guasto post.</translation>
+    </message>
+    <message>
+        <source>Messungen für Mittelwert</source>
+        <translation>Misure per la media</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNServiceIntervalle</name>
+    <message>
+        <source>Betriebsstunden [h]</source>
+        <translation>Ore di esercizio [h]</translation>
+    </message>
+    <message>
+        <source>Förderzeit [h]</source>
+        <translation>Tempo avanzamento [h]</translation>
+    </message>
+    <message>
+        <source>Zyklen</source>
+        <translation>Cicli</translation>
+    </message>
+    <message>
+        <source>Fördermenge [m]</source>
+        <translation>Quantità avanzata [m]</translation>
+    </message>
+    <message>
+        <source>Vorgabe:</source>
+        <translation>Nominale:</translation>
+    </message>
+    <message>
+        <source>Aktuell:</source>
+        <translation>Attuale:</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNServiceIntervalleWerte</name>
+    <message>
+        <source>Vorgabe</source>
+        <translation>Valore nominale</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Ein/Aus</source>
+        <translation>On/Off</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Meldungstext</source>
+        <translation>Testo messaggio</translation>
     </message>
 </context>
 </TS>

@@ -1398,6 +1398,212 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVAmortisationsrechner</name>
+    <message>
+        <source>Amortisationsrechner ZAV2</source>
+        <translation>Kalkulator zwrotu ZAV2</translation>
+    </message>
+    <message>
+        <source>Stunden pro Schicht</source>
+        <translation>Godziny na zmianę</translation>
+    </message>
+    <message>
+        <source>Arbeitstage pro Jahr</source>
+        <translation>Dni robocze w roku</translation>
+    </message>
+    <message>
+        <source>Gasverbrauch</source>
+        <translation>Zużycie gazu</translation>
+    </message>
+    <message>
+        <source>Gaspreis</source>
+        <translation>Cena gazu</translation>
+    </message>
+    <message>
+        <source>Roboter pro Schicht</source>
+        <translation>Roboty na zmianę</translation>
+    </message>
+    <message>
+        <source>1 Schicht</source>
+        <translation>1 zmiana</translation>
+    </message>
+    <message>
+        <source>2 Schicht</source>
+        <translation>2 zmiany</translation>
+    </message>
+    <message>
+        <source>3 Schicht</source>
+        <translation>3 zmiany</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Inwestycja</translation>
+    </message>
+    <message>
+        <source>Gaskosten</source>
+        <translation>Koszt gazu</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung</source>
+        <translation>Oszczędność gazu</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung pro Jahr</source>
+        <translation>Oszczędność gazu na rok</translation>
+    </message>
+    <message>
+        <source>Einsparung pro Jahr</source>
+        <translation>Oszczędność na rok</translation>
+    </message>
+    <message>
+        <source>Amortisation</source>
+        <translation>Zwrot</translation>
+    </message>
+    <message>
+        <source>Anteil CO2</source>
+        <translation>Udział CO2</translation>
+    </message>
+    <message>
+        <source>Einsparung CO2 pro Jahr</source>
+        <translation>Oszczędność CO2 na rok</translation>
+    </message>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>Nie można utworzyć dokumentu PDF.</translation>
+    </message>
+    <message>
+        <source>Amortisation speichern</source>
+        <translation>Zapisz raport zwrotu</translation>
+    </message>
+    <message>
+        <source>ROI</source>
+        <translation>ROI</translation>
+    </message>
+    <message>
+        <source>Stunden/Schicht</source>
+        <translation>Godz./zmianę</translation>
+    </message>
+    <message>
+        <source>Arbeitstage/Jahr</source>
+        <translation>Dni robocze/rok</translation>
+    </message>
+    <message>
+        <source>Gas/Minute</source>
+        <translation>Gaz/minutę</translation>
+    </message>
+    <message>
+        <source>Roboter/Schicht</source>
+        <translation>Roboty/zmianę</translation>
+    </message>
+    <message>
+        <source>Gas/Jahr</source>
+        <translation>Gaz/rok</translation>
+    </message>
+    <message>
+        <source>Gaskosten/Jahr</source>
+        <translation>Koszt gazu/rok</translation>
+    </message>
+    <message>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>1-Schicht:</source>
+        <translation>1 zmiana:</translation>
+    </message>
+    <message>
+        <source>2-Schicht:</source>
+        <translation>2 zmiany:</translation>
+    </message>
+    <message>
+        <source>3-Schicht:</source>
+        <translation>3 zmiany:</translation>
+    </message>
+    <message>
+        <source>Einsparung:</source>
+        <translation>Oszczędność:</translation>
+    </message>
+    <message>
+        <source>Einsparung/Jahr:</source>
+        <translation>Oszczędn./rok:</translation>
+    </message>
+    <message>
+        <source>Amortisation [Jahre]:</source>
+        <translation>Zwrot [lata]:</translation>
+    </message>
+    <message>
+        <source>Gaseinsparung/Jahr:</source>
+        <translation>Oszczędn. gazu/rok:</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden.</source>
+        <translation>Nie można zapisać raportu.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVBetriebsdaten</name>
+    <message>
+        <source>PowerCycles</source>
+        <translation>Włączenia</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Podnapięcie</translation>
+    </message>
+    <message>
+        <source>Normalspannung</source>
+        <translation>Napięcie norm.</translation>
+    </message>
+    <message>
+        <source>Überspannung</source>
+        <translation>Przepięcie</translation>
+    </message>
+    <message>
+        <source>Flussregelung</source>
+        <translation>Reg. przepływu</translation>
+    </message>
+    <message>
+        <source>Druckregelung</source>
+        <translation>Reg. ciśnienia</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Gasverbrauch</source>
+        <translation>Zużycie gazu</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Pomiar</translation>
+    </message>
+    <message>
+        <source>Gasverbrauchsmessung</source>
+        <translation>Pomiar zużycia gazu</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Liter bei Start:</source>
+        <translation>Litry na starcie:</translation>
+    </message>
+    <message>
+        <source>Verbrauch ab Start [l]:</source>
+        <translation>Zużycie od startu [l]:</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVEinstellungen</name>
     <message>
         <source>Software</source>
@@ -1503,6 +1709,109 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVFehler</name>
+    <message>
+        <source>Min. Eing.druck</source>
+        <translation>Min. ciśn. wej.</translation>
+    </message>
+    <message>
+        <source>Max. Eing.druck</source>
+        <translation>Maks. ciśn. wej.</translation>
+    </message>
+    <message>
+        <source>Gegendruck</source>
+        <translation>Przeciwciśnienie</translation>
+    </message>
+    <message>
+        <source>Leckage</source>
+        <translation>Nieszczelność</translation>
+    </message>
+    <message>
+        <source>Sensorik</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Podnapięcie</translation>
+    </message>
+    <message>
+        <source>Überspannung</source>
+        <translation>Nadnapięcie</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Flusslimit</source>
+        <translation>Limit przepływu</translation>
+    </message>
+    <message>
+        <source>Messshunt</source>
+        <translation>Bocznik pom.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVFehlerspeicher</name>
+    <message>
+        <source>Fehler %1</source>
+        <translation>Błąd %1</translation>
+    </message>
+    <message>
+        <source>vor</source>
+        <translation>przed</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasart</name>
+    <message>
+        <source>Gas %1</source>
+        <translation>Gaz %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasartKonfigurieren</name>
+    <message>
+        <source>Gas %1</source>
+        <translation>Gaz %1</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Wczytaj</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Zapisz</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasartKonfigurierenWerte</name>
+    <message>
+        <source>Gasname</source>
+        <translation>Nazwa gazu</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Współczynnik</translation>
+    </message>
+    <message>
+        <source>Sichtbar</source>
+        <translation>Widoczny</translation>
+    </message>
+    <message>
+        <source>Änderbar</source>
+        <translation>Edytowalny</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVHome</name>
     <message>
         <source>Seriell</source>
@@ -1546,6 +1855,214 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVRelaisbox</name>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVSpracheGeraet</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Niemiecki</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Hiszpański</translation>
+    </message>
+    <message>
+        <source>Aktuelle Sprache</source>
+        <translation>Bieżący język</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVAusgangsstaudruck</name>
+    <message>
+        <source>Solldruck</source>
+        <translation>Ciśnienie zadane</translation>
+    </message>
+    <message>
+        <source>+0,1 bar</source>
+        <translation>+0,1 bar</translation>
+    </message>
+    <message>
+        <source>-0,1 bar</source>
+        <translation>-0,1 bar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVDurchfluss</name>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Przepływ bazowy</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVFlussOffset</name>
+    <message>
+        <source>Fluss Offset bei Maximum</source>
+        <translation>Offset przepływu przy maks.</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVGasFlussDR</name>
+    <message>
+        <source>Gas-Fluss in Druckregelung</source>
+        <translation>Przepływ gazu w regulacji ciśnienia</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Wył.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVShunttyp</name>
+    <message>
+        <source>Shunttyp %1</source>
+        <translation>Typ bocznika %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVStatus</name>
+    <message>
+        <source>Eingangsdruck</source>
+        <translation>Ciśnienie wejściowe</translation>
+    </message>
+    <message>
+        <source>Ausgangsdruck</source>
+        <translation>Ciśnienie wyjściowe</translation>
+    </message>
+    <message>
+        <source>Schweißstrom</source>
+        <translation>Prąd spawania</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher</source>
+        <translation>Pamięć błędów</translation>
+    </message>
+    <message>
+        <source>Versorgungsspannung</source>
+        <translation>Napięcie zasilania</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVSystemInfo</name>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Nr seryjny</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>Geräteseriennummer</source>
+        <translation>Nr seryjny urządzenia</translation>
+    </message>
+    <message>
+        <source>Betriebsdaten</source>
+        <translation>Dane eksploatacyjne</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVentilfrequenz</name>
+    <message>
+        <source>Ventilfrequenz</source>
+        <translation>Częstotliwość zaworu</translation>
+    </message>
+    <message>
+        <source>+1 Hz</source>
+        <translation>+1 Hz</translation>
+    </message>
+    <message>
+        <source>-1 Hz</source>
+        <translation>-1 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVVerbindungseinstellung</name>
+    <message>
+        <source>Can Open Baudrate</source>
+        <translation>Szybkość CANopen</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Szybkość</translation>
+    </message>
+    <message>
+        <source>Subnetzmaske</source>
+        <translation>Maska podsieci</translation>
+    </message>
+    <message>
+        <source>Can Node ID</source>
+        <translation>ID węzła CAN</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Brama</translation>
+    </message>
+</context>
+<context>
+    <name>TZAVSollwertSeite</name>
+    <message>
+        <source>Diese Einstellungen sind metrisch, da das ZAV intern mit metrischen Einheiten arbeitet.</source>
+        <translation>Te ustawienia są metryczne, ponieważ ZAV pracuje wewnętrznie w jednostkach metrycznych.</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVTyp</name>
     <message>
         <source>ZAV2</source>
@@ -1584,6 +2101,578 @@
     <message>
         <source>Zeitüberschreitung beim Verbinden mit %1</source>
         <translation>Przekroczono czas łączenia z %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUHome</name>
+    <message>
+        <source>Statemachine</source>
+        <translation>Cykl</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Zyklen i.O.</source>
+        <translation>Cykle OK</translation>
+    </message>
+    <message>
+        <source>Zyklen n.i.O.</source>
+        <translation>Cykle NOK</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Czasy</translation>
+    </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>Draht schneiden</source>
+        <translation>Cięcie drutu</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Logowanie</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUTiming</name>
+    <message>
+        <source>Fräszeit</source>
+        <translation>Czas frezowania</translation>
+    </message>
+    <message>
+        <source>Pausenzeit</source>
+        <translation>Czas przerwy</translation>
+    </message>
+    <message>
+        <source>DAV Startdelay</source>
+        <translation>Opóźnienie DAV</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungen</name>
+    <message>
+        <source>Software</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>DWU</source>
+        <translation>DWU</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenSoftware</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Połączenie</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenDWU</name>
+    <message>
+        <source>Reinigungen</source>
+        <translation>Czyszczenia</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Czasy</translation>
+    </message>
+    <message>
+        <source>Wartung</source>
+        <translation>Serwis</translation>
+    </message>
+    <message>
+        <source>Endschalter</source>
+        <translation>Krańcówki</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenEndschalter</name>
+    <message>
+        <source>Hub Unten</source>
+        <translation>Podnośnik dół</translation>
+    </message>
+    <message>
+        <source>Spannen Offen</source>
+        <translation>Zacisk otwarty</translation>
+    </message>
+    <message>
+        <source>Spannen Zu</source>
+        <translation>Zacisk zamkn.</translation>
+    </message>
+    <message>
+        <source>Hub Oben</source>
+        <translation>Podnośnik góra</translation>
+    </message>
+    <message>
+        <source>Drehkontrolle</source>
+        <translation>Kontr. obrotów</translation>
+    </message>
+    <message>
+        <source>DAV Start</source>
+        <translation>Start DAV</translation>
+    </message>
+    <message>
+        <source>DAV Zu</source>
+        <translation>DAV zamknięty</translation>
+    </message>
+    <message>
+        <source>DAV Offen</source>
+        <translation>DAV otwarty</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUEinstellungenWartung</name>
+    <message>
+        <source>Wartung</source>
+        <translation>Serwis</translation>
+    </message>
+    <message>
+        <source>Spannen</source>
+        <translation>Zacisk</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Podnośnik</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowy</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Silnik</translation>
+    </message>
+    <message>
+        <source>DAV</source>
+        <translation>DAV</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameDWUVerbindung</name>
+    <message>
+        <source>serielle Schnittstelle (COM-Port)</source>
+        <translation>interfejs szeregowy (port COM)</translation>
+    </message>
+    <message>
+        <source>scan...</source>
+        <translation>skanowanie...</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>Port COM</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNMonitoring</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Cursor:</source>
+        <translation>Kursor:</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitorowanie</translation>
+    </message>
+</context>
+<context>
+    <name>BefehlDWU</name>
+    <message>
+        <source>Bitte das Hub-Timeout in ms eingeben:</source>
+        <translation>Proszę podać limit czasu podnoszenia w ms:</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNHome</name>
+    <message>
+        <source>System Info</source>
+        <translation>Info systemu</translation>
+    </message>
+    <message>
+        <source>Logdateien</source>
+        <translation>Pliki dziennika</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitorowanie</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostyka</translation>
+    </message>
+    <message>
+        <source>Signalstatus</source>
+        <translation>Stan sygnałów</translation>
+    </message>
+    <message>
+        <source>Jobfenster</source>
+        <translation>Okno zadania</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Benutzerlogin</source>
+        <translation>Logowanie</translation>
+    </message>
+    <message>
+        <source>verbinden/trennen</source>
+        <translation>połącz/rozłącz</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNEinstellungen</name>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitorowanie</translation>
+    </message>
+    <message>
+        <source>Prozessdaten Anzeige</source>
+        <translation>Dane procesu</translation>
+    </message>
+    <message>
+        <source>Service Intervalle</source>
+        <translation>Interwały serw.</translation>
+    </message>
+    <message>
+        <source>Signalbeschreibung IO</source>
+        <translation>Opis sygnałów IO</translation>
+    </message>
+    <message>
+        <source>Jobliste eBox</source>
+        <translation>Lista zadań eBox</translation>
+    </message>
+    <message>
+        <source>Jobdatei Editor</source>
+        <translation>Edytor zadań</translation>
+    </message>
+    <message>
+        <source>Signalbeschreibung Dig IO</source>
+        <translation>Opis sygnałów cyfr. IO</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNSystem</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Datum Uhrzeit</source>
+        <translation>Data godzina</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>Geräte-Typ</source>
+        <translation>Typ urządzenia</translation>
+    </message>
+    <message>
+        <source>Verbindungstyp</source>
+        <translation>Typ połączenia</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNSystemInfo</name>
+    <message>
+        <source>System Info</source>
+        <translation>Info systemu</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher</source>
+        <translation>Pamięć błędów</translation>
+    </message>
+    <message>
+        <source>Error Log</source>
+        <translation>Dziennik błędów</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNDatumUhrzeit</name>
+    <message>
+        <source>Windows System</source>
+        <translation>System Windows</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Godzina:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Zastosuj</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFenster</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Editieren</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Sollwert: </source>
+        <translation>Zadana: </translation>
+    </message>
+    <message>
+        <source>Istwert:</source>
+        <translation>Rzeczywista:</translation>
+    </message>
+    <message>
+        <source>Drahtgeschwindigkeit vom Bus</source>
+        <translation>Prędkość drutu z magistrali</translation>
+    </message>
+    <message>
+        <source>Pause:</source>
+        <translation>Przerwa:</translation>
+    </message>
+    <message>
+        <source>Heißdraht</source>
+        <translation>Gorący drut</translation>
+    </message>
+    <message>
+        <source>vom Bus</source>
+        <translation>z magistrali</translation>
+    </message>
+    <message>
+        <source>Soll</source>
+        <translation>Zad.</translation>
+    </message>
+    <message>
+        <source>Ist</source>
+        <translation>Rzecz.</translation>
+    </message>
+    <message>
+        <source>Motorströme</source>
+        <translation>Prądy silników</translation>
+    </message>
+    <message>
+        <source>M1:</source>
+        <translation>M1:</translation>
+    </message>
+    <message>
+        <source>M2:</source>
+        <translation>M2:</translation>
+    </message>
+    <message>
+        <source>Job Nr.</source>
+        <translation>Zadanie nr</translation>
+    </message>
+    <message>
+        <source>Toleranzen</source>
+        <translation>Tolerancje</translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation>1:</translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation>2:</translation>
+    </message>
+    <message>
+        <source>Zeit:</source>
+        <translation>Czas:</translation>
+    </message>
+    <message>
+        <source>Frontdrive</source>
+        <translation>Napęd przedni</translation>
+    </message>
+    <message>
+        <source>Reardrive</source>
+        <translation>Napęd tylny</translation>
+    </message>
+    <message>
+        <source>Vorwarnung</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Störung</source>
+        <translation>Usterka</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Średnia</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterFoerderbetrieb</name>
+    <message>
+        <source>Drahtgeschwindigkeit</source>
+        <translation>Prędkość drutu</translation>
+    </message>
+    <message>
+        <source>Drahtgeschwindigkeit vom Bus</source>
+        <translation>Prędkość drutu z magistrali</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterHeissdraht</name>
+    <message>
+        <source>Sollwert Strom</source>
+        <translation>Prąd zadany</translation>
+    </message>
+    <message>
+        <source>Heißdraht vom Bus</source>
+        <translation>Gorący drut z magistrali</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterRueckzug</name>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Długość</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterStickout</name>
+    <message>
+        <source>Pause</source>
+        <translation>Przerwa</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Długość</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterToleranzen</name>
+    <message>
+        <source>Toleranz 1</source>
+        <translation>Tolerancja 1</translation>
+    </message>
+    <message>
+        <source>Toleranz 2</source>
+        <translation>Tolerancja 2</translation>
+    </message>
+    <message>
+        <source>Ausblendezeit</source>
+        <translation>Czas wygaszania</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNJobFensterWarnungen</name>
+    <message>
+        <source>Motorstrom Vorwarnung Frontdrive</source>
+        <translation>Prąd silnika ostrzeżenie przód</translation>
+    </message>
+    <message>
+        <source>Motorstrom Störung Frontdrive</source>
+        <translation>Prąd silnika usterka przód</translation>
+    </message>
+    <message>
+        <source>Motorstrom Vorwarnung Reardrive</source>
+        <translation>Prąd silnika ostrzeżenie tył</translation>
+    </message>
+    <message>
+        <source>Motorstrom Störung Reardrive</source>
+        <translation>Prąd silnika usterka tył</translation>
+    </message>
+    <message>
+        <source>Messungen für Mittelwert</source>
+        <translation>Pomiary do średniej</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNServiceIntervalle</name>
+    <message>
+        <source>Betriebsstunden [h]</source>
+        <translation>Godziny pracy [h]</translation>
+    </message>
+    <message>
+        <source>Förderzeit [h]</source>
+        <translation>Czas podawania [h]</translation>
+    </message>
+    <message>
+        <source>Zyklen</source>
+        <translation>Cykle</translation>
+    </message>
+    <message>
+        <source>Fördermenge [m]</source>
+        <translation>Ilość podana [m]</translation>
+    </message>
+    <message>
+        <source>Vorgabe:</source>
+        <translation>Zadana:</translation>
+    </message>
+    <message>
+        <source>Aktuell:</source>
+        <translation>Aktualna:</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameQYNServiceIntervalleWerte</name>
+    <message>
+        <source>Vorgabe</source>
+        <translation>Wartość zadana</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Ein/Aus</source>
+        <translation>Wł./Wył.</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Komunikat</translation>
+    </message>
+    <message>
+        <source>Meldungstext</source>
+        <translation>Tekst komunikatu</translation>
     </message>
 </context>
 </TS>

@@ -16,13 +16,6 @@ bool GasSlotGueltig(int slot)
     return slot >= 0 && slot < ZAVGasartenAnzahl;
 }
 
-// The monitoring panel covers the whole window: it is shown again only when it holds its page.
-void MonitoringPanelZeigen(TMainForm* f)
-{
-    if (!f->PanelMonitoring->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
-        f->PanelMonitoring->show();
-}
-
 // Factor in thousandths: the entry times 1000, rounded half to even in extended precision, so
 // 1.0625 gives 1062 and 1.2346 gives 1235.
 int GasfaktorTausendstel(double faktor)
@@ -157,7 +150,7 @@ void TMainForm::AntwortEingabe(int code)
         break;
 
     case 20:
-        MonitoringPanelZeigen(this);
+        MonitoringPanelZeigen();
         schliessen();
         if (ok && LogDateiname.isEmpty())
             LogdateinameNeu();

@@ -24,13 +24,6 @@ QString TexteZeilen(std::initializer_list<const char*> labels)
     return teile.join(QLatin1Char('\n'));
 }
 
-// The monitoring panel covers the whole window: it is shown again only when it holds its page.
-void MonitoringPanelZeigen(TMainForm* f)
-{
-    if (!f->PanelMonitoring->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
-        f->PanelMonitoring->show();
-}
-
 // Opens the shunt page for a monitoring start: the regulator's home page goes on the history
 // whatever page asked, and the shunt type carries the offset of the monitoring start.
 void ShuntseiteFuerMonitoring(TMainForm* f)
@@ -164,13 +157,13 @@ void TMainForm::AntwortFrage(int code)
 
     case 9:
         if (ja) {
-            MonitoringPanelZeigen(this);
+            MonitoringPanelZeigen();
             verbergen();
             AufzeichnungStarten();
         } else if (nein) {
             LogdateinameNeu();
             ZAVMonitoringDateinameAnzeigen();
-            MonitoringPanelZeigen(this);
+            MonitoringPanelZeigen();
             verbergen();
         }
         break;
@@ -180,7 +173,7 @@ void TMainForm::AntwortFrage(int code)
             ZAVMonitoringDateinameAnzeigen();
         }
         if (ja || nein) {
-            MonitoringPanelZeigen(this);
+            MonitoringPanelZeigen();
             verbergen();
         }
         break;

@@ -219,6 +219,7 @@ void TKachel::Anordnen()
     const int b = width();
     const int h = height();
     m_label->setGeometry(BeschriftungsRechteck(b, h));
+    BeschriftungEinpassen();
     if (m_symbol)
         m_symbol->setGeometry(SymbolRechteck(b, h));
     if (m_gauge) {
@@ -288,6 +289,19 @@ void TKachel::RuhefarbeSetzen(const QColor& farbe)
 void TKachel::BeschriftungSetzen(const QString& text)
 {
     m_label->setText(text);
+    BeschriftungEinpassen();
+}
+
+// A long translated caption is drawn smaller rather than clipped; a font a page set on the label
+// becomes the new base.
+void TKachel::BeschriftungEinpassen()
+{
+    if (m_label->wordWrap() || m_label->text().contains(QLatin1Char('\n')) || m_label->width() <= 8)
+        return;
+    if (m_label->font() != m_beschriftungEingepasst)
+        m_beschriftungBasis = m_label->font();
+    m_beschriftungEingepasst = EingepassteSchrift(m_beschriftungBasis, m_label->text(), m_label->width() - 4);
+    m_label->setFont(m_beschriftungEingepasst);
 }
 
 QString TKachel::Beschriftung() const

@@ -148,6 +148,7 @@ protected:
 
 private:
     void Anordnen();
+    void BeschriftungEinpassen();
     void AussehenAktualisieren();
     bool WertSetzen(const QString& text, double metrisch, bool mitMinimum, int minimum, int maximum);
 
@@ -169,6 +170,8 @@ private:
     bool m_wertteileGebunden = false;
 
     QLabel* m_label = nullptr;
+    QFont m_beschriftungBasis;       // the caption font as set; shrunk only where a text overflows
+    QFont m_beschriftungEingepasst;  // the font last fitted
     QSvgWidget* m_symbol = nullptr;
     QFrame* m_rahmen[4] = {};
     TGauge* m_gauge = nullptr;

@@ -65,6 +65,7 @@ public:
     void FrameAnzeigen(int Seitennummer);
     void HoverAufheben(const QString& name);
     void AlleSeitenFreigeben(const QStringList& ausser);
+    void MonitoringPanelZeigen();
     // Frees one page frame by the name of its global ("FrameQYNJobFensterStickout"); names of
     // frames not built (yet) are skipped.
     void SeiteFreigeben(const QString& global);
@@ -132,6 +133,9 @@ public:
     bool ZAVMonitoringLogdateiAnlegen();             // creates the log file with its header
     bool ZAVMonitoringDiagrammeInitialisieren();
     bool ZAVMonitoringLogKachelnSetzen(int modus);
+    // Start of a monitoring run (shunt choice over the home page): device queries, new log name,
+    // page 40.
+    bool ZAVMonitoringStarten();
     bool ZAVGasverbrauchStartSpeichern(QString* fehler = nullptr); // consumption start into the settings
     bool ZAVKalibrierungStarten();                   // src/zav/service: calibration page
     bool ZAVKalibrierprotokollErstellen();
@@ -248,6 +252,29 @@ public:
     void ZAVHinweisNachSeitenwechsel(const QString& text);
     void ZAVAufAntwortWarten(quint32 verbindung);
     void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& aufruf);
+
+    // ---- DWU link (src/dwu) ----
+    // Connects the station's timers and ComPort events; runs once (later calls do nothing).
+    void DWUKomponentenErstellen();
+    // Builds one request frame and writes it. A frame that opens a transaction (DWUAntwortErwartet)
+    // returns after the reply was evaluated or the request given up; true when the station
+    // answered. wiederholung: a resend of the send time-out, which never waits.
+    bool DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederholung);
+    bool DWUTextSenden(const QString& text, bool wiederholung);
+    // Received bytes, each through the receive assembler; every good frame is evaluated.
+    void DataPacketDWUStringPacket(const QByteArray& daten);
+    // One reply frame with a correct checksum: ends the transaction, stores, refreshes the pages.
+    void DWUAntwortAuswerten(const QByteArray& rahmen);
+    void TimerDWUSendetimeoutTimer();
+    void TimerDWUDatenabfrageTimer(); // the poll of the page shown
+    QTimer TimerDWUSendetimeout;      // 500 ms
+    QTimer TimerDWUDatenabfrage;      // 200 ms until a station page sets its own interval
+    bool DataPacketDWUAktiv = false;  // ComPort's bytes go to the station's assembler
+    bool DWUKomponentenBereit = false;
+    bool DWUHaeltPort() const;        // the station, not the regulator, has the port open
+    void DWUPortAbgegeben();          // the regulator took the port: the station's link ends quietly
+    void DWUVerbindungVerloren(const char* grundLabel);
+    void DWUAufAntwortWarten(quint32 verbindung);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -12,12 +12,46 @@
 #include "app/SeiteEinstellungen.h"
 #include "app/SeiteSprache.h"
 #include "app/Texte.h"
+#include "qyn/Qyn_datumuhrzeit.h"
+#include "qyn/Qyn_home.h"
+#include "qyn/Qyn_jobeditoren.h"
+#include "qyn/Qyn_jobfenster.h"
+#include "qyn/Qyn_menues.h"
+#include "qyn/Qyn_serviceintervalle.h"
+#include "dwu/DWU_Einstellungen.h"
+#include "dwu/DWU_EinstellungenDWU.h"
+#include "dwu/DWU_EinstellungenEndschalter.h"
+#include "dwu/DWU_EinstellungenSoftware.h"
+#include "dwu/DWU_EinstellungenWartung.h"
+#include "dwu/DWU_Home.h"
+#include "dwu/DWU_Timing.h"
+#include "dwu/DWU_Verbindung.h"
+#include "qyn/Qyn_monitoring.h"
 #include "zav/pages/ZAV_Einstellungen.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
+#include "zav/pages/ZAV_Amortisationsrechner.h"
+#include "zav/pages/ZAV_Ausgangsstaudruck.h"
+#include "zav/pages/ZAV_Betriebsdaten.h"
+#include "zav/pages/ZAV_Durchfluss.h"
 #include "zav/pages/ZAV_EinstellungenZAV.h"
+#include "zav/pages/ZAV_Fehler.h"
+#include "zav/pages/ZAV_Fehlerspeicher.h"
+#include "zav/pages/ZAV_FlussOffset.h"
+#include "zav/pages/ZAV_Gasart.h"
+#include "zav/pages/ZAV_GasartKonfigurieren.h"
+#include "zav/pages/ZAV_GasartKonfigurierenWerte.h"
+#include "zav/pages/ZAV_GasflussDR.h"
 #include "zav/pages/ZAV_Home.h"
+#include "zav/pages/ZAV_Relaisbox.h"
+#include "zav/pages/ZAV_RelaisboxFehlerkonfiguration.h"
+#include "zav/pages/ZAV_Shunttyp.h"
+#include "zav/pages/ZAV_SpracheGeraet.h"
+#include "zav/pages/ZAV_Status.h"
+#include "zav/pages/ZAV_SystemInfo.h"
 #include "zav/pages/ZAV_Typ.h"
+#include "zav/pages/ZAV_Ventilfrequenz.h"
 #include "zav/pages/ZAV_Verbindung.h"
+#include "zav/pages/ZAV_Verbindungseinstellung.h"
 
 namespace {
 
@@ -73,19 +107,62 @@ const QList<FrameEintrag>& FrameListe()
 {
     static const QList<FrameEintrag> liste = {
         SEITE(FrameBenutzerlogin, "Benutzerlogin"),
+        SEITE(FrameQYNEinstellungen, "QYNEinstellungen"),
+        SEITE(FrameQYNHome, "Home"),
         FrameEintrag{QStringLiteral("FrameNavigation"), QStringLiteral("Navigation"),
                      []() -> TSeitenFrame* { return MainForm ? MainForm->FrameNavigation : nullptr; },
                      nullptr},
+        SEITE(FrameQYNSystem, "System"),
         SEITE(FrameSprache, "Sprache"),
+        SEITE(FrameQYNDatumUhrzeit, "DatumUhrzeit"),
+        SEITE(FrameQYNSystemInfo, "SystemInfo"),
+        SEITE(FrameQYNJobFenster, "JobFenster"),
+        SEITE(FrameQYNJobFensterFoerderbetrieb, "JobFensterFoerderbetrieb"),
+        SEITE(FrameQYNJobFensterHeissdraht, "JobFensterHeissdraht"),
+        SEITE(FrameQYNJobFensterStickout, "JobFensterStickout"),
+        SEITE(FrameQYNJobFensterRueckzug, "JobFensterRueckzug"),
+        SEITE(FrameQYNJobFensterToleranzen, "JobFensterToleranzen"),
+        SEITE(FrameQYNJobFensterWarnungen, "JobFensterWarnungen"),
+        SEITE(FrameQYNServiceIntervalle, "ServiceIntervalle"),
+        SEITE(FrameQYNServiceIntervalleWerte, "ServiceIntervalleWerte"),
         SEITE(FrameGeraeteauswahl, "Geraeteauswahl"),
         SEITE(FrameEinstellungen, "Einstellungen"),
         SEITE(FrameModule, "Module"),
         SEITE(FrameZAVHome, "ZAVHome"),
         SEITE(FrameZAVEinstellungen, "ZAVEinstellungen"),
         SEITE(FrameZAVVerbindung, "ZAVVerbindung"),
+        SEITE(FrameZAVDurchfluss, "ZAVDurchfluss"),
+        SEITE(FrameZAVStatus, "ZAVStatus"),
+        SEITE(FrameZAVGasart, "ZAVGasart"),
+        SEITE(FrameZAVGasartKonfigurieren, "ZAVGasartKonfigurieren"),
+        SEITE(FrameZAVGasartKonfigurierenWerte, "ZAVGasartKonfigurierenWerte"),
+        SEITE(FrameZAVFehler, "ZAVFehler"),
+        SEITE(FrameZAVFehlerspeicher, ""), // no hover procedure
+        SEITE(FrameZAVSpracheGeraet, "ZAVSprache"),
+        SEITE(FrameZAVSystemInfo, "ZAVSystemInfo"),
+        SEITE(FrameZAVBetriebsdaten, "ZAVBetriebsdaten"),
+        SEITE(FrameZAVVentilfrequenz, "ZAVVentilfrequenz"),
+        SEITE(FrameZAVVerbindungseinstellung, "ZAVVerbindungseinstellung"),
         SEITE(FrameZAVEinstellungenZAV, "ZAVEinstellungenZAV"),
+        SEITE(FrameZAVGasFlussDR, "ZAVGasFlussDR"),
         SEITE(FrameZAVEinstellungenSoftware, "ZAVEinstellungenSoftware"),
+        SEITE(FrameZAVShunttyp, "ZAVShunttyp"),
+        SEITE(FrameZAVAmortisationsrechner, "ZAVAmortisationsrechner"),
+        SEITE(FrameZAVRelaisbox, "ZAVRelaisbox"),
+        SEITE(FrameZAVRelaisboxFehlerkonfiguration, "ZAVRelaisboxFehlerkonfiguration"),
         SEITE(FrameZAVTyp, "ZAVTyp"),
+        // Also cleared by the others, so a lit tile never stays lit when the pointer leaves.
+        SEITE(FrameZAVAusgangsstaudruck, "ZAVAusgangsstaudruck"),
+        SEITE(FrameZAVFlussOffset, "ZAVFlussOffset"),
+        SEITE(FrameQYNMonitoring, ""), // no hover procedure
+        SEITE(FrameDWUHome, "DWUHome"),
+        SEITE(FrameDWUEinstellungen, "DWUEinstellungen"),
+        SEITE(FrameDWUEinstellungenDWU, "DWUEinstellungenDWU"),
+        SEITE(FrameDWUEinstellungenSoftware, "DWUEinstellungenSoftware"),
+        SEITE(FrameDWUEinstellungenWartung, "DWUEinstellungenWartung"),
+        SEITE(FrameDWUTiming, "DWUTiming"),
+        SEITE(FrameDWUVerbindung, "DWUVerbindung"),
+        SEITE(FrameDWUEinstellungenEndschalter, "DWUEinstellungenEndschalter"),
     };
     return liste;
 }
@@ -121,6 +198,18 @@ void TMainForm::AlleSeitenFreigeben(const QStringList& ausser)
             e.freigeben();
 }
 
+// The monitoring panel covers the whole window: it is shown again only when it holds a live page
+// (a freed frame is hidden at once and deleted later).
+void TMainForm::MonitoringPanelZeigen()
+{
+    const auto kinder = PanelMonitoring->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QWidget* w : kinder)
+        if (!w->isHidden()) {
+            PanelMonitoring->show();
+            return;
+        }
+}
+
 void TMainForm::HoverAufheben(const QString& name)
 {
     for (const FrameEintrag& e : FrameListe()) {
@@ -138,6 +227,9 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
     PanelJobfenster->hide();
     PanelHinweis->hide();
     PanelMonitoring->hide();
+    // Home leaves the QYN monitoring page behind its hidden panel; it goes when another page comes.
+    if (Seitennummer != 14)
+        Freigeben({"FrameQYNMonitoring"});
 
     FrameNavigation->HomeFreigeben(true);
     FrameNavigation->ZurueckModusSetzen(false);
@@ -199,6 +291,111 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
             titel("LabelModule");
         }
         break;
+    case 5: {
+        Freigeben({"FrameGeraeteauswahl"});
+        TFrameQYNHome* frame = FrameQYNHome.data();
+        if (frame)
+            FrameZeigen(frame, PanelMain);
+        else
+            FrameErstellen(FrameQYNHome, PanelMain);
+        AktivesGeraet = 1;
+        titel("LabelHomeQYN");
+        break;
+    }
+    case 6:
+        Freigeben({"FrameQYNHome", "FrameSprache"});
+        FrameErstellen(FrameQYNEinstellungen, PanelMain);
+        titel("LabelEinstellungen");
+        break;
+    case 7: {
+        // From the home page in view mode, back from an editor page in edit mode.
+        if (FrameQYNHome) {
+            Freigeben({"FrameQYNHome"});
+            Freigeben({"FrameQYNJobFenster"});
+            FrameErstellen(FrameQYNJobFenster, PanelMain, false);
+        }
+        for (const char* editor : {"FrameQYNJobFensterFoerderbetrieb", "FrameQYNJobFensterHeissdraht",
+                                   "FrameQYNJobFensterRueckzug", "FrameQYNJobFensterStickout",
+                                   "FrameQYNJobFensterToleranzen", "FrameQYNJobFensterWarnungen"}) {
+            const FrameEintrag* e = EintragZu(QLatin1String(editor));
+            if (e && e->frame()) {
+                e->freigeben();
+                Freigeben({"FrameQYNJobFenster"});
+                FrameErstellen(FrameQYNJobFenster, PanelMain, true);
+            }
+        }
+        // Back while a value prompt was open: the prompt had already freed the editor page, and
+        // the user was editing, so the window opens in edit mode.
+        if (!FrameQYNJobFenster)
+            FrameErstellen(FrameQYNJobFenster, PanelMain, true);
+        FrameZeigen(FrameQYNJobFenster.data(), PanelMain);
+        titel("LabelJobfenster");
+        break;
+    }
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13: {
+        Freigeben({"FrameQYNJobFenster"});
+        auto editor = [&](auto& global) {
+            if (global) {
+                global->WerteAnzeigen();
+                return;
+            }
+            FrameErstellen(global, PanelMain);
+            titel("LabelJobfenster");
+        };
+        switch (Seitennummer) {
+        case 8: editor(FrameQYNJobFensterFoerderbetrieb); break;
+        case 9: editor(FrameQYNJobFensterHeissdraht); break;
+        case 10: editor(FrameQYNJobFensterRueckzug); break;
+        case 11: editor(FrameQYNJobFensterStickout); break;
+        case 12: editor(FrameQYNJobFensterToleranzen); break;
+        default: editor(FrameQYNJobFensterWarnungen); break;
+        }
+        break;
+    }
+    case 15:
+        Freigeben({"FrameQYNHome"});
+        FrameErstellen(FrameQYNSystemInfo, PanelMain);
+        titel("LabelSystemInfo");
+        break;
+    case 20:
+        Freigeben({"FrameQYNEinstellungen"});
+        FrameErstellen(FrameQYNSystem, PanelMain);
+        titel("LabelSystem");
+        break;
+    case 22:
+        Freigeben({"FrameQYNEinstellungen"});
+        FrameErstellen(FrameQYNServiceIntervalle, PanelMain);
+        titel("LabelServiceintervalle");
+        break;
+    case 23: {
+        if (ServiceintervallAuswahl < 0 || ServiceintervallAuswahl > 3)
+            ServiceintervallAuswahl = 0;
+        Freigeben({"FrameQYNServiceIntervalle"});
+        const QYNServiceintervalle& s = *this;
+        const bool aktiv[4] = {s.BetriebsstundenAktiv, s.FoerderzeitAktiv, s.ZyklenAktiv, s.FoerdermengeAktiv};
+        const double vorgabe[4] = {s.BetriebsstundenVorgabe, s.FoerderzeitVorgabe, double(s.ZyklenVorgabe),
+                                   s.FoerdermengeVorgabe};
+        const QString meldung[4] = {s.BetriebsstundenMeldung, s.FoerderzeitMeldung, s.ZyklenMeldung,
+                                    s.FoerdermengeMeldung};
+        const char* name[4] = {"LabelBetriebsstunden", "LabelFoerderzeit", "LabelZyklen", "LabelFoerdermenge"};
+        const int i = ServiceintervallAuswahl;
+        if (FrameQYNServiceIntervalleWerte)
+            FrameQYNServiceIntervalleWerte->WerteAnzeigen(vorgabe[i], aktiv[i], meldung[i]);
+        else
+            FrameErstellen(FrameQYNServiceIntervalleWerte, PanelMain, aktiv[i], vorgabe[i], meldung[i]);
+        LabelMenu->setText(Texte("LabelServiceintervalle") + QStringLiteral(": ") + Texte(name[i]));
+        break;
+    }
+    case 29:
+        Freigeben({"FrameQYNSystem"});
+        FrameErstellen(FrameQYNDatumUhrzeit, PanelMain);
+        titel("LabelDatumUhrzeit");
+        break;
     case 33: {
         Freigeben({"FrameGeraeteauswahl"});
         TFrameZAVTyp* frame = FrameZAVTyp.data();
@@ -225,6 +422,41 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
         FrameNavigation->LabelRegelungsart->show();
         break;
     }
+    case 35:
+        Freigeben({"FrameZAVEinstellungenZAV", "FrameZAVHome", "FrameZAVDurchfluss"});
+        FrameErstellen(FrameZAVDurchfluss, PanelMain);
+        titel("LabelSollflussGrundkennlinie");
+        break;
+    case 36:
+        Freigeben({"FrameZAVHome", "FrameZAVGasart"});
+        FrameErstellen(FrameZAVGasart, PanelMain)->SichtbarkeitAnzeigen();
+        titel("LabelGasartAuswaehlen");
+        break;
+    case 37:
+        Freigeben({"FrameZAVHome", "FrameZAVStatus"});
+        FrameErstellen(FrameZAVStatus, PanelMain);
+        titel("LabelStatus");
+        break;
+    case 38:
+        Freigeben({"FrameZAVHome", "FrameZAVSystemInfo"});
+        FrameErstellen(FrameZAVSystemInfo, PanelMain);
+        titel("LabelSystemInfo");
+        break;
+    case 39:
+        Freigeben({"FrameZAVSystemInfo", "FrameZAVBetriebsdaten"});
+        FrameErstellen(FrameZAVBetriebsdaten, PanelMain);
+        titel("LabelBetriebsdaten");
+        break;
+    case 41:
+        Freigeben({"FrameZAVStatus", "FrameZAVFehler"});
+        FrameErstellen(FrameZAVFehler, PanelMain);
+        titel("LabelFehler");
+        break;
+    case 42:
+        Freigeben({"FrameZAVStatus", "FrameZAVFehlerspeicher"});
+        FrameErstellen(FrameZAVFehlerspeicher, PanelMain);
+        titel("LabelFehlerspeicher");
+        break;
     case 43:
         Freigeben({"FrameZAVHome", "FrameSprache", "FrameZAVEinstellungen"});
         FrameErstellen(FrameZAVEinstellungen, PanelMain);
@@ -234,6 +466,22 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
         Freigeben({"FrameZAVEinstellungen", "FrameZAVEinstellungenSoftware"});
         FrameErstellen(FrameZAVEinstellungenSoftware, PanelMain);
         titel("LabelEinstellungenSoftware");
+        break;
+    case 46:
+        Freigeben({"FrameZAVEinstellungen", "FrameZAVAmortisationsrechner"});
+        FrameErstellen(FrameZAVAmortisationsrechner, PanelMain);
+        titel("LabelAmortisationsrechner");
+        break;
+    case 47:
+        Freigeben({"FrameZAVEinstellungen", "FrameZAVRelaisbox"});
+        FrameErstellen(FrameZAVRelaisbox, PanelMain);
+        titel("LabelEinstellungenRelaisbox");
+        break;
+    case 48:
+        // Built here like every page; no instance exists before the page is first requested.
+        Freigeben({"FrameZAVRelaisbox", "FrameZAVRelaisboxFehlerkonfiguration"});
+        FrameErstellen(FrameZAVRelaisboxFehlerkonfiguration, PanelMain);
+        titel("LabelEinstellungenRelaisboxFehlerkonfiguration");
         break;
     case 50:
         Freigeben({"FrameZAVEinstellungen", "FrameZAVEinstellungenZAV"});
@@ -246,6 +494,117 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
         PanelMain->show();
         FrameErstellen(FrameZAVVerbindung, PanelMain, true);
         titel("LabelVerbindung");
+        break;
+    case 52:
+        Freigeben({"FrameZAVEinstellungenZAV", "FrameZAVGasartKonfigurieren"});
+        FrameErstellen(FrameZAVGasartKonfigurieren, PanelMain);
+        titel("LabelGasartenKonfigurieren");
+        break;
+    case 53: {
+        Freigeben({"FrameZAVGasartKonfigurieren", "FrameZAVGasartKonfigurierenWerte"});
+        // Only the gas tiles of page 52 set the slot; anything else is no slot of the table.
+        const int s = qBound(0, ZAVGasartAuswahl, ZAVGasartenAnzahl - 1);
+        FrameErstellen(FrameZAVGasartKonfigurierenWerte, PanelMain, ZAVGasname[s], ZAVGasfaktor[s] / 1000.0,
+                       ZAVGasSichtbar[s], ZAVGasAenderbar[s]);
+        LabelMenu->setText(Texte("LabelGasartenKonfigurieren") + QStringLiteral(": ") + Texte("LabelGas")
+                           + QLatin1Char(' ') + QString::number(s + 1));
+        break;
+    }
+    case 54:
+        Freigeben({"FrameZAVEinstellungenZAV", "FrameZAVSpracheGeraet"});
+        FrameErstellen(FrameZAVSpracheGeraet, PanelMain);
+        titel("LabelGeraeteSprache");
+        break;
+    case 55:
+        Freigeben({"FrameZAVEinstellungenZAV", "FrameZAVVentilfrequenz"});
+        FrameErstellen(FrameZAVVentilfrequenz, PanelMain);
+        titel("LabelVentilfrequenz");
+        break;
+    case 56:
+        Freigeben({"FrameZAVEinstellungenZAV", "FrameZAVFlussOffset"});
+        FrameErstellen(FrameZAVFlussOffset, PanelMain);
+        titel("LabelFlussOffset");
+        break;
+    case 57:
+        Freigeben({"FrameZAVEinstellungenZAV", "FrameZAVAusgangsstaudruck"});
+        FrameErstellen(FrameZAVAusgangsstaudruck, PanelMain);
+        titel("LabelAusgangsstaudruck");
+        break;
+    case 58:
+        Freigeben({"FrameZAVEinstellungenZAV", "FrameZAVVerbindungseinstellung"});
+        FrameErstellen(FrameZAVVerbindungseinstellung, PanelMain);
+        titel("LabelVerbindungseinstellungZAV");
+        break;
+    case 59:
+        Freigeben({"FrameZAVEinstellungenZAV", "FrameZAVHome", "FrameZAVShunttyp"});
+        FrameErstellen(FrameZAVShunttyp, PanelMain);
+        titel("LabelShunttyp");
+        break;
+    case 60:
+        Freigeben({"FrameZAVEinstellungenZAV", "FrameZAVGasFlussDR"});
+        FrameErstellen(FrameZAVGasFlussDR, PanelMain);
+        titel("LabelGasFlussDR");
+        break;
+    case 14: {
+        Freigeben({"FrameQYNHome", "FrameQYNMonitoring"});
+        GraphHintergrund = 0xFFFFFF;
+        TFrameQYNMonitoring* frame = FrameErstellen(FrameQYNMonitoring, PanelMonitoring, QColor(Qt::white),
+                                                    QYNMonitoringOrdner(MonitoringPfad), 2);
+        PanelMonitoring->show();
+        LabelMenu->setText(QString());
+        // Test data, no device: stops once the page is left (freed, or another page requested).
+        QYNMonitoringTestdatenFuellen(frame, [this, frame] {
+            return FrameQYNMonitoring.data() == frame && !TimerMenu.isActive();
+        });
+        break;
+    }
+    case 62: {
+        Freigeben({"FrameGeraeteauswahl"});
+        TFrameDWUHome* frame = FrameDWUHome.data();
+        if (frame)
+            FrameZeigen(frame, PanelMain);
+        else
+            FrameErstellen(FrameDWUHome, PanelMain);
+        AktivesGeraet = 3;
+        titel("LabelHomeDWU");
+        break;
+    }
+    case 63:
+        Freigeben({"FrameDWUHome", "FrameDWUEinstellungenDWU", "FrameDWUTiming"});
+        FrameErstellen(FrameDWUTiming, PanelMain);
+        titel("LabelTiming");
+        break;
+    case 64:
+        Freigeben({"FrameDWUHome", "FrameSprache", "FrameDWUEinstellungen"});
+        FrameErstellen(FrameDWUEinstellungen, PanelMain);
+        titel("LabelEinstellungen");
+        break;
+    case 65:
+        Freigeben({"FrameDWUEinstellungen", "FrameDWUEinstellungenSoftware"});
+        FrameErstellen(FrameDWUEinstellungenSoftware, PanelMain);
+        titel("LabelEinstellungenSoftware");
+        break;
+    case 66:
+        Freigeben({"FrameDWUEinstellungenSoftware", "FrameDWUVerbindung"});
+        // The port scan paints "scan..." while it runs: the host is on screen before the page.
+        PanelMain->show();
+        FrameErstellen(FrameDWUVerbindung, PanelMain, true);
+        titel("LabelVerbindung");
+        break;
+    case 67:
+        Freigeben({"FrameDWUEinstellungen", "FrameDWUEinstellungenWartung", "FrameDWUEinstellungenDWU"});
+        FrameErstellen(FrameDWUEinstellungenDWU, PanelMain);
+        titel("LabelEinstellungenDWU");
+        break;
+    case 68:
+        Freigeben({"FrameDWUEinstellungenDWU", "FrameDWUEinstellungenWartung"});
+        FrameErstellen(FrameDWUEinstellungenWartung, PanelMain);
+        titel("LabelEinstellungenDWUWartung");
+        break;
+    case 69:
+        Freigeben({"FrameDWUEinstellungenDWU", "FrameDWUEinstellungenEndschalter"});
+        FrameErstellen(FrameDWUEinstellungenEndschalter, PanelMain);
+        titel("LabelEinstellungenDWUEndschalter");
         break;
     default:
         // An id without a page (yet): the frames stay as they are and the title is not changed.

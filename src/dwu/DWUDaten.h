@@ -1,13 +1,55 @@
 #pragma once
-// Values of the cleaning station held by the main form. The station's link and pages come with
-// their own work; these are the fields the shell's prompts and answers already write.
-struct DWUDaten
+
+#include <QtGlobal>
+
+#include "dwu/DWUProtokoll.h"
+
+// The cleaning station's record in the main form: link state, receive assembler and the station's
+// values. Everything starts at zero; nothing but the port number (Programmeinstellungen) is saved.
+struct DWUVerbindungsdaten
 {
-    bool DWUAbfragePause = false;
-    int DWUVerbindung = 0;
-    int DWUFraeszeit = 0;
-    int DWUPausenzeit = 0;
-    int DWUStartverzoegerung = 0;
-    int DWUHubtimeout = 0;
-    int DWUReinigungszyklen = 1;
+    int DWUVerbindung = 0;                 // 0 not connected, 1 connected; written only by DWUVerbinden
+    bool DWUAntwortErwartet = false;       // set by a request builder: the next frame opens a transaction
+    bool DWUAntwortAusstehend = false;     // a transaction is open
+    quint8 DWULetzteAnfrage[DWUProtokoll::MaxNutzdaten] = {}; // payload of the open transaction
+    quint8 DWULetzteAnfrageLaenge = 0;
+    int DWUWiederholungen = 0;             // time-out expiries of the open transaction
+    int DWUOhneAntwort = 0;                // frames written since the last valid reply
+    DWUEmpfaenger DWUEmpfang;              // receive assembler (buffer, index, end)
+};
+
+// Values the station's replies fill (and the prompts of the timing and cycle settings write).
+struct DWUGeraetewerte
+{
+    quint8 DWUSchritt = 0;                 // step of the station's state machine
+    // Order: SpannenOffen (option 2), SpannenZu (3), HubUnten (1), HubOben (4), Drehkontrolle (5),
+    // DAVStart (6), DAVZu (7), DAVOffen (8); DWUOptionIndex maps an option number to its slot.
+    bool DWUOptionen[8] = {};
+    int DWUReinigungszyklen = 0;           // cleaning cycles per start, 1 or 2
+    quint8 DWUStatus = 0;                  // the home page's LED
+    int DWUFraeszeit = 0;                  // ms
+    int DWUPausenzeit = 0;                 // ms
+    int DWUStartverzoegerung = 0;          // DAV start delay, ms
+    int DWUHubtimeout = 0;                 // ms
+    quint32 DWUZyklenGut = 0;
+    quint32 DWUZyklenSchlecht = 0;
+
+    // Slot in DWUOptionen of option number 1..8; -1 for any other number.
+    static int DWUOptionIndex(int option)
+    {
+        static const int slot[9] = {-1, 2, 0, 1, 3, 4, 5, 6, 7};
+        return option >= 1 && option <= 8 ? slot[option] : -1;
+    }
+    bool DWUOption(int option) const
+    {
+        const int i = DWUOptionIndex(option);
+        return i >= 0 && DWUOptionen[i];
+    }
+};
+
+struct DWUDaten : DWUVerbindungsdaten, DWUGeraetewerte
+{
+    bool DWUAbfragePause = false;          // the station's poll skips while set
+    quint32 DWUVerbindungsNummer = 0;      // counts connects and disconnects; ends waits of an old link
+    quint32 DWUAntwortenGezaehlt = 0;      // valid replies since start; tells a sender its request was answered
 };

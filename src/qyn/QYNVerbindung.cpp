@@ -2,6 +2,7 @@
 
 #include "app/Navigation.h"
 #include "app/Texte.h"
+#include "qyn/Qyn_home.h"
 
 // No QYN device is ever contacted: the flag only gates the wire-feed pages.
 void TMainForm::QYNVerbindungSetzen(bool verbunden, bool aktualisieren)
@@ -13,6 +14,6 @@ void TMainForm::QYNVerbindungSetzen(bool verbunden, bool aktualisieren)
             FrameNavigation->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
     }
     QYNVerbunden = verbunden;
-    // The QYN home page refreshes its tiles here once it exists.
-    Q_UNUSED(aktualisieren);
+    if (FrameQYNHome && aktualisieren)
+        FrameQYNHome->FreigabenAktualisieren();
 }

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "zav/link/Zav_funktionen.h"
+#include "zav/pages/ZAV_Fehlerspeicher.h"
 
 // The poll: while a regulator is linked, TimerZAVDatenabfrage asks it for the values of the page
 // on screen. Every query waits for its reply, so a tick lasts as long as its replies take, and the
@@ -23,8 +24,11 @@ bool KalibrierungJustageAnzeigeAktiv()
     return false;
 }
 
-// Waiting for the error-memory page: if (FrameZAVFehlerspeicher) FrameZAVFehlerspeicher->FehlerspeicherAnzeigen().
-void FehlerspeicherAnzeigen() {}
+void FehlerspeicherAnzeigen()
+{
+    if (FrameZAVFehlerspeicher)
+        FrameZAVFehlerspeicher->FehlerspeicherAnzeigen();
+}
 
 // Waiting for the monitoring work: ZAVGasverbrauchAnzeigen() of the operating-data page's
 // gas-consumption measurement.

@@ -3,8 +3,22 @@
 #include <QLabel>
 
 #include "app/Navigation.h"
+#include "zav/pages/ZAV_Ausgangsstaudruck.h"
+#include "zav/pages/ZAV_Betriebsdaten.h"
+#include "zav/pages/ZAV_Durchfluss.h"
 #include "zav/pages/ZAV_EinstellungenZAV.h"
+#include "zav/pages/ZAV_FlussOffset.h"
+#include "zav/pages/ZAV_Gasart.h"
+#include "zav/pages/ZAV_GasartKonfigurieren.h"
+#include "zav/pages/ZAV_GasartKonfigurierenWerte.h"
+#include "zav/pages/ZAV_GasflussDR.h"
 #include "zav/pages/ZAV_Home.h"
+#include "zav/pages/ZAV_Relaisbox.h"
+#include "zav/pages/ZAV_RelaisboxFehlerkonfiguration.h"
+#include "zav/pages/ZAV_Status.h"
+#include "zav/pages/ZAV_SystemInfo.h"
+#include "zav/pages/ZAV_Ventilfrequenz.h"
+#include "zav/pages/ZAV_Verbindungseinstellung.h"
 
 // The page operations the reply parser asks for. A page is refreshed only while it exists (its
 // global frame pointer is set). The ZAV pages and the monitoring page come with their own work;
@@ -28,16 +42,31 @@ void HomeDurchflussAnzeigen(const A& a)
     if (FrameZAVHome)
         FrameZAVHome->DurchflussAnzeigen(a.wert, a.grenze1, int(a.grenze2));
 }
-// Waiting for the ZAV pages: FrameZAVStatus->VersorgungsspannungAnzeigen(a.wert, a.grenze1, a.grenze2).
-void StatusVersorgungsspannungAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVStatus->StromAnzeigen(a.wert, a.grenze1).
-void StatusStromAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVStatus->EingangsdruckAnzeigen(a.wert, a.grenze1).
-void StatusEingangsdruckAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVStatus->AusgangsdruckAnzeigen(a.wert, a.grenze1).
-void StatusAusgangsdruckAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVStatus->MedienTemperaturAnzeigen(a.wert, a.grenze1, a.grenze2).
-void StatusMedienTemperaturAnzeigen(const A&) {}
+void StatusVersorgungsspannungAnzeigen(const A& a)
+{
+    if (FrameZAVStatus)
+        FrameZAVStatus->VersorgungsspannungAnzeigen(a.wert, int(a.grenze1), int(a.grenze2));
+}
+void StatusStromAnzeigen(const A& a)
+{
+    if (FrameZAVStatus)
+        FrameZAVStatus->StromAnzeigen(a.wert, int(a.grenze1));
+}
+void StatusEingangsdruckAnzeigen(const A& a)
+{
+    if (FrameZAVStatus)
+        FrameZAVStatus->EingangsdruckAnzeigen(a.wert, int(a.grenze1));
+}
+void StatusAusgangsdruckAnzeigen(const A& a)
+{
+    if (FrameZAVStatus)
+        FrameZAVStatus->AusgangsdruckAnzeigen(a.wert, int(a.grenze1));
+}
+void StatusMedienTemperaturAnzeigen(const A& a)
+{
+    if (FrameZAVStatus)
+        FrameZAVStatus->MedienTemperaturAnzeigen(a.wert, int(a.grenze1), int(a.grenze2));
+}
 void EinstellungenZAVVerbindungFreigeben(const A&)
 {
     if (FrameZAVEinstellungenZAV)
@@ -48,50 +77,110 @@ void EinstellungenZAVBeleuchtungAnzeigen(const A&)
     if (FrameZAVEinstellungenZAV)
         FrameZAVEinstellungenZAV->BeleuchtungAnzeigen();
 }
-// Waiting for the ZAV pages: FrameZAVGasart->SichtbarkeitAnzeigen().
-void GasartSichtbarkeitAnzeigen(const A&) {}
-// Waiting for the ZAV pages: LabelGasart1Typ..LabelGasart10Typ of FrameZAVGasart and of
-// FrameZAVGasartKonfigurieren := a.texte[0..9].
-void GasnamenAnzeigen(const A&) {}
-// Waiting for the ZAV pages: LabelGasart1Faktor..LabelGasart10Faktor of FrameZAVGasartKonfigurieren
-// := a.texte[0..9].
-void GasfaktorenAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVGasartKonfigurierenWerte->WerteAnzeigen(ZAVGasname[k],
-// ZAVGasfaktor[k] / 1000, ZAVGasSichtbar[k], ZAVGasAenderbar[k]) with k = a.ganzzahl.
-void GasartWerteAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVDurchfluss->DurchflussAnzeigen(a.wert, a.grenze1).
-void DurchflussAnzeigen(const A&) {}
+void GasartSichtbarkeitAnzeigen(const A&)
+{
+    if (FrameZAVGasart)
+        FrameZAVGasart->SichtbarkeitAnzeigen();
+}
+void GasnamenAnzeigen(const A& a)
+{
+    if (FrameZAVGasart)
+        FrameZAVGasart->NamenAnzeigen(a.texte);
+    if (FrameZAVGasartKonfigurieren)
+        FrameZAVGasartKonfigurieren->NamenAnzeigen(a.texte);
+}
+void GasfaktorenAnzeigen(const A& a)
+{
+    if (FrameZAVGasartKonfigurieren)
+        FrameZAVGasartKonfigurieren->FaktorenAnzeigen(a.texte);
+}
+void GasartWerteAnzeigen(const A& a)
+{
+    const int k = a.ganzzahl;
+    if (FrameZAVGasartKonfigurierenWerte && MainForm && k >= 0 && k < ZAVGasartenAnzahl)
+        FrameZAVGasartKonfigurierenWerte->WerteAnzeigen(MainForm->ZAVGasname[k], MainForm->ZAVGasfaktor[k] / 1000.0,
+                                                        MainForm->ZAVGasSichtbar[k], MainForm->ZAVGasAenderbar[k]);
+}
+void DurchflussAnzeigen(const A& a)
+{
+    if (FrameZAVDurchfluss)
+        FrameZAVDurchfluss->DurchflussAnzeigen(a.wert, int(a.grenze1));
+}
 // Waiting for the monitoring work: FrameZAVMonitoring->BasisFlussAnzeigen(a.wert, a.grenze1).
 void MonitoringBasisFlussAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVGasFlussDR->GasflussAnzeigen(a.wert, a.grenze1, a.grenze2).
-void GasFlussDRAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVVentilfrequenz->VentilfrequenzAnzeigen(a.wert, a.grenze1, a.grenze2).
-void VentilfrequenzAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVSystemInfo->LabelFirmwareWert->setText(a.texte[0]).
-void SystemInfoFirmware(const A&) {}
-// Waiting for the ZAV pages: FrameZAVSystemInfo->LabelSeriennummerWert->setText(a.texte[0]).
-void SystemInfoSeriennummer(const A&) {}
-// Waiting for the ZAV pages: FrameZAVBetriebsdaten->PanelMessung enabled (never disabled here).
-void BetriebsdatenMessungFreigeben(const A&) {}
-// Waiting for the ZAV pages: FrameZAVSystemInfo->LabelJustageWert->setText(a.texte[0]).
-void SystemInfoJustagedatum(const A&) {}
-// Waiting for the ZAV pages: LabelJahrWert, LabelKWWert, LabelNummerWert of FrameZAVSystemInfo
-// := a.texte[0..2].
-void SystemInfoGeraeteseriennummer(const A&) {}
-// Waiting for the ZAV pages: LabelPowerCyclesWert, LabelUnterspannungWert, LabelNormalspannungWert,
-// LabelUeberspannungWert, LabelFlussregelungWert, LabelDruckregelungWert, LabelGasverbrauchWert of
-// FrameZAVBetriebsdaten := a.texte[0..6].
-void BetriebsdatenAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVFlussOffset->FlussOffsetAnzeigen(a.wert, a.grenze1, a.grenze2).
-void FlussOffsetAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVAusgangsstaudruck->DruckAnzeigen(a.wert, a.grenze1).
-void AusgangsstaudruckAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVVerbindungseinstellung->EinstellungenAnzeigen().
-void VerbindungseinstellungAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVRelaisboxFehlerkonfiguration->FehlerklassenAnzeigen().
-void RelaisboxFehlerklassenAnzeigen(const A&) {}
-// Waiting for the ZAV pages: FrameZAVRelaisbox->SchaltmodusAnzeigen().
-void RelaisboxSchaltmodusAnzeigen(const A&) {}
+void GasFlussDRAnzeigen(const A& a)
+{
+    if (FrameZAVGasFlussDR)
+        FrameZAVGasFlussDR->GasflussAnzeigen(a.wert, int(a.grenze1), int(a.grenze2));
+}
+void VentilfrequenzAnzeigen(const A& a)
+{
+    if (FrameZAVVentilfrequenz)
+        FrameZAVVentilfrequenz->VentilfrequenzAnzeigen(int(a.wert), int(a.grenze1), int(a.grenze2));
+}
+// The system-info and operating-data pages have no refresh operations: the replies write their labels.
+void SystemInfoFirmware(const A& a)
+{
+    if (FrameZAVSystemInfo && !a.texte.isEmpty())
+        FrameZAVSystemInfo->LabelFirmwareWert->setText(a.texte.first());
+}
+void SystemInfoSeriennummer(const A& a)
+{
+    if (FrameZAVSystemInfo && !a.texte.isEmpty())
+        FrameZAVSystemInfo->LabelSeriennummerWert->setText(a.texte.first());
+}
+void BetriebsdatenMessungFreigeben(const A&)
+{
+    // Never locked again here: a known serial number stays known for the page's life.
+    if (FrameZAVBetriebsdaten)
+        FrameZAVBetriebsdaten->PanelMessung->PanelSperren(false);
+}
+void SystemInfoJustagedatum(const A& a)
+{
+    if (FrameZAVSystemInfo && !a.texte.isEmpty())
+        FrameZAVSystemInfo->LabelJustageWert->setText(a.texte.first());
+}
+void SystemInfoGeraeteseriennummer(const A& a)
+{
+    if (!FrameZAVSystemInfo || a.texte.size() < 3)
+        return;
+    FrameZAVSystemInfo->LabelJahrWert->setText(a.texte.at(0));
+    FrameZAVSystemInfo->LabelKWWert->setText(a.texte.at(1));
+    FrameZAVSystemInfo->LabelNummerWert->setText(a.texte.at(2));
+}
+void BetriebsdatenAnzeigen(const A& a)
+{
+    if (!FrameZAVBetriebsdaten)
+        return;
+    const QList<QLabel*> labels = FrameZAVBetriebsdaten->Zaehlerlabels();
+    for (int i = 0; i < labels.size() && i < a.texte.size(); ++i)
+        labels.at(i)->setText(a.texte.at(i));
+}
+void FlussOffsetAnzeigen(const A& a)
+{
+    if (FrameZAVFlussOffset)
+        FrameZAVFlussOffset->FlussOffsetAnzeigen(int(a.wert), int(a.grenze1), int(a.grenze2));
+}
+void AusgangsstaudruckAnzeigen(const A& a)
+{
+    if (FrameZAVAusgangsstaudruck)
+        FrameZAVAusgangsstaudruck->DruckAnzeigen(a.wert, int(a.grenze1));
+}
+void VerbindungseinstellungAnzeigen(const A&)
+{
+    if (FrameZAVVerbindungseinstellung)
+        FrameZAVVerbindungseinstellung->EinstellungenAnzeigen();
+}
+void RelaisboxFehlerklassenAnzeigen(const A&)
+{
+    if (FrameZAVRelaisboxFehlerkonfiguration)
+        FrameZAVRelaisboxFehlerkonfiguration->FehlerklassenAnzeigen();
+}
+void RelaisboxSchaltmodusAnzeigen(const A&)
+{
+    if (FrameZAVRelaisbox)
+        FrameZAVRelaisbox->SchaltmodusAnzeigen();
+}
 
 } // namespace
 

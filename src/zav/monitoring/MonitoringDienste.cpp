@@ -34,6 +34,14 @@ bool TMainForm::ZAVMonitoringLogKachelnSetzen(int modus)
     return false;
 }
 
+bool TMainForm::ZAVMonitoringStarten()
+{
+    // Completed with the monitoring page: asks "fmax", "foffs", "kdt" and "ksn", sets a new
+    // LogDateiname, AufzeichnungLaeuft := false, and opens page 40 with the current page on the
+    // history. Until the page exists no run is started.
+    return false;
+}
+
 // The start of a gas-consumption measurement lives in the settings file, per regulator serial number.
 bool TMainForm::ZAVGasverbrauchStartSpeichern(QString* fehler)
 {

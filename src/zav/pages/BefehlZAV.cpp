@@ -13,6 +13,7 @@
 #include "app/Texte.h"
 #include "zav/link/Zav_funktionen.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
+#include "zav/pages/ZAV_Shunttyp.h"
 
 // Codes of the regulator's pages: 21 and 80..220. A case changes the page through the history and
 // the deferred page change, opens a prompt or a question, steps a device value, or sends requests
@@ -352,16 +353,17 @@ void TMainForm::BefehlZAV(int code)
     // ---- shunt type (59) ----
     case 172: case 173: case 174: case 175:
     case 176: case 177: case 178: case 179: {
-        // Choosing a slot also ends a pending monitoring start's choice.
+        // Choosing a slot also ends a pending monitoring start's choice (its offset of 100).
         Shunttyp = code - 172;
-        // Waiting for the shunt page: FrameZAVShunttyp->ShunttypenAnzeigen() while it exists.
+        if (FrameZAVShunttyp)
+            FrameZAVShunttyp->ShunttypenAnzeigen();
         if (FrameNavigation && FrameNavigation->LabelShunttyp)
             FrameNavigation->LabelShunttyp->setText(Texte("LabelShunttyp") + QStringLiteral(": ")
                                                     + QString::number(ShuntNennwert(*this)) + QStringLiteral(" A"));
         const int j = VerlaufTiefe > 0 ? VerlaufTiefe - 1 : 0;
-        if (Navigationsverlauf[j] == 34) {
-            // Waiting for the monitoring work: ZAVMonitoringStarten(this) opens page 40.
-        }
+        // Opened over the home page: the shunt was the first step of a monitoring start.
+        if (Navigationsverlauf[j] == 34)
+            ZAVMonitoringStarten();
         break;
     }
 
@@ -429,15 +431,12 @@ void TMainForm::BefehlZAV(int code)
         KommazahlEingeben(&ZAVAusgangsstaudruck, Texte("LabelAusgangsstaudruckEingeben"), 0.2, 2.0);
         break;
     case 192:
-        // Stepped in whole tenths: repeated binary +0.1 would drift past the limit of 2.0 bar.
-        if (ZAVAusgangsstaudruck < 2.0) {
-            ZAVAusgangsstaudruck = (std::round(ZAVAusgangsstaudruck * 10.0) + 1.0) / 10.0;
-            ZAVAusgangsstaudruckSchreiben(ZAVAusgangsstaudruck);
-        }
-        break;
     case 193:
-        if (ZAVAusgangsstaudruck > 0.2) {
-            ZAVAusgangsstaudruck = (std::round(ZAVAusgangsstaudruck * 10.0) - 1.0) / 10.0;
+        // Stepped in whole tenths and kept in 0.2..2.0 bar: repeated binary +0.1 would drift, and
+        // a prompt's 1.95 or 0.25 stepped by a plain tenth would leave the range.
+        if (code == 192 ? ZAVAusgangsstaudruck < 2.0 : ZAVAusgangsstaudruck > 0.2) {
+            const double zehntel = std::nearbyint(ZAVAusgangsstaudruck * 10.0) + (code == 192 ? 1.0 : -1.0);
+            ZAVAusgangsstaudruck = qBound(2.0, zehntel, 20.0) / 10.0;
             ZAVAusgangsstaudruckSchreiben(ZAVAusgangsstaudruck);
         }
         break;

@@ -407,6 +407,10 @@ private slots:
         form->TimerZAVWartenNachAusschalten.start();
         QElapsedTimer sperre;
         sperre.start();
+        // What went out while the block stood, taken the moment it ends (a tap may follow at once).
+        QStringList waehrendSperre;
+        connect(&form->TimerZAVWartenNachAusschalten, &QTimer::timeout, this,
+                [&] { waehrendSperre = anfrageZeilen(); });
 
         // Taps and polls keep asking during the block.
         QTimer tippen;
@@ -419,7 +423,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!form->ZAVSendenGesperrt, 8000);
         const qint64 dauer = sperre.elapsed();
         QVERIFY2(dauer >= 3900, qPrintable(QString::number(dauer)));
-        QCOMPARE(anfrageZeilen(), QStringList{"on 0"});
+        QCOMPARE(waehrendSperre, QStringList{"on 0"});
 
         // Afterwards requests go out and are answered again.
         QTRY_VERIFY(anfrageZeilen().contains("on"));

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "dwu/DWUDaten.h"
+
+// What a reply changed, so the link can refresh the pages that show it. No widgets here.
+struct DWUAuswertung
+{
+    enum Art { Keine, Option, Zeiten, Zaehler, Schritt };
+    Art art = Keine;
+    int option = 0;              // "RINI": the option number received (also outside 1..8)
+    bool optionWert = false;     // "RINI": the value as received
+    int anzeigeMaximum = 23;     // "RARZ", "STATUS", "STAMA": gauge range of the step
+    int anzeigeOffset = 0;
+    bool startMeldung = false;   // "STAMA": the Start tile is to be set
+    bool startFrei = false;      // ... free when the step is 0 or 99 and more
+};
+
+// Reads one reply frame (start byte to checksum, checksum already checked) into the values.
+// A reply shorter than its tag's layout changes nothing: its fields were never received.
+DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& werte);

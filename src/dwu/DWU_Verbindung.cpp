@@ -1,0 +1,152 @@
+#include "dwu/DWU_Verbindung.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Main.h"
+#include "app/Texte.h"
+#include "zav/link/SeriellePorts.h"
+#include "zav/pages/ZAV_Verbindung.h"
+
+QPointer<TFrameDWUVerbindung> FrameDWUVerbindung;
+
+std::function<QList<int>()> TFrameDWUVerbindung::PortsSuchen = [] { return SeriellePorts::VerfuegbareNummern(); };
+
+TFrameDWUVerbindung::TFrameDWUVerbindung(TMainForm* owner, bool scan)
+    : TSeitenFrame(owner, QStringLiteral("DWUVerbindung"))
+{
+    setObjectName(QStringLiteral("FrameDWUVerbindung"));
+
+    PanelAnschluss = new QFrame(this);
+    PanelAnschluss->setObjectName(QStringLiteral("PanelAnschluss"));
+    QPalette pal = PanelAnschluss->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    PanelAnschluss->setPalette(pal);
+    PanelAnschluss->setAutoFillBackground(true);
+    HoverFlaecheAnmelden(PanelAnschluss, 0);
+    RasterZelleSetzen(PanelAnschluss, 0, 0, 2);
+
+    StringGridCOMPorts = new TPortliste(PanelAnschluss);
+    StringGridCOMPorts->setObjectName(QStringLiteral("StringGridCOMPorts"));
+    StringGridCOMPorts->ZeileGewaehlt = [this](int nummer) { StringGridCOMPortsSelectCell(nummer); };
+    LabelAnschluss = new QLabel(tr("serielle Schnittstelle (COM-Port)"), PanelAnschluss);
+    LabelAnschluss->setObjectName(QStringLiteral("LabelAnschluss"));
+    LabelAnschluss->setAlignment(Qt::AlignCenter);
+    LabelAnschluss->setWordWrap(true);
+    LabelAnschluss->setFont(ArialSchrift());
+    LabelAnschluss->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LabelScan = new QLabel(tr("scan..."), PanelAnschluss);
+    LabelScan->setObjectName(QStringLiteral("LabelScan"));
+    LabelScan->setFont(ArialSchrift());
+    LabelScan->setAlignment(Qt::AlignCenter);
+    LabelScan->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LabelScan->hide();
+
+    PanelCOMHoch = KachelHinzufuegen(QStringLiteral("COMHoch"), tr("COM-Port"), QStringLiteral(":/icons/dwu/pfeil_hoch.svg"),
+                                     3);
+    PanelCOMRunter = KachelHinzufuegen(QStringLiteral("COMRunter"), tr("COM-Port"),
+                                       QStringLiteral(":/icons/dwu/pfeil_runter.svg"), 4);
+    // They act at once, outside the dispatcher and its double-tap lock.
+    PanelCOMHoch->AktionSetzen([this] { PanelCOMHochMouseUp(); });
+    PanelCOMRunter->AktionSetzen([this] { PanelCOMRunterMouseUp(); });
+    RasterZelleSetzen(PanelCOMHoch, 0, 1);
+    RasterZelleSetzen(PanelCOMRunter, 1, 1);
+    RasterZelleSetzen(PlatzhalterHinzufuegen(QStringLiteral("Panel1")), 2, 0, 2);
+    RasterZelleSetzen(PlatzhalterHinzufuegen(QStringLiteral("Panel6")), 2, 1, 2);
+    RasterZelleSetzen(PlatzhalterHinzufuegen(QStringLiteral("Panel11")), 0, 2, 2);
+    RasterZelleSetzen(PlatzhalterHinzufuegen(QStringLiteral("Panel16")), 2, 2, 2);
+
+    if (scan) {
+        DWUSchnittstellenSuchen();
+        if (MainForm)
+            MainForm->DWUComPort = StringGridCOMPorts->Zeilennummer(StringGridCOMPorts->AktuelleZeile());
+    }
+    KachelnFertig();
+}
+
+void TFrameDWUVerbindung::DWUSchnittstellenSuchen()
+{
+    StringGridCOMPorts->hide();
+    LabelScan->show();
+    // Once, so that "scan..." is painted before the scan blocks.
+    QCoreApplication::processEvents();
+
+    QStringList texte;
+    QList<int> nummern;
+    const QList<int> gefunden = PortsSuchen ? PortsSuchen() : QList<int>();
+    for (int n : gefunden) {
+        if (n < 1 || n > SeriellePorts::HoechsteNummer || nummern.contains(n))
+            continue;
+        texte.append(SeriellePorts::Anzeigename(n));
+        nummern.append(n);
+    }
+    if (texte.isEmpty()) {
+        texte.append(Texte("LabelKeiner"));
+        nummern.append(0);
+    }
+    StringGridCOMPorts->ZeilenSetzen(texte, nummern);
+
+    StringGridCOMPorts->show();
+    LabelScan->hide();
+    if (MainForm)
+        DWUSchnittstelleAuswaehlen(MainForm->DWUComPort);
+}
+
+bool TFrameDWUVerbindung::DWUSchnittstelleAuswaehlen(int port)
+{
+    if (port == 0 || StringGridCOMPorts->Zeilennummer(0) == 0)
+        return false;
+    for (int zeile = 0; zeile < StringGridCOMPorts->Zeilenanzahl(); ++zeile) {
+        if (StringGridCOMPorts->Zeilennummer(zeile) == port) {
+            // The current row again raises no select event.
+            if (zeile != StringGridCOMPorts->AktuelleZeile())
+                StringGridCOMPorts->AktuelleZeileSetzen(zeile);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TFrameDWUVerbindung::StringGridCOMPortsSelectCell(int nummer)
+{
+    if (MainForm)
+        MainForm->DWUComPort = nummer;
+}
+
+void TFrameDWUVerbindung::PanelCOMHochMouseUp()
+{
+    const int zeile = StringGridCOMPorts->AktuelleZeile();
+    if (zeile > 0)
+        StringGridCOMPorts->AktuelleZeileSetzen(zeile - 1);
+}
+
+void TFrameDWUVerbindung::PanelCOMRunterMouseUp()
+{
+    const int zeile = StringGridCOMPorts->AktuelleZeile();
+    if (StringGridCOMPorts->Zeilennummer(0) != 0 && zeile < StringGridCOMPorts->Zeilenanzahl() - 1)
+        StringGridCOMPorts->AktuelleZeileSetzen(zeile + 1);
+}
+
+void TFrameDWUVerbindung::FrameResize()
+{
+    TSeitenFrame::FrameResize();
+    const TKachelRaster r = Raster(width(), height());
+    const int breite = 2 * r.Breite + 6;
+    const int hoehe = r.Hoehe;
+    const int s = r.Schrifthoehe(6.25, 13.5);
+
+    const QRect liste(5, 5, breite / 2 - 10, hoehe - 10);
+    StringGridCOMPorts->setGeometry(liste);
+    StringGridCOMPorts->SpaltenbreiteSetzen(breite / 2 - 20);
+    StringGridCOMPorts->ZeilenhoeheSetzen(s + 6);
+    SchriftZellhoeheSetzen(StringGridCOMPorts, s + 3);
+    LabelScan->setGeometry(liste);
+    SchriftZellhoeheSetzen(LabelScan, s + 3);
+
+    const int links = liste.left() + liste.width() + 10;
+    LabelAnschluss->setGeometry(links, 5, qMax(0, breite - 6 - links), hoehe - 10);
+    SchriftZellhoeheSetzen(LabelAnschluss, s + 3);
+}

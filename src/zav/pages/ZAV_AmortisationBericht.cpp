@@ -1,0 +1,240 @@
+#include "zav/pages/ZAV_AmortisationBericht.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+
+#include "app/Texte.h"
+
+namespace {
+
+// The report's captions are texts of the payback page and are translated with it.
+class Bericht {
+    Q_DECLARE_TR_FUNCTIONS(TFrameZAVAmortisationsrechner)
+};
+
+constexpr double Band = 84.0; // top of the band that holds every text
+
+ZAVBerichtElement Rechteck(const char* name, double x, double y)
+{
+    ZAVBerichtElement e;
+    e.Name = QLatin1String(name);
+    e.art = ZAVBerichtElement::Art::Rechteck;
+    e.Rechteck = QRectF(x, y, 40.0, 40.0);
+    e.Farbe = QColor(204, 0, 102);
+    return e;
+}
+
+ZAVBerichtElement Text(const QString& name, const QRectF& r, const QString& text, double groesse, bool fett,
+                       bool zentriert = false)
+{
+    ZAVBerichtElement e;
+    e.Name = name;
+    e.Rechteck = r;
+    e.Text = text;
+    e.Schriftgroesse = groesse;
+    e.Fett = fett;
+    e.Zentriert = zentriert;
+    return e;
+}
+
+QString Verbinden(std::initializer_list<QString> teile)
+{
+    QStringList l;
+    for (const QString& t : teile)
+        l.append(t);
+    return l.join(QLatin1Char(' '));
+}
+
+QByteArray XmpMetadaten(const ZAVBerichtModell& m, const QDateTime& zeit)
+{
+    // Qt's writer has no author field of its own; the document's author lives in its XMP packet.
+    const QDateTime mitVersatz = zeit.toOffsetFromUtc(zeit.offsetFromUtc());
+    QString x;
+    x += QStringLiteral("<?xpacket begin=\"") + QChar(0xFEFF)
+        + QStringLiteral("\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n");
+    x += QStringLiteral("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n");
+    x += QStringLiteral("<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+                        "<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n"
+                        "</rdf:Description>\n")
+             .arg(m.Autor.toHtmlEscaped());
+    x += QStringLiteral("<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
+                        "<xmp:CreatorTool>%1</xmp:CreatorTool>\n"
+                        "<xmp:CreateDate>%2</xmp:CreateDate>\n"
+                        "</rdf:Description>\n")
+             .arg(m.Ersteller.toHtmlEscaped(), mitVersatz.toString(Qt::ISODate));
+    x += QStringLiteral("</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>");
+    return x.toUtf8();
+}
+
+} // namespace
+
+const ZAVBerichtElement* ZAVBerichtModell::Element(const QString& name) const
+{
+    for (const ZAVBerichtElement& e : Elemente)
+        if (e.Name == name)
+            return &e;
+    return nullptr;
+}
+
+ZAVBerichtModell ZAVAmortisationBerichtBilden(const ZAVAmortisationBerichtDaten& d, const QLocale& loc)
+{
+    ZAVBerichtModell m;
+    m.Autor = QStringLiteral("Kelmor Tuvask");
+    m.Ersteller = QStringLiteral("Kelmor Tuvask");
+
+    m.Elemente.append(Rechteck("PRRect1", 0.0, 0.0));
+    m.Elemente.append(Rechteck("PRRect2", 752.0, 1080.0));
+    ZAVBerichtElement logo;
+    logo.Name = QStringLiteral("PRImage1");
+    logo.art = ZAVBerichtElement::Art::Bild;
+    logo.Rechteck = QRectF(670.0, 23.0, 100.0, 40.0);
+    logo.Text = QStringLiteral(":/icons/zav/logo_bericht.svg");
+    m.Elemente.append(logo);
+
+    m.Elemente.append(Text(QStringLiteral("PRLabelAmortisationsrechner"), QRectF(0.0, Band + 7.0, 792.0, 30.0),
+                           Bericht::tr("Amortisationsrechner ZAV2"), 20.0, true, true));
+
+    const ZAVAmortisationTexte& l = d.Labels;
+    const QString gasEinheit = Texte(d.Metrisch ? "LabelLiter" : "LabelCubicFeet");
+    const QString gaseinsparung = ZAVZahlGruppiert(d.Einsparung * d.GasverbrauchProJahr / 100.0, 0, loc);
+    const QString amortisation = l.Amortisation1Wert == ZAVAmortisationOhneWert()
+        ? l.Amortisation1Wert
+        : Verbinden({l.Amortisation1Wert, Texte("LabelJahre")});
+
+    enum Art { Zeile, Schicht, Ueberschrift };
+    struct Eintrag {
+        double oben;
+        const char* name; // without "PRLabel"
+        QString beschriftung;
+        Art art;
+        double wertOben;
+        QString wert;
+    };
+    const QList<Eintrag> zeilen = {
+        {80, "StundenProSchicht", Bericht::tr("Stunden pro Schicht"), Zeile, 80,
+         Verbinden({l.StundenProSchichtWert, Texte("LabelStunden")})},
+        {110, "ArbeitstageProJahr", Bericht::tr("Arbeitstage pro Jahr"), Zeile, 110,
+         Verbinden({l.ArbeitstageProJahrWert, Texte("LabelTage")})},
+        // The gas flow of one robot per minute, not the yearly consumption of the row at 320.
+        {140, "Gasverbrauch", Bericht::tr("Gasverbrauch"), Zeile, 140,
+         Verbinden({l.LiterGasProMinuteWert, l.LiterGasProMinuteEinheit})},
+        {170, "Gaspreis", Bericht::tr("Gaspreis"), Zeile, 170,
+         Verbinden({l.Gaspreis10LiterWert, l.Gaspreis10LiterEinheit,
+                    Texte(d.Metrisch ? "LabelPro10Liter" : "LabelPro10CF")})},
+        {200, "RoboterProSchicht", Bericht::tr("Roboter pro Schicht"), Ueberschrift, 0, QString()},
+        {220, "1Schicht", Bericht::tr("1 Schicht"), Schicht, 216, l.AnzahlRoboter1SchichtWert},
+        {240, "2Schicht", Bericht::tr("2 Schicht"), Schicht, 240, l.AnzahlRoboter2SchichtWert},
+        {260, "3Schicht", Bericht::tr("3 Schicht"), Schicht, 260, l.AnzahlRoboter3SchichtWert},
+        {290, "Investment", Bericht::tr("Investment"), Zeile, 290, Verbinden({l.InvestmentWert, l.InvestmentEinheit})},
+        {320, "GasverbrauchProJahr", Bericht::tr("Gasverbrauch"), Zeile, 320,
+         Verbinden({l.GasverbrauchProJahrWert, l.GasverbrauchProJahrEinheit})},
+        {350, "Gaskosten", Bericht::tr("Gaskosten"), Zeile, 350,
+         Verbinden({l.GaskostenProJahrWert, l.GaskostenProJahrEinheit})},
+        {410, "Gaseinsparung", Bericht::tr("Gaseinsparung"), Zeile, 410, l.Einsparung1ProzentWert},
+        {440, "GaseinsparungProJahr", Bericht::tr("Gaseinsparung pro Jahr"), Zeile, 440,
+         Verbinden({gaseinsparung, gasEinheit})},
+        {470, "EinsparungProJahr", Bericht::tr("Einsparung pro Jahr"), Zeile, 470, l.EinsparungEuroProJahr1Wert},
+        {500, "Amortisation", Bericht::tr("Amortisation"), Zeile, 500, amortisation},
+        {560, "AnteilCO2", Bericht::tr("Anteil CO2"), Zeile, 560, l.AnteilCO2Wert},
+        {590, "EinsparungCO2ProJahr", Bericht::tr("Einsparung CO2 pro Jahr"), Zeile, 590,
+         Verbinden({l.CO2EinsparungWert, l.CO2EinsparungEinheit})},
+    };
+    for (const Eintrag& z : zeilen) {
+        const QString name = QStringLiteral("PRLabel") + QLatin1String(z.name);
+        const QRectF r
+            = z.art == Schicht ? QRectF(73.0, Band + z.oben, 130.0, 18.0) : QRectF(36.0, Band + z.oben, 200.0, 18.0);
+        m.Elemente.append(Text(name, r, z.beschriftung, 16.0, false));
+        if (z.art != Ueberschrift)
+            m.Elemente.append(
+                Text(name + QStringLiteral("Wert"), QRectF(250.0, Band + z.wertOben, 200.0, 18.0), z.wert, 16.0, true));
+    }
+    const QString linie(107, QLatin1Char('_'));
+    m.Elemente.append(
+        Text(QStringLiteral("PRLabel25"), QRectF(0.0, Band + 375.0, 792.0, 17.0), linie, 12.0, false, true));
+    m.Elemente.append(
+        Text(QStringLiteral("PRLabel7"), QRectF(0.0, Band + 525.0, 792.0, 17.0), linie, 12.0, false, true));
+    return m;
+}
+
+QString ZAVAmortisationDateiVorschlag(const QDateTime& zeit)
+{
+    return QStringLiteral("ROI ZAV2 ") + zeit.toString(QStringLiteral("yyyyMMdd_HHmmss"));
+}
+
+void ZAVBerichtZeichnen(const ZAVBerichtModell& modell, QPainter& p)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const ZAVBerichtElement& e : modell.Elemente) {
+        switch (e.art) {
+        case ZAVBerichtElement::Art::Rechteck: p.fillRect(e.Rechteck, e.Farbe); break;
+        case ZAVBerichtElement::Art::Bild: {
+            QSvgRenderer bild(e.Text);
+            bild.setAspectRatioMode(Qt::KeepAspectRatio);
+            if (bild.isValid())
+                bild.render(&p, e.Rechteck);
+            break;
+        }
+        case ZAVBerichtElement::Art::Text: {
+            QFont f;
+            f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+            f.setPointSizeF(e.Schriftgroesse);
+            f.setBold(e.Fett);
+            p.setFont(f);
+            p.setPen(e.Farbe);
+            // A long text runs on past its box, as the template's labels do.
+            const int ausrichtung = (e.Zentriert ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextDontClip
+                | Qt::TextSingleLine;
+            p.drawText(e.Rechteck, ausrichtung, e.Text);
+            break;
+        }
+        }
+    }
+    p.restore();
+}
+
+QByteArray ZAVBerichtPdf(const ZAVBerichtModell& modell)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setResolution(72);
+        pdf.setPageLayout(QPageLayout(QPageSize(modell.Seite, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pdf.setCreator(modell.Ersteller);
+        pdf.setDocumentXmpMetadata(XmpMetadaten(modell, QDateTime::currentDateTime()));
+        QPainter p;
+        if (!p.begin(&pdf))
+            return QByteArray();
+        ZAVBerichtZeichnen(modell, p);
+        if (!p.end())
+            return QByteArray();
+    }
+    return puffer.data();
+}
+
+bool ZAVBerichtSpeichern(const ZAVBerichtModell& modell, const QString& datei, QString* fehler)
+{
+    const QByteArray daten = ZAVBerichtPdf(modell);
+    if (daten.isEmpty()) {
+        if (fehler)
+            *fehler = Bericht::tr("Das PDF-Dokument konnte nicht erzeugt werden.");
+        return false;
+    }
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size() || !f.commit()) {
+        if (fehler)
+            *fehler = f.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,293 @@
+#include "zav/pages/ZAV_Amortisationsrechner.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QSvgWidget>
+
+#include "app/Main.h"
+#include "zav/pages/ZAV_SystemInfo.h"
+
+QPointer<TFrameZAVAmortisationsrechner> FrameZAVAmortisationsrechner;
+
+namespace {
+
+QString LetzterBerichtOrdner;
+
+QString BerichtDialog(QWidget* eltern, const QString& vorschlag)
+{
+    QFileDialog d(eltern, TFrameZAVAmortisationsrechner::tr("Amortisation speichern"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setNameFilter(TFrameZAVAmortisationsrechner::tr("ROI") + QStringLiteral(" (*.pdf)"));
+    d.setDefaultSuffix(QStringLiteral("pdf"));
+    d.setDirectory(LetzterBerichtOrdner.isEmpty() ? QDir::homePath() : LetzterBerichtOrdner);
+    d.selectFile(vorschlag);
+    // Never taller or wider than the touch panel.
+    if (const QScreen* bildschirm = eltern ? eltern->screen() : nullptr)
+        d.resize(d.sizeHint().boundedTo(bildschirm->availableSize()));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return QString();
+    const QString datei = d.selectedFiles().constFirst();
+    LetzterBerichtOrdner = QFileInfo(datei).absolutePath();
+    return datei;
+}
+
+void BerichtExportieren(const ZAVBerichtModell& modell, const QString& vorschlag)
+{
+    const auto& dialog = TFrameZAVAmortisationsrechner::SpeichernDialog;
+    const QString datei = dialog ? dialog(MainForm, vorschlag) : QString();
+    if (datei.isEmpty())
+        return;
+    QString fehler;
+    if (!ZAVBerichtSpeichern(modell, datei, &fehler) && MainForm) {
+        MainForm->Hinweisfrage = 0;
+        MainForm->HinweisAnzeigen(TFrameZAVAmortisationsrechner::tr("Der Bericht konnte nicht gespeichert werden.")
+                                      + QLatin1Char('\n') + fehler,
+                                  false, true, false, false);
+    }
+}
+
+} // namespace
+
+std::function<QString(QWidget*, const QString&)> TFrameZAVAmortisationsrechner::SpeichernDialog = BerichtDialog;
+
+TFrameZAVAmortisationsrechner::TFrameZAVAmortisationsrechner(TMainForm* owner)
+    : TZAVSeite(owner, QStringLiteral("ZAVAmortisationsrechner"))
+{
+    setObjectName(QStringLiteral("FrameZAVAmortisationsrechner"));
+
+    auto kachel = [this](const char* name, const QString& beschriftung, int hover, int code, int spalte, int zeile,
+                         int spalten = 1) {
+        return SymbolKachel(QLatin1String(name), beschriftung, QString(), hover, code, spalte, zeile, spalten);
+    };
+    PanelStundenProSchicht = kachel("StundenProSchicht", tr("Stunden/Schicht"), 2, 130, 0, 0);
+    PanelArbeitstageProJahr = kachel("ArbeitstageProJahr", tr("Arbeitstage/Jahr"), 3, 131, 1, 0);
+    PanelLiterGasProMinute = kachel("LiterGasProMinute", tr("Gas/Minute"), 4, 132, 2, 0);
+    PanelGaspreis10Liter = kachel("Gaspreis10Liter", QString(), 5, 133, 3, 0);
+    PanelAnzahlRoboterSchicht = kachel("AnzahlRoboterSchicht", tr("Roboter/Schicht"), 6, 134, 0, 1);
+    PanelInvestment = kachel("Investment", tr("Investment"), 7, 135, 1, 1);
+    PanelGasverbrauchProJahr = kachel("GasverbrauchProJahr", tr("Gas/Jahr"), 0, TKachel::KeinBefehl, 2, 1);
+    PanelGaskostenProJahr = kachel("GaskostenProJahr", tr("Gaskosten/Jahr"), 0, TKachel::KeinBefehl, 3, 1);
+    PanelEinsparung = kachel("Einsparung", QString(), 10, 136, 0, 2, 2);
+    PanelAnteilCO2 = kachel("AnteilCO2", tr("CO2"), 11, 137, 2, 2);
+    PanelSpeichern = SymbolKachel(QStringLiteral("Speichern"), tr("Speichern"),
+                                  QStringLiteral(":/icons/zav/speichern.svg"), 12, TKachel::KeinBefehl, 3, 2);
+
+    LabelGaspreis10Liter = PanelGaspreis10Liter->LabelBeschriftung();
+    LabelStundenProSchichtWert
+        = TextLabel(PanelStundenProSchicht, QStringLiteral("LabelStundenProSchichtWert"), QString());
+    LabelArbeitstageProJahrWert
+        = TextLabel(PanelArbeitstageProJahr, QStringLiteral("LabelArbeitstageProJahrWert"), QString());
+    LabelLiterGasProMinuteWert
+        = TextLabel(PanelLiterGasProMinute, QStringLiteral("LabelLiterGasProMinuteWert"), QString());
+    LabelLiterGasProMinuteEinheit
+        = TextLabel(PanelLiterGasProMinute, QStringLiteral("LabelLiterGasProMinuteEinheit"), QString());
+    LabelGaspreis10LiterWert = TextLabel(PanelGaspreis10Liter, QStringLiteral("LabelGaspreis10LiterWert"), QString());
+    LabelGaspreis10LiterEinheit
+        = TextLabel(PanelGaspreis10Liter, QStringLiteral("LabelGaspreis10LiterEinheit"), QString());
+    const Qt::Alignment links = Qt::AlignLeft | Qt::AlignVCenter;
+    Label1Schicht = TextLabel(PanelAnzahlRoboterSchicht, QStringLiteral("Label1Schicht"), tr("1-Schicht:"), links);
+    Label2Schicht = TextLabel(PanelAnzahlRoboterSchicht, QStringLiteral("Label2Schicht"), tr("2-Schicht:"), links);
+    Label3Schicht = TextLabel(PanelAnzahlRoboterSchicht, QStringLiteral("Label3Schicht"), tr("3-Schicht:"), links);
+    LabelAnzahlRoboter1SchichtWert
+        = TextLabel(PanelAnzahlRoboterSchicht, QStringLiteral("LabelAnzahlRoboter1SchichtWert"), QString(), links);
+    LabelAnzahlRoboter2SchichtWert
+        = TextLabel(PanelAnzahlRoboterSchicht, QStringLiteral("LabelAnzahlRoboter2SchichtWert"), QString(), links);
+    LabelAnzahlRoboter3SchichtWert
+        = TextLabel(PanelAnzahlRoboterSchicht, QStringLiteral("LabelAnzahlRoboter3SchichtWert"), QString(), links);
+    LabelInvestmentWert = TextLabel(PanelInvestment, QStringLiteral("LabelInvestmentWert"), QString());
+    LabelInvestmentEinheit = TextLabel(PanelInvestment, QStringLiteral("LabelInvestmentEinheit"), QString());
+    LabelGasverbrauchProJahrWert
+        = TextLabel(PanelGasverbrauchProJahr, QStringLiteral("LabelGasverbrauchProJahrWert"), QString());
+    LabelGasverbrauchProJahrEinheit
+        = TextLabel(PanelGasverbrauchProJahr, QStringLiteral("LabelGasverbrauchProJahrEinheit"), QString());
+    LabelGaskostenProJahrWert
+        = TextLabel(PanelGaskostenProJahr, QStringLiteral("LabelGaskostenProJahrWert"), QString());
+    LabelGaskostenProJahrEinheit
+        = TextLabel(PanelGaskostenProJahr, QStringLiteral("LabelGaskostenProJahrEinheit"), QString());
+    LabelEinsparung = TextLabel(PanelEinsparung, QStringLiteral("LabelEinsparung"), tr("Einsparung:"), links);
+    LabelEinsparungEuroProJahr
+        = TextLabel(PanelEinsparung, QStringLiteral("LabelEinsparungEuroProJahr"), tr("Einsparung/Jahr:"), links);
+    LabelAmortisation
+        = TextLabel(PanelEinsparung, QStringLiteral("LabelAmortisation"), tr("Amortisation [Jahre]:"), links);
+    LabelGaseinsparung
+        = TextLabel(PanelEinsparung, QStringLiteral("LabelGaseinsparung"), tr("Gaseinsparung/Jahr:"), links);
+    LabelEinsparung1ProzentWert
+        = TextLabel(PanelEinsparung, QStringLiteral("LabelEinsparung1ProzentWert"), QString(), links);
+    LabelEinsparungEuroProJahr1Wert
+        = TextLabel(PanelEinsparung, QStringLiteral("LabelEinsparungEuroProJahr1Wert"), QString(), links);
+    LabelAmortisation1Wert = TextLabel(PanelEinsparung, QStringLiteral("LabelAmortisation1Wert"), QString(), links);
+    LabelGaseinsparung1Wert = TextLabel(PanelEinsparung, QStringLiteral("LabelGaseinsparung1Wert"), QString(), links);
+    LabelAnteilCO2Wert = TextLabel(PanelAnteilCO2, QStringLiteral("LabelAnteilCO2Wert"), QString());
+    LabelCO2EinsparungWert = TextLabel(PanelAnteilCO2, QStringLiteral("LabelCO2EinsparungWert"), QString());
+    LabelCO2EinsparungEinheit = TextLabel(PanelAnteilCO2, QStringLiteral("LabelCO2EinsparungEinheit"), QString());
+
+    // Of the Speichern tile only the icon reacts: a move over it lights the tile, its release
+    // writes the report. Panel and caption do nothing (and do not clear the light either).
+    PanelSpeichern->HoverAktionSetzen([](int) {});
+    QWidget* symbol = PanelSpeichern->SymbolWidget();
+    symbol->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    symbol->setMouseTracking(true);
+    symbol->installEventFilter(this);
+
+    Berechnen();
+    KachelnFertig();
+}
+
+QLabel* TFrameZAVAmortisationsrechner::TextLabel(QWidget* kachel, const QString& name, const QString& text,
+                                                 Qt::Alignment ausrichtung)
+{
+    // Moves and taps belong to the tile beneath; a long number is drawn smaller, never cut.
+    return ZAVWertLabel(kachel, name, text, ausrichtung);
+}
+
+void TFrameZAVAmortisationsrechner::Berechnen()
+{
+    const ZAVAmortisationEingaben e = MainForm ? ZAVAmortisationEingaben::Aus(*MainForm) : ZAVAmortisationEingaben();
+    const ZAVAmortisationErgebnis r = ZAVAmortisationRechnen(e);
+    const ZAVAmortisationTexte t = ZAVAmortisationTexteBilden(e, r, MainForm ? MainForm->Waehrungssymbol : QString(),
+                                                              !MainForm || MainForm->Metrisch);
+    LabelGaspreis10Liter->setText(t.Gaspreis10Liter);
+    LabelLiterGasProMinuteEinheit->setText(t.LiterGasProMinuteEinheit);
+    LabelGasverbrauchProJahrEinheit->setText(t.GasverbrauchProJahrEinheit);
+    LabelCO2EinsparungEinheit->setText(t.CO2EinsparungEinheit);
+    LabelStundenProSchichtWert->setText(t.StundenProSchichtWert);
+    LabelGaspreis10LiterWert->setText(t.Gaspreis10LiterWert);
+    LabelArbeitstageProJahrWert->setText(t.ArbeitstageProJahrWert);
+    LabelLiterGasProMinuteWert->setText(t.LiterGasProMinuteWert);
+    LabelAnzahlRoboter1SchichtWert->setText(t.AnzahlRoboter1SchichtWert);
+    LabelAnzahlRoboter2SchichtWert->setText(t.AnzahlRoboter2SchichtWert);
+    LabelAnzahlRoboter3SchichtWert->setText(t.AnzahlRoboter3SchichtWert);
+    LabelInvestmentWert->setText(t.InvestmentWert);
+    LabelGaspreis10LiterEinheit->setText(t.Gaspreis10LiterEinheit);
+    LabelInvestmentEinheit->setText(t.InvestmentEinheit);
+    LabelEinsparung1ProzentWert->setText(t.Einsparung1ProzentWert);
+    GasverbrauchProJahr = r.GasverbrauchProJahr;
+    LabelGasverbrauchProJahrWert->setText(t.GasverbrauchProJahrWert);
+    GaskostenProJahr = r.GaskostenProJahr;
+    LabelGaskostenProJahrWert->setText(t.GaskostenProJahrWert);
+    LabelGaskostenProJahrEinheit->setText(t.GaskostenProJahrEinheit);
+    LabelAnteilCO2Wert->setText(t.AnteilCO2Wert);
+    LabelEinsparungEuroProJahr1Wert->setText(t.EinsparungEuroProJahr1Wert);
+    LabelAmortisation1Wert->setText(t.Amortisation1Wert);
+    LabelGaseinsparung1Wert->setText(t.Gaseinsparung1Wert);
+    LabelCO2EinsparungWert->setText(t.CO2EinsparungWert);
+}
+
+ZAVAmortisationBerichtDaten TFrameZAVAmortisationsrechner::BerichtDaten() const
+{
+    ZAVAmortisationBerichtDaten d;
+    ZAVAmortisationTexte& t = d.Labels;
+    t.StundenProSchichtWert = LabelStundenProSchichtWert->text();
+    t.ArbeitstageProJahrWert = LabelArbeitstageProJahrWert->text();
+    t.LiterGasProMinuteWert = LabelLiterGasProMinuteWert->text();
+    t.LiterGasProMinuteEinheit = LabelLiterGasProMinuteEinheit->text();
+    t.Gaspreis10Liter = LabelGaspreis10Liter->text();
+    t.Gaspreis10LiterWert = LabelGaspreis10LiterWert->text();
+    t.Gaspreis10LiterEinheit = LabelGaspreis10LiterEinheit->text();
+    t.AnzahlRoboter1SchichtWert = LabelAnzahlRoboter1SchichtWert->text();
+    t.AnzahlRoboter2SchichtWert = LabelAnzahlRoboter2SchichtWert->text();
+    t.AnzahlRoboter3SchichtWert = LabelAnzahlRoboter3SchichtWert->text();
+    t.InvestmentWert = LabelInvestmentWert->text();
+    t.InvestmentEinheit = LabelInvestmentEinheit->text();
+    t.GasverbrauchProJahrWert = LabelGasverbrauchProJahrWert->text();
+    t.GasverbrauchProJahrEinheit = LabelGasverbrauchProJahrEinheit->text();
+    t.GaskostenProJahrWert = LabelGaskostenProJahrWert->text();
+    t.GaskostenProJahrEinheit = LabelGaskostenProJahrEinheit->text();
+    t.Einsparung1ProzentWert = LabelEinsparung1ProzentWert->text();
+    t.EinsparungEuroProJahr1Wert = LabelEinsparungEuroProJahr1Wert->text();
+    t.Amortisation1Wert = LabelAmortisation1Wert->text();
+    t.Gaseinsparung1Wert = LabelGaseinsparung1Wert->text();
+    t.AnteilCO2Wert = LabelAnteilCO2Wert->text();
+    t.CO2EinsparungWert = LabelCO2EinsparungWert->text();
+    t.CO2EinsparungEinheit = LabelCO2EinsparungEinheit->text();
+    d.Einsparung = MainForm ? MainForm->Einsparung : 0;
+    d.GasverbrauchProJahr = GasverbrauchProJahr;
+    d.Metrisch = !MainForm || MainForm->Metrisch;
+    return d;
+}
+
+void TFrameZAVAmortisationsrechner::RSSVGImageSpeichernMouseUp()
+{
+    // Everything the report needs is taken now; the modal dialog runs once this tap's event has
+    // returned, on the main form, so no handler of the page is on the stack while it is open
+    // (a lost link may free the page meanwhile).
+    const ZAVBerichtModell modell = ZAVAmortisationBerichtBilden(BerichtDaten());
+    const QString vorschlag = ZAVAmortisationDateiVorschlag(QDateTime::currentDateTime());
+    QObject* ziel = MainForm ? static_cast<QObject*>(MainForm) : qApp;
+    QMetaObject::invokeMethod(
+        ziel, [modell, vorschlag] { BerichtExportieren(modell, vorschlag); }, Qt::QueuedConnection);
+}
+
+bool TFrameZAVAmortisationsrechner::eventFilter(QObject* watched, QEvent* e)
+{
+    if (PanelSpeichern && watched == PanelSpeichern->SymbolWidget()) {
+        switch (e->type()) {
+        case QEvent::MouseMove: Markieren(12); return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: return true;
+        case QEvent::MouseButtonRelease: RSSVGImageSpeichernMouseUp(); return true;
+        default: break;
+        }
+    }
+    return TZAVSeite::eventFilter(watched, e);
+}
+
+void TFrameZAVAmortisationsrechner::InnenAnordnen()
+{
+    const TKachelRaster r = AktuellesRaster();
+    const int f = r.Schrifthoehe(ZAVSchriftInfo.a, ZAVSchriftInfo.b);
+    const int w = r.Breite;
+    const int doppelt = 2 * w + 6;
+    const int zeile = f + 6;
+
+    auto setzen = [f](QLabel* l, int x, int y, int breite) {
+        l->setGeometry(x, y, qMax(0, breite), f);
+        SchriftZellhoeheSetzen(l, f);
+    };
+    // Value at top 9, unit one line below, both across the tile.
+    for (const auto& [wert, einheit] : {std::pair<QLabel*, QLabel*>{LabelStundenProSchichtWert, nullptr},
+                                        {LabelArbeitstageProJahrWert, nullptr},
+                                        {LabelLiterGasProMinuteWert, LabelLiterGasProMinuteEinheit},
+                                        {LabelGaspreis10LiterWert, LabelGaspreis10LiterEinheit},
+                                        {LabelInvestmentWert, LabelInvestmentEinheit},
+                                        {LabelGasverbrauchProJahrWert, LabelGasverbrauchProJahrEinheit},
+                                        {LabelGaskostenProJahrWert, LabelGaskostenProJahrEinheit}}) {
+        setzen(wert, 0, 9, w);
+        if (einheit)
+            setzen(einheit, 0, 9 + zeile, w);
+    }
+    setzen(LabelAnteilCO2Wert, 0, 9, w);
+    setzen(LabelCO2EinsparungWert, 0, 9 + zeile, w);
+    setzen(LabelCO2EinsparungEinheit, 0, 9 + 2 * zeile, w);
+
+    // Robot lines: the count 6 px right of its line text.
+    QLabel* schichten[3] = {Label1Schicht, Label2Schicht, Label3Schicht};
+    QLabel* anzahlen[3]
+        = {LabelAnzahlRoboter1SchichtWert, LabelAnzahlRoboter2SchichtWert, LabelAnzahlRoboter3SchichtWert};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* l = schichten[i];
+        setzen(l, 9, 9 + i * zeile, w);
+        const int breite = QFontMetrics(l->font()).horizontalAdvance(l->text());
+        l->resize(breite, f);
+        setzen(anzahlen[i], 9 + breite + 6, 9 + i * zeile, w - 9 - breite - 6 - 9);
+    }
+
+    // Savings lines with their values in two columns.
+    const int links1 = int(0.55 * doppelt);
+    const int links2 = int(0.655 * doppelt);
+    QLabel* zeilen[4] = {LabelEinsparung, LabelEinsparungEuroProJahr, LabelAmortisation, LabelGaseinsparung};
+    QLabel* werte[4] = {LabelEinsparung1ProzentWert, LabelEinsparungEuroProJahr1Wert, LabelAmortisation1Wert,
+                        LabelGaseinsparung1Wert};
+    for (int i = 0; i < 4; ++i) {
+        const int links = i < 2 ? links1 : links2;
+        setzen(zeilen[i], 9, 9 + i * zeile, links - 9 - 3);
+        setzen(werte[i], links, 9 + i * zeile, doppelt - links - 9);
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "zav/pages/ZAV_Seitenmuster.h"
+
+class QLabel;
+
+// Page 39: the regulator's operating counters and a gas-consumption measurement whose start the
+// program keeps in the settings file per device serial number. At the maker's level the counters
+// can be cleared and written. The poll asks the counters and the reply parser writes the labels.
+class TFrameZAVBetriebsdaten : public TZAVSeite {
+    Q_OBJECT
+
+public:
+    explicit TFrameZAVBetriebsdaten(TMainForm* owner);
+
+    // The seven counter labels in counter order (power cycles .. gas quantity).
+    QList<QLabel*> Zaehlerlabels() const;
+
+    TZAVKachel* PanelPowerCycles = nullptr;
+    TZAVKachel* PanelUnterspannung = nullptr;
+    TZAVKachel* PanelNormalspannung = nullptr;
+    TZAVKachel* PanelUeberspannung = nullptr;
+    TZAVKachel* PanelFlussregelung = nullptr;
+    TZAVKachel* PanelDruckregelung = nullptr;
+    TZAVKachel* PanelReset = nullptr;
+    TZAVKachel* PanelFlash = nullptr;
+    TZAVKachel* PanelGasverbrauch = nullptr;
+    TZAVKachel* PanelMessung = nullptr;
+    TZAVKachel* PanelMesswerte = nullptr;
+    QLabel* LabelPowerCyclesWert = nullptr;
+    QLabel* LabelUnterspannungWert = nullptr;
+    QLabel* LabelNormalspannungWert = nullptr;
+    QLabel* LabelUeberspannungWert = nullptr;
+    QLabel* LabelFlussregelungWert = nullptr;
+    QLabel* LabelDruckregelungWert = nullptr;
+    QLabel* LabelGasverbrauchWert = nullptr;
+    QLabel* LabelStart = nullptr;
+    QLabel* LabelLiterBeiStart = nullptr;
+    QLabel* LabelVerbrauchAbStart = nullptr;
+    QLabel* LabelStartWert = nullptr;
+    QLabel* LabelLiterBeiStartWert = nullptr;
+    QLabel* LabelVerbrauchAbStartWert = nullptr;
+
+protected:
+    void InnenAnordnen() override;
+};
+
+// Set and cleared by the page switcher; null while page 39 does not exist.
+extern QPointer<TFrameZAVBetriebsdaten> FrameZAVBetriebsdaten;
+
+// The three texts of the measurement block. start is a day count (days since 30 December 1899);
+// a consumption below zero (counters cleared after the start) has no meaning and shows "-".
+struct ZAVGasverbrauchTexte {
+    QString Start;
+    QString LiterBeiStart;
+    QString VerbrauchAbStart;
+};
+ZAVGasverbrauchTexte ZAVGasverbrauchTexteBilden(double start, qint32 literBeiStart, qint32 literZaehler);
+
+// Called by the poll on page 39. While the start is unknown (LiterBeiStart -1) it reads the stored
+// measurement of the device's serial number from the settings file and shows nothing; otherwise
+// it shows start, litres at the start and the consumption since. Does nothing without the page.
+void ZAVGasverbrauchAnzeigen(TMainForm* mainform);

@@ -1,0 +1,67 @@
+#include "zav/pages/ZAV_Fehler.h"
+
+#include <QCoreApplication>
+
+#include "app/Main.h"
+
+QPointer<TFrameZAVFehler> FrameZAVFehler;
+
+const QString TFrameZAVFehler::RSSVGDocumentRot = QStringLiteral(":/icons/zav/led_rot.svg");
+const QString TFrameZAVFehler::RSSVGDocumentGruen = QStringLiteral(":/icons/zav/led_gruen.svg");
+const QString TFrameZAVFehler::RSSVGDocumentGrau = QStringLiteral(":/icons/zav/led_grau.svg");
+
+QString ZAVFehlerklassenBeschriftung(int klasse)
+{
+    static const char* const texte[ZAVFehlerklassenAnzahl] = {
+        QT_TRANSLATE_NOOP("TFrameZAVFehler", "Min. Eing.druck"),
+        QT_TRANSLATE_NOOP("TFrameZAVFehler", "Max. Eing.druck"),
+        QT_TRANSLATE_NOOP("TFrameZAVFehler", "Gegendruck"),
+        QT_TRANSLATE_NOOP("TFrameZAVFehler", "Leckage"),
+        QT_TRANSLATE_NOOP("TFrameZAVFehler", "Sensorik"),
+        QT_TRANSLATE_NOOP("TFrameZAVFehler", "Unterspannung"),
+        QT_TRANSLATE_NOOP("TFrameZAVFehler", "Überspannung"),
+        QT_TRANSLATE_NOOP("TFrameZAVFehler", "Parameter"),
+        QT_TRANSLATE_NOOP("TFrameZAVFehler", "Kalibrierung"),
+        QT_TRANSLATE_NOOP("TFrameZAVFehler", "Temperatur"),
+        QT_TRANSLATE_NOOP("TFrameZAVFehler", "Flusslimit"),
+        QT_TRANSLATE_NOOP("TFrameZAVFehler", "Messshunt"),
+    };
+    if (klasse < 0 || klasse >= ZAVFehlerklassenAnzahl)
+        return QString();
+    return QCoreApplication::translate("TFrameZAVFehler", texte[klasse]);
+}
+
+TFrameZAVFehler::TFrameZAVFehler(TMainForm* owner)
+    : TZAVSeite(owner, QStringLiteral("ZAVFehler"))
+{
+    setObjectName(QStringLiteral("FrameZAVFehler"));
+    // Lamps only: every move over the page clears the other pages' highlight and lights nothing.
+    for (int i = 0; i < ZAVFehlerklassenAnzahl; ++i)
+        PanelKlasse[i] = SymbolKachel(QString::fromLatin1(ZAVFehlerklassenNamen[i]), ZAVFehlerklassenBeschriftung(i),
+                                RSSVGDocumentGrau, 0, TKachel::KeinBefehl, ZAVFehlerklassenSpalte(i),
+                                ZAVFehlerklassenZeile(i));
+    PanelGegendruck = PanelKlasse[ZAVFehlerGegendruck];
+
+    Timer1.setInterval(50);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1.start();
+
+    // Asked once here: the layout never talks to the regulator.
+    m_ohneGegendruck = ZAVSeiteFirmwareMindestens(1, 9, 0);
+    FehlerAnzeigen();
+    KachelnFertig();
+}
+
+void TFrameZAVFehler::FehlerAnzeigen()
+{
+    if (!MainForm)
+        return;
+    for (int i = 0; i < ZAVFehlerklassenAnzahl; ++i)
+        PanelKlasse[i]->SymbolSetzen(MainForm->ZAVFehlerflags[i] ? RSSVGDocumentRot : RSSVGDocumentGruen);
+}
+
+void TFrameZAVFehler::InnenAnordnen()
+{
+    if (m_ohneGegendruck)
+        PanelGegendruck->hide();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+
+#include "zav/link/ZAVDaten.h"
+#include "zav/pages/ZAV_Seitenmuster.h"
+
+// Page 41: one lamp per error class of the regulator, red while the class is active, green
+// otherwise. No tile acts; the lamps follow ZAVFehlerflags on a 50 ms timer.
+class TFrameZAVFehler : public TZAVSeite
+{
+    Q_OBJECT
+
+public:
+    explicit TFrameZAVFehler(TMainForm* owner);
+
+    void FehlerAnzeigen();
+    void Timer1Timer() { FehlerAnzeigen(); }
+
+    TZAVKachel* PanelKlasse[ZAVFehlerklassenAnzahl] = {}; // class order
+    TZAVKachel* PanelGegendruck = nullptr;
+    QTimer Timer1;
+
+    static const QString RSSVGDocumentRot;
+    static const QString RSSVGDocumentGruen;
+    static const QString RSSVGDocumentGrau;
+
+protected:
+    void InnenAnordnen() override;
+
+private:
+    bool m_ohneGegendruck = false; // firmware 1.9.0 or later: the class no longer exists
+};
+
+// Set and cleared by the page switcher; null while page 41 does not exist.
+extern QPointer<TFrameZAVFehler> FrameZAVFehler;
+
+// Caption of an error class (ZAVFehlerklasse) on the lamp page and the relay-box page.
+QString ZAVFehlerklassenBeschriftung(int klasse);
+// Tile position of a class on both pages: four per row in class order.
+inline int ZAVFehlerklassenSpalte(int klasse) { return klasse % 4; }
+inline int ZAVFehlerklassenZeile(int klasse) { return klasse / 4; }

@@ -1,0 +1,106 @@
+#include "zav/pages/ZAV_Fehlerspeicher.h"
+
+#include <QLabel>
+#include <QLocale>
+
+#include <cmath>
+
+#include "app/Main.h"
+#include "app/Texte.h"
+#include "zav/link/Zav_funktionen.h"
+#include "zav/pages/ZAV_Gasart.h"
+
+QPointer<TFrameZAVFehlerspeicher> FrameZAVFehlerspeicher;
+
+namespace {
+
+QLabel* Zeilenlabel(QWidget* zeile, const QString& name)
+{
+    auto* l = new QLabel(zeile);
+    l->setObjectName(name);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(ArialSchrift());
+    return l;
+}
+
+} // namespace
+
+TFrameZAVFehlerspeicher::TFrameZAVFehlerspeicher(TMainForm* owner)
+    : TZAVSeite(owner, QStringLiteral("ZAVFehlerspeicher"))
+{
+    setObjectName(QStringLiteral("FrameZAVFehlerspeicher"));
+    // No hover on this page: neither the frame nor its rows react to the pointer.
+    FrameMouseMoveSetzen(false);
+    for (int i = 0; i < ZAVFehlerspeicherAnzahl; ++i) {
+        const int n = i + 1;
+        auto* k = new TKachel(QStringLiteral("Fehler%1").arg(n), TKachel::Art::Symbol, this);
+        k->BeschriftungSetzen(tr("Fehler %1").arg(n));
+        Zeilenlabel(k, QStringLiteral("LabelFehlerName%1").arg(n));
+        Zeilenlabel(k, QStringLiteral("LabelVor%1").arg(n))->setText(tr("vor"));
+        Zeilenlabel(k, QStringLiteral("LabelFehlerZeit%1").arg(n));
+        RasterZelleSetzen(k, i % 4, i / 4);
+        PanelFehler[i] = k;
+    }
+    Panel1 = Fueller(QStringLiteral("Panel1"), 2, 2);
+    Panel6 = Fueller(QStringLiteral("Panel6"), 3, 2);
+
+    FehlerspeicherAnzeigen();
+    KachelnFertig();
+}
+
+QString TFrameZAVFehlerspeicher::AlterText(qint64 sekunden)
+{
+    // Half to even in extended precision: 900 s -> 0.2 h, 2700 s -> 0.8 h.
+    const long double zehntel = std::nearbyint(static_cast<long double>(sekunden) / 360.0L);
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(double(zehntel / 10.0L), 'g', 15) + QLatin1Char(' ') + Texte("LabelStundenEinheit");
+}
+
+void TFrameZAVFehlerspeicher::FehlerspeicherAnzeigen()
+{
+    if (!MainForm)
+        return;
+    for (int i = 0; i < ZAVFehlerspeicherAnzahl; ++i) {
+        const int n = i + 1;
+        auto* name = findChild<QLabel*>(QStringLiteral("LabelFehlerName%1").arg(n));
+        auto* vor = findChild<QLabel*>(QStringLiteral("LabelVor%1").arg(n));
+        auto* zeit = findChild<QLabel*>(QStringLiteral("LabelFehlerZeit%1").arg(n));
+        if (!name || !vor || !zeit)
+            continue;
+        const ZAVFehlerspeicherEintrag& e = MainForm->ZAVFehlerspeicher[i];
+        if (e.Fehlercode < 1) {
+            name->clear();
+            zeit->clear();
+            vor->hide();
+            continue;
+        }
+        const QString nameText = ZAVFehlertext(e.Fehlercode);
+        if (name->text() != nameText)
+            ZAVTextEinpassen(name, nameText, name->height());
+        vor->show();
+        const QString zeitText = AlterText(e.Fehleralter);
+        if (zeit->text() != zeitText)
+            ZAVTextEinpassen(zeit, zeitText, zeit->height());
+    }
+}
+
+void TFrameZAVFehlerspeicher::InnenAnordnen()
+{
+    const TKachelRaster r = AktuellesRaster();
+    const int fh = r.Schrifthoehe(ZAVSchriftInfo.a, ZAVSchriftInfo.b);
+    for (int i = 0; i < ZAVFehlerspeicherAnzahl; ++i) {
+        const int n = i + 1;
+        int y = 9;
+        for (const QString& name : {QStringLiteral("LabelFehlerName%1"), QStringLiteral("LabelVor%1"),
+                                    QStringLiteral("LabelFehlerZeit%1")}) {
+            auto* l = PanelFehler[i]->findChild<QLabel*>(name.arg(n));
+            if (!l)
+                continue;
+            l->setGeometry(0, y, r.Breite, fh);
+            ZAVTextEinpassen(l, l->text(), fh);
+            y += fh + 6;
+        }
+    }
+}

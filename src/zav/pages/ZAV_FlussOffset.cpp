@@ -1,0 +1,39 @@
+#include "zav/pages/ZAV_FlussOffset.h"
+
+QPointer<TFrameZAVFlussOffset> FrameZAVFlussOffset;
+
+namespace {
+
+TZAVSollwertSeite::Aufbau FlussOffsetAufbau()
+{
+    TZAVSollwertSeite::Aufbau a;
+    a.wertName = QStringLiteral("FlussOffset");
+    a.wertBeschriftung = TFrameZAVFlussOffset::tr("Fluss Offset bei Maximum");
+    a.einheit = QStringLiteral("L/min");
+    a.anfangswert = QStringLiteral("0 ");
+    a.codeWert = 183;
+    a.codeErhoehen = 184;
+    a.codeVerringern = 185;
+    a.erhoehenBeschriftung = TFrameZAVFlussOffset::tr("+1 l/min");
+    a.verringernBeschriftung = TFrameZAVFlussOffset::tr("-1 l/min");
+    return a;
+}
+
+} // namespace
+
+TFrameZAVFlussOffset::TFrameZAVFlussOffset(TMainForm* owner)
+    : TZAVSollwertSeite(owner, QStringLiteral("ZAVFlussOffset"), FlussOffsetAufbau())
+{
+    setObjectName(QStringLiteral("FrameZAVFlussOffset"));
+    PanelFlussOffset = PanelWert();
+    LabelFlussOffset = PanelFlussOffset->LabelBeschriftung();
+    GaugeFlussOffset = PanelFlussOffset->Gauge();
+    LabelFlussOffsetWert = PanelFlussOffset->WertLabel();
+    LabelFlussOffsetEinheit = PanelFlussOffset->EinheitLabel();
+    KachelnFertig();
+}
+
+void TFrameZAVFlussOffset::FlussOffsetAnzeigen(int wert, int minimum, int maximum)
+{
+    SollwertAnzeigen(wert, true, minimum, maximum);
+}

@@ -1,0 +1,74 @@
+#include "zav/pages/ZAV_Gasart.h"
+
+#include <QLabel>
+
+#include "app/Main.h"
+
+QPointer<TFrameZAVGasart> FrameZAVGasart;
+
+void ZAVTextEinpassen(QLabel* label, const QString& text, int fh)
+{
+    if (!label)
+        return;
+    label->setText(text);
+    if (fh <= 0)
+        return;
+    SchriftZellhoeheSetzen(label, fh);
+    label->setFont(EingepassteSchrift(label->font(), text, label->width()));
+}
+
+TFrameZAVGasart::TFrameZAVGasart(TMainForm* owner)
+    : TZAVSeite(owner, QStringLiteral("ZAVGasart"))
+{
+    setObjectName(QStringLiteral("FrameZAVGasart"));
+    for (int i = 0; i < ZAVGasartenAnzahl; ++i) {
+        const int n = i + 1;
+        PanelGasart[i] = SymbolKachel(QStringLiteral("Gasart%1").arg(n), tr("Gas %1").arg(n), QString(), i + 2,
+                                      92 + i, i % 4, i / 4);
+        auto* l = new QLabel(PanelGasart[i]);
+        l->setObjectName(QStringLiteral("LabelGasart%1Typ").arg(n));
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(ArialSchrift());
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(pal);
+        LabelGasartTyp[i] = l;
+    }
+    Panel1 = Fueller(QStringLiteral("Panel1"), 2, 2);
+    Panel6 = Fueller(QStringLiteral("Panel6"), 3, 2);
+
+    if (MainForm)
+        for (int i = 0; i < ZAVGasartenAnzahl; ++i)
+            LabelGasartTyp[i]->setText(MainForm->ZAVGasname[i]);
+    KachelnFertig();
+}
+
+void TFrameZAVGasart::SichtbarkeitAnzeigen()
+{
+    if (!MainForm)
+        return;
+    for (int i = 0; i < ZAVGasartenAnzahl; ++i) {
+        const bool sichtbar = MainForm->ZAVGasSichtbar[i];
+        GrauGaten(PanelGasart[i], sichtbar);
+        LabelGasartTyp[i]->setVisible(sichtbar);
+    }
+}
+
+void TFrameZAVGasart::NamenAnzeigen(const QStringList& namen)
+{
+    for (int i = 0; i < ZAVGasartenAnzahl && i < namen.size(); ++i)
+        if (LabelGasartTyp[i]->text() != namen[i])
+            ZAVTextEinpassen(LabelGasartTyp[i], namen[i], m_namenSchrift);
+}
+
+void TFrameZAVGasart::InnenAnordnen()
+{
+    const TKachelRaster r = AktuellesRaster();
+    m_namenSchrift = r.Schrifthoehe(ZAVSchriftText.a, ZAVSchriftText.b);
+    const int fh = m_namenSchrift;
+    for (QLabel* l : LabelGasartTyp) {
+        l->setGeometry(9, r.Hoehe / 2 - fh / 2, qMax(0, r.Breite - 18), fh);
+        ZAVTextEinpassen(l, l->text(), fh);
+    }
+}

@@ -1,0 +1,77 @@
+#include "zav/pages/ZAV_GasartKonfigurieren.h"
+
+#include <QLabel>
+
+#include "app/Main.h"
+#include "zav/pages/ZAV_Gasart.h"
+
+QPointer<TFrameZAVGasartKonfigurieren> FrameZAVGasartKonfigurieren;
+
+const QString TFrameZAVGasartKonfigurieren::RSSVGDocumentLaden = QStringLiteral(":/icons/zav/gasarten_laden.svg");
+const QString TFrameZAVGasartKonfigurieren::RSSVGDocumentSpeichern = QStringLiteral(":/icons/zav/gasarten_speichern.svg");
+
+namespace {
+
+QLabel* Wertlabel(QWidget* kachel, const QString& name)
+{
+    auto* l = new QLabel(kachel);
+    l->setObjectName(name);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(ArialSchrift());
+    return l;
+}
+
+} // namespace
+
+TFrameZAVGasartKonfigurieren::TFrameZAVGasartKonfigurieren(TMainForm* owner)
+    : TZAVSeite(owner, QStringLiteral("ZAVGasartKonfigurieren"))
+{
+    setObjectName(QStringLiteral("FrameZAVGasartKonfigurieren"));
+    for (int i = 0; i < ZAVGasartenAnzahl; ++i) {
+        const int n = i + 1;
+        PanelGasart[i] = SymbolKachel(QStringLiteral("Gasart%1").arg(n), tr("Gas %1").arg(n), QString(), i + 2,
+                                      197 + i, i % 4, i / 4);
+        LabelGasartTyp[i] = Wertlabel(PanelGasart[i], QStringLiteral("LabelGasart%1Typ").arg(n));
+        LabelGasartFaktor[i] = Wertlabel(PanelGasart[i], QStringLiteral("LabelGasart%1Faktor").arg(n));
+    }
+    PanelLaden = SymbolKachel(QStringLiteral("Laden"), tr("Laden"), RSSVGDocumentLaden, 12, 207, 2, 2);
+    PanelSpeichern = SymbolKachel(QStringLiteral("Speichern"), tr("Speichern"), RSSVGDocumentSpeichern, 13, 208, 3, 2);
+
+    // The factors stay empty until the regulator reports them.
+    if (MainForm)
+        for (int i = 0; i < ZAVGasartenAnzahl; ++i)
+            LabelGasartTyp[i]->setText(MainForm->ZAVGasname[i]);
+    KachelnFertig();
+}
+
+void TFrameZAVGasartKonfigurieren::NamenAnzeigen(const QStringList& namen)
+{
+    for (int i = 0; i < ZAVGasartenAnzahl && i < namen.size(); ++i)
+        if (LabelGasartTyp[i]->text() != namen[i])
+            ZAVTextEinpassen(LabelGasartTyp[i], namen[i], m_schrift);
+}
+
+void TFrameZAVGasartKonfigurieren::FaktorenAnzeigen(const QStringList& faktoren)
+{
+    for (int i = 0; i < ZAVGasartenAnzahl && i < faktoren.size(); ++i)
+        if (LabelGasartFaktor[i]->text() != faktoren[i])
+            ZAVTextEinpassen(LabelGasartFaktor[i], faktoren[i], m_schrift);
+}
+
+void TFrameZAVGasartKonfigurieren::InnenAnordnen()
+{
+    const TKachelRaster r = AktuellesRaster();
+    m_schrift = r.Schrifthoehe(ZAVSchriftText.a, ZAVSchriftText.b);
+    const int fh = m_schrift;
+    const int breite = qMax(0, r.Breite - 18);
+    // Name centred at a quarter of the tile height, factor at 2.2 quarters.
+    const int viertel = r.Hoehe / 4;
+    const int faktorMitte = int(2.2 * viertel);
+    for (int i = 0; i < ZAVGasartenAnzahl; ++i) {
+        LabelGasartTyp[i]->setGeometry(9, viertel - fh / 2, breite, fh);
+        LabelGasartFaktor[i]->setGeometry(9, faktorMitte - fh / 2, breite, fh);
+        ZAVTextEinpassen(LabelGasartTyp[i], LabelGasartTyp[i]->text(), fh);
+        ZAVTextEinpassen(LabelGasartFaktor[i], LabelGasartFaktor[i]->text(), fh);
+    }
+}

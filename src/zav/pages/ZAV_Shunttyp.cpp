@@ -1,0 +1,83 @@
+#include "zav/pages/ZAV_Shunttyp.h"
+
+#include <QLabel>
+
+#include "app/Main.h"
+
+QPointer<TFrameZAVShunttyp> FrameZAVShunttyp;
+
+namespace {
+constexpr int SeiteHome = 34;
+}
+
+TFrameZAVShunttyp::TFrameZAVShunttyp(TMainForm* owner)
+    : TZAVSeite(owner, QStringLiteral("ZAVShunttyp"))
+{
+    setObjectName(QStringLiteral("FrameZAVShunttyp"));
+    for (int i = 0; i < Anzahl; ++i) {
+        const int n = i + 1;
+        TZAVKachel* k = SymbolKachel(QStringLiteral("Shunttyp%1").arg(n), QString(), QString(), n + 1, 171 + n,
+                                     i % 4, i / 4);
+        PanelShunttyp[i] = k;
+        LabelShunttyp[i] = k->LabelBeschriftung();
+        auto* wert = new QLabel(k);
+        wert->setObjectName(QStringLiteral("LabelShunttyp%1Wert").arg(n));
+        // The tile takes moves and taps over its labels.
+        wert->setAttribute(Qt::WA_TransparentForMouseEvents);
+        wert->setAlignment(Qt::AlignCenter);
+        wert->setFont(ArialSchrift());
+        LabelShunttypWert[i] = wert;
+    }
+    Fueller(QStringLiteral("Panel1"), 0, 2);
+    Fueller(QStringLiteral("Panel2"), 1, 2);
+    Fueller(QStringLiteral("Panel3"), 2, 2);
+    Fueller(QStringLiteral("Panel8"), 3, 2);
+
+    ShunttypenAnzeigen();
+    KachelnFertig();
+}
+
+bool TFrameZAVShunttyp::ShuntwahlMonitoring(const TMainForm& f)
+{
+    if (f.Shunttyp < 100)
+        return false;
+    const int j = f.VerlaufTiefe > 0 ? f.VerlaufTiefe - 1 : 0;
+    return f.Navigationsverlauf[j] == SeiteHome;
+}
+
+int TFrameZAVShunttyp::GewaehlterSlot(const TMainForm& f)
+{
+    return ShuntwahlMonitoring(f) ? -1 : ShuntSlot(f.Shunttyp);
+}
+
+void TFrameZAVShunttyp::ShunttypenAnzeigen()
+{
+    if (!MainForm)
+        return;
+    const int gewaehlt = GewaehlterSlot(*MainForm);
+    for (int i = 0; i < Anzahl; ++i) {
+        const int nennwert = MainForm->Shunttypen[i];
+        const bool belegt = nennwert != 0;
+        TZAVKachel* k = PanelShunttyp[i];
+        LabelShunttypWert[i]->setText(QString::number(nennwert) + QStringLiteral(" A"));
+        k->Freigeben(belegt);
+        // The chosen tile keeps the hover colour, an empty one the filler colour; the hover
+        // procedure returns every unlit tile to this colour.
+        k->RuhefarbeSetzen(i == gewaehlt ? TKachel::FarbeBeleuchtet
+                                         : (belegt ? TKachel::FarbeRuhe : TKachel::FarbeFueller));
+        // An empty slot has no caption: the text goes too, so no later redraw can show it.
+        k->BeschriftungSetzen(belegt ? tr("Shunttyp %1").arg(i + 1) : QString());
+        LabelShunttyp[i]->setVisible(belegt);
+        LabelShunttypWert[i]->setVisible(belegt);
+    }
+}
+
+void TFrameZAVShunttyp::InnenAnordnen()
+{
+    const int f = Schrifthoehe(ZAVSchriftInfo);
+    for (int i = 0; i < Anzahl; ++i) {
+        QLabel* l = LabelShunttypWert[i];
+        l->setGeometry(0, 9, PanelShunttyp[i]->width(), f);
+        SchriftZellhoeheSetzen(l, f);
+    }
+}

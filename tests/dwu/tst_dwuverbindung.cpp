@@ -1,0 +1,539 @@
+#include <QLineEdit>
+#include <QSerialPort>
+#include <QSvgWidget>
+
+#include "DWUTestStation.h"
+#include "app/Texte.h"
+#include "app/Texteingabe.h"
+#include "dwu/DWU_Home.h"
+#include "dwu/DWU_Timing.h"
+#include "dwu/Dwu_funktionen.h"
+
+using namespace DWUTest;
+
+// The station link end to end: connect, requests on the wire, time-out, resends, give-up, the
+// twenty-frame limit, the poll by page and the command handler's link cases.
+class TestDWUVerbindung : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<Station> station;
+    TMainForm* f() { return form.get(); }
+
+private slots:
+    void init()
+    {
+        station = std::make_unique<Station>();
+        form = FormErstellen();
+        QVERIFY(form);
+    }
+    void cleanup()
+    {
+        if (form)
+            form->DWUVerbinden(0);
+        form.reset();
+        station.reset();
+    }
+
+    void verbindenUndTrennen()
+    {
+        QVERIFY(Verbinden(f(), *station));
+        QCOMPARE(Status(f()), Texte("LabelVerbunden") + " (USB " + station->ptyPfad.mid(5) + ")");
+        QVERIFY(SymbolSichtbar(f()));
+        QVERIFY(f()->ComPort->isOpen());
+        QCOMPARE(f()->ComPort->baudRate(), 38400);
+        QVERIFY(!HinweisSichtbar(f()));
+
+        f()->FrameNavigation->LabelRegelungsart->setText("x");
+        f()->DWUVerbinden(0);
+        QCOMPARE(f()->DWUVerbindung, 0);
+        QCOMPARE(Status(f()), Texte("LabelNichtVerbunden"));
+        QVERIFY(!SymbolSichtbar(f()));
+        QVERIFY(!f()->ComPort->isOpen());
+        QVERIFY(f()->FrameNavigation->LabelRegelungsart->text().isEmpty());
+        QVERIFY(!f()->TimerDWUDatenabfrage.isActive());
+    }
+
+    void verbindenScheitert_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("no port chosen") << 0 << Texte("LabelKeinCOMPortAusgewaehlt");
+        QTest::newRow("missing device") << 9 << QString();
+    }
+    void verbindenScheitert()
+    {
+        QFETCH(int, port);
+        QFETCH(QString, grund);
+        qputenv("KTS_PORT_9", "/dev/kts-gibt-es-nicht");
+        f()->DWUComPort = port;
+        f()->DWUVerbinden(1);
+        qunsetenv("KTS_PORT_9");
+        QCOMPARE(f()->DWUVerbindung, 0);
+        QVERIFY(HinweisSichtbar(f()));
+        QCOMPARE(f()->Hinweisfrage, 0);
+        QVERIFY(HinweisText(f()).startsWith(Texte("LabelVerbindungsfehler") + "\n"));
+        if (!grund.isEmpty())
+            QCOMPARE(HinweisText(f()), Texte("LabelVerbindungsfehler") + "\n" + grund);
+        QVERIFY(f()->FrameHinweis->AbbrechenSichtbar());
+        QVERIFY(!f()->FrameHinweis->OKSichtbar());
+        QCOMPARE(Status(f()), Texte("LabelNichtVerbunden"));
+        QVERIFY(!f()->TimerDWUDatenabfrage.isActive());
+    }
+
+    void anfragen_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("draht");
+        QTest::newRow("CNT") << 0 << "CNT";
+        QTest::newRow("VER") << 1 << "VER";
+        QTest::newRow("RINI 6") << 2 << "RINI 06";
+        QTest::newRow("INI 3 1") << 3 << "INI 03 01";
+        QTest::newRow("RARZ") << 4 << "RARZ";
+        QTest::newRow("ARZ 2") << 5 << "ARZ 02";
+        QTest::newRow("STATUS") << 6 << "STATUS";
+        QTest::newRow("STAMA") << 7 << "STAMA";
+        QTest::newRow("RFRZ") << 8 << "RFRZ";
+        QTest::newRow("RPAZ") << 9 << "RPAZ";
+        QTest::newRow("RDSP") << 10 << "RDSP";
+        QTest::newRow("FRZ 500") << 11 << "FRZ 01 F4";
+        QTest::newRow("PAZ 4000") << 12 << "PAZ 0F A0";
+        QTest::newRow("DSP 5000") << 13 << "DSP 13 88";
+        QTest::newRow("HBP 0") << 14 << "HBP 00 00";
+        QTest::newRow("MAINT 1") << 15 << "MAINT 01";
+        QTest::newRow("OUT 4 1") << 16 << "OUT 04 01";
+        QTest::newRow("OUT 6 0") << 17 << "OUT 06 00";
+        QTest::newRow("Start") << 18 << "Start";
+        QTest::newRow("DAVSt") << 19 << "DAVSt";
+    }
+    void anfragen()
+    {
+        QFETCH(int, nummer);
+        QFETCH(QString, draht);
+        const std::function<bool()> funktionen[] = {
+            [] { return DWUZaehlerLesen(); }, [] { return DWUVersionLesen(); }, [] { return DWUOptionLesen(6); },
+            [] { return DWUOptionSchreiben(3, 1); }, [] { return DWUReinigungszyklenLesen(); },
+            [] { return DWUReinigungszyklenSchreiben(2); }, [] { return DWUStatusLesen(); },
+            [] { return DWUSchrittLesen(); }, [] { return DWUFraeszeitLesen(); }, [] { return DWUPausenzeitLesen(); },
+            [] { return DWUStartverzoegerungLesen(); }, [] { return DWUFraeszeitSchreiben(500); },
+            [] { return DWUPausenzeitSchreiben(4000); }, [] { return DWUStartverzoegerungSchreiben(5000); },
+            [] { return DWUHubtimeoutSchreiben(0); }, [] { return DWUWartungSetzen(1); },
+            [] { return DWUAusgangMotorSetzen(1); }, [] { return DWUAusgangFehlerSetzen(0); },
+            [] { return MainForm->DWUZyklusStarten(); }, [] { return MainForm->DWUDrahtSchneiden(); }};
+        station->sim.setAblauf(false);
+        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(funktionen[nummer]());
+        QCOMPARE(station->anfragen, QStringList{draht});
+        QVERIFY(!f()->DWUAntwortAusstehend);
+        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QCOMPARE(f()->DWUOhneAntwort, 0);
+    }
+
+    void leseanfragenSpeichern()
+    {
+        DwuSimZustand& z = station->sim.zustand();
+        z.zyklenGut = 70000;
+        z.zyklenSchlecht = 3;
+        z.fraeszeit = 1234;
+        z.schritt = 55;
+        z.status = 2;
+        z.optionen[6] = false;
+        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(DWUZaehlerLesen());
+        QVERIFY(DWUFraeszeitLesen());
+        QVERIFY(DWUSchrittLesen());
+        QVERIFY(DWUStatusLesen());
+        QVERIFY(DWUOptionLesen(6));
+        QCOMPARE(f()->DWUZyklenGut, 70000u);
+        QCOMPARE(f()->DWUZyklenSchlecht, 3u);
+        QCOMPARE(f()->DWUFraeszeit, 1234);
+        QCOMPARE(int(f()->DWUSchritt), 55);
+        QCOMPARE(int(f()->DWUStatus), 2);
+        QCOMPARE(f()->DWUOption(6), false);
+        // Written values come back through the reads.
+        QVERIFY(DWUPausenzeitSchreiben(777));
+        QVERIFY(DWUPausenzeitLesen());
+        QCOMPARE(f()->DWUPausenzeit, 777);
+    }
+
+    void ohneVerbindungNichts()
+    {
+        QCOMPARE(f()->DWUVerbindung, 0);
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!DWUZaehlerLesen());
+        QVERIFY(!f()->DWUFraeszeitSchreiben(500));
+        QVERIFY(uhr.elapsed() < 400);
+        QVERIFY(!f()->DWUAntwortAusstehend);
+        QVERIFY(!f()->DWUAntwortErwartet);
+        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QTest::qWait(100);
+        QVERIFY(station->anfragen.isEmpty());
+    }
+
+    void stummeStation_data()
+    {
+        QTest::addColumn<bool>("falschePruefsumme");
+        QTest::newRow("silent") << false;
+        QTest::newRow("wrong checksums count as no reply") << true;
+    }
+    void stummeStation()
+    {
+        QFETCH(bool, falschePruefsumme);
+        if (falschePruefsumme)
+            station->sim.setFalschePruefsumme(true);
+        else
+            station->sim.setStumm(true);
+        f()->AktuelleSeite = 63;
+        QVERIFY(Verbinden(f(), *station));
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!DWUFraeszeitLesen());
+        const qint64 dauer = uhr.elapsed();
+
+        // The request and three identical resends, about 500 ms apart, then the give-up.
+        QTRY_COMPARE(station->anfragen.size(), 4);
+        QCOMPARE(station->anfragen, QStringList(4, "RFRZ"));
+        for (int i = 1; i < 4; ++i) {
+            const qint64 abstand = station->zeiten.at(i) - station->zeiten.at(i - 1);
+            QVERIFY2(abstand >= 400 && abstand < 1500, qPrintable(QString::number(abstand)));
+        }
+        QVERIFY2(dauer >= 1800 && dauer < 6000, qPrintable(QString::number(dauer)));
+        QCOMPARE(f()->DWUVerbindung, 0);
+        QVERIFY(!f()->ComPort->isOpen());
+        QVERIFY(!f()->DWUAntwortAusstehend);
+        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QCOMPARE(Status(f()), Texte("LabelNichtVerbunden"));
+        // Home of the family, then the notice on top of it.
+        QCOMPARE(f()->AktuelleSeite, 62);
+        QTRY_VERIFY(HinweisSichtbar(f()));
+        QTRY_VERIFY(!f()->TimerMenu.isActive());
+        QVERIFY(HinweisSichtbar(f()));
+        QCOMPARE(HinweisText(f()), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
+        QCOMPARE(f()->Hinweisfrage, 0);
+        QVERIFY(f()->FrameHinweis->AbbrechenSichtbar());
+        QTest::qWait(700);
+        QCOMPARE(station->anfragen.size(), 4);
+    }
+
+    void antwortNachZweiterWiederholung()
+    {
+        station->sim.setAntwortNachWiederholungen(2);
+        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(DWUZaehlerLesen());
+        QCOMPARE(station->anfragen, QStringList(3, "CNT"));
+        QCOMPARE(f()->DWUVerbindung, 1);
+        QCOMPARE(f()->DWUOhneAntwort, 0);
+        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        station->sim.setAntwortNachWiederholungen(0);
+        station->leeren();
+        QVERIFY(DWUSchrittLesen());
+        QCOMPARE(f()->DWUWiederholungen, 0);
+        QCOMPARE(f()->DWUOhneAntwort, 0);
+        QCOMPARE(station->anfragen, QStringList{"STAMA"});
+    }
+
+    void muellVorJederAntwort()
+    {
+        // Noise with stray start bytes and impossible lengths before every reply.
+        station->sim.setMuell(true);
+        station->sim.zustand().zyklenGut = 42;
+        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(DWUZaehlerLesen());
+        QVERIFY(DWUVersionLesen());
+        QVERIFY(DWUZaehlerLesen());
+        QCOMPARE(f()->DWUZyklenGut, 42u);
+        QCOMPARE(station->anfragen, (QStringList{"CNT", "VER", "CNT"}));
+    }
+
+    void zwanzigRahmenOhneAntwort()
+    {
+        QVERIFY(Verbinden(f(), *station));
+        f()->DWUOhneAntwort = 20;
+        QVERIFY(!DWUZaehlerLesen());
+        QCOMPARE(f()->DWUVerbindung, 0);
+        QCOMPARE(f()->AktuelleSeite, 62);
+        QTRY_VERIFY(!f()->TimerMenu.isActive());
+        QTRY_VERIFY(HinweisSichtbar(f()));
+        QCOMPARE(HinweisText(f()), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineVerbindung"));
+        QTest::qWait(100);
+        QVERIFY(station->anfragen.isEmpty());
+    }
+
+    void trennenBeendetWartendeAnfrage()
+    {
+        station->sim.setStumm(true);
+        QVERIFY(Verbinden(f(), *station));
+        QTimer::singleShot(150, f(), [this] { f()->DWUVerbinden(0); });
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!DWUZaehlerLesen());
+        QVERIFY(uhr.elapsed() < 450);
+        QVERIFY(!f()->DWUAntwortAusstehend);
+        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QTest::qWait(700);
+        QCOMPARE(station->anfragen, QStringList{"CNT"});
+        QVERIFY(!HinweisSichtbar(f()));
+    }
+
+    void zweiterSenderWartet()
+    {
+        // A tap during an open transaction sends only after its reply.
+        station->sim.setVerzoegerungMs(200);
+        QVERIFY(Verbinden(f(), *station));
+        bool zweiterFertig = false;
+        QTimer::singleShot(50, f(), [&] { zweiterFertig = DWUSchrittLesen(); });
+        QVERIFY(DWUZaehlerLesen());
+        QTRY_VERIFY(zweiterFertig);
+        QCOMPARE(station->anfragen, (QStringList{"CNT", "STAMA"}));
+        QVERIFY(station->zeiten.at(1) - station->zeiten.at(0) >= 150);
+    }
+
+    void zweiterSenderZerschneidetKeineAntwort()
+    {
+        // A tap that arrives while the open request's reply is half received: the reply still
+        // ends its transaction, with no resend.
+        station->sim.setGeteiltMs(250);
+        QVERIFY(Verbinden(f(), *station));
+        bool zweiterFertig = false;
+        QTimer::singleShot(100, f(), [&] { zweiterFertig = DWUSchrittLesen(); });
+        QVERIFY(DWUZaehlerLesen());
+        QTRY_VERIFY(zweiterFertig);
+        QCOMPARE(station->anfragen, (QStringList{"CNT", "STAMA"}));
+    }
+
+    void abfrageNachSeite_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QStringList>("durchgang");
+        QTest::addColumn<int>("intervall");
+        QTest::newRow("home") << 62 << QStringList{"RINI 06", "RARZ", "STATUS", "STAMA", "CNT", "VER"} << 300;
+        QTest::newRow("timing") << 63 << QStringList{"RFRZ", "RPAZ", "RINI 06", "RDSP"} << 300;
+        QStringList optionen;
+        for (int k = 1; k <= 8; ++k)
+            optionen << QStringLiteral("RINI 0%1").arg(k);
+        QTest::newRow("limit switches") << 69 << optionen << 100;
+        QTest::newRow("maintenance") << 68 << QStringList{} << 200;
+        QTest::newRow("connection") << 66 << QStringList{} << 200;
+    }
+    void abfrageNachSeite()
+    {
+        QFETCH(int, seite);
+        QFETCH(QStringList, durchgang);
+        QFETCH(int, intervall);
+        station->sim.setAblauf(false);
+        QVERIFY(Verbinden(f(), *station));
+        f()->AktuelleSeite = seite;
+        f()->TimerDWUDatenabfrage.setInterval(200);
+        f()->TimerDWUDatenabfrage.start();
+        if (durchgang.isEmpty()) {
+            QTest::qWait(700);
+            QVERIFY(station->anfragen.isEmpty());
+            QVERIFY(f()->TimerDWUDatenabfrage.isActive());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(station->anfragen.size() >= 2 * durchgang.size() + 1, 10000);
+        f()->TimerDWUDatenabfrage.stop();
+        QCOMPARE(station->anfragen.mid(0, durchgang.size()), durchgang);
+        QCOMPARE(station->anfragen.mid(durchgang.size(), durchgang.size()), durchgang);
+        QCOMPARE(f()->TimerDWUDatenabfrage.interval(), intervall);
+        // The next pass begins one interval after the last reply of the pass before.
+        const qint64 pause = station->zeiten.at(durchgang.size()) - station->zeiten.at(durchgang.size() - 1);
+        QVERIFY2(pause >= intervall - 20, qPrintable(QString::number(pause)));
+    }
+
+    void abfragePausiert()
+    {
+        QVERIFY(Verbinden(f(), *station));
+        f()->AktuelleSeite = 62;
+        f()->DWUAbfragePause = true;
+        f()->TimerDWUDatenabfrage.start();
+        QTest::qWait(600);
+        QVERIFY(station->anfragen.isEmpty());
+        QVERIFY(f()->TimerDWUDatenabfrage.isActive());
+        f()->DWUAbfragePause = false;
+        QTRY_VERIFY(!station->anfragen.isEmpty());
+    }
+
+    void reglerUebernimmtPort()
+    {
+        // The regulator's serial connect takes the shared port (its bytes go to its own framing).
+        // The station's link then ends quietly: no write, and the regulator's status stays.
+        QVERIFY(Verbinden(f(), *station));
+        f()->DataPacketZAVAktiv = true;
+        f()->FrameNavigation->VerbindungAnzeigen("verbunden (Seriell pts/1)", TFrameNavigation::RSSVGDocumentSeriell);
+        QVERIFY(!DWUZaehlerLesen());
+        QCOMPARE(f()->DWUVerbindung, 0);
+        QVERIFY(!f()->TimerDWUDatenabfrage.isActive());
+        QCOMPARE(Status(f()), QStringLiteral("verbunden (Seriell pts/1)"));
+        QVERIFY(f()->ComPort->isOpen());
+        f()->DataPacketZAVAktiv = false;
+        QTest::qWait(100);
+        QVERIFY(station->anfragen.isEmpty());
+    }
+
+    void seitenZeigenDieWerte()
+    {
+        // With the pages built, the poll's replies reach them through the decoder.
+        DwuSimZustand& z = station->sim.zustand();
+        z.zyklenGut = 4321;
+        z.zyklenSchlecht = 17;
+        z.fraeszeit = 1750;
+        station->sim.setAblauf(false);
+        f()->SeiteWechseln(62);
+        QTRY_VERIFY(FrameDWUHome);
+        QTRY_VERIFY(!f()->TimerMenu.isActive());
+        f()->TimerDoppelklick.stop();
+        f()->BefehlAusfuehren(227);
+        QCOMPARE(f()->DWUVerbindung, 1);
+        QTRY_COMPARE(FrameDWUHome->LabelGutWert->text(), QStringLiteral("4321"));
+        QCOMPARE(FrameDWUHome->LabelSchlechtWert->text(), QStringLiteral("17"));
+
+        f()->TimerDoppelklick.stop();
+        f()->BefehlAusfuehren(223);
+        QCOMPARE(f()->AktuelleSeite, 63);
+        QTRY_VERIFY(FrameDWUTiming);
+        QTRY_VERIFY(FrameDWUTiming->LabelFraeszeitWert->text().startsWith(QStringLiteral("1750")));
+        QVERIFY(station->anfragen.contains(QStringLiteral("RFRZ")));
+
+        // A silent station on the timing page: the give-up leads to the family's home page.
+        station->sim.setStumm(true);
+        QTRY_VERIFY_WITH_TIMEOUT(f()->DWUVerbindung == 0, 8000);
+        QCOMPARE(f()->AktuelleSeite, 62);
+        QTRY_VERIFY(HinweisSichtbar(f()));
+        QTRY_VERIFY(FrameDWUHome);
+        QCOMPARE(FrameDWUHome->LampeAngezeigt(), TFrameDWUHome::Lampe::Grau);
+        QTRY_VERIFY(!f()->TimerMenu.isActive());
+        QVERIFY(HinweisSichtbar(f()));
+        QCOMPARE(HinweisText(f()), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
+        // For looking at: the notice over the home page, in the build's screens folder.
+        const QString ordner = qEnvironmentVariable("KTS_BINARY_DIR");
+        if (!ordner.isEmpty() && QDir().mkpath(ordner + "/screens"))
+            QVERIFY(f()->grab().save(ordner + "/screens/dwu_keine_antwort.png"));
+    }
+
+    // ---- command handler cases that reach the link ----
+
+    void code227VerbindetUndTrennt()
+    {
+        f()->BefehlAusfuehren(227);
+        QCOMPARE(f()->DWUVerbindung, 1);
+        QVERIFY(!HinweisSichtbar(f()));
+        f()->TimerDoppelklick.stop();
+        f()->BefehlAusfuehren(227);
+        QCOMPARE(f()->DWUVerbindung, 0);
+    }
+
+    void code247()
+    {
+        f()->AktuelleSeite = 65;
+        f()->BefehlAusfuehren(247);
+        QCOMPARE(f()->AktuelleSeite, 66);
+        QTRY_VERIFY(!f()->TimerMenu.isActive());
+
+        QVERIFY(Verbinden(f(), *station));
+        f()->AktuelleSeite = 65;
+        f()->TimerDoppelklick.stop();
+        f()->BefehlAusfuehren(247);
+        QCOMPARE(f()->AktuelleSeite, 65);
+        QCOMPARE(f()->Hinweisfrage, 21);
+        QCOMPARE(HinweisText(f()), Texte("LabelVerbindungWirdGetrennt") + "\n" + Texte("LabelFortfahren"));
+        QVERIFY(f()->FrameHinweis->JaSichtbar() && f()->FrameHinweis->NeinSichtbar());
+        QCOMPARE(f()->DWUVerbindung, 1);
+        f()->TimerDoppelklick.stop();
+        f()->BefehlAusfuehren(250);
+        QCOMPARE(f()->DWUVerbindung, 0);
+        QCOMPARE(f()->AktuelleSeite, 66);
+    }
+
+    void code222OhneVerbindung()
+    {
+        f()->BefehlAusfuehren(222);
+        QCOMPARE(f()->Hinweisfrage, 22);
+        QCOMPARE(HinweisText(f()), Texte("LabelHinweisGefahrenbereich") + "\n" + Texte("LabelFortfahren"));
+        f()->TimerDoppelklick.stop();
+        f()->BefehlAusfuehren(250);
+        QVERIFY(!HinweisSichtbar(f()));
+        QTest::qWait(100);
+        QVERIFY(station->anfragen.isEmpty());
+    }
+
+    void code224StartetDrahtschneiden()
+    {
+        station->sim.setAblauf(false);
+        QVERIFY(Verbinden(f(), *station));
+        f()->BefehlAusfuehren(224);
+        QCOMPARE(f()->Hinweisfrage, 23);
+        f()->TimerDoppelklick.stop();
+        f()->BefehlAusfuehren(250);
+        QCOMPARE(station->anfragen, QStringList{"DAVSt"});
+    }
+
+    void optionUmschalten_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("gespeichert");
+        QTest::addColumn<QString>("draht");
+        QTest::newRow("240 SpannenZu off") << 240 << false << "INI 03 01";
+        QTest::newRow("238 HubUnten on") << 238 << true << "INI 01 00";
+        QTest::newRow("245 DAVOffen off") << 245 << false << "INI 08 01";
+    }
+    void optionUmschalten()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, gespeichert);
+        QFETCH(QString, draht);
+        QVERIFY(Verbinden(f(), *station));
+        const int option = code - 237;
+        f()->DWUOptionen[DWUGeraetewerte::DWUOptionIndex(option)] = gespeichert;
+        f()->BefehlAusfuehren(code);
+        QCOMPARE(station->anfragen, QStringList{draht});
+        // Only the station changed; the next "RINI" brings the stored value.
+        QCOMPARE(f()->DWUOption(option), gespeichert);
+    }
+
+    void reinigungszyklenEingeben()
+    {
+        QVERIFY(Verbinden(f(), *station));
+        f()->DWUReinigungszyklen = 1;
+        f()->BefehlAusfuehren(234);
+        QCOMPARE(f()->Eingabekontext, 38);
+        QVERIFY(!f()->PanelTexteingabe->isHidden());
+        f()->TimerDoppelklick.stop();
+        f()->FrameTexteingabe->EditText->setText("3");
+        f()->FrameTexteingabe->Bestaetigen();
+        QCOMPARE(f()->DWUReinigungszyklen, 1); // out of 1..2: refused, the panel stays
+        QVERIFY(!f()->PanelTexteingabe->isHidden());
+        QTRY_VERIFY(!f()->FrameTexteingabe->SignalLaeuft());
+        f()->TimerDoppelklick.stop();
+        f()->FrameTexteingabe->EditText->setText("2");
+        f()->FrameTexteingabe->Bestaetigen();
+        QTRY_VERIFY(f()->PanelTexteingabe->isHidden());
+        QCOMPARE(f()->DWUReinigungszyklen, 2);
+        QCOMPARE(station->anfragen, QStringList{"ARZ 02"});
+        QCOMPARE(station->sim.zustand().reinigungszyklen, quint8(2));
+    }
+
+    void andereCodesNichts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("221") << 221;
+        QTest::newRow("220") << 220;
+        QTest::newRow("73") << 73;
+    }
+    void andereCodesNichts()
+    {
+        QFETCH(int, code);
+        QVERIFY(Verbinden(f(), *station));
+        const int seite = f()->AktuelleSeite;
+        f()->BefehlDWU(code);
+        QCOMPARE(f()->AktuelleSeite, seite);
+        QVERIFY(!HinweisSichtbar(f()));
+        QTest::qWait(50);
+        QVERIFY(station->anfragen.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDWUVerbindung)
+#include "tst_dwuverbindung.moc"
