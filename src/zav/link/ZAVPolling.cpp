@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "zav/link/Zav_funktionen.h"
+#include "zav/pages/ZAV_Betriebsdaten.h"
 #include "zav/pages/ZAV_Fehlerspeicher.h"
 
 // The poll: while a regulator is linked, TimerZAVDatenabfrage asks it for the values of the page
@@ -30,9 +31,11 @@ void FehlerspeicherAnzeigen()
         FrameZAVFehlerspeicher->FehlerspeicherAnzeigen();
 }
 
-// Waiting for the monitoring work: ZAVGasverbrauchAnzeigen() of the operating-data page's
-// gas-consumption measurement.
-void GasverbrauchAnzeigen() {}
+// The operating-data page's gas-consumption measurement (it does nothing without the page).
+void GasverbrauchAnzeigen(TMainForm* f)
+{
+    ZAVGasverbrauchAnzeigen(f);
+}
 
 // Waiting for the monitoring page: if (FrameZAVMonitoring) FrameZAVMonitoring->DurchflussAchseAnpassen().
 void MonitoringDurchflussAchseAnpassen() {}
@@ -151,7 +154,7 @@ void SeiteAbfragen(TMainForm* f, int seite)
         ZAVSeriennummerLesen();
         for (int i = 0; i < ZAVBetriebszaehlerAnzahl; ++i)
             ZAVBetriebszaehlerLesen(i);
-        GasverbrauchAnzeigen();
+        GasverbrauchAnzeigen(f);
         return;
     case SeiteMonitoring: Monitoring(f); return;
     case 41:
