@@ -7,11 +7,11 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-# A brief coverage-guided fuzz run of the regulator's reply parser (libFuzzer needs clang).
+# Brief coverage-guided fuzz runs of the device reply parsers (libFuzzer needs clang).
 if command -v clang++ >/dev/null 2>&1; then
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build-fuzz --target fuzz_zavparser -j"$(nproc)"
-    ctest --test-dir build-fuzz -R '^fuzz_' --output-on-failure
+    cmake --build build-fuzz --target fuzz_zavparser fuzz_dwuempfang -j"$(nproc)"
+    ctest --test-dir build-fuzz -R "^fuzz_" -j2 --output-on-failure
 fi
 
 ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"

@@ -125,9 +125,10 @@ public:
     void DWUVerbinden(int modus);                       // src/dwu
     void QYNVerbindungSetzen(bool verbunden, bool aktualisieren); // src/qyn
 
-    // ---- operations of later device work, called by the answers ----
-    // Each acts on its page or device once that work exists; until then it does nothing visible
-    // and returns false (no success is ever claimed for work not done).
+    // ---- operations of device work, called by the answers ----
+    // Each returns true when it did its work. Those of the regulator's monitoring, calibration and
+    // firmware-update pages do nothing visible and return false until those pages exist (no
+    // success is ever claimed for work not done).
     bool ZAVAmortisationBerechnen();                 // src/zav/pages: payback page recalculation
     bool ZAVMonitoringDateinameAnzeigen();           // src/zav/monitoring: file name on the page
     bool ZAVMonitoringLogdateiAnlegen();             // creates the log file with its header
@@ -145,7 +146,7 @@ public:
     bool ZAVUpdateFirmwaredateiWaehlen();
     bool ZAVUpdateStartFreigeben(bool frei);
     bool ZAVUpdatePorttestStarten();
-    bool DWUFraeszeitSchreiben(int ms);              // src/dwu: station requests
+    bool DWUFraeszeitSchreiben(int ms);              // src/dwu: station requests, true when answered
     bool DWUPausenzeitSchreiben(int ms);
     bool DWUStartverzoegerungSchreiben(int ms);
     bool DWUHubtimeoutSchreiben(int ms);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class TIniDatei;
+
+// The regulator's two file formats, without any window or device: the gas-type file (".gas") and
+// the settings backup (".zav"). Both are UTF-16LE INI documents of TIniDatei with the sections
+// "Gasart1".."Gasart10" (slot 0..9); the backup adds "Verbindung", "Gaseinstellungen" and
+// "Einstellungen". Files come from outside: every value that would go to the regulator is checked
+// here against the limits the program's own prompts use.
+
+constexpr int ZAVDateiSlots = 10;
+
+struct ZAVDateiGasart
+{
+    QString name;
+    int faktor = 1000; // thousandths
+    bool sichtbar = false;
+};
+
+struct ZAVBackupWerte
+{
+    std::array<ZAVDateiGasart, ZAVDateiSlots> gasarten;
+    int canBaudrate = 0;
+    int canNodeId = 0;
+    bool dhcp = false;
+    QString ip;
+    QString subnetzmaske;
+    QString gateway;
+    int basisfluss = 0;
+    double ausgangsstaudruck = 0.0; // bar
+    int aktiveGasart = 0;
+    int geraetesprache = 0;
+    int geraetepasswort = 0;
+    bool beleuchtung = false;
+};
+
+// Limits of the values sent from a file (those of the program's own prompts).
+namespace ZAVDateiGrenzen {
+constexpr int FaktorMin = 500, FaktorMax = 3000;       // thousandths
+constexpr int BasisflussMin = 2, BasisflussMax = 23;   // l/min
+constexpr double StaudruckMin = 0.2, StaudruckMax = 2.0; // bar
+constexpr int NodeIdMin = 0, NodeIdMax = 255;
+constexpr int PasswortMin = 0, PasswortMax = 9999;
+} // namespace ZAVDateiGrenzen
+
+QString ZAVGasartAbschnitt(int slot); // "Gasart" + (slot + 1)
+
+// ---- gas-type file ----
+// Writes the ten slots' Name, Faktor, Sichtbar; other sections and keys of the document stay.
+void ZAVGasartenSchreiben(TIniDatei& ini, const std::array<ZAVDateiGasart, ZAVDateiSlots>& tabelle);
+// One slot as imported: Name "" , Faktor 1000, Sichtbar false when missing or not a number.
+ZAVDateiGasart ZAVGasartLesen(const TIniDatei& ini, int slot);
+
+// ---- backup file ----
+// Blanks of the gas names become "_"; "EPW" holds the password x 7.
+void ZAVBackupSchreiben(TIniDatei& ini, const ZAVBackupWerte& werte);
+// Reads the backup over `aktuell` (the defaults of the connection and device keys). Gas defaults:
+// name "GAS_" + slot, factor 1000, visible.
+ZAVBackupWerte ZAVBackupLesen(const TIniDatei& ini, const ZAVBackupWerte& aktuell);
+
+// ---- checks of untrusted values; each returns an empty text or the reason ----
+QString ZAVGasnamePruefen(const QString& name);
+QString ZAVGasfaktorPruefen(int faktor);
+// Empty or not four parts: nothing would be sent (fine); four parts must each be 0..255.
+QString ZAVAdressePruefen(const QString& adresse);
+QString ZAVBackupPruefen(const ZAVBackupWerte& werte);

@@ -1,0 +1,298 @@
+#include "zav/service/ZAVServiceDateien.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+
+#include "app/Hinweis.h"
+#include "app/IniDatei.h"
+#include "app/Main.h"
+#include "app/Texte.h"
+#include "zav/link/Zav_funktionen.h"
+#include "zav/pages/ZAV_EinstellungenZAV.h"
+#include "zav/service/ZAVDateiformat.h"
+
+std::function<QString(ZAVDateiDialogArt)> ZAVDateiDialogErsatz;
+
+namespace {
+
+bool Verbunden() { return MainForm && MainForm->ZAVVerbindungsart != 0; }
+
+// Opens the document for writing: an existing file is loaded so that its other keys stay; the
+// result is always written as UTF-16LE with BOM.
+bool ZumSchreibenOeffnen(TIniDatei& ini, const QString& datei)
+{
+    if (datei.isEmpty() || !ini.Laden(datei))
+        return false;
+    ini.SetzeKodierung(TIniDatei::Kodierung::Utf16LE);
+    return true;
+}
+
+ZAVBackupWerte AusMainForm()
+{
+    TMainForm* f = MainForm;
+    ZAVBackupWerte w;
+    for (int i = 0; i < ZAVDateiSlots; ++i)
+        w.gasarten[i] = {f->ZAVGasname[i], f->ZAVGasfaktor[i], f->ZAVGasSichtbar[i]};
+    w.canBaudrate = f->ZAVCANBaudrate;
+    w.canNodeId = f->ZAVCANNodeID;
+    w.dhcp = f->ZAVDhcp;
+    w.ip = f->ZAVGeraetIP;
+    w.subnetzmaske = f->ZAVSubnetzmaske;
+    w.gateway = f->ZAVGateway;
+    w.basisfluss = f->ZAVBasisfluss;
+    w.ausgangsstaudruck = f->ZAVAusgangsstaudruck;
+    w.aktiveGasart = f->ZAVAktiveGasart;
+    w.geraetesprache = f->ZAVGeraetesprache;
+    w.geraetepasswort = f->ZAVGeraetepasswort;
+    w.beleuchtung = f->ZAVBeleuchtung;
+    return w;
+}
+
+void InMainForm(const ZAVBackupWerte& w)
+{
+    TMainForm* f = MainForm;
+    for (int i = 0; i < ZAVDateiSlots; ++i) {
+        f->ZAVGasname[i] = w.gasarten[i].name;
+        f->ZAVGasfaktor[i] = w.gasarten[i].faktor;
+        f->ZAVGasSichtbar[i] = w.gasarten[i].sichtbar;
+    }
+    f->ZAVCANBaudrate = w.canBaudrate;
+    f->ZAVCANNodeID = w.canNodeId;
+    f->ZAVDhcp = w.dhcp;
+    f->ZAVGeraetIP = w.ip;
+    f->ZAVSubnetzmaske = w.subnetzmaske;
+    f->ZAVGateway = w.gateway;
+    f->ZAVBasisfluss = w.basisfluss;
+    f->ZAVAusgangsstaudruck = w.ausgangsstaudruck;
+    f->ZAVAktiveGasart = w.aktiveGasart;
+    f->ZAVGeraetesprache = w.geraetesprache;
+    f->ZAVGeraetepasswort = w.geraetepasswort;
+    f->ZAVBeleuchtung = w.beleuchtung;
+}
+
+void Melden(const QString& text, bool ok)
+{
+    MainForm->Hinweisfrage = 0;
+    MainForm->HinweisAnzeigen(text, ok, !ok, false, false);
+}
+
+QString Tr(const char* text) { return QCoreApplication::translate("ZAVServiceDateien", text); }
+
+} // namespace
+
+bool GasartenKonfigurationSpeichern(const QString& Dateiname)
+{
+    if (!MainForm)
+        return false;
+    TIniDatei ini;
+    if (!ZumSchreibenOeffnen(ini, Dateiname))
+        return false;
+    std::array<ZAVDateiGasart, ZAVDateiSlots> tabelle;
+    for (int i = 0; i < ZAVDateiSlots; ++i)
+        tabelle[i] = {MainForm->ZAVGasname[i], MainForm->ZAVGasfaktor[i], MainForm->ZAVGasSichtbar[i]};
+    ZAVGasartenSchreiben(ini, tabelle);
+    return ini.Speichern();
+}
+
+void GasartenKonfigurationLaden(const QString& Dateiname, bool AlleAenderbar)
+{
+    TMainForm* f = MainForm;
+    if (!f)
+        return;
+    const QString fehlertext = Texte("LabelFehlerLadenKonfiguration");
+    TIniDatei ini;
+    if (Dateiname.isEmpty() || !ini.Laden(Dateiname)) {
+        Melden(fehlertext, false);
+        return;
+    }
+
+    // The whole file is read and checked first: a value the regulator must not get stops the
+    // import before the first request, so no half-loaded table is left behind.
+    std::array<ZAVDateiGasart, ZAVDateiSlots> datei;
+    std::array<bool, ZAVDateiSlots> schreiben {};
+    for (int slot = 0; slot < ZAVDateiSlots; ++slot) {
+        datei[slot] = ZAVGasartLesen(ini, slot);
+        schreiben[slot] = f->ZAVGasAenderbar[slot] || AlleAenderbar;
+        if (schreiben[slot]
+            && (!ZAVGasnamePruefen(datei[slot].name).isEmpty() || !ZAVGasfaktorPruefen(datei[slot].faktor).isEmpty())) {
+            Melden(fehlertext, false);
+            return;
+        }
+    }
+
+    bool abgelehnt = false;
+    for (int slot = 0; slot < ZAVDateiSlots; ++slot) {
+        if (schreiben[slot]) {
+            ZAVGasnameSchreiben(slot, datei[slot].name);
+            if (!Verbunden())
+                return Melden(fehlertext, false);
+            ZAVGasfaktorSchreiben(slot, datei[slot].faktor);
+            if (!Verbunden())
+                return Melden(fehlertext, false);
+        } else if (datei[slot].name != f->ZAVGasname[slot] || datei[slot].faktor != f->ZAVGasfaktor[slot]) {
+            abgelehnt = true;
+        }
+        ZAVGasSichtbarSchreiben(slot, datei[slot].sichtbar);
+        if (!Verbunden())
+            return Melden(fehlertext, false);
+    }
+
+    QString text = Texte("LabelKonfigurationGasartenGeladenUndUebertragen");
+    if (abgelehnt)
+        text += QLatin1Char('\n') + Texte("LabelGasartNichtAenderbar");
+    Melden(text, true);
+    f->ZAVAenderungenOffen = true;
+}
+
+bool ZAVBackupSpeichern(const QString& Dateiname)
+{
+    TMainForm* f = MainForm;
+    if (!f)
+        return false;
+    for (int slot = 0; slot < ZAVDateiSlots; ++slot)
+        ZAVGasnameLesen(slot);
+    for (int slot = 0; slot < ZAVDateiSlots; ++slot)
+        ZAVGasfaktorLesen(slot);
+    for (int slot = 0; slot < ZAVDateiSlots; ++slot)
+        ZAVGasSichtbarLesen(slot);
+    ZAVGasartLesen();
+    ZAVGeraetespracheLesen();
+    ZAVCANBaudrateLesen();
+    ZAVCANNodeIDLesen();
+    ZAVDhcpLesen();
+    ZAVGeraetIPLesen();
+    ZAVSubnetzmaskeLesen();
+    ZAVGatewayLesen();
+    ZAVBasisflussLesen();
+    ZAVAusgangsstaudruckLesen();
+    ZAVGeraetepasswortLesen();
+    ZAVBeleuchtungLesen(); // "v", then "bl" from firmware 1.3.0
+    if (!Verbunden())
+        return false;
+
+    TIniDatei ini;
+    if (!ZumSchreibenOeffnen(ini, Dateiname))
+        return false;
+    ZAVBackupSchreiben(ini, AusMainForm());
+    return ini.Speichern();
+}
+
+bool ZAVBackupLaden(const QString& Dateiname)
+{
+    TMainForm* f = MainForm;
+    if (!f || Dateiname.isEmpty())
+        return false;
+    TIniDatei ini;
+    if (!ini.Laden(Dateiname))
+        return false;
+    const ZAVBackupWerte w = ZAVBackupLesen(ini, AusMainForm());
+    // Checked before the main form takes the values: a refused file changes nothing.
+    if (!ZAVBackupPruefen(w).isEmpty())
+        return false;
+    InMainForm(w);
+
+    for (int slot = 0; slot < ZAVDateiSlots; ++slot) {
+        ZAVGasnameSchreiben(slot, w.gasarten[slot].name);
+        ZAVGasfaktorSchreiben(slot, w.gasarten[slot].faktor);
+        ZAVGasSichtbarSchreiben(slot, w.gasarten[slot].sichtbar);
+    }
+    ZAVGasartSetzen();
+    ZAVGeraetespracheSchreiben(w.geraetesprache);
+    ZAVCANBaudrateSchreiben(w.canBaudrate);
+    ZAVCANNodeIDSchreiben(w.canNodeId);
+    ZAVDhcpSchreiben(w.dhcp);
+    ZAVGeraetIPSchreiben(w.ip);
+    ZAVSubnetzmaskeSchreiben(w.subnetzmaske);
+    ZAVGatewaySchreiben(w.gateway);
+    ZAVBasisflussSchreiben(w.basisfluss);
+    ZAVAusgangsstaudruckSchreiben(w.ausgangsstaudruck);
+    ZAVGeraetepasswortSchreiben(w.geraetepasswort);
+    ZAVBeleuchtungSchreiben(w.beleuchtung); // "v", then "bl" from firmware 1.3.0
+    return Verbunden();
+}
+
+QString ZAVDateiWaehlen(ZAVDateiDialogArt art)
+{
+    if (ZAVDateiDialogErsatz)
+        return ZAVDateiDialogErsatz(art);
+    const bool gas = art == ZAVDateiDialogArt::GasartenLaden || art == ZAVDateiDialogArt::GasartenSpeichern;
+    const bool laden = art == ZAVDateiDialogArt::GasartenLaden || art == ZAVDateiDialogArt::BackupLaden;
+    QString titel;
+    switch (art) {
+    case ZAVDateiDialogArt::GasartenLaden: titel = Tr("Konfiguration der Gasarten laden"); break;
+    case ZAVDateiDialogArt::GasartenSpeichern: titel = Tr("Konfiguration der Gasarten speichern"); break;
+    case ZAVDateiDialogArt::BackupLaden: titel = Tr("ZAV-Konfiguration laden"); break;
+    case ZAVDateiDialogArt::BackupSpeichern: titel = Tr("Backup der ZAV-Konfiguration speichern"); break;
+    }
+    // No parent: the gas-type load disables the main form while the dialog is open.
+    QFileDialog dialog(nullptr, titel);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(gas ? Tr("Gasarten (*.gas)") : Tr("ZAV Backup (*.zav)"));
+    dialog.setDefaultSuffix(gas ? QStringLiteral("gas") : QStringLiteral("zav"));
+    dialog.setAcceptMode(laden ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(laden ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (laden)
+        dialog.setLabelText(QFileDialog::Accept, Tr("Laden"));
+    dialog.selectFile(QString());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void ZAVGasartenDateiBefehl(int code)
+{
+    TMainForm* f = MainForm;
+    if (!f)
+        return;
+    if (code == 208) {
+        const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::GasartenSpeichern);
+        if (datei.isEmpty())
+            return;
+        const bool ok = GasartenKonfigurationSpeichern(datei);
+        Melden(Texte(ok ? "LabelKonfigurationGasartenGespeichert" : "LabelFehlerSpeichernKonfiguration"), ok);
+    } else if (code == 207) {
+        f->ZAVAbfragePause = true;
+        f->setEnabled(false);
+        const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::GasartenLaden);
+        if (!datei.isEmpty())
+            GasartenKonfigurationLaden(datei, f->Benutzerlevel == 3);
+        f->setEnabled(true);
+        f->ZAVAbfragePause = false;
+    }
+}
+
+void ZAVBackupBefehl(int code)
+{
+    TMainForm* f = MainForm;
+    if (!f)
+        return;
+    if (code == 169) {
+        BitteWartenAnzeigen();
+        QCoreApplication::processEvents();
+        const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::BackupSpeichern);
+        if (datei.isEmpty()) {
+            f->PanelHinweis->hide();
+            return;
+        }
+        const bool ok = ZAVBackupSpeichern(datei);
+        Melden(Texte(ok ? "LabelBackupZAVGespeichert" : "LabelFehlerSpeichernZAVBackup"), ok);
+    } else if (code == 170) {
+        f->ZAVAbfragePause = true;
+        BitteWartenAnzeigen();
+        QCoreApplication::processEvents();
+        const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::BackupLaden);
+        if (datei.isEmpty()) {
+            f->PanelHinweis->hide();
+        } else if (!ZAVBackupLaden(datei)) {
+            Melden(Texte("LabelFehlerLadenZAVBackup"), false);
+        } else {
+            f->SeiteFreigeben(QStringLiteral("FrameZAVEinstellungenZAV"));
+            f->Hinweisfrage = 12;
+            f->HinweisAnzeigen(Texte("LabelBackupZAVGeladen") + QLatin1Char('\n') + Texte("LabelResetFuerRestore")
+                                   + QLatin1Char('\n') + Texte("LabelFrageResetDurchfueheren"),
+                               false, false, true, true);
+        }
+        f->ZAVAbfragePause = false;
+    }
+}
