@@ -20,30 +20,12 @@ TFrameDWUVerbindung::TFrameDWUVerbindung(TMainForm* owner, bool scan)
 {
     setObjectName(QStringLiteral("FrameDWUVerbindung"));
 
-    PanelAnschluss = new QFrame(this);
-    PanelAnschluss->setObjectName(QStringLiteral("PanelAnschluss"));
-    QPalette pal = PanelAnschluss->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    PanelAnschluss->setPalette(pal);
-    PanelAnschluss->setAutoFillBackground(true);
-    HoverFlaecheAnmelden(PanelAnschluss, 0);
-    RasterZelleSetzen(PanelAnschluss, 0, 0, 2);
-
-    StringGridCOMPorts = new TPortliste(PanelAnschluss);
-    StringGridCOMPorts->setObjectName(QStringLiteral("StringGridCOMPorts"));
-    StringGridCOMPorts->ZeileGewaehlt = [this](int nummer) { StringGridCOMPortsSelectCell(nummer); };
-    LabelAnschluss = new QLabel(tr("serielle Schnittstelle (COM-Port)"), PanelAnschluss);
-    LabelAnschluss->setObjectName(QStringLiteral("LabelAnschluss"));
-    LabelAnschluss->setAlignment(Qt::AlignCenter);
-    LabelAnschluss->setWordWrap(true);
-    LabelAnschluss->setFont(ArialSchrift());
-    LabelAnschluss->setAttribute(Qt::WA_TransparentForMouseEvents);
-    LabelScan = new QLabel(tr("scan..."), PanelAnschluss);
-    LabelScan->setObjectName(QStringLiteral("LabelScan"));
-    LabelScan->setFont(ArialSchrift());
-    LabelScan->setAlignment(Qt::AlignCenter);
-    LabelScan->setAttribute(Qt::WA_TransparentForMouseEvents);
-    LabelScan->hide();
+    const TPortAnschluss anschluss = PortAnschlussErstellen(
+        this, tr("serielle Schnittstelle (COM-Port)"), tr("scan..."), [this](int nummer) { StringGridCOMPortsSelectCell(nummer); });
+    PanelAnschluss = anschluss.Panel;
+    LabelAnschluss = anschluss.LabelAnschluss;
+    LabelScan = anschluss.LabelScan;
+    StringGridCOMPorts = anschluss.Liste;
 
     PanelCOMHoch = KachelHinzufuegen(QStringLiteral("COMHoch"), tr("COM-Port"), QStringLiteral(":/icons/dwu/pfeil_hoch.svg"),
                                      3);

@@ -14,6 +14,7 @@
 #include "zav/link/Zav_funktionen.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
 #include "zav/pages/ZAV_Shunttyp.h"
+#include "zav/service/ZAVServiceDateien.h"
 
 // Codes of the regulator's pages: 21 and 80..220. A case changes the page through the history and
 // the deferred page change, opens a prompt or a question, steps a device value, or sends requests
@@ -339,12 +340,8 @@ void TMainForm::BefehlZAV(int code)
         ZAVBeleuchtungUmschalten();
         break;
     case 169:
-        // Waiting for the backup work (ZAVBackupSpeichern): wait banner, the save dialog
-        // "Backup der ZAV-Konfiguration speichern" and the result notice.
-        break;
     case 170:
-        // Waiting for the backup work (ZAVBackupLaden): polling pause, the open dialog
-        // "ZAV-Konfiguration laden", the restore and question 12.
+        ZAVBackupBefehl(code);
         break;
     case 171:
         ZAVGeraetepasswortEingeben();
@@ -461,8 +458,7 @@ void TMainForm::BefehlZAV(int code)
         break;
     case 207:
     case 208:
-        // Waiting for the gas-type file work (GasartenKonfigurationLaden, GasartenKonfigurationSpeichern)
-        // with its dialogs "Konfiguration der Gasarten laden" and "... speichern".
+        ZAVGasartenDateiBefehl(code);
         break;
     case 209:
         if (!slotGueltig)

@@ -1,5 +1,4 @@
 #include "zav/pages/ZAV_Verbindung.h"
-
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
@@ -93,6 +92,37 @@ void TPortliste::paintEvent(QPaintEvent*)
     }
 }
 
+TPortAnschluss PortAnschlussErstellen(TSeitenFrame* seite, const QString& beschriftung,
+                                      const QString& scanText, std::function<void(int nummer)> gewaehlt)
+{
+    TPortAnschluss a;
+    a.Panel = new QFrame(seite);
+    a.Panel->setObjectName(QStringLiteral("PanelAnschluss"));
+    QPalette pal = a.Panel->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    a.Panel->setPalette(pal);
+    a.Panel->setAutoFillBackground(true);
+    seite->HoverFlaecheAnmelden(a.Panel, 0);
+    seite->RasterZelleSetzen(a.Panel, 0, 0, 2);
+
+    a.Liste = new TPortliste(a.Panel);
+    a.Liste->setObjectName(QStringLiteral("StringGridCOMPorts"));
+    a.Liste->ZeileGewaehlt = std::move(gewaehlt);
+    a.LabelAnschluss = new QLabel(beschriftung, a.Panel);
+    a.LabelAnschluss->setObjectName(QStringLiteral("LabelAnschluss"));
+    a.LabelAnschluss->setAlignment(Qt::AlignCenter);
+    a.LabelAnschluss->setWordWrap(true);
+    a.LabelAnschluss->setFont(ArialSchrift());
+    a.LabelAnschluss->setAttribute(Qt::WA_TransparentForMouseEvents);
+    a.LabelScan = new QLabel(scanText, a.Panel);
+    a.LabelScan->setObjectName(QStringLiteral("LabelScan"));
+    a.LabelScan->setFont(ArialSchrift());
+    a.LabelScan->setAlignment(Qt::AlignCenter);
+    a.LabelScan->setAttribute(Qt::WA_TransparentForMouseEvents);
+    a.LabelScan->hide();
+    return a;
+}
+
 // ---- TFrameZAVVerbindung ----
 
 TFrameZAVVerbindung::TFrameZAVVerbindung(TMainForm* owner, bool scan)
@@ -100,30 +130,12 @@ TFrameZAVVerbindung::TFrameZAVVerbindung(TMainForm* owner, bool scan)
 {
     setObjectName(QStringLiteral("FrameZAVVerbindung"));
 
-    PanelAnschluss = new QFrame(this);
-    PanelAnschluss->setObjectName(QStringLiteral("PanelAnschluss"));
-    QPalette pal = PanelAnschluss->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    PanelAnschluss->setPalette(pal);
-    PanelAnschluss->setAutoFillBackground(true);
-    HoverFlaecheAnmelden(PanelAnschluss, 0);
-    RasterZelleSetzen(PanelAnschluss, 0, 0, 2);
-
-    StringGridCOMPorts = new TPortliste(PanelAnschluss);
-    StringGridCOMPorts->setObjectName(QStringLiteral("StringGridCOMPorts"));
-    StringGridCOMPorts->ZeileGewaehlt = [this](int nummer) { StringGridCOMPortsSelectCell(nummer); };
-    LabelAnschluss = new QLabel(tr("Serielle Schnittstelle (COM-Port)"), PanelAnschluss);
-    LabelAnschluss->setObjectName(QStringLiteral("LabelAnschluss"));
-    LabelAnschluss->setAlignment(Qt::AlignCenter);
-    LabelAnschluss->setWordWrap(true);
-    LabelAnschluss->setFont(ArialSchrift());
-    LabelAnschluss->setAttribute(Qt::WA_TransparentForMouseEvents);
-    LabelScan = new QLabel(tr("scan..."), PanelAnschluss);
-    LabelScan->setObjectName(QStringLiteral("LabelScan"));
-    LabelScan->setFont(ArialSchrift());
-    LabelScan->setAlignment(Qt::AlignCenter);
-    LabelScan->setAttribute(Qt::WA_TransparentForMouseEvents);
-    LabelScan->hide();
+    const TPortAnschluss anschluss = PortAnschlussErstellen(
+        this, tr("Serielle Schnittstelle (COM-Port)"), tr("scan..."), [this](int nummer) { StringGridCOMPortsSelectCell(nummer); });
+    PanelAnschluss = anschluss.Panel;
+    LabelAnschluss = anschluss.LabelAnschluss;
+    LabelScan = anschluss.LabelScan;
+    StringGridCOMPorts = anschluss.Liste;
 
     PanelIPAdresse = SymbolKachel(QStringLiteral("IPAdresse"), tr("IP-Adresse"), QString(), 5, 213, 2, 0, 2);
     LabelIPAdresseWert = new QLabel(QStringLiteral("0.0.0.0"), PanelIPAdresse);

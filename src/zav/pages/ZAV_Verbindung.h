@@ -12,6 +12,20 @@
 
 class QLabel;
 
+class TSeitenFrame;
+
+// The white port cell of a connection page (regulator or cleaning station): its caption, the
+// "scan..." note and the port list, placed in the grid's first two columns of the top row.
+struct TPortAnschluss
+{
+    QFrame* Panel = nullptr;
+    QLabel* LabelAnschluss = nullptr;
+    QLabel* LabelScan = nullptr;
+    class TPortliste* Liste = nullptr;
+};
+TPortAnschluss PortAnschlussErstellen(TSeitenFrame* seite, const QString& beschriftung,
+                                      const QString& scanText, std::function<void(int nummer)> gewaehlt);
+
 // The port list of the connection page: one column of port names that only the page's own
 // code and its up and down tiles move (it takes no clicks). The current row is drawn in the
 // accent colour with white text, the others light grey with black text, the rest stays white.

@@ -8,7 +8,6 @@
 #include "app/Main.h"
 #include "app/Texte.h"
 #include "zav/link/Zav_funktionen.h"
-#include "zav/pages/ZAV_EinstellungenZAV.h"
 #include "zav/service/ZAVDateiformat.h"
 
 std::function<QString(ZAVDateiDialogArt)> ZAVDateiDialogErsatz;

@@ -1,0 +1,235 @@
+#include <QtTest>
+
+#include "app/IniDatei.h"
+#include "zav/service/ZAVDateiformat.h"
+
+// The gas-type and backup file formats without a device: exact bytes, read-back, defaults of
+// missing or malformed keys, and the checks of values that would go to the regulator.
+class TestZAVDateiformat : public QObject
+{
+    Q_OBJECT
+
+    static QByteArray Utf16(const QString& text)
+    {
+        QStringEncoder enc(QStringConverter::Utf16LE);
+        return QByteArray("\xFF\xFE", 2) + QByteArray(enc(text));
+    }
+
+    static std::array<ZAVDateiGasart, ZAVDateiSlots> Tabelle()
+    {
+        std::array<ZAVDateiGasart, ZAVDateiSlots> t;
+        for (int i = 0; i < ZAVDateiSlots; ++i)
+            t[i] = {QStringLiteral("Gas%1").arg(i), 1000 + 10 * i, i % 2 == 0};
+        t[2].name = QStringLiteral("Ar CO2");
+        t[3].name = QStringLiteral("Mischgas ÄÖ");
+        return t;
+    }
+
+    static ZAVBackupWerte Backup()
+    {
+        ZAVBackupWerte w;
+        w.gasarten = Tabelle();
+        w.canBaudrate = 3;
+        w.canNodeId = 17;
+        w.dhcp = true;
+        w.ip = QStringLiteral("192.168.0.10");
+        w.subnetzmaske = QStringLiteral("255.255.255.0");
+        w.gateway = QStringLiteral("192.168.0.1");
+        w.basisfluss = 15;
+        w.ausgangsstaudruck = 1.5;
+        w.aktiveGasart = 4;
+        w.geraetesprache = 5;
+        w.geraetepasswort = 7302;
+        w.beleuchtung = true;
+        return w;
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void gasdateiExakt()
+    {
+        TIniDatei ini;
+        ZAVGasartenSchreiben(ini, Tabelle());
+        QString erwartet;
+        const auto t = Tabelle();
+        for (int i = 0; i < ZAVDateiSlots; ++i)
+            erwartet += QStringLiteral("[Gasart%1]\r\nName=%2\r\nFaktor=%3\r\nSichtbar=%4\r\n\r\n")
+                            .arg(i + 1)
+                            .arg(t[i].name)
+                            .arg(t[i].faktor)
+                            .arg(t[i].sichtbar ? 1 : 0);
+        QCOMPARE(ini.AlsBytes(), Utf16(erwartet));
+        QVERIFY(erwartet.contains(QStringLiteral("Name=Ar CO2\r\n"))); // blanks kept in the gas file
+
+        TIniDatei zurueck;
+        zurueck.AusBytes(ini.AlsBytes());
+        for (int i = 0; i < ZAVDateiSlots; ++i) {
+            const ZAVDateiGasart g = ZAVGasartLesen(zurueck, i);
+            QCOMPARE(g.name, t[i].name);
+            QCOMPARE(g.faktor, t[i].faktor);
+            QCOMPARE(g.sichtbar, t[i].sichtbar);
+        }
+    }
+
+    void gasdateiVorgaben_data()
+    {
+        QTest::addColumn<QString>("inhalt");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("faktor");
+        QTest::addColumn<bool>("sichtbar");
+        QTest::newRow("empty document") << QString() << QString() << 1000 << false;
+        QTest::newRow("no INI text") << QStringLiteral("irgendwas\r\n") << QString() << 1000 << false;
+        QTest::newRow("empty name kept") << QStringLiteral("[Gasart1]\r\nName=\r\n") << QString() << 1000 << false;
+        QTest::newRow("not a number") << QStringLiteral("[Gasart1]\r\nName=X\r\nFaktor=abc\r\nSichtbar=ja\r\n")
+                                      << QStringLiteral("X") << 1000 << false;
+        QTest::newRow("any non-zero is true") << QStringLiteral("[gasart1]\r\nsichtbar=5\r\nFaktor=-3\r\n")
+                                              << QString() << -3 << true;
+    }
+
+    void gasdateiVorgaben()
+    {
+        QFETCH(QString, inhalt);
+        TIniDatei ini;
+        ini.AusBytes(Utf16(inhalt));
+        const ZAVDateiGasart g = ZAVGasartLesen(ini, 0);
+        QTEST(g.name, "name");
+        QTEST(g.faktor, "faktor");
+        QTEST(g.sichtbar, "sichtbar");
+    }
+
+    void backupExakt()
+    {
+        TIniDatei ini;
+        ZAVBackupSchreiben(ini, Backup());
+        const QString text = QStringDecoder(QStringConverter::Utf16LE)(ini.AlsBytes().mid(2));
+        QVERIFY(ini.AlsBytes().startsWith(QByteArray("\xFF\xFE", 2)));
+        QVERIFY(text.startsWith(QStringLiteral("[Gasart1]\r\nName=Gas0\r\nFaktor=1000\r\nSichtbar=1\r\n\r\n")));
+        QVERIFY(text.contains(QStringLiteral("[Gasart3]\r\nName=Ar_CO2\r\n")));
+        QVERIFY(text.endsWith(QStringLiteral(
+            "[Gasart10]\r\nName=Gas9\r\nFaktor=1090\r\nSichtbar=0\r\n\r\n"
+            "[Verbindung]\r\nCAN_Baudrate=3\r\nCAN_NodeID=17\r\nDHCP=1\r\nIP-Adresse=192.168.0.10\r\n"
+            "Subnetzmaske=255.255.255.0\r\nGateway=192.168.0.1\r\n\r\n"
+            "[Gaseinstellungen]\r\nBasisfluss=15\r\nStaudruck=1,5\r\nGasart=4\r\n\r\n"
+            "[Einstellungen]\r\nSprache=5\r\nEPW=51114\r\nBacklight=1\r\n\r\n")));
+
+        // Read back over other current values: every key comes from the file.
+        TIniDatei zurueck;
+        zurueck.AusBytes(ini.AlsBytes());
+        const ZAVBackupWerte w = ZAVBackupLesen(zurueck, ZAVBackupWerte());
+        const ZAVBackupWerte b = Backup();
+        QCOMPARE(w.gasarten[2].name, QStringLiteral("Ar_CO2"));
+        QCOMPARE(w.gasarten[3].name, QStringLiteral("Mischgas_ÄÖ"));
+        for (int i = 0; i < ZAVDateiSlots; ++i) {
+            QCOMPARE(w.gasarten[i].faktor, b.gasarten[i].faktor);
+            QCOMPARE(w.gasarten[i].sichtbar, b.gasarten[i].sichtbar);
+        }
+        QCOMPARE(w.canBaudrate, 3);
+        QCOMPARE(w.canNodeId, 17);
+        QCOMPARE(w.dhcp, true);
+        QCOMPARE(w.ip, b.ip);
+        QCOMPARE(w.subnetzmaske, b.subnetzmaske);
+        QCOMPARE(w.gateway, b.gateway);
+        QCOMPARE(w.basisfluss, 15);
+        QCOMPARE(w.ausgangsstaudruck, 1.5);
+        QCOMPARE(w.aktiveGasart, 4);
+        QCOMPARE(w.geraetesprache, 5);
+        QCOMPARE(w.geraetepasswort, 7302);
+        QCOMPARE(w.beleuchtung, true);
+        QVERIFY(ZAVBackupPruefen(w).isEmpty());
+    }
+
+    void schreibenBehaeltFremdes()
+    {
+        TIniDatei ini;
+        ini.AusBytes(Utf16(QStringLiteral("; Kommentar\r\n[Eigenes]\r\nA=1\r\n[Gasart1]\r\nName=Alt\r\nExtra=x\r\n")));
+        ZAVGasartenSchreiben(ini, Tabelle());
+        const QString text = QStringDecoder(QStringConverter::Utf16LE)(ini.AlsBytes().mid(2));
+        QVERIFY(text.startsWith(QStringLiteral("; Kommentar\r\n[Eigenes]\r\nA=1\r\n\r\n[Gasart1]\r\nName=Gas0\r\nExtra=x\r\n")));
+    }
+
+    void backupVorgaben_data()
+    {
+        QTest::addColumn<QString>("inhalt");
+        QTest::addColumn<QString>("name2");
+        QTest::addColumn<int>("faktor2");
+        QTest::addColumn<bool>("sichtbar2");
+        QTest::addColumn<int>("passwort");
+        QTest::addColumn<double>("staudruck");
+        QTest::addColumn<QString>("ip");
+        const QString gas3 = QStringLiteral("[Gasart3]\r\nName=He\r\nFaktor=1200\r\nSichtbar=0\r\n");
+        QTest::newRow("empty file") << QString() << "GAS_2" << 1000 << true << 1234 << 1.2 << "10.0.0.5";
+        QTest::newRow("section present") << gas3 << "He" << 1200 << false << 1234 << 1.2 << "10.0.0.5";
+        QTest::newRow("EPW multiple of 7") << "[Einstellungen]\r\nEPW=700\r\n" << "GAS_2" << 1000 << true << 100 << 1.2
+                                           << "10.0.0.5";
+        QTest::newRow("EPW remainder dropped") << "[Einstellungen]\r\nEPW=706\r\n" << "GAS_2" << 1000 << true << 100
+                                               << 1.2 << "10.0.0.5";
+        QTest::newRow("EPW not a number") << "[Einstellungen]\r\nEPW=x\r\n" << "GAS_2" << 1000 << true << 1234 << 1.2
+                                          << "10.0.0.5";
+        QTest::newRow("pressure unreadable") << "[Gaseinstellungen]\r\nStaudruck=1x5\r\n" << "GAS_2" << 1000 << true
+                                             << 1234 << 1.2 << "10.0.0.5";
+        QTest::newRow("empty address kept empty") << "[Verbindung]\r\nIP-Adresse=\r\n" << "GAS_2" << 1000 << true
+                                                  << 1234 << 1.2 << "";
+    }
+
+    void backupVorgaben()
+    {
+        QFETCH(QString, inhalt);
+        ZAVBackupWerte aktuell = Backup();
+        aktuell.geraetepasswort = 1234;
+        aktuell.ausgangsstaudruck = 1.2;
+        aktuell.ip = QStringLiteral("10.0.0.5");
+        TIniDatei ini;
+        ini.AusBytes(Utf16(inhalt));
+        const ZAVBackupWerte w = ZAVBackupLesen(ini, aktuell);
+        QTEST(w.gasarten[2].name, "name2");
+        QTEST(w.gasarten[2].faktor, "faktor2");
+        QTEST(w.gasarten[2].sichtbar, "sichtbar2");
+        QTEST(w.geraetepasswort, "passwort");
+        QTEST(w.ausgangsstaudruck, "staudruck");
+        QTEST(w.ip, "ip");
+        QCOMPARE(w.gasarten[0].name, QStringLiteral("GAS_0"));
+    }
+
+    // Values from a file that the regulator must not get.
+    void pruefen_data()
+    {
+        QTest::addColumn<QString>("schluessel"); // "Abschnitt/Schluessel"
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<bool>("gut");
+        QTest::newRow("factor low") << "Gasart1/Faktor" << "0" << false;
+        QTest::newRow("factor high") << "Gasart5/Faktor" << "3001" << false;
+        QTest::newRow("factor edge") << "Gasart5/Faktor" << "500" << true;
+        QTest::newRow("name control char") << "Gasart2/Name" << QStringLiteral("A\tB") << false;
+        QTest::newRow("name blank ok") << "Gasart2/Name" << "A B" << true;
+        QTest::newRow("gas slot 10") << "Gaseinstellungen/Gasart" << "10" << false;
+        QTest::newRow("gas slot -1") << "Gaseinstellungen/Gasart" << "-1" << false;
+        QTest::newRow("node id 256") << "Verbindung/CAN_NodeID" << "256" << false;
+        QTest::newRow("baud 7 (not sent)") << "Verbindung/CAN_Baudrate" << "7" << true;
+        QTest::newRow("language 3 (not sent)") << "Einstellungen/Sprache" << "3" << true;
+        QTest::newRow("ip part 300") << "Verbindung/IP-Adresse" << "192.168.0.300" << false;
+        QTest::newRow("ip letters") << "Verbindung/Gateway" << "1.2.3.x" << false;
+        QTest::newRow("ip empty part") << "Verbindung/Subnetzmaske" << "255..255.0" << false;
+        QTest::newRow("ip three parts (not sent)") << "Verbindung/IP-Adresse" << "1.2.3" << true;
+        QTest::newRow("base flow 24") << "Gaseinstellungen/Basisfluss" << "24" << false;
+        QTest::newRow("pressure 2.5") << "Gaseinstellungen/Staudruck" << "2,5" << false;
+        QTest::newRow("pressure 0.1") << "Gaseinstellungen/Staudruck" << "0,1" << false;
+        QTest::newRow("pressure 2.0") << "Gaseinstellungen/Staudruck" << "2,0" << true;
+        QTest::newRow("password negative") << "Einstellungen/EPW" << "-7" << false;
+        QTest::newRow("password 5 digits") << "Einstellungen/EPW" << "70000" << false;
+    }
+
+    void pruefen()
+    {
+        QFETCH(QString, schluessel);
+        QFETCH(QString, wert);
+        TIniDatei ini;
+        ZAVBackupSchreiben(ini, Backup());
+        ini.WriteString(schluessel.section(QLatin1Char('/'), 0, 0), schluessel.section(QLatin1Char('/'), 1), wert);
+        const ZAVBackupWerte w = ZAVBackupLesen(ini, ZAVBackupWerte());
+        QTEST(ZAVBackupPruefen(w).isEmpty(), "gut");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZAVDateiformat)
+#include "tst_zavdateiformat.moc"

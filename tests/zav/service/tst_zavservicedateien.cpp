@@ -1,0 +1,396 @@
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/IniDatei.h"
+#include "app/Main.h"
+#include "app/Hinweis.h"
+#include "app/Texte.h"
+#include "zav/ZavSimulator.h"
+#include "zav/service/ZAVDateiformat.h"
+#include "zav/service/ZAVServiceDateien.h"
+
+#include "../pages/ZAVGeraeteseitenHilfe.h"
+#include "../pages/ZAVSeitenHilfe.h"
+
+using namespace ZAVGeraeteseitenHilfe;
+
+// The gas-type file and the settings backup through their command codes 169, 170, 207 and 208
+// against a simulated regulator: what is queried and written, what is sent back, refused files,
+// a lost or missing link and cancelled dialogs. The file dialog is replaced by a chosen name.
+class TestZAVServiceDateien : public QObject
+{
+    Q_OBJECT
+
+private:
+    TMainForm* form = nullptr;
+    ZavSimulator* sim = nullptr;
+    QTemporaryDir ordner;
+    QString gewaehlt; // the dialog's answer; empty = cancelled
+    QList<ZAVDateiDialogArt> dialoge;
+
+    QString Pfad(const QString& name) const { return ordner.filePath(name); }
+
+    void verbinden(int minor = 9)
+    {
+        sim = new ZavSimulator;
+        sim->setDrift(false);
+        sim->setFirmware(1, minor, 0);
+        QVERIFY(sim->starteTcp(0));
+        QVERIFY(SimVerbinden(form, sim));
+        PollAnhalten(form, sim);
+    }
+
+    void befehl(int code)
+    {
+        ZAVSeitenHilfe::Ruhe(form);
+        form->BefehlZAV(code);
+    }
+
+    static void DateiSchreiben(const QString& pfad, const QString& text)
+    {
+        QFile d(pfad);
+        QVERIFY(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QStringEncoder enc(QStringConverter::Utf16LE);
+        d.write(QByteArray("\xFF\xFE", 2) + QByteArray(enc(text)));
+    }
+
+    QString hinweis() const { return form->FrameHinweis ? form->FrameHinweis->LabelHinweis->text() : QString(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ordner.isValid());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        TMainForm::SplashDauerMs = 0;
+        form = new TMainForm;
+        form->resize(800, 480);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        ZAVDateiDialogErsatz = [this](ZAVDateiDialogArt art) {
+            dialoge.append(art);
+            return gewaehlt;
+        };
+    }
+
+    void cleanupTestCase()
+    {
+        ZAVDateiDialogErsatz = nullptr;
+        ZAVSeitenHilfe::Verbindung(form, 0);
+        delete form;
+    }
+
+    void init()
+    {
+        ZAVSeitenHilfe::Ruhe(form);
+        ZAVSeitenHilfe::Verbindung(form, 0);
+        form->Benutzerlevel = 3;
+        form->ZAVAbfragePause = false;
+        dialoge.clear();
+        gewaehlt.clear();
+    }
+
+    void cleanup()
+    {
+        if (sim) {
+            form->ZAVVerbinden(0);
+            delete sim;
+            sim = nullptr;
+            qunsetenv("KTS_ZAV_TCP_PORT");
+        }
+        ZAVSeitenHilfe::Ruhe(form);
+        ZAVSeitenHilfe::Verbindung(form, 0);
+        form->ZAVAbfragePause = false;
+        form->setEnabled(true);
+    }
+
+    // ---- backup (169) ----
+
+    void backupSpeichern_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<bool>("mitBl");
+        QTest::newRow("firmware 1.9.0") << 9 << true;
+        QTest::newRow("firmware 1.2.0: no bl, Backlight still written") << 2 << false;
+    }
+
+    void backupSpeichern()
+    {
+        QFETCH(int, minor);
+        QFETCH(bool, mitBl);
+        verbinden(minor);
+        ZavSimEinstellungen& e = sim->zustand().einstellungen;
+        e.gasarten[2].name = "Ar CO2";
+        e.gasarten[2].faktor = 1250;
+        e.gasarten[4].sichtbar = false;
+        e.aktiveGasart = 2;
+        e.basisfluss = 12;
+        e.ausgangsstaudruckZehntel = 17;
+        e.canNodeId = 42;
+        e.geraetesprache = 2; // program language 5
+        form->ZAVBeleuchtung = true;
+        const QString datei = Pfad(QStringLiteral("sicherung%1.zav").arg(minor));
+        DateiSchreiben(datei, QStringLiteral("[Fremd]\r\nX=1\r\n"));
+        gewaehlt = datei;
+        sim->protokollLeeren();
+
+        befehl(169);
+        QCOMPARE(dialoge, QList<ZAVDateiDialogArt>{ZAVDateiDialogArt::BackupSpeichern});
+        QStringList erwartet;
+        for (const char* kw : {"gn", "gf", "gs"})
+            for (int i = 0; i < 10; ++i)
+                erwartet << QStringLiteral("%1 %2").arg(QLatin1String(kw)).arg(i);
+        erwartet << "ga" << "lang" << "copbd" << "copid" << "dhcpip" << "ip" << "nmask" << "gateway" << "fmax"
+                 << "outp" << "cspw" << "v";
+        if (mitBl)
+            erwartet << "bl";
+        QCOMPARE(Anfragen(sim), erwartet);
+        QCOMPARE(form->Hinweisfrage, 0);
+        QCOMPARE(hinweis(), Texte("LabelBackupZAVGespeichert"));
+
+        QFile roh(datei);
+        QVERIFY(roh.open(QIODevice::ReadOnly));
+        QVERIFY(roh.readAll().startsWith(QByteArray("\xFF\xFE", 2)));
+        TIniDatei ini;
+        QVERIFY(ini.Laden(datei));
+        QCOMPARE(ini.ReadString("Fremd", "X", QString()), QStringLiteral("1"));
+        QCOMPARE(ini.ReadString("Gasart3", "Name", QString()), QStringLiteral("Ar_CO2"));
+        QCOMPARE(ini.ReadInteger("Gasart3", "Faktor", 0), 1250);
+        QCOMPARE(ini.ReadString("Gasart5", "Sichtbar", QString()), QStringLiteral("0"));
+        QCOMPARE(ini.ReadString("Gaseinstellungen", "Staudruck", QString()), QStringLiteral("1,7"));
+        QCOMPARE(ini.ReadInteger("Gaseinstellungen", "Gasart", -1), 2);
+        QCOMPARE(ini.ReadInteger("Gaseinstellungen", "Basisfluss", -1), 12);
+        QCOMPARE(ini.ReadInteger("Verbindung", "CAN_NodeID", -1), 42);
+        QCOMPARE(ini.ReadString("Verbindung", "IP-Adresse", QString()), QStringLiteral("192.168.0.10"));
+        QCOMPARE(ini.ReadInteger("Einstellungen", "Sprache", -1), 5);
+        QCOMPARE(ini.ReadInteger("Einstellungen", "EPW", -1), 7302 * 7);
+        QCOMPARE(ini.ReadString("Einstellungen", "Backlight", QString()), QStringLiteral("1"));
+    }
+
+    void backupOhneVerbindung()
+    {
+        const QString datei = Pfad(QStringLiteral("nie.zav"));
+        gewaehlt = datei;
+        befehl(169);
+        QVERIFY(!QFile::exists(datei));
+        QCOMPARE(hinweis(), Texte("LabelFehlerSpeichernZAVBackup"));
+    }
+
+    void abgebrocheneDialoge_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("169") << 169;
+        QTest::newRow("170") << 170;
+        QTest::newRow("207") << 207;
+        QTest::newRow("208") << 208;
+    }
+
+    void abgebrocheneDialoge()
+    {
+        QFETCH(int, code);
+        verbinden();
+        form->ZAVAbfragePause = false;
+        befehl(code);
+        QCOMPARE(dialoge.size(), 1);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(form->isEnabled());
+        QVERIFY(!form->ZAVAbfragePause);
+        form->ZAVAbfragePause = true;
+        QVERIFY(Anfragen(sim).isEmpty() || !Anfragen(sim).contains(QStringLiteral("gn 0")));
+    }
+
+    // ---- restore (170) ----
+
+    void restore()
+    {
+        verbinden();
+        const QString datei = Pfad(QStringLiteral("laden.zav"));
+        // Gasart3 missing, language 3 and baud index 7 send nothing, a three-part gateway neither.
+        QString text;
+        for (int i = 1; i <= 10; ++i)
+            if (i != 3)
+                text += QStringLiteral("[Gasart%1]\r\nName=%2\r\nFaktor=%3\r\nSichtbar=%4\r\n")
+                            .arg(i)
+                            .arg(i == 1 ? QStringLiteral("Ar_CO2") : QStringLiteral("G%1").arg(i))
+                            .arg(1000 + i)
+                            .arg(i % 2);
+        text += QStringLiteral("[Verbindung]\r\nCAN_Baudrate=7\r\nCAN_NodeID=9\r\nDHCP=0\r\nIP-Adresse=10.1.2.3\r\n"
+                               "Subnetzmaske=255.255.0.0\r\nGateway=10.1.2\r\n"
+                               "[Gaseinstellungen]\r\nBasisfluss=20\r\nStaudruck=1,4\r\nGasart=5\r\n"
+                               "[Einstellungen]\r\nSprache=3\r\nEPW=706\r\nBacklight=0\r\n");
+        DateiSchreiben(datei, text);
+        gewaehlt = datei;
+        sim->protokollLeeren();
+
+        befehl(170);
+        QStringList erwartet;
+        for (int i = 0; i < 10; ++i) {
+            const QString name = i == 0 ? QStringLiteral("Ar_CO2") : i == 2 ? QStringLiteral("GAS_2")
+                                                                              : QStringLiteral("G%1").arg(i + 1);
+            erwartet << QStringLiteral("gn %1 %2").arg(i).arg(name)
+                     << QStringLiteral("gf %1 %2").arg(i).arg(i == 2 ? 1000 : 1001 + i)
+                     << QStringLiteral("gs %1 %2").arg(i).arg(i == 2 ? 1 : (i + 1) % 2);
+        }
+        erwartet << "ga 5" << "copid 9" << "dhcpip 0" << "ip 10 1 2 3" << "nmask 255 255 0 0" << "fmax 20"
+                 << "outp 14" << "cspw 100" << "v" << "bl 0";
+        QCOMPARE(Anfragen(sim), erwartet);
+        QCOMPARE(form->Hinweisfrage, 12);
+        QCOMPARE(hinweis(), Texte("LabelBackupZAVGeladen") + "\n" + Texte("LabelResetFuerRestore") + "\n"
+                                + Texte("LabelFrageResetDurchfueheren"));
+        QVERIFY(!form->ZAVAbfragePause);
+        QCOMPARE(form->ZAVGasname[2], QStringLiteral("GAS_2"));
+        QCOMPARE(form->ZAVGeraetepasswort, 100);
+        QCOMPARE(sim->zustand().einstellungen.gasarten[0].name, QByteArray("Ar_CO2"));
+        QCOMPARE(sim->zustand().einstellungen.basisfluss, 20);
+        form->ZAVAbfragePause = true;
+    }
+
+    // A file with a value the regulator must not get: nothing sent, the main form unchanged.
+    void restoreAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("inhalt");
+        QTest::newRow("factor 0") << "[Gasart4]\r\nFaktor=0\r\n";
+        QTest::newRow("node id 999") << "[Verbindung]\r\nCAN_NodeID=999\r\n";
+        QTest::newRow("address part 256") << "[Verbindung]\r\nGateway=1.2.3.256\r\n";
+        QTest::newRow("gas slot 12") << "[Gaseinstellungen]\r\nGasart=12\r\n";
+        QTest::newRow("pressure 9") << "[Gaseinstellungen]\r\nStaudruck=9\r\n";
+    }
+
+    void restoreAbgelehnt()
+    {
+        QFETCH(QString, inhalt);
+        verbinden();
+        QTRY_VERIFY(!form->ZAVWarteAufAntwort);
+        // Valid current values so that only the file's value can be refused.
+        form->ZAVBasisfluss = 15;
+        form->ZAVAusgangsstaudruck = 1.5;
+        form->ZAVAktiveGasart = 0;
+        form->ZAVCANNodeID = 1;
+        form->ZAVGeraetepasswort = 7302;
+        form->ZAVGasname[0] = QStringLiteral("Unverändert");
+        const QString datei = Pfad(QStringLiteral("boese.zav"));
+        DateiSchreiben(datei, inhalt);
+        gewaehlt = datei;
+        sim->protokollLeeren();
+        befehl(170);
+        QCOMPARE(Anfragen(sim), QStringList());
+        QCOMPARE(hinweis(), Texte("LabelFehlerLadenZAVBackup"));
+        QCOMPARE(form->ZAVGasname[0], QStringLiteral("Unverändert"));
+        QVERIFY(!form->ZAVAbfragePause);
+        form->ZAVAbfragePause = true;
+    }
+
+    // ---- gas-type file (207, 208) ----
+
+    void gasartenExport()
+    {
+        for (int i = 0; i < 10; ++i) {
+            form->ZAVGasname[i] = QStringLiteral("Gas %1").arg(i);
+            form->ZAVGasfaktor[i] = 900 + i;
+            form->ZAVGasSichtbar[i] = i < 5;
+        }
+        const QString datei = Pfad(QStringLiteral("export.gas"));
+        gewaehlt = datei;
+        befehl(208);
+        QCOMPARE(dialoge, QList<ZAVDateiDialogArt>{ZAVDateiDialogArt::GasartenSpeichern});
+        QCOMPARE(hinweis(), Texte("LabelKonfigurationGasartenGespeichert"));
+        TIniDatei ini;
+        QVERIFY(ini.Laden(datei));
+        QCOMPARE(ini.ReadString("Gasart10", "Name", QString()), QStringLiteral("Gas 9"));
+        QCOMPARE(ini.ReadInteger("Gasart10", "Faktor", 0), 909);
+
+        gewaehlt = ordner.path(); // a folder cannot be written
+        befehl(208);
+        QCOMPARE(hinweis(), Texte("LabelFehlerSpeichernKonfiguration"));
+    }
+
+    void gasartenImport_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("slot1Name"); // slot 1 is not editable in the regulator
+        QTest::addColumn<bool>("refusal");
+        QTest::newRow("level 3 writes all") << 3 << "Neu" << false;
+        QTest::newRow("level 1, locked slot equal") << 1 << "Fest" << false;
+        QTest::newRow("level 1, locked slot differs") << 1 << "Neu" << true;
+    }
+
+    void gasartenImport()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, slot1Name);
+        QFETCH(bool, refusal);
+        form->Benutzerlevel = level;
+        verbinden();
+        for (auto& g : sim->zustand().einstellungen.gasarten)
+            g.aenderbar = true;
+        sim->zustand().einstellungen.gasarten[1].aenderbar = false;
+        sim->zustand().einstellungen.gasarten[1].name = "Fest";
+        sim->zustand().einstellungen.gasarten[1].faktor = 1000;
+        form->ZAVAbfragePause = false;
+        QTRY_VERIFY_WITH_TIMEOUT(!form->ZAVGasAenderbar[1] && form->ZAVGasname[1] == QLatin1String("Fest"), 10000);
+        for (int i = 0; i < 10; ++i)
+            form->ZAVGasAenderbar[i] = i != 1;
+        PollAnhalten(form, sim);
+
+        const QString datei = Pfad(QStringLiteral("import%1.gas").arg(QTest::currentDataTag()).remove(' '));
+        QString text = QStringLiteral("[Gasart1]\r\nName=Ar CO2\r\nFaktor=1100\r\nSichtbar=1\r\n"
+                                      "[Gasart2]\r\nName=%1\r\nFaktor=1000\r\nSichtbar=1\r\n").arg(slot1Name);
+        DateiSchreiben(datei, text);
+        gewaehlt = datei;
+        befehl(207);
+        QStringList erwartet {"gn 0 Ar CO2", "gf 0 1100", "gs 0 1"};
+        if (level == 3)
+            erwartet << "gn 1 " + slot1Name << "gf 1 1000";
+        erwartet << "gs 1 1";
+        for (int i = 2; i < 10; ++i)
+            erwartet << QStringLiteral("gn %1 ").arg(i) << QStringLiteral("gf %1 1000").arg(i)
+                     << QStringLiteral("gs %1 0").arg(i);
+        QCOMPARE(Anfragen(sim), erwartet);
+        QString meldung = Texte("LabelKonfigurationGasartenGeladenUndUebertragen");
+        if (refusal)
+            meldung += "\n" + Texte("LabelGasartNichtAenderbar");
+        QCOMPARE(hinweis(), meldung);
+        QVERIFY(form->ZAVAenderungenOffen);
+        QVERIFY(form->isEnabled());
+        QVERIFY(!form->ZAVAbfragePause);
+        form->ZAVAbfragePause = true;
+    }
+
+    void gasartenImportAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("inhalt");
+        QTest::newRow("factor 0") << "[Gasart3]\r\nFaktor=0\r\n";
+        QTest::newRow("factor 99999") << "[Gasart10]\r\nFaktor=99999\r\n";
+        QTest::newRow("control character") << QStringLiteral("[Gasart1]\r\nName=A\x01" "B\r\n");
+    }
+
+    void gasartenImportAbgelehnt()
+    {
+        QFETCH(QString, inhalt);
+        verbinden();
+        for (int i = 0; i < 10; ++i)
+            form->ZAVGasAenderbar[i] = true;
+        const QString datei = Pfad(QStringLiteral("boese.gas"));
+        DateiSchreiben(datei, inhalt);
+        gewaehlt = datei;
+        sim->protokollLeeren();
+        befehl(207);
+        QCOMPARE(Anfragen(sim), QStringList());
+        QCOMPARE(hinweis(), Texte("LabelFehlerLadenKonfiguration"));
+        QVERIFY(form->isEnabled());
+        form->ZAVAbfragePause = true;
+    }
+
+    void gasartenImportOhneVerbindung()
+    {
+        const QString datei = Pfad(QStringLiteral("leer.gas"));
+        DateiSchreiben(datei, QString());
+        gewaehlt = datei;
+        form->Benutzerlevel = 3;
+        befehl(207);
+        QCOMPARE(hinweis(), Texte("LabelFehlerLadenKonfiguration"));
+    }
+};
+
+QTEST_MAIN(TestZAVServiceDateien)
+#include "tst_zavservicedateien.moc"
