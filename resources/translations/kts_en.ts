@@ -2675,4 +2675,35 @@
         <translation>Message text</translation>
     </message>
 </context>
+<context>
+    <name>ZAVServiceDateien</name>
+    <message>
+        <source>Konfiguration der Gasarten laden</source>
+        <translation>Load gas type configuration</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Gasarten speichern</source>
+        <translation>Save gas type configuration</translation>
+    </message>
+    <message>
+        <source>ZAV-Konfiguration laden</source>
+        <translation>Load ZAV configuration</translation>
+    </message>
+    <message>
+        <source>Backup der ZAV-Konfiguration speichern</source>
+        <translation>Save ZAV configuration backup</translation>
+    </message>
+    <message>
+        <source>Gasarten (*.gas)</source>
+        <translation>Gas types (*.gas)</translation>
+    </message>
+    <message>
+        <source>ZAV Backup (*.zav)</source>
+        <translation>ZAV backup (*.zav)</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
+</context>
 </TS>

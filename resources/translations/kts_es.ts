@@ -2675,4 +2675,35 @@
         <translation>Texto del mensaje</translation>
     </message>
 </context>
+<context>
+    <name>ZAVServiceDateien</name>
+    <message>
+        <source>Konfiguration der Gasarten laden</source>
+        <translation>Cargar configuración de tipos de gas</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Gasarten speichern</source>
+        <translation>Guardar configuración de tipos de gas</translation>
+    </message>
+    <message>
+        <source>ZAV-Konfiguration laden</source>
+        <translation>Cargar configuración ZAV</translation>
+    </message>
+    <message>
+        <source>Backup der ZAV-Konfiguration speichern</source>
+        <translation>Guardar copia de seguridad de la configuración ZAV</translation>
+    </message>
+    <message>
+        <source>Gasarten (*.gas)</source>
+        <translation>Tipos de gas (*.gas)</translation>
+    </message>
+    <message>
+        <source>ZAV Backup (*.zav)</source>
+        <translation>Copia de seguridad ZAV (*.zav)</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Cargar</translation>
+    </message>
+</context>
 </TS>

@@ -2675,4 +2675,35 @@
         <translation>Texte du message</translation>
     </message>
 </context>
+<context>
+    <name>ZAVServiceDateien</name>
+    <message>
+        <source>Konfiguration der Gasarten laden</source>
+        <translation>Charger la configuration des types de gaz</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Gasarten speichern</source>
+        <translation>Enregistrer la configuration des types de gaz</translation>
+    </message>
+    <message>
+        <source>ZAV-Konfiguration laden</source>
+        <translation>Charger la configuration ZAV</translation>
+    </message>
+    <message>
+        <source>Backup der ZAV-Konfiguration speichern</source>
+        <translation>Enregistrer la sauvegarde de la configuration ZAV</translation>
+    </message>
+    <message>
+        <source>Gasarten (*.gas)</source>
+        <translation>Types de gaz (*.gas)</translation>
+    </message>
+    <message>
+        <source>ZAV Backup (*.zav)</source>
+        <translation>Sauvegarde ZAV (*.zav)</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Charger</translation>
+    </message>
+</context>
 </TS>

@@ -2675,4 +2675,35 @@
         <translation>Testo messaggio</translation>
     </message>
 </context>
+<context>
+    <name>ZAVServiceDateien</name>
+    <message>
+        <source>Konfiguration der Gasarten laden</source>
+        <translation>Carica configurazione tipi di gas</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Gasarten speichern</source>
+        <translation>Salva configurazione tipi di gas</translation>
+    </message>
+    <message>
+        <source>ZAV-Konfiguration laden</source>
+        <translation>Carica configurazione ZAV</translation>
+    </message>
+    <message>
+        <source>Backup der ZAV-Konfiguration speichern</source>
+        <translation>Salva backup della configurazione ZAV</translation>
+    </message>
+    <message>
+        <source>Gasarten (*.gas)</source>
+        <translation>Tipi di gas (*.gas)</translation>
+    </message>
+    <message>
+        <source>ZAV Backup (*.zav)</source>
+        <translation>Backup ZAV (*.zav)</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Carica</translation>
+    </message>
+</context>
 </TS>

@@ -2675,4 +2675,35 @@
         <translation>Tekst komunikatu</translation>
     </message>
 </context>
+<context>
+    <name>ZAVServiceDateien</name>
+    <message>
+        <source>Konfiguration der Gasarten laden</source>
+        <translation>Wczytaj konfigurację rodzajów gazu</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Gasarten speichern</source>
+        <translation>Zapisz konfigurację rodzajów gazu</translation>
+    </message>
+    <message>
+        <source>ZAV-Konfiguration laden</source>
+        <translation>Wczytaj konfigurację ZAV</translation>
+    </message>
+    <message>
+        <source>Backup der ZAV-Konfiguration speichern</source>
+        <translation>Zapisz kopię zapasową konfiguracji ZAV</translation>
+    </message>
+    <message>
+        <source>Gasarten (*.gas)</source>
+        <translation>Rodzaje gazu (*.gas)</translation>
+    </message>
+    <message>
+        <source>ZAV Backup (*.zav)</source>
+        <translation>Kopia zapasowa ZAV (*.zav)</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Wczytaj</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,5 @@
 #include "zav/service/ZAVDateiformat.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -18,7 +17,8 @@ const QString kEinstellungen = QStringLiteral("Einstellungen");
 
 QString Grund(const char* text, const QString& wert)
 {
-    return QCoreApplication::translate("ZAVDateiformat", text).arg(wert);
+    // For logs and tests; the user sees the caller's failure notice.
+    return QString::fromUtf8(text).arg(wert);
 }
 
 } // namespace
@@ -107,7 +107,7 @@ QString ZAVGasnamePruefen(const QString& name)
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
             || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            return Grund("Gasname mit Steuerzeichen: %1", name.toHtmlEscaped());
+            return QStringLiteral("Gasname mit Steuerzeichen");
     return QString();
 }
 
@@ -157,6 +157,6 @@ QString ZAVBackupPruefen(const ZAVBackupWerte& w)
         || w.ausgangsstaudruck > StaudruckMax + 1e-9)
         return Grund("Staudruck außerhalb des Bereichs: %1", QString::number(w.ausgangsstaudruck));
     if (w.geraetepasswort < PasswortMin || w.geraetepasswort > PasswortMax)
-        return QCoreApplication::translate("ZAVDateiformat", "Gerätepasswort außerhalb des Bereichs");
+        return QStringLiteral("Gerätepasswort außerhalb des Bereichs");
     return QString();
 }

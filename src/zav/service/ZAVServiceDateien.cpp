@@ -234,6 +234,9 @@ QString ZAVDateiWaehlen(ZAVDateiDialogArt art)
         dialog.setLabelText(QFileDialog::Accept, Tr("Laden"));
     dialog.selectFile(QString());
     dialog.setWindowModality(Qt::ApplicationModal);
+    // The touch panel has 800 x 480 pixels: the dialog covers the main form instead of overflowing.
+    if (MainForm)
+        dialog.setGeometry(MainForm->geometry());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

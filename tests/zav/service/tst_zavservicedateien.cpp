@@ -1,3 +1,4 @@
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -6,6 +7,7 @@
 #include "app/Hinweis.h"
 #include "app/Texte.h"
 #include "zav/ZavSimulator.h"
+#include "zav/pages/ZAV_GasartKonfigurieren.h"
 #include "zav/service/ZAVDateiformat.h"
 #include "zav/service/ZAVServiceDateien.h"
 
@@ -196,7 +198,10 @@ private slots:
         QVERIFY(form->isEnabled());
         QVERIFY(!form->ZAVAbfragePause);
         form->ZAVAbfragePause = true;
-        QVERIFY(Anfragen(sim).isEmpty() || !Anfragen(sim).contains(QStringLiteral("gn 0")));
+        // At most the poll ran meanwhile: no gas-table write, no backup query.
+        for (const QString& a : Anfragen(sim))
+            QVERIFY2(!a.startsWith(QLatin1String("gn ")) && !a.startsWith(QLatin1String("gs ")) && a != "copid",
+                     qPrintable(a));
     }
 
     // ---- restore (170) ----
@@ -232,7 +237,7 @@ private slots:
                      << QStringLiteral("gs %1 %2").arg(i).arg(i == 2 ? 1 : (i + 1) % 2);
         }
         erwartet << "ga 5" << "copid 9" << "dhcpip 0" << "ip 10 1 2 3" << "nmask 255 255 0 0" << "fmax 20"
-                 << "outp 14" << "cspw 100" << "v" << "bl 0";
+                 << "outp 14" << "cspw ***" << "v" << "bl 0"; // the simulator masks the password
         QCOMPARE(Anfragen(sim), erwartet);
         QCOMPARE(form->Hinweisfrage, 12);
         QCOMPARE(hinweis(), Texte("LabelBackupZAVGeladen") + "\n" + Texte("LabelResetFuerRestore") + "\n"
@@ -242,6 +247,7 @@ private slots:
         QCOMPARE(form->ZAVGeraetepasswort, 100);
         QCOMPARE(sim->zustand().einstellungen.gasarten[0].name, QByteArray("Ar_CO2"));
         QCOMPARE(sim->zustand().einstellungen.basisfluss, 20);
+        QCOMPARE(sim->zustand().einstellungen.geraetepasswort, 100);
         form->ZAVAbfragePause = true;
     }
 
@@ -278,6 +284,28 @@ private slots:
         QCOMPARE(form->ZAVGasname[0], QStringLiteral("Unverändert"));
         QVERIFY(!form->ZAVAbfragePause);
         form->ZAVAbfragePause = true;
+    }
+
+    // Link lost during the sends: failure notice, the main form already holds the file's values.
+    void restoreVerbindungVerloren()
+    {
+        verbinden();
+        const QString datei = Pfad(QStringLiteral("abbruch.zav"));
+        DateiSchreiben(datei, QStringLiteral("[Gasart1]\r\nName=Erst\r\n[Gasart10]\r\nName=Letzt\r\n"
+                                             "[Gaseinstellungen]\r\nBasisfluss=9\r\nStaudruck=1\r\nGasart=1\r\n"));
+        gewaehlt = datei;
+        const auto verbindung = connect(sim, &ZavSimulator::zeileGesendet, this, [this](const QByteArray& z) {
+            if (z.startsWith("gs 1"))
+                QMetaObject::invokeMethod(sim, [s = sim] { s->verbindungTrennen(); }, Qt::QueuedConnection);
+        });
+        befehl(170);
+        disconnect(verbindung);
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QVERIFY(!Anfragen(sim).contains(QStringLiteral("fmax 9")));
+        QCOMPARE(hinweis(), Texte("LabelFehlerLadenZAVBackup"));
+        QCOMPARE(form->ZAVGasname[9], QStringLiteral("Letzt"));
+        QCOMPARE(form->ZAVBasisfluss, 9);
+        QVERIFY(!form->ZAVAbfragePause);
     }
 
     // ---- gas-type file (207, 208) ----
@@ -326,11 +354,12 @@ private slots:
         sim->zustand().einstellungen.gasarten[1].aenderbar = false;
         sim->zustand().einstellungen.gasarten[1].name = "Fest";
         sim->zustand().einstellungen.gasarten[1].faktor = 1000;
-        form->ZAVAbfragePause = false;
-        QTRY_VERIFY_WITH_TIMEOUT(!form->ZAVGasAenderbar[1] && form->ZAVGasname[1] == QLatin1String("Fest"), 10000);
+        // The main form's copy as the gas-type pages' queries leave it.
         for (int i = 0; i < 10; ++i)
             form->ZAVGasAenderbar[i] = i != 1;
-        PollAnhalten(form, sim);
+        form->ZAVGasname[1] = QStringLiteral("Fest");
+        form->ZAVGasfaktor[1] = 1000;
+        sim->protokollLeeren();
 
         const QString datei = Pfad(QStringLiteral("import%1.gas").arg(QTest::currentDataTag()).remove(' '));
         QString text = QStringLiteral("[Gasart1]\r\nName=Ar CO2\r\nFaktor=1100\r\nSichtbar=1\r\n"
@@ -379,6 +408,101 @@ private slots:
         QCOMPARE(hinweis(), Texte("LabelFehlerLadenKonfiguration"));
         QVERIFY(form->isEnabled());
         form->ZAVAbfragePause = true;
+    }
+
+    // Link lost while slot 3 is sent: slots 0..3 reached the regulator, then the failure notice.
+    void gasartenImportVerbindungVerloren()
+    {
+        verbinden();
+        for (int i = 0; i < 10; ++i)
+            form->ZAVGasAenderbar[i] = true;
+        const QString datei = Pfad(QStringLiteral("abbruch.gas"));
+        QString text;
+        for (int i = 1; i <= 10; ++i)
+            text += QStringLiteral("[Gasart%1]\r\nName=N%1\r\nFaktor=1200\r\nSichtbar=1\r\n").arg(i);
+        DateiSchreiben(datei, text);
+        gewaehlt = datei;
+        const auto verbindung = connect(sim, &ZavSimulator::zeileGesendet, this, [this](const QByteArray& z) {
+            if (z.startsWith("gs 3"))
+                QMetaObject::invokeMethod(sim, [s = sim] { s->verbindungTrennen(); }, Qt::QueuedConnection);
+        });
+        befehl(207);
+        disconnect(verbindung);
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        const QStringList gehoert = Anfragen(sim);
+        QVERIFY2(!gehoert.contains(QStringLiteral("gn 4 N5")), qPrintable(gehoert.join('|')));
+        QCOMPARE(sim->zustand().einstellungen.gasarten[3].name, QByteArray("N4"));
+        QCOMPARE(sim->zustand().einstellungen.gasarten[4].name == QByteArray("N5"), false);
+        QCOMPARE(hinweis(), Texte("LabelFehlerLadenKonfiguration"));
+        QVERIFY(form->isEnabled());
+        QVERIFY(!form->ZAVAbfragePause);
+    }
+
+    // The tiles of the gas-type list reach the codes through the dispatcher.
+    void kachelSpeichern()
+    {
+        for (int i = 0; i < 10; ++i)
+            form->ZAVGasname[i] = QStringLiteral("K%1").arg(i);
+        form->AktuelleSeite = 52;
+        ZAVSeitenHilfe::SeiteBauen(form, 52);
+        QVERIFY(FrameZAVGasartKonfigurieren);
+        const QString datei = Pfad(QStringLiteral("kachel.gas"));
+        gewaehlt = datei;
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTest::mouseClick(FrameZAVGasartKonfigurieren->PanelSpeichern, Qt::LeftButton);
+        QCOMPARE(dialoge, QList<ZAVDateiDialogArt>{ZAVDateiDialogArt::GasartenSpeichern});
+        TIniDatei ini;
+        QVERIFY(ini.Laden(datei));
+        QCOMPARE(ini.ReadString("Gasart1", "Name", QString()), QStringLiteral("K0"));
+        QCOMPARE(hinweis(), Texte("LabelKonfigurationGasartenGespeichert"));
+    }
+
+    // The real dialogs: title, file type, default extension, mode, size; cancelling gives no file.
+    void echterDialog_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("laden");
+        QTest::newRow("gas load") << int(ZAVDateiDialogArt::GasartenLaden) << "Konfiguration der Gasarten laden"
+                                  << "Gasarten (*.gas)" << true;
+        QTest::newRow("gas save") << int(ZAVDateiDialogArt::GasartenSpeichern)
+                                  << "Konfiguration der Gasarten speichern" << "Gasarten (*.gas)" << false;
+        QTest::newRow("backup load") << int(ZAVDateiDialogArt::BackupLaden) << "ZAV-Konfiguration laden"
+                                     << "ZAV Backup (*.zav)" << true;
+        QTest::newRow("backup save") << int(ZAVDateiDialogArt::BackupSpeichern)
+                                     << "Backup der ZAV-Konfiguration speichern" << "ZAV Backup (*.zav)" << false;
+    }
+
+    void echterDialog()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, titel);
+        QFETCH(QString, filter);
+        QFETCH(bool, laden);
+        const auto ersatz = ZAVDateiDialogErsatz;
+        ZAVDateiDialogErsatz = nullptr;
+        bool gesehen = false;
+        QTimer::singleShot(100, this, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            gesehen = d->windowTitle() == titel && d->nameFilters() == QStringList{filter}
+                && d->defaultSuffix() == (filter.contains("gas") ? "gas" : "zav")
+                && d->acceptMode() == (laden ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave)
+                && d->size().width() <= 800 && d->size().height() <= 480;
+            BildSpeichern(d, QStringLiteral("dialog_%1").arg(art));
+            d->reject();
+        });
+        // Never hang on a dialog that did not show.
+        QTimer::singleShot(10000, this, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt(art));
+        ZAVDateiDialogErsatz = ersatz;
+        QVERIFY(gesehen);
+        QCOMPARE(datei, QString());
     }
 
     void gasartenImportOhneVerbindung()
