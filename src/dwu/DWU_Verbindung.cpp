@@ -51,28 +51,7 @@ TFrameDWUVerbindung::TFrameDWUVerbindung(TMainForm* owner, bool scan)
 
 void TFrameDWUVerbindung::DWUSchnittstellenSuchen()
 {
-    StringGridCOMPorts->hide();
-    LabelScan->show();
-    // Once, so that "scan..." is painted before the scan blocks.
-    QCoreApplication::processEvents();
-
-    QStringList texte;
-    QList<int> nummern;
-    const QList<int> gefunden = PortsSuchen ? PortsSuchen() : QList<int>();
-    for (int n : gefunden) {
-        if (n < 1 || n > SeriellePorts::HoechsteNummer || nummern.contains(n))
-            continue;
-        texte.append(SeriellePorts::Anzeigename(n));
-        nummern.append(n);
-    }
-    if (texte.isEmpty()) {
-        texte.append(Texte("LabelKeiner"));
-        nummern.append(0);
-    }
-    StringGridCOMPorts->ZeilenSetzen(texte, nummern);
-
-    StringGridCOMPorts->show();
-    LabelScan->hide();
+    PortlisteScannen(StringGridCOMPorts, LabelScan, PortsSuchen);
     if (MainForm)
         DWUSchnittstelleAuswaehlen(MainForm->DWUComPort);
 }

@@ -123,6 +123,32 @@ TPortAnschluss PortAnschlussErstellen(TSeitenFrame* seite, const QString& beschr
     return a;
 }
 
+void PortlisteScannen(TPortliste* liste, QLabel* labelScan, const std::function<QList<int>()>& suchen)
+{
+    liste->hide();
+    labelScan->show();
+    // Once, so that "scan..." is painted before the scan blocks.
+    QCoreApplication::processEvents();
+
+    QStringList texte;
+    QList<int> nummern;
+    const QList<int> gefunden = suchen ? suchen() : QList<int>();
+    for (int n : gefunden) {
+        if (n < 1 || n > SeriellePorts::HoechsteNummer || nummern.contains(n))
+            continue;
+        texte.append(SeriellePorts::Anzeigename(n));
+        nummern.append(n);
+    }
+    if (texte.isEmpty()) {
+        texte.append(Texte("LabelKeiner"));
+        nummern.append(0);
+    }
+    liste->ZeilenSetzen(texte, nummern);
+
+    liste->show();
+    labelScan->hide();
+}
+
 // ---- TFrameZAVVerbindung ----
 
 TFrameZAVVerbindung::TFrameZAVVerbindung(TMainForm* owner, bool scan)
@@ -172,28 +198,7 @@ TFrameZAVVerbindung::TFrameZAVVerbindung(TMainForm* owner, bool scan)
 
 void TFrameZAVVerbindung::SchnittstellenSuchen()
 {
-    StringGridCOMPorts->hide();
-    LabelScan->show();
-    // Once, so that "scan..." is painted before the scan blocks.
-    QCoreApplication::processEvents();
-
-    QStringList texte;
-    QList<int> nummern;
-    const QList<int> gefunden = PortsSuchen ? PortsSuchen() : QList<int>();
-    for (int n : gefunden) {
-        if (n < 1 || n > SeriellePorts::HoechsteNummer || nummern.contains(n))
-            continue;
-        texte.append(SeriellePorts::Anzeigename(n));
-        nummern.append(n);
-    }
-    if (texte.isEmpty()) {
-        texte.append(Texte("LabelKeiner"));
-        nummern.append(0);
-    }
-    StringGridCOMPorts->ZeilenSetzen(texte, nummern);
-
-    StringGridCOMPorts->show();
-    LabelScan->hide();
+    PortlisteScannen(StringGridCOMPorts, LabelScan, PortsSuchen);
     if (MainForm)
         SchnittstelleAuswaehlen(MainForm->ZAVComPort);
 }

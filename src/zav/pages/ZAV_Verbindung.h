@@ -25,6 +25,9 @@ struct TPortAnschluss
 };
 TPortAnschluss PortAnschlussErstellen(TSeitenFrame* seite, const QString& beschriftung,
                                       const QString& scanText, std::function<void(int nummer)> gewaehlt);
+// Fills the list with the ports the search finds (Linux names, "Keiner" when there is none),
+// showing "scan..." while it runs.
+void PortlisteScannen(TPortliste* liste, QLabel* labelScan, const std::function<QList<int>()>& suchen);
 
 // The port list of the connection page: one column of port names that only the page's own
 // code and its up and down tiles move (it takes no clicks). The current row is drawn in the
