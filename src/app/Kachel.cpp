@@ -56,6 +56,15 @@ QLabel* DurchlaessigesLabel(const QString& name, QWidget* parent)
 
 } // namespace
 
+QLabel* KachelTextLabel(QWidget* kachel, const QString& name, const QString& text)
+{
+    auto* l = DurchlaessigesLabel(name, kachel);
+    l->setText(text);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(ArialSchrift());
+    return l;
+}
+
 QFont ArialSchrift(int pixelGroesse)
 {
     QFont f;

@@ -182,6 +182,8 @@ private:
 // Arial as the pages are designed with; Liberation Sans has its metrics where Arial is missing
 // (the offscreen platform does no font-config substitution).
 QFont ArialSchrift(int pixelGroesse = 13);
+// A centred text label inside a tile that lets moves and taps through to the tile.
+QLabel* KachelTextLabel(QWidget* kachel, const QString& name, const QString& text = QString());
 
 // The font, made smaller in pixel steps (down to 6 px) until the text fits into breite.
 QFont EingepassteSchrift(const QFont& schrift, const QString& text, int breite);

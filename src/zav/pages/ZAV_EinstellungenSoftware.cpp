@@ -6,20 +6,6 @@
 
 QPointer<TFrameZAVEinstellungenSoftware> FrameZAVEinstellungenSoftware;
 
-namespace {
-
-QLabel* WertLabel(const QString& name, const QString& text, QWidget* kachel)
-{
-    auto* l = new QLabel(text, kachel);
-    l->setObjectName(name);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(ArialSchrift());
-    // The tile takes moves and taps on its value as on itself.
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
-
-} // namespace
 
 TFrameZAVEinstellungenSoftware::TFrameZAVEinstellungenSoftware(TMainForm* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVEinstellungenSoftware"))
@@ -35,10 +21,10 @@ TFrameZAVEinstellungenSoftware::TFrameZAVEinstellungenSoftware(TMainForm* owner)
     for (int i = 0; i < 8; ++i)
         Fueller(QLatin1String(fueller[i]), i % 4, 1 + i / 4);
 
-    LabelWaehrungssymbol = WertLabel(QStringLiteral("LabelWaehrungssymbol"),
-                                     MainForm ? MainForm->Waehrungssymbol : QString(), PanelWaehrung);
-    LabelEinheitMetrisch = WertLabel(QStringLiteral("LabelEinheitMetrisch"), tr("metrisch"), PanelEinheit);
-    LabelEinheitImperial = WertLabel(QStringLiteral("LabelEinheitImperial"), tr("imperial"), PanelEinheit);
+    LabelWaehrungssymbol = KachelTextLabel(PanelWaehrung, QStringLiteral("LabelWaehrungssymbol"),
+                                           MainForm ? MainForm->Waehrungssymbol : QString());
+    LabelEinheitMetrisch = KachelTextLabel(PanelEinheit, QStringLiteral("LabelEinheitMetrisch"), tr("metrisch"));
+    LabelEinheitImperial = KachelTextLabel(PanelEinheit, QStringLiteral("LabelEinheitImperial"), tr("imperial"));
     EinheitAnzeigen();
     KachelnFertig();
 }

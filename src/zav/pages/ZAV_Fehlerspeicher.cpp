@@ -12,19 +12,6 @@
 
 QPointer<TFrameZAVFehlerspeicher> FrameZAVFehlerspeicher;
 
-namespace {
-
-QLabel* Zeilenlabel(QWidget* zeile, const QString& name)
-{
-    auto* l = new QLabel(zeile);
-    l->setObjectName(name);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(ArialSchrift());
-    return l;
-}
-
-} // namespace
 
 TFrameZAVFehlerspeicher::TFrameZAVFehlerspeicher(TMainForm* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVFehlerspeicher"))
@@ -36,9 +23,9 @@ TFrameZAVFehlerspeicher::TFrameZAVFehlerspeicher(TMainForm* owner)
         const int n = i + 1;
         auto* k = new TKachel(QStringLiteral("Fehler%1").arg(n), TKachel::Art::Symbol, this);
         k->BeschriftungSetzen(tr("Fehler %1").arg(n));
-        Zeilenlabel(k, QStringLiteral("LabelFehlerName%1").arg(n));
-        Zeilenlabel(k, QStringLiteral("LabelVor%1").arg(n))->setText(tr("vor"));
-        Zeilenlabel(k, QStringLiteral("LabelFehlerZeit%1").arg(n));
+        KachelTextLabel(k, QStringLiteral("LabelFehlerName%1").arg(n));
+        KachelTextLabel(k, QStringLiteral("LabelVor%1").arg(n))->setText(tr("vor"));
+        KachelTextLabel(k, QStringLiteral("LabelFehlerZeit%1").arg(n));
         RasterZelleSetzen(k, i % 4, i / 4);
         PanelFehler[i] = k;
     }

@@ -10,19 +10,6 @@ QPointer<TFrameZAVGasartKonfigurieren> FrameZAVGasartKonfigurieren;
 const QString TFrameZAVGasartKonfigurieren::RSSVGDocumentLaden = QStringLiteral(":/icons/zav/gasarten_laden.svg");
 const QString TFrameZAVGasartKonfigurieren::RSSVGDocumentSpeichern = QStringLiteral(":/icons/zav/gasarten_speichern.svg");
 
-namespace {
-
-QLabel* Wertlabel(QWidget* kachel, const QString& name)
-{
-    auto* l = new QLabel(kachel);
-    l->setObjectName(name);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(ArialSchrift());
-    return l;
-}
-
-} // namespace
 
 TFrameZAVGasartKonfigurieren::TFrameZAVGasartKonfigurieren(TMainForm* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVGasartKonfigurieren"))
@@ -32,8 +19,8 @@ TFrameZAVGasartKonfigurieren::TFrameZAVGasartKonfigurieren(TMainForm* owner)
         const int n = i + 1;
         PanelGasart[i] = SymbolKachel(QStringLiteral("Gasart%1").arg(n), tr("Gas %1").arg(n), QString(), i + 2,
                                       197 + i, i % 4, i / 4);
-        LabelGasartTyp[i] = Wertlabel(PanelGasart[i], QStringLiteral("LabelGasart%1Typ").arg(n));
-        LabelGasartFaktor[i] = Wertlabel(PanelGasart[i], QStringLiteral("LabelGasart%1Faktor").arg(n));
+        LabelGasartTyp[i] = KachelTextLabel(PanelGasart[i], QStringLiteral("LabelGasart%1Typ").arg(n));
+        LabelGasartFaktor[i] = KachelTextLabel(PanelGasart[i], QStringLiteral("LabelGasart%1Faktor").arg(n));
     }
     PanelLaden = SymbolKachel(QStringLiteral("Laden"), tr("Laden"), RSSVGDocumentLaden, 12, 207, 2, 2);
     PanelSpeichern = SymbolKachel(QStringLiteral("Speichern"), tr("Speichern"), RSSVGDocumentSpeichern, 13, 208, 3, 2);

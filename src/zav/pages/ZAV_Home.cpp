@@ -60,11 +60,7 @@ TFrameZAVHome::TFrameZAVHome(TMainForm* owner)
     GaugeDurchfluss->MaximumSetzen(300);
     LabelDurchflussWert->setText(ZAVZahlText1(0.0));
     LabelGasart = PanelGasart->LabelBeschriftung();
-    LabelGasartTyp = new QLabel(PanelGasart);
-    LabelGasartTyp->setObjectName(QStringLiteral("LabelGasartTyp"));
-    LabelGasartTyp->setAttribute(Qt::WA_TransparentForMouseEvents);
-    LabelGasartTyp->setAlignment(Qt::AlignCenter);
-    LabelGasartTyp->setFont(ArialSchrift());
+    LabelGasartTyp = KachelTextLabel(PanelGasart, QStringLiteral("LabelGasartTyp"));
 
     TimerLED.setInterval(500);
     connect(&TimerLED, &QTimer::timeout, this, [this] { TimerLEDTimer(); });

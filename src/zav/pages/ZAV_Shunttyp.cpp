@@ -20,12 +20,7 @@ TFrameZAVShunttyp::TFrameZAVShunttyp(TMainForm* owner)
                                      i % 4, i / 4);
         PanelShunttyp[i] = k;
         LabelShunttyp[i] = k->LabelBeschriftung();
-        auto* wert = new QLabel(k);
-        wert->setObjectName(QStringLiteral("LabelShunttyp%1Wert").arg(n));
-        // The tile takes moves and taps over its labels.
-        wert->setAttribute(Qt::WA_TransparentForMouseEvents);
-        wert->setAlignment(Qt::AlignCenter);
-        wert->setFont(ArialSchrift());
+        auto* wert = KachelTextLabel(k, QStringLiteral("LabelShunttyp%1Wert").arg(n));
         LabelShunttypWert[i] = wert;
     }
     Fueller(QStringLiteral("Panel1"), 0, 2);
