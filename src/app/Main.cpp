@@ -64,7 +64,6 @@ TMainForm::TMainForm(QWidget* parent)
     TimerMenu.setInterval(25);
     TimerMenu.setSingleShot(true);
     connect(&TimerMenu, &QTimer::timeout, this, [this] { FrameAnzeigen(AktuelleSeite); });
-    TimerWarten.setSingleShot(true);
 
     KomponentenErstellen();
     ZAVKomponentenErstellen();
@@ -109,12 +108,7 @@ TMainForm::TMainForm(QWidget* parent)
 
     if (FormSplash) {
         QEventLoop warten;
-        QTimer pruefen;
-        connect(&pruefen, &QTimer::timeout, &warten, [&] {
-            if (SplashAbgelaufen)
-                warten.quit();
-        });
-        pruefen.start(10);
+        connect(&TimerSplash, &QTimer::timeout, &warten, &QEventLoop::quit);
         if (!SplashAbgelaufen)
             warten.exec();
         delete FormSplash;

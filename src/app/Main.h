@@ -195,7 +195,6 @@ public:
     QTimer TimerSplash;
     QTimer TimerDoppelklick;
     QTimer TimerMenu;
-    QTimer TimerWarten;
 
     QSvgWidget* RSSVGImageTechnologie = nullptr;
     QSvgWidget* RSSVGImageWelding = nullptr;
