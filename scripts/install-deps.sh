@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need; only what is missing.
 set -euo pipefail
 PACKAGES=(cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-serialport-dev qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
+    qt6-base-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
     qt6-l10n-tools qt6-translations-l10n libgl-dev libjpeg-dev zlib1g-dev
     fonts-liberation fonts-dejavu-core)
 if [ "${1:-}" = "--test" ]; then
