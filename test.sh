@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh --test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Fails, naming the package, when the build or the tests use one a clean machine would not get.
+./scripts/check-install-list.sh build
 cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
