@@ -1,7 +1,6 @@
 #include "zav/pages/ZAV_Status.h"
 
 #include <QLabel>
-#include <QLocale>
 
 #include "app/Main.h"
 #include "app/Texte.h"
@@ -34,7 +33,7 @@ TFrameZAVStatus::TFrameZAVStatus(TMainForm* owner)
     for (TKachel* k : {PanelEingangsdruck, PanelAusgangsdruck, PanelStrom, PanelVersorgungsspannung,
                        PanelMedienTemperatur}) {
         // The form's state: "0,0" whatever the decimal separator, a gauge of 30.
-        k->WertLabel()->setText(QLocale().toString(0.0, 'f', 1));
+        k->WertLabel()->setText(QStringLiteral("0,0"));
         k->Gauge()->MaximumSetzen(30);
         k->Gauge()->ProgressSetzen(0);
     }
