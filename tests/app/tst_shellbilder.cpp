@@ -152,6 +152,26 @@ private slots:
         const QString datei = ordner + QLatin1Char('/') + QLatin1String(QTest::currentDataTag()) + QStringLiteral(".png");
         QVERIFY(form->grab().save(datei));
     }
+
+    // The bold heading of the info panel grows with the lines under it (desktop window), and
+    // keeps 15 px over 13 px lines on the panel.
+    void infoUeberschriftWaechst()
+    {
+        TFrameNavigation* nav = form->FrameNavigation;
+        form->resize(1280, 800);
+        QCoreApplication::processEvents();
+        const int kopf = nav->LabelInformation->font().pixelSize();
+        const int zeile = nav->LabelBenutzerLevel->font().pixelSize();
+        QVERIFY2(zeile > 13, qPrintable(QString::number(zeile)));
+        QVERIFY2(kopf > zeile, qPrintable(QStringLiteral("%1 / %2").arg(kopf).arg(zeile)));
+        QVERIFY(nav->LabelInformation->geometry().bottom() < nav->LabelBenutzerLevel->geometry().top());
+        QVERIFY(QFontMetrics(nav->LabelInformation->font()).height() <= nav->LabelInformation->height());
+        QVERIFY(form->grab().save(ordner + QStringLiteral("/info-1280x800.png")));
+        form->resize(800, 480);
+        QCoreApplication::processEvents();
+        QCOMPARE(nav->LabelInformation->font().pixelSize(), 15);
+        QVERIFY(nav->LabelInformation->geometry().bottom() < nav->LabelBenutzerLevel->geometry().top());
+    }
 };
 
 int main(int argc, char* argv[])
