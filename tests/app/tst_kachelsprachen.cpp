@@ -181,10 +181,10 @@ private slots:
 
         // Pictures to look at: login, device selection, the regulator's settings menu and a text
         // prompt with the keyboard of the language.
-        seiteBauen(form, 4);
-        speichern(form, kuerzel + QStringLiteral("_login"));
         seiteBauen(form, 0);
         speichern(form, kuerzel + QStringLiteral("_geraeteauswahl"));
+        seiteBauen(form, 4);
+        speichern(form, kuerzel + QStringLiteral("_login"));
         seiteBauen(form, 43);
         speichern(form, kuerzel + QStringLiteral("_zav_einstellungen"));
         QString text;
