@@ -452,6 +452,7 @@ private slots:
         const QRect zeile = liste->visualItemRect(liste->item(0));
         QVERIFY(zeile.right() <= liste->viewport()->width());
         QVERIFY2(zeile.height() >= 2 * fm.lineSpacing(), qPrintable(QString::number(zeile.height())));
+        speichern(QStringLiteral("qyn_monitoring_dateiliste"));
 
         // A folder that is gone: nothing written, the list stays, the reason is shown.
         s->Ordner = ordner.path() + QStringLiteral("/fehlt/");
