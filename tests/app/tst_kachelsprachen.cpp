@@ -96,6 +96,12 @@ private:
             beschriftungPruefen(k, k->LabelBeschriftung(), k->SymbolWidget(), wo);
             if (QTest::currentTestFailed())
                 return;
+            // A caption on two lines stays clear of a value tile's value and unit.
+            const QLabel* l = k->LabelBeschriftung();
+            for (const QLabel* wert : {k->WertLabel(), k->EinheitLabel()})
+                if (wert && wert->isVisibleTo(k) && !wert->text().isEmpty() && l->isVisibleTo(k))
+                    QVERIFY2(!wert->geometry().intersects(l->geometry()),
+                             qPrintable(wo + QLatin1Char(' ') + k->objectName() + QStringLiteral(": caption on the value")));
         }
     }
 
