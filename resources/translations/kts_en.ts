@@ -1886,14 +1886,6 @@
         <source>Solldruck</source>
         <translation>Set pressure</translation>
     </message>
-    <message>
-        <source>+0,1 bar</source>
-        <translation>+0.1 bar</translation>
-    </message>
-    <message>
-        <source>-0,1 bar</source>
-        <translation>-0.1 bar</translation>
-    </message>
 </context>
 <context>
     <name>TFrameZAVDurchfluss</name>
@@ -2053,6 +2045,13 @@
     <message>
         <source>Gateway</source>
         <translation>Gateway</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Gas · Draht · Brennerreinigung</source>
+        <translation>Gas · Wire · Torch care</translation>
     </message>
 </context>
 <context>
@@ -2301,6 +2300,10 @@
         <source>Monitoring</source>
         <translation>Monitoring</translation>
     </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
 </context>
 <context>
     <name>BefehlDWU</name>
@@ -2424,8 +2427,8 @@
 <context>
     <name>TFrameQYNDatumUhrzeit</name>
     <message>
-        <source>Windows System</source>
-        <translation>Windows system</translation>
+        <source>Computeruhr</source>
+        <translation>Computer clock</translation>
     </message>
     <message>
         <source>Uhrzeit:</source>

@@ -1886,14 +1886,6 @@
         <source>Solldruck</source>
         <translation>Presión de consigna</translation>
     </message>
-    <message>
-        <source>+0,1 bar</source>
-        <translation>+0,1 bar</translation>
-    </message>
-    <message>
-        <source>-0,1 bar</source>
-        <translation>-0,1 bar</translation>
-    </message>
 </context>
 <context>
     <name>TFrameZAVDurchfluss</name>
@@ -2053,6 +2045,13 @@
     <message>
         <source>Gateway</source>
         <translation>Puerta de enlace</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Gas · Draht · Brennerreinigung</source>
+        <translation>Gas · Hilo · Limpieza de antorcha</translation>
     </message>
 </context>
 <context>
@@ -2301,6 +2300,10 @@
         <source>Monitoring</source>
         <translation>Monitorización</translation>
     </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportar</translation>
+    </message>
 </context>
 <context>
     <name>BefehlDWU</name>
@@ -2424,8 +2427,8 @@
 <context>
     <name>TFrameQYNDatumUhrzeit</name>
     <message>
-        <source>Windows System</source>
-        <translation>Sistema Windows</translation>
+        <source>Computeruhr</source>
+        <translation>Reloj del ordenador</translation>
     </message>
     <message>
         <source>Uhrzeit:</source>

@@ -1886,14 +1886,6 @@
         <source>Solldruck</source>
         <translation>Pression de consigne</translation>
     </message>
-    <message>
-        <source>+0,1 bar</source>
-        <translation>+0,1 bar</translation>
-    </message>
-    <message>
-        <source>-0,1 bar</source>
-        <translation>-0,1 bar</translation>
-    </message>
 </context>
 <context>
     <name>TFrameZAVDurchfluss</name>
@@ -2053,6 +2045,13 @@
     <message>
         <source>Gateway</source>
         <translation>Passerelle</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Gas · Draht · Brennerreinigung</source>
+        <translation>Gaz · Fil · Nettoyage de torche</translation>
     </message>
 </context>
 <context>
@@ -2301,6 +2300,10 @@
         <source>Monitoring</source>
         <translation>Surveillance</translation>
     </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporter</translation>
+    </message>
 </context>
 <context>
     <name>BefehlDWU</name>
@@ -2424,8 +2427,8 @@
 <context>
     <name>TFrameQYNDatumUhrzeit</name>
     <message>
-        <source>Windows System</source>
-        <translation>Système Windows</translation>
+        <source>Computeruhr</source>
+        <translation>Horloge de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Uhrzeit:</source>

@@ -1886,14 +1886,6 @@
         <source>Solldruck</source>
         <translation>Ciśnienie zadane</translation>
     </message>
-    <message>
-        <source>+0,1 bar</source>
-        <translation>+0,1 bar</translation>
-    </message>
-    <message>
-        <source>-0,1 bar</source>
-        <translation>-0,1 bar</translation>
-    </message>
 </context>
 <context>
     <name>TFrameZAVDurchfluss</name>
@@ -2053,6 +2045,13 @@
     <message>
         <source>Gateway</source>
         <translation>Brama</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Gas · Draht · Brennerreinigung</source>
+        <translation>Gaz · Drut · Czyszczenie palnika</translation>
     </message>
 </context>
 <context>
@@ -2301,6 +2300,10 @@
         <source>Monitoring</source>
         <translation>Monitorowanie</translation>
     </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Eksportuj</translation>
+    </message>
 </context>
 <context>
     <name>BefehlDWU</name>
@@ -2424,8 +2427,8 @@
 <context>
     <name>TFrameQYNDatumUhrzeit</name>
     <message>
-        <source>Windows System</source>
-        <translation>System Windows</translation>
+        <source>Computeruhr</source>
+        <translation>Zegar komputera</translation>
     </message>
     <message>
         <source>Uhrzeit:</source>

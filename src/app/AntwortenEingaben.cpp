@@ -29,8 +29,9 @@ void TMainForm::ZAVGeraetepasswortEingeben()
 {
     Eingabekontext = 15;
     ZahlEingeben(&ZAVGeraetepasswort, Texte("LabelPasswortEinrichterGeraetEingeben"), 0, 9999);
-    // The current password is not shown: the entry starts empty.
+    // The current password is not shown: the entry starts empty, and the digits typed show as dots.
     FrameTexteingabe->EditText->setText(QString()); // unlike clear(), drops the undo history too
+    FrameTexteingabe->EditText->setEchoMode(QLineEdit::Password);
 }
 
 void TMainForm::AntwortEingabe(int code)

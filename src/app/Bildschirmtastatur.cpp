@@ -108,45 +108,163 @@ void TBildschirmtastatur::TasteAnlegen(const QString& layout, Art typ, const QSt
     connect(knopf, &QPushButton::clicked, this, [this, index] { Gedrueckt(index); });
 }
 
+namespace {
+
+// One key of a letter layout: its character on the base, shift and AltGr level. An empty shift
+// entry of a letter is its upper case.
+struct Z
+{
+    const char* normal;
+    const char* gross;
+    const char* alt;
+};
+
+// Rows of 11, 12, 12 and 11 keys (the shift key opens the last row).
+struct Belegung
+{
+    Z reihe0[11];
+    Z reihe1[12];
+    Z reihe2[12];
+    Z reihe3[11];
+};
+
+// German: QWERTZ, third level as with AltGr on a physical keyboard.
+const Belegung Deutsch = {
+    {{"1", "!", ""}, {"2", "\"", "²"}, {"3", "§", "³"}, {"4", "$", ""}, {"5", "%", ""}, {"6", "&", ""},
+     {"7", "/", "{"}, {"8", "(", "["}, {"9", ")", "]"}, {"0", "=", "}"}, {"ß", "?", "\\"}},
+    {{"q", "", "@"}, {"w", "", ""}, {"e", "", "€"}, {"r", "", ""}, {"t", "", ""}, {"z", "", ""},
+     {"u", "", ""}, {"i", "", ""}, {"o", "", ""}, {"p", "", ""}, {"ü", "", ""}, {"+", "*", "~"}},
+    {{"a", "", ""}, {"s", "", ""}, {"d", "", ""}, {"f", "", ""}, {"g", "", ""}, {"h", "", ""},
+     {"j", "", ""}, {"k", "", ""}, {"l", "", ""}, {"ö", "", ""}, {"ä", "", ""}, {"#", "'", ""}},
+    {{"<", ">", "|"}, {"y", "", ""}, {"x", "", ""}, {"c", "", ""}, {"v", "", ""}, {"b", "", ""},
+     {"n", "", ""}, {"m", "", "µ"}, {",", ";", ""}, {".", ":", ""}, {"-", "_", ""}}};
+
+// English: QWERTY.
+const Belegung Englisch = {
+    {{"1", "!", ""}, {"2", "@", ""}, {"3", "#", "£"}, {"4", "$", "€"}, {"5", "%", ""}, {"6", "^", ""},
+     {"7", "&", ""}, {"8", "*", ""}, {"9", "(", ""}, {"0", ")", ""}, {"-", "_", ""}},
+    {{"q", "", ""}, {"w", "", ""}, {"e", "", "€"}, {"r", "", ""}, {"t", "", ""}, {"y", "", ""},
+     {"u", "", ""}, {"i", "", ""}, {"o", "", ""}, {"p", "", ""}, {"[", "{", ""}, {"]", "}", ""}},
+    {{"a", "", ""}, {"s", "", ""}, {"d", "", ""}, {"f", "", ""}, {"g", "", ""}, {"h", "", ""},
+     {"j", "", ""}, {"k", "", ""}, {"l", "", ""}, {";", ":", ""}, {"'", "\"", ""}, {"=", "+", ""}},
+    {{"\\", "|", ""}, {"z", "", ""}, {"x", "", ""}, {"c", "", ""}, {"v", "", ""}, {"b", "", ""},
+     {"n", "", ""}, {"m", "", ""}, {",", "<", ""}, {".", ">", ""}, {"/", "?", ""}}};
+
+// French: AZERTY letters with the digits on the base level (codes and addresses are typed more
+// often than punctuation); é è à ù ç direct, circumflexes and diaereses on AltGr.
+const Belegung Franzoesisch = {
+    {{"1", "&", ""}, {"2", "\"", "~"}, {"3", "#", "%"}, {"4", "'", "$"}, {"5", "(", "["}, {"6", "!", "|"},
+     {"7", "=", "`"}, {"8", "*", "\\"}, {"9", "^", "{"}, {"0", "@", "}"}, {")", "°", "]"}},
+    {{"a", "", "â"}, {"z", "", ""}, {"e", "", "ê"}, {"r", "", ""}, {"t", "", ""}, {"y", "", "ÿ"},
+     {"u", "", "û"}, {"i", "", "î"}, {"o", "", "ô"}, {"p", "", "€"}, {"é", "", "ë"}, {"è", "", "ï"}},
+    {{"q", "", ""}, {"s", "", ""}, {"d", "", ""}, {"f", "", ""}, {"g", "", ""}, {"h", "", ""},
+     {"j", "", ""}, {"k", "", ""}, {"l", "", ""}, {"m", "", "µ"}, {"ù", "", "ü"}, {"à", "", "æ"}},
+    {{"<", ">", ""}, {"w", "", ""}, {"x", "", ""}, {"c", "", "œ"}, {"v", "", ""}, {"b", "", ""},
+     {"n", "", ""}, {"ç", "", ""}, {",", "?", ";"}, {".", ":", "/"}, {"-", "_", "+"}}};
+
+// Italian: the Italian QWERTY with its accented vowels on the base and shift level.
+const Belegung Italienisch = {
+    {{"1", "!", ""}, {"2", "\"", ""}, {"3", "£", ""}, {"4", "$", ""}, {"5", "%", "€"}, {"6", "&", ""},
+     {"7", "/", "{"}, {"8", "(", "["}, {"9", ")", "]"}, {"0", "=", "}"}, {"ì", "^", ""}},
+    {{"q", "", ""}, {"w", "", ""}, {"e", "", "€"}, {"r", "", ""}, {"t", "", ""}, {"y", "", ""},
+     {"u", "", ""}, {"i", "", ""}, {"o", "", ""}, {"p", "", ""}, {"è", "é", "["}, {"+", "*", "]"}},
+    {{"a", "", ""}, {"s", "", ""}, {"d", "", ""}, {"f", "", ""}, {"g", "", ""}, {"h", "", ""},
+     {"j", "", ""}, {"k", "", ""}, {"l", "", ""}, {"ò", "ç", "@"}, {"à", "°", "#"}, {"ù", "§", ""}},
+    {{"'", "?", "<"}, {"z", "", ""}, {"x", "", ""}, {"c", "", ""}, {"v", "", ""}, {"b", "", ""},
+     {"n", "", ""}, {"m", "", ""}, {",", ";", ">"}, {".", ":", "|"}, {"-", "_", "\\"}}};
+
+// Spanish: QWERTY with ñ and the acute vowels direct, ü and ç on AltGr.
+const Belegung Spanisch = {
+    {{"1", "!", "¡"}, {"2", "\"", "@"}, {"3", "#", ""}, {"4", "$", "~"}, {"5", "%", "€"}, {"6", "&", ""},
+     {"7", "/", "{"}, {"8", "(", "["}, {"9", ")", "]"}, {"0", "=", "}"}, {"¿", "?", "'"}},
+    {{"q", "", ""}, {"w", "", ""}, {"e", "", "€"}, {"r", "", ""}, {"t", "", ""}, {"y", "", ""},
+     {"u", "", "ü"}, {"i", "", ""}, {"o", "", ""}, {"p", "", ""}, {"á", "", ""}, {"é", "", "+"}},
+    {{"a", "", ""}, {"s", "", ""}, {"d", "", ""}, {"f", "", ""}, {"g", "", ""}, {"h", "", ""},
+     {"j", "", ""}, {"k", "", ""}, {"l", "", ""}, {"ñ", "", ""}, {"í", "", "*"}, {"ó", "", "º"}},
+    {{"<", ">", "|"}, {"z", "", ""}, {"x", "", ""}, {"c", "", "ç"}, {"v", "", ""}, {"b", "", ""},
+     {"n", "", ""}, {"m", "", ""}, {"ú", "", "\\"}, {",", ";", "_"}, {".", ":", "-"}}};
+
+// Polish: the Polish programmer's layout, QWERTY with the Polish letters on AltGr
+// (AltGr and shift give the capitals).
+const Belegung Polnisch = {
+    {{"1", "!", ""}, {"2", "@", ""}, {"3", "#", ""}, {"4", "$", ""}, {"5", "%", ""}, {"6", "^", ""},
+     {"7", "&", ""}, {"8", "*", ""}, {"9", "(", ""}, {"0", ")", ""}, {"-", "_", ""}},
+    {{"q", "", ""}, {"w", "", ""}, {"e", "", "ę"}, {"r", "", ""}, {"t", "", ""}, {"y", "", ""},
+     {"u", "", "€"}, {"i", "", ""}, {"o", "", "ó"}, {"p", "", ""}, {"[", "{", ""}, {"]", "}", ""}},
+    {{"a", "", "ą"}, {"s", "", "ś"}, {"d", "", ""}, {"f", "", ""}, {"g", "", ""}, {"h", "", ""},
+     {"j", "", ""}, {"k", "", ""}, {"l", "", "ł"}, {";", ":", ""}, {"'", "\"", ""}, {"=", "+", ""}},
+    {{"\\", "|", ""}, {"z", "", "ż"}, {"x", "", "ź"}, {"c", "", "ć"}, {"v", "", ""}, {"b", "", ""},
+     {"n", "", "ń"}, {"m", "", ""}, {",", "<", ""}, {".", ">", ""}, {"/", "?", ""}}};
+
+const Belegung& BelegungZu(const QString& sprache)
+{
+    if (sprache == QLatin1String("en"))
+        return Englisch;
+    if (sprache == QLatin1String("fr"))
+        return Franzoesisch;
+    if (sprache == QLatin1String("it"))
+        return Italienisch;
+    if (sprache == QLatin1String("es"))
+        return Spanisch;
+    if (sprache == QLatin1String("pl"))
+        return Polnisch;
+    return Deutsch;
+}
+
+} // namespace
+
 void TBildschirmtastatur::StandardAnlegen()
 {
     const QString& L = Standard;
-    // German layout; third level as with AltGr on a physical keyboard.
-    struct Z { const char* normal; const char* gross; const char* alt; };
-    const Z reihe0[] = {{"1", "!", ""}, {"2", "\"", "²"}, {"3", "§", "³"}, {"4", "$", ""},
-                        {"5", "%", ""}, {"6", "&", ""},   {"7", "/", "{"},  {"8", "(", "["},
-                        {"9", ")", "]"}, {"0", "=", "}"}, {"ß", "?", "\\"}};
-    const Z reihe1[] = {{"q", "Q", "@"}, {"w", "W", ""}, {"e", "E", "€"}, {"r", "R", ""},
-                        {"t", "T", ""},  {"z", "Z", ""}, {"u", "U", ""},  {"i", "I", ""},
-                        {"o", "O", ""},  {"p", "P", ""}, {"ü", "Ü", ""},  {"+", "*", "~"}};
-    const Z reihe2[] = {{"a", "A", ""}, {"s", "S", ""}, {"d", "D", ""}, {"f", "F", ""},
-                        {"g", "G", ""}, {"h", "H", ""}, {"j", "J", ""}, {"k", "K", ""},
-                        {"l", "L", ""}, {"ö", "Ö", ""}, {"ä", "Ä", ""}, {"#", "'", ""}};
-    const Z reihe3[] = {{"<", ">", "|"}, {"y", "Y", ""}, {"x", "X", ""}, {"c", "C", ""},
-                        {"v", "V", ""},  {"b", "B", ""}, {"n", "N", ""}, {"m", "M", "µ"},
-                        {",", ";", ""},  {".", ":", ""}, {"-", "_", ""}};
-
-    auto zeichen = [&](const Z& z, double zeile, double spalte) {
-        const QString n = QString::fromUtf8(z.normal);
-        TasteAnlegen(L, Art::Zeichen, n, n, zeile, spalte, 1, 1, QString::fromUtf8(z.gross),
-                     QString::fromUtf8(z.alt));
-    };
+    // The character keys are placeholders here; SpracheSetzen gives them their characters.
     for (int i = 0; i < 11; ++i)
-        zeichen(reihe0[i], 0, i);
+        TasteAnlegen(L, Art::Zeichen, QString(), QString(), 0, i);
     TasteAnlegen(L, Art::Rueck, QStringLiteral("Rueck"), QStringLiteral("⌫"), 0, 11);
     for (int i = 0; i < 12; ++i)
-        zeichen(reihe1[i], 1, i);
+        TasteAnlegen(L, Art::Zeichen, QString(), QString(), 1, i);
     for (int i = 0; i < 12; ++i)
-        zeichen(reihe2[i], 2, i);
+        TasteAnlegen(L, Art::Zeichen, QString(), QString(), 2, i);
     TasteAnlegen(L, Art::Shift, QStringLiteral("Shift"), QStringLiteral("⇧"), 3, 0);
     for (int i = 0; i < 11; ++i)
-        zeichen(reihe3[i], 3, i + 1);
+        TasteAnlegen(L, Art::Zeichen, QString(), QString(), 3, i + 1);
     TasteAnlegen(L, Art::Esc, QStringLiteral("Esc"), QStringLiteral("Esc"), 4, 0, 1.5);
     TasteAnlegen(L, Art::AltGr, QStringLiteral("AltGr"), QStringLiteral("AltGr"), 4, 1.5, 1.5);
     TasteAnlegen(L, Art::Leer, QStringLiteral("Leer"), QString(), 4, 3, 5);
     TasteAnlegen(L, Art::Links, QStringLiteral("Links"), QStringLiteral("◀"), 4, 8);
     TasteAnlegen(L, Art::Rechts, QStringLiteral("Rechts"), QStringLiteral("▶"), 4, 9);
     TasteAnlegen(L, Art::Enter, QStringLiteral("Enter"), QStringLiteral("Enter ⏎"), 4, 10, 2);
+    SpracheSetzen(QStringLiteral("de"));
+}
+
+void TBildschirmtastatur::SpracheSetzen(const QString& sprache)
+{
+    const Belegung& b = BelegungZu(sprache);
+    m_sprache = (&b == &Deutsch) ? QStringLiteral("de") : sprache;
+    const Z* reihen[4] = {b.reihe0, b.reihe1, b.reihe2, b.reihe3};
+    const int laengen[4] = {11, 12, 12, 11};
+    int reihe = 0;
+    int pos = 0;
+    for (TasteDef& t : Tasten) {
+        if (t.Layout != Standard || t.Typ != Art::Zeichen)
+            continue;
+        while (reihe < 4 && pos >= laengen[reihe]) {
+            ++reihe;
+            pos = 0;
+        }
+        if (reihe >= 4)
+            break;
+        const Z& z = reihen[reihe][pos++];
+        t.Normal = QString::fromUtf8(z.normal);
+        t.Gross = QString::fromUtf8(z.gross);
+        if (t.Gross.isEmpty() && t.Normal.size() == 1 && t.Normal.at(0).isLetter())
+            t.Gross = t.Normal.toUpper();
+        t.Alt = QString::fromUtf8(z.alt);
+        t.Id = t.Normal;
+        t.Knopf->setObjectName(QStringLiteral("TasteStandard") + t.Id);
+    }
+    Umschalt = false;
+    AltGrStufe = false;
+    BeschriftungenAktualisieren();
 }
 
 void TBildschirmtastatur::NumPadAnlegen()
@@ -183,6 +301,13 @@ void TBildschirmtastatur::LeertasteFreigeben(bool frei)
     BeschriftungenAktualisieren();
 }
 
+void TBildschirmtastatur::NumPadTastenFreigeben(bool minus, bool trenner)
+{
+    MinusFrei = minus;
+    TrennerFrei = trenner;
+    BeschriftungenAktualisieren();
+}
+
 void TBildschirmtastatur::ZeichenSperren(const QString& zeichen)
 {
     Gesperrt = zeichen;
@@ -202,15 +327,19 @@ void TBildschirmtastatur::BeschriftungenAktualisieren()
     for (TasteDef& t : Tasten) {
         switch (t.Typ) {
         case Art::Zeichen: {
-            const QString z = AltGrStufe ? t.Alt : (Umschalt ? t.Gross : t.Normal);
+            const QString z = Zeichen(t);
             t.Knopf->setText(Anzeigetext(z));
-            t.Knopf->setEnabled(!z.isEmpty() && !(z.size() == 1 && Gesperrt.contains(z)));
+            bool frei = !z.isEmpty() && !(z.size() == 1 && Gesperrt.contains(z));
+            if (t.Layout == NumPad && t.Id == QLatin1String("-"))
+                frei = frei && MinusFrei;
+            t.Knopf->setEnabled(frei);
             break;
         }
         case Art::Trenner:
             // The user's decimal separator, as the prompts read numbers.
             t.Normal = QLocale().decimalPoint();
             t.Knopf->setText(Anzeigetext(t.Normal));
+            t.Knopf->setEnabled(TrennerFrei);
             break;
         case Art::Shift:
             t.Knopf->setChecked(Umschalt);
@@ -234,7 +363,7 @@ void TBildschirmtastatur::Gedrueckt(int index)
     const TasteDef t = Tasten.at(index);
     switch (t.Typ) {
     case Art::Zeichen: {
-        const QString z = AltGrStufe ? t.Alt : (Umschalt ? t.Gross : t.Normal);
+        const QString z = Zeichen(t);
         if (z.isEmpty())
             return;
         // Shift and AltGr hold for one character, as on phone keyboards.
@@ -266,16 +395,25 @@ void TBildschirmtastatur::Gedrueckt(int index)
         TasteSenden(Qt::Key_Return, QStringLiteral("\r"));
         break;
     case Art::Shift:
+        // Shift and AltGr together give the capitals of the AltGr letters (Ł, Ż).
         Umschalt = !Umschalt;
-        AltGrStufe = false;
         BeschriftungenAktualisieren();
         break;
     case Art::AltGr:
         AltGrStufe = !AltGrStufe;
-        Umschalt = false;
         BeschriftungenAktualisieren();
         break;
     }
+}
+
+QString TBildschirmtastatur::Zeichen(const TasteDef& t) const
+{
+    if (AltGrStufe) {
+        if (Umschalt && t.Alt.size() == 1 && t.Alt.at(0).isLetter())
+            return t.Alt.toUpper();
+        return t.Alt;
+    }
+    return Umschalt ? t.Gross : t.Normal;
 }
 
 void TBildschirmtastatur::ZeichenSenden(const QString& zeichen)

@@ -9,7 +9,8 @@ class QPushButton;
 
 // On-screen keyboard for the touch panel. Its keys are delivered as ordinary key events to the
 // target widget, so they pass the same key handlers as a physical keyboard.
-// Layouts: "NumPad" (digits, sign, decimal separator) and "Standard" (German letter layout).
+// Layouts: "NumPad" (digits, sign, decimal separator) and "Standard" (the letter layout of the
+// program language).
 class TBildschirmtastatur : public QWidget
 {
     Q_OBJECT
@@ -23,6 +24,13 @@ public:
     // Where the keys go; without a target they go to the widget that has the focus.
     void ZielSetzen(QWidget* ziel) { Ziel = ziel; }
 
+    // Letter layout of "Standard": "de", "en", "fr", "it", "es" or "pl"; anything else is German.
+    void SpracheSetzen(const QString& sprache);
+    QString Sprache() const { return m_sprache; }
+
+    // The number pad's minus and separator keys, greyed out where no accepted value has them.
+    void NumPadTastenFreigeben(bool minus, bool trenner);
+
     // The space bar is greyed out where the prompt drops blanks anyway.
     void LeertasteFreigeben(bool frei);
 
@@ -32,7 +40,7 @@ public:
     bool UmschaltAktiv() const { return Umschalt; }
     bool AltGrAktiv() const { return AltGrStufe; }
 
-    // The key with the given id: its character on the base level ("7", "q", "ü", "-") or one of
+    // The key with the given id: its character on the base level ("7", "q", "ü", "ñ") or one of
     // "Rueck", "Esc", "Enter", "Shift", "AltGr", "Leer", "Links", "Rechts", "Trenner".
     // Keys of both layouts exist all the time; only those of the current layout are shown.
     QPushButton* Taste(const QString& layout, const QString& id) const;
@@ -60,6 +68,7 @@ private:
     void StandardAnlegen();
     void NumPadAnlegen();
     void Gedrueckt(int index);
+    QString Zeichen(const TasteDef& t) const; // by the shift and AltGr state
     void ZeichenSenden(const QString& zeichen);
     void TasteSenden(int key, const QString& text, Qt::KeyboardModifiers mod = Qt::NoModifier);
     void BeschriftungenAktualisieren();
@@ -72,4 +81,7 @@ private:
     bool AltGrStufe = false;
     bool LeertasteFrei = true;
     QString Gesperrt;
+    QString m_sprache;
+    bool MinusFrei = true;
+    bool TrennerFrei = true;
 };

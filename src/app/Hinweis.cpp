@@ -1,11 +1,14 @@
 #include "app/Hinweis.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QSvgRenderer>
+#include <QVBoxLayout>
 
 #include "app/Main.h"
 #include "app/Texte.h"
@@ -227,10 +230,17 @@ bool TFrameHinweis::eventFilter(QObject* watched, QEvent* e)
 void TFrameHinweis::hideEvent(QHideEvent* e)
 {
     QFrame::hideEvent(e);
+    Markieren(0);
     // The notice took the keys when it came up; a prompt still open beneath gets them back.
     if (MainForm && MainForm->PanelTexteingabe && MainForm->FrameTexteingabe
         && !MainForm->PanelTexteingabe->isHidden() && MainForm->PanelTexteingabe->isEnabled())
         MainForm->FrameTexteingabe->EditText->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrameHinweis::leaveEvent(QEvent* e)
+{
+    QFrame::leaveEvent(e);
+    Markieren(0);
 }
 
 void TFrameHinweis::mouseMoveEvent(QMouseEvent* e)
@@ -287,6 +297,10 @@ void TFrameHinweis::FrameResize()
 
 void TMainForm::HinweisAnzeigen(const QString& text, bool ok, bool abbrechen, bool ja, bool nein)
 {
+    // Over the full-window monitoring panel the notice covers the whole window: no chart edge
+    // shows above it.
+    const int oben = Panel2->y() + Panel2->height() + 5;
+    PanelHinweis->setGeometry(PanelMonitoring->isHidden() ? QRect(0, oben, width(), height() - oben) : rect());
     if (FrameHinweis->parentWidget() != PanelHinweis)
         FrameHinweis->setParent(PanelHinweis);
     FrameHinweis->setGeometry(PanelHinweis->rect());
@@ -298,10 +312,36 @@ void TMainForm::HinweisAnzeigen(const QString& text, bool ok, bool abbrechen, bo
     FrameHinweis->PanelNein->setVisible(nein);
 
     FrameHinweis->LabelHinweis->setText(text);
+    // A tile lit under the last notice would otherwise come up lit with the pointer elsewhere.
+    FrameHinweis->Markieren(0);
 
     PanelHinweis->show();
     PanelHinweis->raise();
     FrameHinweis->setFocus(Qt::OtherFocusReason);
+}
+
+void HinweisDialogZeigen(QWidget* eltern, const QString& text)
+{
+    QDialog dialog(eltern, Qt::Dialog | Qt::FramelessWindowHint);
+    dialog.setObjectName(QStringLiteral("DialogHinweis"));
+    dialog.setModal(true);
+    if (eltern)
+        dialog.setGeometry(QRect(eltern->mapToGlobal(QPoint(0, 0)), eltern->size()));
+    else
+        dialog.resize(800, 480);
+    auto* rahmen = new TFrameHinweis(&dialog);
+    rahmen->BefehlSenden = [&dialog](int) { dialog.accept(); };
+    rahmen->PanelAbbrechen->hide();
+    rahmen->PanelJa->hide();
+    rahmen->PanelNein->hide();
+    rahmen->LabelHinweis->setText(text);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(rahmen);
+    for (const int taste : {int(Qt::Key_Return), int(Qt::Key_Enter)})
+        QObject::connect(new QShortcut(QKeySequence(taste), &dialog), &QShortcut::activated, &dialog,
+                         &QDialog::accept);
+    dialog.exec();
 }
 
 QString BitteWartenText(const QString& grund)

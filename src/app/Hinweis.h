@@ -57,6 +57,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -84,3 +85,8 @@ QString BitteWartenText(const QString& grund = QString());
 
 // Shows the banner on the main form (no buttons, Hinweisfrage 0); its owner hides PanelHinweis.
 void BitteWartenAnzeigen(const QString& grund = QString());
+
+// The notice as a window of its own, for a message when the main form can no longer show one
+// (the settings could not be saved at close): same look, a finger-sized OK tile, program
+// language. Returns once OK, Enter or Escape closed it.
+void HinweisDialogZeigen(QWidget* eltern, const QString& text);

@@ -73,13 +73,47 @@ QFont ArialSchrift(int pixelGroesse)
     return f;
 }
 
-QFont EingepassteSchrift(const QFont& schrift, const QString& text, int breite)
+TBeschriftungsSatz BeschriftungsSatz(const QFont& basis, const QString& text, int breite)
+{
+    TBeschriftungsSatz satz;
+    satz.Schrift = basis;
+    const int start = basis.pixelSize();
+    if (start <= 0 || text.isEmpty())
+        return satz;
+    const int minimum = qMin(start, KachelSchriftMinimum);
+    auto zeilen = [&](const QFont& f) {
+        const QFontMetrics fm(f);
+        if (!text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= breite)
+            return 1;
+        const QRect r = fm.boundingRect(QRect(0, 0, breite, 10000), Qt::TextWordWrap, text);
+        if (r.width() > breite)
+            return 0; // a word alone is wider than the tile
+        const int n = (r.height() + fm.lineSpacing() / 2) / fm.lineSpacing();
+        return n <= 2 ? qMax(n, 1) : 0;
+    };
+    QFont f = basis;
+    for (int groesse = start; groesse >= minimum; --groesse) {
+        f.setPixelSize(groesse);
+        if (const int n = zeilen(f)) {
+            satz.Schrift = f;
+            satz.Zeilen = n;
+            return satz;
+        }
+    }
+    // Does not fit even at the minimum: the translation has to become shorter.
+    satz.Schrift = f;
+    satz.Zeilen = 2;
+    satz.Passt = false;
+    return satz;
+}
+
+QFont EingepassteSchrift(const QFont& schrift, const QString& text, int breite, int minimum)
 {
     QFont f = schrift;
     int groesse = f.pixelSize();
     if (groesse <= 0)
         return f;
-    while (groesse > 6 && QFontMetrics(f).horizontalAdvance(text) > breite) {
+    while (groesse > minimum && QFontMetrics(f).horizontalAdvance(text) > breite) {
         --groesse;
         f.setPixelSize(groesse);
     }
@@ -207,6 +241,17 @@ QRect TKachel::BeschriftungsRechteck(int breite, int hoehe)
     return QRect(0, hoehe - 25, breite, 16);
 }
 
+QRect TKachel::BeschriftungsRechteck(int breite, int hoehe, const TBeschriftungsSatz& satz)
+{
+    const QRect eine = BeschriftungsRechteck(breite, hoehe);
+    const int zeilenhoehe = QFontMetrics(satz.Schrift).lineSpacing();
+    if (satz.Zeilen <= 1 && zeilenhoehe <= eine.height())
+        return eine;
+    // Grows upwards from the one-line caption's bottom edge.
+    const int h = qMax(eine.height(), satz.Zeilen * zeilenhoehe + 1);
+    return QRect(0, eine.bottom() + 1 - h, breite, h);
+}
+
 QRect TKachel::SymbolRechteck(int breite, int hoehe)
 {
     // 60 x 60 at (20, 10) in a 100 x 100 tile, anchored to all four edges.
@@ -228,9 +273,9 @@ void TKachel::Anordnen()
     const int b = width();
     const int h = height();
     m_label->setGeometry(BeschriftungsRechteck(b, h));
-    BeschriftungEinpassen();
     if (m_symbol)
         m_symbol->setGeometry(SymbolRechteck(b, h));
+    BeschriftungEinpassen();
     if (m_gauge) {
         const TWertGeometrie g = WertGeometrie(b, h, m_wertFh);
         m_gauge->setGeometry(g.Gauge);
@@ -301,16 +346,27 @@ void TKachel::BeschriftungSetzen(const QString& text)
     BeschriftungEinpassen();
 }
 
-// A long translated caption is drawn smaller rather than clipped; a font a page set on the label
-// becomes the new base.
+// A long translated caption first wraps onto a second line, and only then is drawn smaller, never
+// below the readable minimum; a font a page set on the label becomes the new base.
 void TKachel::BeschriftungEinpassen()
 {
-    if (m_label->wordWrap() || m_label->text().contains(QLatin1Char('\n')) || m_label->width() <= 8)
+    const QString text = m_label->text();
+    const int breite = width() - 6;
+    if (breite <= 2)
         return;
     if (m_label->font() != m_beschriftungEingepasst)
         m_beschriftungBasis = m_label->font();
-    m_beschriftungEingepasst = EingepassteSchrift(m_beschriftungBasis, m_label->text(), m_label->width() - 4);
-    m_label->setFont(m_beschriftungEingepasst);
+    const TBeschriftungsSatz satz = BeschriftungsSatz(m_beschriftungBasis, text, breite);
+    m_beschriftungEingepasst = satz.Schrift;
+    m_label->setFont(satz.Schrift);
+    m_label->setWordWrap(satz.Zeilen > 1);
+    m_label->setGeometry(BeschriftungsRechteck(width(), height(), satz));
+    if (m_symbol) {
+        // A two-line caption takes its room from the icon, which keeps its aspect ratio.
+        QRect r = SymbolRechteck(width(), height());
+        r.setBottom(qMin(r.bottom(), m_label->geometry().top() - 3));
+        m_symbol->setGeometry(r);
+    }
 }
 
 QString TKachel::Beschriftung() const

@@ -54,6 +54,21 @@ struct TWertGeometrie
     QRect Einheit;
 };
 
+// Readable minimum of a tile caption (pixels): a caption wraps and shrinks down to this size.
+constexpr int KachelSchriftMinimum = 11;
+
+// How a caption is set into a tile width: one font for all its lines, one or two lines.
+struct TBeschriftungsSatz
+{
+    QFont Schrift;
+    int Zeilen = 1;
+    bool Passt = true; // false: not even two lines at the minimum size hold the text
+};
+
+// One line at the base size if it fits, else two lines at that size, else the same one size
+// smaller, down to KachelSchriftMinimum (or the base size, when that is already below it).
+TBeschriftungsSatz BeschriftungsSatz(const QFont& basis, const QString& text, int breite);
+
 // A tile: a panel with a caption at the bottom, an SVG icon (or value label, unit label and gauge)
 // and four 3-px border panels that show while the tile is lit. The caption, the icon and the value
 // parts let mouse events through to the panel, so the panel alone handles moves and releases.
@@ -130,6 +145,8 @@ public:
     QFrame* RahmenRechts() const { return m_rahmen[3]; }
 
     static QRect BeschriftungsRechteck(int breite, int hoehe);
+    // The caption rectangle for a set caption: two lines grow upwards over the icon's lower edge.
+    static QRect BeschriftungsRechteck(int breite, int hoehe, const TBeschriftungsSatz& satz);
     static QRect SymbolRechteck(int breite, int hoehe);
     static TWertGeometrie WertGeometrie(int breite, int hoehe, int fh);
 
@@ -185,8 +202,8 @@ QFont ArialSchrift(int pixelGroesse = 13);
 // A centred text label inside a tile that lets moves and taps through to the tile.
 QLabel* KachelTextLabel(QWidget* kachel, const QString& name, const QString& text = QString());
 
-// The font, made smaller in pixel steps (down to 6 px) until the text fits into breite.
-QFont EingepassteSchrift(const QFont& schrift, const QString& text, int breite);
+// The font, made smaller in pixel steps (down to minimum) until the text fits into breite.
+QFont EingepassteSchrift(const QFont& schrift, const QString& text, int breite, int minimum = 6);
 
 // Largest pixel size whose line height (ascent + descent) fits into zellhoehe: the platform's
 // font height that counts the internal leading.

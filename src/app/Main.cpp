@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSvgWidget>
@@ -286,7 +285,7 @@ void TMainForm::FormResize()
 
     const int hinweisOben = Panel2->y() + Panel2->height() + 5;
     const int hinweisHoehe = ch - 5 - Panel2->y() - Panel2->height();
-    PanelHinweis->setGeometry(0, hinweisOben, cw, hinweisHoehe);
+    PanelHinweis->setGeometry(PanelMonitoring->isHidden() ? QRect(0, hinweisOben, cw, hinweisHoehe) : rect());
     PanelTexteingabe->setGeometry(0, hinweisOben, cw, hinweisHoehe);
     PanelMonitoring->setGeometry(0, 0, cw, ch);
 
@@ -330,7 +329,7 @@ void TMainForm::FormClose()
     EinstellungenSpeichern();
     // The window is going away, so the notice panel can no longer carry this message.
     if (!EinstellungenFehler.isEmpty())
-        QMessageBox::warning(nullptr, windowTitle(), EinstellungenFehler);
+        HinweisDialogZeigen(this, EinstellungenFehler);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* e)

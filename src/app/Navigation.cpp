@@ -28,19 +28,52 @@ constexpr int BenutzerLevelOben = 27;
 constexpr int SymbolOben = 5;
 
 // An information line: a text too long for the line (beside the link icon, or translated) is
-// drawn a little smaller instead of being cut off.
+// drawn smaller instead of being cut off, and so are the other lines of the panel, so that the
+// lines always share one size; the heading keeps its own.
 class TInfoZeile : public QLabel
 {
 public:
     using QLabel::QLabel;
+    bool Gruppe = true;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        QFont f = font();
+        if (Gruppe) {
+            int groesse = f.pixelSize();
+            for (const TInfoZeile* z : Zeilen()) {
+                if (z->isHidden() || z->text().isEmpty())
+                    continue;
+                const QFont e = EingepassteSchrift(z->font(), z->text(), z->width());
+                groesse = std::min(groesse, std::max(e.pixelSize(), std::min(z->font().pixelSize(), 11)));
+            }
+            f.setPixelSize(groesse);
+            // A line whose new text changed the shared size has its neighbours drawn again.
+            if (property("ktsGemeinsam").toInt() != groesse)
+                for (TInfoZeile* z : Zeilen()) {
+                    z->setProperty("ktsGemeinsam", groesse);
+                    if (z != this)
+                        z->update();
+                }
+        } else {
+            f = EingepassteSchrift(f, text(), width());
+        }
         QPainter p(this);
-        p.setFont(EingepassteSchrift(font(), text(), width()));
+        p.setFont(f);
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+
+private:
+    QList<TInfoZeile*> Zeilen() const
+    {
+        QList<TInfoZeile*> liste;
+        if (parentWidget())
+            for (TInfoZeile* z : parentWidget()->findChildren<TInfoZeile*>(QString(), Qt::FindDirectChildrenOnly))
+                if (z->Gruppe)
+                    liste.append(z);
+        return liste;
     }
 };
 
@@ -72,6 +105,7 @@ TFrameNavigation::TFrameNavigation(TMainForm* owner)
 
     LabelInformation = InfoLabel(QStringLiteral("LabelInformation"), PanelInfo);
     LabelInformation->setText(tr("Informationen"));
+    static_cast<TInfoZeile*>(LabelInformation)->Gruppe = false;
     QFont ueberschrift = ArialSchrift(15);
     ueberschrift.setBold(true);
     LabelInformation->setFont(ueberschrift);
@@ -135,9 +169,16 @@ void TFrameNavigation::FrameResize()
 
     RSSVGImageVerbunden->setGeometry(g.SymbolLinks, SymbolOben, g.SymbolSeite, g.SymbolSeite);
 
-    int oben = BenutzerLevelOben;
-    for (QLabel* l : {LabelBenutzerLevel, LabelVerbindungsstatus, LabelShunttyp, LabelRegelungsart}) {
+    for (QLabel* l : {LabelBenutzerLevel, LabelVerbindungsstatus, LabelShunttyp, LabelRegelungsart})
         SchriftZellhoeheSetzen(l, g.Schrift);
+    // The heading grows with the lines below it: 15 px over 13 px lines, in step above that.
+    QFont kopfSchrift = LabelInformation->font();
+    kopfSchrift.setPixelSize(std::max(15, (LabelBenutzerLevel->font().pixelSize() * 15 + 6) / 13));
+    LabelInformation->setFont(kopfSchrift);
+    const int kopf = std::max(19, QFontMetrics(kopfSchrift).height());
+    LabelInformation->setGeometry(5, SymbolOben, std::max(0, g.SymbolLinks - 9), kopf);
+    int oben = std::max(BenutzerLevelOben, SymbolOben + kopf + 3);
+    for (QLabel* l : {LabelBenutzerLevel, LabelVerbindungsstatus, LabelShunttyp, LabelRegelungsart}) {
         l->setGeometry(5, oben, g.Info.width() - 10, g.Schrift);
         oben += g.Schrift + 3;
     }

@@ -259,6 +259,7 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
         titel("LabelGeraeteauswahl");
         QYNVerbindungSetzen(false, false);
         ZAVVerbinden(0);
+        DWUVerbindungsstatusZeigen(); // the station stays connected here
         FrameNavigation->LabelShunttyp->hide();
         FrameNavigation->LabelRegelungsart->hide();
         break;
@@ -566,6 +567,7 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
         else
             FrameErstellen(FrameDWUHome, PanelMain);
         AktivesGeraet = 3;
+        DWUVerbindungsstatusZeigen();
         titel("LabelHomeDWU");
         break;
     }

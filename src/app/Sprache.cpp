@@ -29,6 +29,12 @@ QPointer<QTranslator>& ProgrammUebersetzer()
     return t;
 }
 
+QString& GeladenesKuerzel()
+{
+    static QString kuerzel = QStringLiteral("de");
+    return kuerzel;
+}
+
 QPointer<QTranslator>& QtUebersetzer()
 {
     static QPointer<QTranslator> t;
@@ -122,6 +128,7 @@ bool ProgrammspracheLaden(int localeId)
     Entfernen(QtUebersetzer());
     if (programm)
         Installieren(ProgrammUebersetzer(), std::move(programm));
+    GeladenesKuerzel() = kuerzel;
 
     // Qt's own texts (standard buttons, file dialogs) in the same language, German included.
     QStringList qtOrdner = ordner;
@@ -129,6 +136,11 @@ bool ProgrammspracheLaden(int localeId)
     if (auto qt = Laden(QStringLiteral("qtbase_%1.qm").arg(kuerzel), qtOrdner, false))
         Installieren(QtUebersetzer(), std::move(qt));
     return true;
+}
+
+QString ProgrammspracheKuerzel()
+{
+    return GeladenesKuerzel();
 }
 
 QStringList SprachdateienOrdner()

@@ -31,6 +31,9 @@ QString SprachKuerzel(int localeId);
 // earlier load the texts then stay German.
 bool ProgrammspracheLaden(int localeId);
 
+// Short name ("de", "en", ...) of the language last loaded by ProgrammspracheLaden; "de" before any.
+QString ProgrammspracheKuerzel();
+
 // Folders searched for kts_<xx>.qm, in order: "translations" beside the executable (the build
 // tree), then the installed share/kelmor-tuvask-service/translations relative to the executable.
 QStringList SprachdateienOrdner();

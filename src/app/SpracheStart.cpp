@@ -1,8 +1,10 @@
 #include "app/Main.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QSvgWidget>
 
 #include "app/Sprache.h"
 #include "app/Texte.h"
@@ -22,6 +24,22 @@ void TMainForm::SpracheBeimStartLaden()
     SpracheAnwenden(false);
 }
 
+namespace {
+
+// The banner picture carries its subtitle as SVG text, replaced by the program language's.
+void BannerBeschriften(QSvgWidget* banner)
+{
+    QFile datei(QStringLiteral(":/images/banner_technologie.svg"));
+    if (!banner || !datei.open(QIODevice::ReadOnly))
+        return;
+    QString svg = QString::fromUtf8(datei.readAll());
+    const QString text = QCoreApplication::translate("TMainForm", "Gas · Draht · Brennerreinigung");
+    svg.replace(QStringLiteral("Gas · Wire · Torch care"), text.toHtmlEscaped());
+    banner->load(svg.toUtf8());
+}
+
+} // namespace
+
 void TMainForm::SpracheAnwenden(bool neustart)
 {
     const QString version = LabelVersion->text();
@@ -33,6 +51,7 @@ void TMainForm::SpracheAnwenden(bool neustart)
     const int id = SprachLocaleId(SprachIndex);
     if (id > 0)
         ProgrammspracheLaden(id);
+    BannerBeschriften(RSSVGImageTechnologie);
 
     if (neustart) {
         LabelMenu->setText(Texte("LabelSprache"));

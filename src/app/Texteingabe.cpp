@@ -10,6 +10,7 @@
 
 #include "app/Bildschirmtastatur.h"
 #include "app/Main.h"
+#include "app/Sprache.h"
 
 namespace {
 
@@ -177,7 +178,12 @@ void TFrameTexteingabe::Vorbereiten(const QString& ueberschrift, const QString& 
     LabelUeberschrift->setText(ueberschrift);
     EditText->setEchoMode(passwort ? QLineEdit::Password : QLineEdit::Normal);
     EditText->setText(anfangstext);
+    TouchKeyboard1->SpracheSetzen(ProgrammspracheKuerzel());
     TouchKeyboard1->LayoutSetzen(layout);
+    // Minus only where a negative value is accepted, the separator only for decimals.
+    TouchKeyboard1->NumPadTastenFreigeben(IstKommazahl ? (!Bereichspruefung || MinKommazahl < 0)
+                                                       : (!Bereichspruefung || MinZahl < 0),
+                                          IstKommazahl);
     TouchKeyboard1->LeertasteFreigeben(LeerzeichenErlaubt);
     TouchKeyboard1->ZeichenSperren(SonderzeichenErlaubt ? QString() : Sonderzeichen);
     FrameResize();

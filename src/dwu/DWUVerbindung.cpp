@@ -28,6 +28,15 @@ void StatusZeigen(const QString& text, const QString& symbol)
 
 } // namespace
 
+void DWUVerbindungsstatusZeigen()
+{
+    if (!MainForm || MainForm->DWUVerbindung != 1)
+        return;
+    StatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (") + USBBeschriftung() + QLatin1Char(' ')
+                     + SeriellePorts::Anzeigename(MainForm->DWUComPort) + QLatin1Char(')'),
+                 TFrameNavigation::RSSVGDocumentUSB);
+}
+
 void TMainForm::DWUKomponentenErstellen()
 {
     if (DWUKomponentenBereit)
@@ -91,10 +100,8 @@ void TMainForm::DWUVerbinden(int modus)
                 StatusZeigen(Texte("LabelNichtVerbunden"), QString());
             } else {
                 DWUOhneAntwort = 0;
-                StatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (") + USBBeschriftung() + QLatin1Char(' ')
-                                 + SeriellePorts::Anzeigename(DWUComPort) + QLatin1Char(')'),
-                             TFrameNavigation::RSSVGDocumentUSB);
                 DWUVerbindung = 1;
+                DWUVerbindungsstatusZeigen();
                 TimerDWUDatenabfrage.start();
             }
         }

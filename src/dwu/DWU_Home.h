@@ -87,3 +87,7 @@ private:
 
 // Set and cleared by the page switcher; null while page 62 does not exist.
 extern QPointer<TFrameDWUHome> FrameDWUHome;
+
+// Shows the station's link in the navigation bar again while it is up (another family's
+// disconnect writes "not connected" there); nothing while it is down.
+void DWUVerbindungsstatusZeigen();

@@ -33,7 +33,7 @@ TFrameQYNDatumUhrzeit::TFrameQYNDatumUhrzeit(TMainForm* owner)
     HoverFlaecheAnmelden(PanelSystemzeit, 2);
     HoverFlaecheAnmelden(PanelGeraetezeit, 3);
 
-    LabelWindows = TextLabel(PanelSystemzeit, QStringLiteral("LabelWindows"), tr("Windows System"));
+    LabelWindows = TextLabel(PanelSystemzeit, QStringLiteral("LabelWindows"), tr("Computeruhr"));
     LabelWindowsUhrzeitText = TextLabel(PanelSystemzeit, QStringLiteral("LabelWindowsUhrzeitText"), tr("Uhrzeit:"));
     LabelWindowsDatumText = TextLabel(PanelSystemzeit, QStringLiteral("LabelWindowsDatumText"), tr("Datum:"));
     LabelWindowsUhrzeit = TextLabel(PanelSystemzeit, QStringLiteral("LabelWindowsUhrzeit"), QStringLiteral("---"));

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QThread>
 #include <QValueAxis>
 
@@ -45,6 +46,24 @@ void Farben(QWidget* w, const QColor& hintergrund, const QColor& schrift)
     pal.setColor(QPalette::WindowText, schrift);
     w->setPalette(pal);
 }
+
+// File names have no blanks to wrap at: the list shows them with break chances after "_" and
+// "." so a long name goes onto a second line instead of being cut or scrolled sideways.
+class TDateinamenDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text.replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
+        option->text.replace(QLatin1Char('.'), QStringLiteral("\u200B."));
+        option->features |= QStyleOptionViewItem::WrapText;
+        option->textElideMode = Qt::ElideNone;
+    }
+};
 
 int RechterRand(const QLabel* l)
 {
@@ -122,9 +141,14 @@ TFrameQYNMonitoring::TFrameQYNMonitoring(TMainForm* owner, const QColor& Hinterg
     ListBoxErrorlog->setObjectName(QStringLiteral("ListBoxErrorlog"));
     GroupBoxMonitoring = new QGroupBox(tr("Monitoring"), this);
     GroupBoxMonitoring->setObjectName(QStringLiteral("GroupBoxMonitoring"));
-    // The designer's name of the export button is its caption.
-    Button1 = new QPushButton(QStringLiteral("Button1"), this);
+    // The export button keeps the designer's name, but says what it does.
+    Button1 = new QPushButton(tr("Exportieren"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
+    ListBoxLogfiles->setItemDelegate(new TDateinamenDelegate(ListBoxLogfiles));
+    ListBoxLogfiles->setWordWrap(true);
+    ListBoxLogfiles->setTextElideMode(Qt::ElideNone);
+    ListBoxLogfiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBoxLogfiles->setResizeMode(QListView::Adjust);
     for (QWidget* w : {static_cast<QWidget*>(ListBoxLogfiles), static_cast<QWidget*>(ListBoxErrorlog)}) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Base, Qt::white);
@@ -207,7 +231,9 @@ TFrameQYNMonitoring::TFrameQYNMonitoring(TMainForm* owner, const QColor& Hinterg
         for (int k = 0; k < QYNDiagrammDaten::ErsteDatenkurve; ++k) {
             auto* s = new QLineSeries(chart);
             s->setName(m_daten[i].Kurve(k).Titel);
-            s->setPen(QPen(k % 2 == 0 ? QColor(0xFF, 0xFF, 0x00) : QColor(0xFF, 0x00, 0x00), 1));
+            // Pure yellow vanishes on a light page: a darker amber there, 2 px like the curves.
+            const QColor gelb = m_schriftfarbe == QColor(Qt::black) ? QColor(0xE0, 0xA8, 0x00) : QColor(0xFF, 0xFF, 0x00);
+            s->setPen(QPen(k % 2 == 0 ? gelb : QColor(0xFF, 0x00, 0x00), 2));
             chart->addSeries(s);
             s->attachAxis(m_achseX[i]);
             s->attachAxis(m_achseY[i]);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -270,6 +271,58 @@ private slots:
         QVERIFY(frame->Leuchtet(frame->PanelJa));
         frame->Markieren(1);
         QVERIFY(!frame->Leuchtet(frame->PanelJa));
+    }
+
+    // A tile lit when a notice went away is not lit when the next one comes up, nor once the
+    // pointer has left the notice.
+    void keinAlterHover()
+    {
+        form->HinweisAnzeigen(QStringLiteral("Frage"), false, false, true, true);
+        frame->Markieren(2);
+        QVERIFY(frame->Leuchtet(frame->PanelJa));
+        form->PanelHinweis->hide();
+        form->HinweisAnzeigen(QStringLiteral("Noch eine Frage"), false, false, true, true);
+        QVERIFY(!frame->Leuchtet(frame->PanelJa));
+        frame->Markieren(3);
+        QEvent verlassen(QEvent::Leave);
+        QCoreApplication::sendEvent(frame, &verlassen);
+        QVERIFY(!frame->Leuchtet(frame->PanelNein));
+    }
+
+    // Over the full-window monitoring panel the notice covers the whole window.
+    void ueberMonitoring()
+    {
+        form->HinweisAnzeigen(QStringLiteral("Hinweis"), true, false, false, false);
+        QCOMPARE(form->PanelHinweis->geometry().top(), 70);
+        form->PanelHinweis->hide();
+        form->PanelMonitoring->show();
+        form->HinweisAnzeigen(QStringLiteral("Hinweis"), true, false, false, false);
+        QCOMPARE(form->PanelHinweis->geometry(), form->rect());
+        QCOMPARE(frame->geometry(), form->PanelHinweis->rect());
+        form->PanelMonitoring->hide();
+        form->PanelHinweis->hide();
+    }
+
+    // The notice as its own window (settings not saved at close): a tile a finger can hit, the
+    // text, and OK closes it.
+    void hinweisDialog()
+    {
+        bool gesehen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* rahmen = dialog->findChild<TFrameHinweis*>();
+            QVERIFY(rahmen);
+            QCOMPARE(rahmen->LabelHinweis->text(), QStringLiteral("Nicht gespeichert"));
+            QVERIFY(rahmen->PanelOK->isVisible());
+            QVERIFY(!rahmen->PanelAbbrechen->isVisible());
+            QVERIFY(rahmen->PanelOK->width() >= 80 && rahmen->PanelOK->height() >= 80);
+            QCOMPARE(rahmen->LabelOK->text(), TFrameHinweis::tr("OK"));
+            gesehen = true;
+            QTest::mouseClick(rahmen->PanelOK, Qt::LeftButton, {}, QPoint(10, 10));
+        });
+        HinweisDialogZeigen(form, QStringLiteral("Nicht gespeichert"));
+        QVERIFY(gesehen);
     }
 
     void banner()

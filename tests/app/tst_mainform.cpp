@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QLabel>
+#include <QDialog>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include "app/Hinweis.h"
@@ -33,6 +36,34 @@ private slots:
     void cleanupTestCase()
     {
         delete form;
+    }
+
+    // Settings that cannot be written at close: the message comes as the notice's own window,
+    // with a finger-sized OK tile, not as a desktop message box.
+    void speicherfehlerBeimSchliessen()
+    {
+        QTemporaryFile datei;
+        QVERIFY(datei.open());
+        const QString ordner = form->EinstellungenOrdner;
+        form->EinstellungenOrdner = datei.fileName() + QStringLiteral("/kein Ordner/");
+        bool gesehen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            auto* rahmen = d->findChild<TFrameHinweis*>();
+            QVERIFY(rahmen);
+            gesehen = rahmen->PanelOK->isVisible() && rahmen->PanelOK->height() >= 80
+                      && !rahmen->LabelHinweis->text().isEmpty();
+            QTest::mouseClick(rahmen->PanelOK, Qt::LeftButton, {}, QPoint(10, 10));
+        });
+        QTimer::singleShot(10000, this, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        form->FormClose();
+        form->EinstellungenOrdner = ordner;
+        QVERIFY(!form->EinstellungenFehler.isEmpty());
+        QVERIFY(gesehen);
     }
 
     void ersteSeite_data()

@@ -152,6 +152,52 @@ private slots:
         const QString datei = ordner + QLatin1Char('/') + QLatin1String(QTest::currentDataTag()) + QStringLiteral(".png");
         QVERIFY(form->grab().save(datei));
     }
+
+    // A line too long beside the link icon makes all info lines smaller together, not itself
+    // alone, and never below the readable minimum.
+    void infoZeilenEineGroesse()
+    {
+        TFrameNavigation* nav = form->FrameNavigation;
+        nav->LabelBenutzerLevel->setText(QStringLiteral("Poziom użytkownika: 2 - Serwis techniczny"));
+        nav->VerbindungAnzeigen(Texte("LabelVerbunden"), TFrameNavigation::RSSVGDocumentEthernet);
+        nav->LabelShunttyp->setText(QStringLiteral("Shunt: 300 A"));
+        nav->LabelShunttyp->show();
+        nav->grab();
+        nav->grab(); // the neighbours' repaint after the shared size changed
+        QList<int> groessen;
+        for (QLabel* l : {nav->LabelBenutzerLevel, nav->LabelVerbindungsstatus, nav->LabelShunttyp})
+            groessen.append(l->property("ktsGemeinsam").toInt());
+        QCOMPARE(groessen.at(1), groessen.at(0));
+        QCOMPARE(groessen.at(2), groessen.at(0));
+        QVERIFY2(groessen.at(0) >= 11, qPrintable(QString::number(groessen.at(0))));
+        QVERIFY(groessen.at(0) < nav->LabelBenutzerLevel->font().pixelSize());
+        nav->LabelBenutzerLevel->setText(Texte("LabelBenutzerlevel") + QStringLiteral(": 0"));
+        nav->grab();
+        nav->grab();
+        QCOMPARE(nav->LabelShunttyp->property("ktsGemeinsam").toInt(), nav->LabelShunttyp->font().pixelSize());
+        nav->LabelShunttyp->hide();
+        nav->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
+    }
+
+    // The bold heading of the info panel grows with the lines under it (desktop window), and
+    // keeps 15 px over 13 px lines on the panel.
+    void infoUeberschriftWaechst()
+    {
+        TFrameNavigation* nav = form->FrameNavigation;
+        form->resize(1280, 800);
+        QCoreApplication::processEvents();
+        const int kopf = nav->LabelInformation->font().pixelSize();
+        const int zeile = nav->LabelBenutzerLevel->font().pixelSize();
+        QVERIFY2(zeile > 13, qPrintable(QString::number(zeile)));
+        QVERIFY2(kopf > zeile, qPrintable(QStringLiteral("%1 / %2").arg(kopf).arg(zeile)));
+        QVERIFY(nav->LabelInformation->geometry().bottom() < nav->LabelBenutzerLevel->geometry().top());
+        QVERIFY(QFontMetrics(nav->LabelInformation->font()).height() <= nav->LabelInformation->height());
+        QVERIFY(form->grab().save(ordner + QStringLiteral("/info-1280x800.png")));
+        form->resize(800, 480);
+        QCoreApplication::processEvents();
+        QCOMPARE(nav->LabelInformation->font().pixelSize(), 15);
+        QVERIFY(nav->LabelInformation->geometry().bottom() < nav->LabelBenutzerLevel->geometry().top());
+    }
 };
 
 int main(int argc, char* argv[])

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -467,6 +468,128 @@ private slots:
         QCOMPARE(codes, gesendet);
         if (gesendet == QList<int>{248})
             QCOMPARE(art == 1 ? QString::number(gleit) : ziel, art == 1 ? QStringLiteral("1.5") : text);
+    }
+
+    // The letter layout of each program language: its own letters are typed directly or through
+    // shift and AltGr (both together give the capitals of the AltGr letters).
+    void tastaturSprachen_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QStringList>("tasten");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("de umlauts") << "de" << QStringList{"ü", "ö", "ä", "ß", "z", "y"} << QString::fromUtf8("üöäßzy");
+        QTest::newRow("de shift and AltGr") << "de" << QStringList{"Shift", "ü", "AltGr", "e"} << QString::fromUtf8("Ü€");
+        QTest::newRow("en qwerty") << "en" << QStringList{"q", "w", "y", "z", "Shift", "2"} << "qwyz@";
+        QTest::newRow("fr direct") << "fr" << QStringList{"a", "z", "é", "è", "à", "ù", "ç"} << QString::fromUtf8("azéèàùç");
+        QTest::newRow("fr shift") << "fr" << QStringList{"Shift", "é", "Shift", "ç"} << QString::fromUtf8("ÉÇ");
+        QTest::newRow("fr AltGr") << "fr" << QStringList{"AltGr", "e", "AltGr", "i", "AltGr", "c", "AltGr", "é"}
+                                  << QString::fromUtf8("êîœë");
+        QTest::newRow("fr AltGr shift") << "fr" << QStringList{"AltGr", "Shift", "a"} << QString::fromUtf8("Â");
+        QTest::newRow("it direct") << "it" << QStringList{"à", "è", "ì", "ò", "ù"} << QString::fromUtf8("àèìòù");
+        QTest::newRow("it shift") << "it" << QStringList{"Shift", "è", "Shift", "ò"} << QString::fromUtf8("éç");
+        QTest::newRow("es direct") << "es" << QStringList{"ñ", "á", "é", "í", "ó", "ú", "¿"} << QString::fromUtf8("ñáéíóú¿");
+        QTest::newRow("es shift and AltGr") << "es" << QStringList{"Shift", "ñ", "AltGr", "u", "AltGr", "1"}
+                                            << QString::fromUtf8("Ñü¡");
+        QTest::newRow("pl AltGr") << "pl"
+                                  << QStringList{"AltGr", "a", "AltGr", "c", "AltGr", "e", "AltGr", "l", "AltGr", "n",
+                                                 "AltGr", "o", "AltGr", "s", "AltGr", "x", "AltGr", "z"}
+                                  << QString::fromUtf8("ąćęłńóśźż");
+        QTest::newRow("pl capitals") << "pl" << QStringList{"Shift", "AltGr", "l", "AltGr", "Shift", "z"}
+                                     << QString::fromUtf8("ŁŻ");
+    }
+
+    void tastaturSprachen()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QStringList, tasten);
+        QFETCH(QString, text);
+        QString ziel;
+        form->TextEingeben(&ziel, QStringLiteral("Text"), QString(), false, 0, true, true);
+        TBildschirmtastatur* tastatur = frame->TouchKeyboard1;
+        tastatur->SpracheSetzen(sprache);
+        QCOMPARE(tastatur->Sprache(), sprache);
+        frame->EditText->clear();
+        for (const QString& id : tasten) {
+            QPushButton* knopf = tastatur->Taste(QStringLiteral("Standard"), id);
+            QVERIFY2(knopf, qPrintable(id));
+            QVERIFY2(knopf->isVisible() && knopf->isEnabled(), qPrintable(id));
+            QTest::mouseClick(knopf, Qt::LeftButton);
+        }
+        QCOMPARE(frame->EditText->text(), text);
+        QTest::keyClick(frame->EditText, Qt::Key_Return);
+        QCOMPARE(ziel, text);
+    }
+
+    // Every layout has the full set of keys, each character key once, and no German key left
+    // behind in another language.
+    void tastaturSprachenVollstaendig()
+    {
+        QString ziel;
+        form->TextEingeben(&ziel, QStringLiteral("Text"), QString(), false, 0, true, true);
+        TBildschirmtastatur* tastatur = frame->TouchKeyboard1;
+        for (const char* sprache : {"de", "en", "fr", "it", "es", "pl"}) {
+            tastatur->SpracheSetzen(QString::fromLatin1(sprache));
+            QSet<QString> namen;
+            int sichtbar = 0;
+            for (QPushButton* k : tastatur->findChildren<QPushButton*>()) {
+                if (k->isHidden())
+                    continue;
+                ++sichtbar;
+                QVERIFY2(!namen.contains(k->objectName()), qPrintable(QLatin1String(sprache) + QLatin1Char(' ') + k->objectName()));
+                namen.insert(k->objectName());
+            }
+            QCOMPARE(sichtbar, 54);
+            QCOMPARE(tastatur->Taste(QStringLiteral("Standard"), QString::fromUtf8("ü")) != nullptr,
+                     QByteArray(sprache) == "de");
+        }
+        tastatur->SpracheSetzen(QStringLiteral("xx")); // unknown: German
+        QCOMPARE(tastatur->Sprache(), QStringLiteral("de"));
+    }
+
+    // The number pad offers only keys that can give an accepted value.
+    void numPadTasten_data()
+    {
+        QTest::addColumn<bool>("komma");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<bool>("minus");
+        QTest::addColumn<bool>("trenner");
+        QTest::newRow("integer 0..9999") << false << 0.0 << 9999.0 << false << false;
+        QTest::newRow("integer -10..10") << false << -10.0 << 10.0 << true << false;
+        QTest::newRow("decimal 0..2") << true << 0.0 << 2.0 << false << true;
+        QTest::newRow("decimal -2..2") << true << -2.0 << 2.0 << true << true;
+    }
+
+    void numPadTasten()
+    {
+        QFETCH(bool, komma);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(bool, minus);
+        QFETCH(bool, trenner);
+        int ganz = 0;
+        double gleit = 0;
+        if (komma)
+            form->KommazahlEingeben(&gleit, QStringLiteral("Wert"), min, max);
+        else
+            form->ZahlEingeben(&ganz, QStringLiteral("Wert"), int(min), int(max));
+        TBildschirmtastatur* tastatur = frame->TouchKeyboard1;
+        QCOMPARE(tastatur->Taste(QStringLiteral("NumPad"), QStringLiteral("-"))->isEnabled(), minus);
+        QCOMPARE(tastatur->Taste(QStringLiteral("NumPad"), QStringLiteral("Trenner"))->isEnabled(), trenner);
+        QVERIFY(tastatur->Taste(QStringLiteral("NumPad"), QStringLiteral("7"))->isEnabled());
+    }
+
+    // The device password shows dots; the next prompt shows its text again.
+    void geraetepasswortVerdeckt()
+    {
+        form->ZAVGeraetepasswortEingeben();
+        QCOMPARE(frame->EditText->echoMode(), QLineEdit::Password);
+        QVERIFY(frame->EditText->text().isEmpty());
+        frame->Abbrechen();
+        int zahl = 5;
+        form->ZahlEingeben(&zahl, QStringLiteral("Wert"), 0, 10);
+        QCOMPARE(frame->EditText->echoMode(), QLineEdit::Normal);
+        frame->Abbrechen();
     }
 
     // Keys of characters the prompt would drop are greyed out, on every level.

@@ -14,6 +14,7 @@
 #include "dwu/DWU_Timing.h"
 #include "dwu/DWU_Verbindung.h"
 #include "dwu/DwuSimulator.h"
+#include "zav/link/SeriellePorts.h"
 #include "zav/pages/ZAV_Seitenmuster.h"
 #include "zav/pages/ZAV_Verbindung.h"
 
@@ -151,6 +152,28 @@ private slots:
         QVERIFY(!h->LabelGutWert->isVisibleTo(h));
         QVERIFY(!h->PanelStart->Freigegeben());
         QVERIFY(h->PanelVerbindenUSB->Freigegeben());
+    }
+
+    // A visit to the device selection disconnects the regulator there, which writes "not
+    // connected" into the navigation bar; back on the station's home page the bar shows the
+    // station's link again while it is up, and says nothing new while it is down.
+    void homeVerbindungNachGeraeteauswahl()
+    {
+        TFrameNavigation* nav = form->FrameNavigation;
+        form->DWUComPort = 3;
+        form->DWUVerbindung = 1;
+        bauen(0);
+        bauen(62);
+        QVERIFY2(nav->LabelVerbindungsstatus->text().startsWith(Texte("LabelVerbunden")),
+                 qPrintable(nav->LabelVerbindungsstatus->text()));
+        QVERIFY(nav->LabelVerbindungsstatus->text().contains(SeriellePorts::Anzeigename(3)));
+        QVERIFY(nav->RSSVGImageVerbunden->isVisibleTo(nav));
+        form->DWUVerbindung = 0;
+        bauen(0);
+        bauen(62);
+        QCOMPARE(nav->LabelVerbindungsstatus->text(), Texte("LabelNichtVerbunden"));
+        QVERIFY(!nav->RSSVGImageVerbunden->isVisibleTo(nav));
+        form->AktivesGeraet = 3;
     }
 
     // The decoder's calls after a STAMA reply: display with its range, then the start permission.

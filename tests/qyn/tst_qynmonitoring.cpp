@@ -4,6 +4,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QValueAxis>
 #include <QtTest>
 
@@ -138,7 +139,7 @@ private slots:
             QCOMPARE(s->Serie(i, 4), nullptr);
         }
         QCOMPARE(s->ButtonZurueck->geometry(), QRect(688, 453, 109, 27));
-        QCOMPARE(s->Button1->text(), QStringLiteral("Button1"));
+        QCOMPARE(s->Button1->text(), QStringLiteral("Exportieren"));
         QCOMPARE(s->ListBoxLogfiles->geometry(), QRect(3, 3, 124, 253));
         QCOMPARE(s->GroupBoxMonitoring->geometry(), QRect(3, 375, 124, 105));
     }
@@ -168,6 +169,12 @@ private slots:
         QCOMPARE(s->Diagramme[0]->chart()->backgroundBrush().color(), seite);
         QVERIFY(!s->AchseX(0)->isGridLineVisible());
         QVERIFY(s->AchseY(0)->isGridLineVisible());
+        // The pre-warning lines stay visible: pure yellow only on a dark page, amber on a light one.
+        for (int k : {0, 2}) {
+            const QPen stift = s->Serie(1, k)->pen();
+            QCOMPARE(stift.color() == QColor(0xFF, 0xFF, 0x00), schrift == QColor(Qt::white));
+            QVERIFY(stift.width() >= 2);
+        }
     }
 
     void achsenSetzer_data()
@@ -436,6 +443,16 @@ private slots:
         QCOMPARE(s->ListBoxLogfiles->item(0)->text(), QFileInfo(pfad).fileName());
         QCOMPARE(s->ListBoxLogfiles->item(1)->text(), QStringLiteral("vorhanden.txt"));
         QVERIFY(form->PanelHinweis->isHidden());
+        // The long export name goes onto two lines instead of being cut or scrolled sideways.
+        QCoreApplication::processEvents();
+        QListWidget* liste = s->ListBoxLogfiles;
+        const QFontMetrics fm(liste->font());
+        QVERIFY(fm.horizontalAdvance(liste->item(0)->text()) > liste->viewport()->width());
+        QCOMPARE(liste->horizontalScrollBar()->maximum(), 0);
+        const QRect zeile = liste->visualItemRect(liste->item(0));
+        QVERIFY(zeile.right() <= liste->viewport()->width());
+        QVERIFY2(zeile.height() >= 2 * fm.lineSpacing(), qPrintable(QString::number(zeile.height())));
+        speichern(QStringLiteral("qyn_monitoring_dateiliste"));
 
         // A folder that is gone: nothing written, the list stays, the reason is shown.
         s->Ordner = ordner.path() + QStringLiteral("/fehlt/");

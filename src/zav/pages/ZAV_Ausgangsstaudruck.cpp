@@ -1,5 +1,7 @@
 #include "zav/pages/ZAV_Ausgangsstaudruck.h"
 
+#include <QLocale>
+
 QPointer<TFrameZAVAusgangsstaudruck> FrameZAVAusgangsstaudruck;
 
 namespace {
@@ -10,12 +12,12 @@ TZAVSollwertSeite::Aufbau AusgangsstaudruckAufbau()
     a.wertName = QStringLiteral("Ausgangsstaudruck");
     a.wertBeschriftung = TFrameZAVAusgangsstaudruck::tr("Solldruck");
     a.einheit = QStringLiteral("bar");
-    a.anfangswert = QStringLiteral("0,0 ");
+    a.anfangswert = QLocale().toString(0.0, 'f', 1) + QLatin1Char(' '); // the separator of the values
     a.codeWert = 191;
     a.codeErhoehen = 192;
     a.codeVerringern = 193;
-    a.erhoehenBeschriftung = TFrameZAVAusgangsstaudruck::tr("+0,1 bar");
-    a.verringernBeschriftung = TFrameZAVAusgangsstaudruck::tr("-0,1 bar");
+    a.erhoehenBeschriftung = QLatin1Char('+') + QLocale().toString(0.1, 'f', 1) + QStringLiteral(" bar");
+    a.verringernBeschriftung = QLatin1Char('-') + QLocale().toString(0.1, 'f', 1) + QStringLiteral(" bar");
     a.hinweis = TZAVSollwertSeite::Hinweisart::Hinweis;
     return a;
 }

@@ -1,5 +1,7 @@
 #include "zav/pages/ZAV_Durchfluss.h"
 
+#include <QLocale>
+
 QPointer<TFrameZAVDurchfluss> FrameZAVDurchfluss;
 
 namespace {
@@ -10,7 +12,7 @@ TZAVSollwertSeite::Aufbau DurchflussAufbau()
     a.wertName = QStringLiteral("Durchfluss");
     a.wertBeschriftung = TFrameZAVDurchfluss::tr("Basis-Fluss");
     a.einheit = QStringLiteral("l/min");
-    a.anfangswert = QStringLiteral("0,0 ");
+    a.anfangswert = QLocale().toString(0.0, 'f', 1) + QLatin1Char(' '); // the separator of the values
     a.codeWert = 102;
     a.codeErhoehen = 103;
     a.codeVerringern = 104;

@@ -1,6 +1,7 @@
 #include "zav/pages/ZAV_GasflussDR.h"
 
 #include <QLabel>
+#include <QLocale>
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ TZAVSollwertSeite::Aufbau GasflussDRAufbau()
     a.wertName = QStringLiteral("GasFlussDR");
     a.wertBeschriftung = TFrameZAVGasFlussDR::tr("Gas-Fluss in Druckregelung");
     a.einheit = EinheitLiterProMinute;
-    a.anfangswert = QStringLiteral("0,0 ");
+    a.anfangswert = QLocale().toString(0.0, 'f', 1) + QLatin1Char(' '); // the separator of the values
     a.codeWert = 186;
     a.codeErhoehen = 187;
     a.codeVerringern = 188;

@@ -21,6 +21,17 @@ TPortliste::TPortliste(QWidget* parent)
     setFont(ArialSchrift());
 }
 
+QString TPortliste::Kurzname(const QString& text)
+{
+    const QStringList teile = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (teile.size() < 2)
+        return text;
+    // A numbered node ("pts/7") needs its folder to be told apart.
+    bool zahl = false;
+    teile.last().toInt(&zahl);
+    return zahl ? teile.at(teile.size() - 2) + QLatin1Char('/') + teile.last() : teile.last();
+}
+
 void TPortliste::ZeilenSetzen(const QStringList& texte, const QList<int>& nummern)
 {
     m_texte = texte.isEmpty() ? QStringList{QString()} : texte;
@@ -87,7 +98,9 @@ void TPortliste::paintEvent(QPaintEvent*)
         p.setPen(aktuell ? QColor(Qt::white) : QColor(Qt::black));
         p.save();
         p.setClipRect(r);
-        p.drawText(r, Qt::AlignLeft | Qt::AlignTop, m_texte.at(zeile));
+        const QString name = Kurzname(m_texte.at(zeile));
+        p.setFont(EingepassteSchrift(font(), name, r.width(), KachelSchriftMinimum));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignTop, p.fontMetrics().elidedText(name, Qt::ElideMiddle, r.width()));
         p.restore();
     }
 }

@@ -43,6 +43,8 @@ public:
     void ZeilenSetzen(const QStringList& texte, const QList<int>& nummern);
     int Zeilenanzahl() const { return int(m_texte.size()); }
     QString Zeilentext(int zeile) const { return m_texte.value(zeile); }
+    // What a row shows of a device path: the link's or device's own name ("ttyUSB0", "pts/7").
+    static QString Kurzname(const QString& text);
     int Zeilennummer(int zeile) const { return m_nummern.value(zeile); }
 
     int AktuelleZeile() const { return m_aktuell; }

@@ -1,6 +1,8 @@
 #include "zav/service/ZAVServiceDateien.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 
 #include "app/Hinweis.h"
@@ -232,6 +234,9 @@ QString ZAVDateiWaehlen(ZAVDateiDialogArt art)
     dialog.setFileMode(laden ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (laden)
         dialog.setLabelText(QFileDialog::Accept, Tr("Laden"));
+    // Like the report dialogs: the folder used last, or the home folder, never the working directory.
+    static QString letzterOrdner;
+    dialog.setDirectory(letzterOrdner.isEmpty() ? QDir::homePath() : letzterOrdner);
     dialog.selectFile(QString());
     dialog.setWindowModality(Qt::ApplicationModal);
     // The touch panel has 800 x 480 pixels: the dialog covers the main form instead of overflowing.
@@ -239,6 +244,7 @@ QString ZAVDateiWaehlen(ZAVDateiDialogArt art)
         dialog.setGeometry(MainForm->geometry());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
+    letzterOrdner = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();
     return dialog.selectedFiles().constFirst();
 }
 

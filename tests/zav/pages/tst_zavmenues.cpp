@@ -307,6 +307,25 @@ private slots:
         QVERIFY(!form->TimerMenu.isActive());
     }
 
+    // A row shows the device's own short name, so two long mapped paths stay apart.
+    void portKurzname_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kurz");
+        QTest::newRow("device") << "ttyUSB0" << "ttyUSB0";
+        QTest::newRow("numbered node") << "pts/7" << "pts/7";
+        QTest::newRow("udev link") << "serial/by-id/usb-FTDI_FT232R_A12345-if00-port0" << "usb-FTDI_FT232R_A12345-if00-port0";
+        QTest::newRow("path outside /dev") << "/tmp/kts/regler_links" << "regler_links";
+        QTest::newRow("no device") << "Nr. 5" << "Nr. 5";
+    }
+
+    void portKurzname()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kurz);
+        QCOMPARE(TPortliste::Kurzname(text), kurz);
+    }
+
     // Current row in the accent colour with white text, the other rows light grey, the rest white.
     void portlisteZeichnen()
     {

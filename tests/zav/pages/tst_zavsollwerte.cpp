@@ -316,6 +316,20 @@ private slots:
         s->Markieren(0);
     }
 
+    // One decimal separator per page, the program locale's: the step captions and the start
+    // text follow the values.
+    void einTrennzeichen()
+    {
+        QLocale::setDefault(QLocale::c());
+        TZAVSollwertSeite* s = bauen(57);
+        QCOMPARE(s->PanelErhoehen->Beschriftung(), QStringLiteral("+0.1 bar"));
+        QCOMPARE(s->PanelVerringern->Beschriftung(), QStringLiteral("-0.1 bar"));
+        QCOMPARE(s->PanelWert()->WertLabel()->text(), QStringLiteral("0.0 "));
+        anzeigen(57, 1.5);
+        QCOMPARE(s->PanelWert()->WertLabel()->text(), QStringLiteral("1.5 "));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
     // Four pages redraw only on a new text; page 60 redraws on every reply.
     void neuzeichnen_data()
     {

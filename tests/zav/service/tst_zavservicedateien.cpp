@@ -1,4 +1,5 @@
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -503,6 +504,48 @@ private slots:
         ZAVDateiDialogErsatz = ersatz;
         QVERIFY(gesehen);
         QCOMPARE(datei, QString());
+    }
+
+    // The dialog opens in the home folder, never the working directory, and next time in the
+    // folder last chosen.
+    void dialogOrdner()
+    {
+        const auto ersatz = ZAVDateiDialogErsatz;
+        ZAVDateiDialogErsatz = nullptr;
+        const QString gewaehlteDatei = Pfad(QStringLiteral("backup.zav"));
+        QStringList startordner;
+        auto oeffnen = [&](bool waehlen) {
+            QTimer::singleShot(100, this, [&, waehlen] {
+                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!d)
+                    return;
+                startordner.append(d->directory().absolutePath());
+                if (waehlen) {
+                    // As a user would: the name typed into the dialog's name box, then Enter.
+                    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    if (!name)
+                        return;
+                    name->setText(gewaehlteDatei);
+                    QTest::keyClick(name, Qt::Key_Return);
+                } else {
+                    d->reject();
+                }
+            });
+            QTimer::singleShot(10000, this, [] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->reject();
+            });
+            return ZAVDateiWaehlen(ZAVDateiDialogArt::BackupSpeichern);
+        };
+        QDir::setCurrent(QDir::tempPath());
+        const QString erste = oeffnen(true);
+        const QString zweite = oeffnen(false);
+        ZAVDateiDialogErsatz = ersatz;
+        QCOMPARE(startordner.size(), 2);
+        QCOMPARE(startordner.at(0), QDir::homePath());
+        QCOMPARE(QFileInfo(erste).absoluteFilePath(), QFileInfo(gewaehlteDatei).absoluteFilePath());
+        QCOMPARE(startordner.at(1), QFileInfo(gewaehlteDatei).absolutePath());
+        QCOMPARE(zweite, QString());
     }
 
     void gasartenImportOhneVerbindung()

@@ -1,0 +1,256 @@
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSvgWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/Bildschirmtastatur.h"
+#include "app/Einstellungen.h"
+#include "app/Hinweis.h"
+#include "app/IniDatei.h"
+#include "app/Main.h"
+#include "app/Navigation.h"
+#include "app/Seite.h"
+#include "app/Sprache.h"
+#include "app/Texteingabe.h"
+#include "dwu/DWU_Verbindung.h"
+#include "zav/pages/ZAV_Verbindung.h"
+
+// Every tile caption of every page the page switcher builds, in every program language, on the
+// 800 x 480 panel: it fits its tile (one or two lines, one font) at or above the readable minimum.
+// The pages are found by asking the switcher for every page id, so new pages are covered as soon
+// as the switcher builds them.
+class TestKachelSprachen : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString ordner;
+    QList<TMainForm*> formen; // kept until the process ends
+
+    static constexpr int HoechsteSeitennummer = 99;
+
+    TMainForm* formInSprache(int sprachIndex)
+    {
+        QDir().mkpath(EinstellungenStandardOrdner());
+        TIniDatei ini;
+        ini.Laden(EinstellungenStandardOrdner() + EinstellungenStandardDatei());
+        ini.WriteInteger(QStringLiteral("Daten"), QStringLiteral("Sprache"), sprachIndex);
+        ini.WriteBool(QStringLiteral("Einstellungen"), QStringLiteral("KelmorAnzeigen"), true);
+        for (const char* modul : {"QYN", "ZAV", "DWU"})
+            ini.WriteBool(QStringLiteral("Module"), QString::fromLatin1(modul), true);
+        if (!ini.Speichern())
+            return nullptr;
+        auto* form = new TMainForm;
+        formen.append(form);
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            return nullptr;
+        QTest::qWaitFor([form] { return !form->TimerMenu.isActive(); }, 10000);
+        form->PanelHinweis->hide();
+        form->TimerDoppelklick.stop();
+        // Level 3 enables the most tiles; greyed tiles are checked all the same.
+        form->Benutzerlevel = 3;
+        return form;
+    }
+
+    void seiteBauen(TMainForm* form, int seite)
+    {
+        form->PanelTexteingabe->hide();
+        form->PanelHinweis->hide();
+        form->AlleSeitenFreigeben({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        form->AktuelleSeite = seite;
+        form->FrameAnzeigen(seite);
+        QCoreApplication::processEvents();
+    }
+
+    // The caption of one tile: readable size, inside the tile, at most two lines, off the icon.
+    static void beschriftungPruefen(const QWidget* kachel, const QLabel* l, const QWidget* symbol,
+                                    const QString& wo)
+    {
+        if (!l || !l->isVisibleTo(kachel) || l->text().isEmpty())
+            return;
+        const QString name = wo + QLatin1Char(' ') + kachel->objectName() + QStringLiteral(" \"") + l->text()
+                             + QLatin1Char('"');
+        const QFont f = l->font();
+        QVERIFY2(f.pixelSize() >= KachelSchriftMinimum, qPrintable(name + QStringLiteral(": below the minimum size")));
+        QVERIFY2(kachel->rect().contains(l->geometry()), qPrintable(name + QStringLiteral(": outside its tile")));
+        const QFontMetrics fm(f);
+        const QRect noetig = fm.boundingRect(QRect(0, 0, l->width(), 10000),
+                                             l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
+        QVERIFY2(noetig.width() <= l->width(), qPrintable(name + QStringLiteral(": too wide")));
+        QVERIFY2(noetig.height() <= l->height() + 1, qPrintable(name + QStringLiteral(": cut at the bottom")));
+        QVERIFY2(noetig.height() <= 2 * fm.lineSpacing() + 1, qPrintable(name + QStringLiteral(": more than two lines")));
+        if (symbol && symbol->isVisibleTo(kachel))
+            QVERIFY2(!symbol->geometry().intersects(l->geometry()), qPrintable(name + QStringLiteral(": on the icon")));
+    }
+
+    static void kachelnPruefen(const QWidget* form, const QString& wo)
+    {
+        for (const TKachel* k : form->findChildren<TKachel*>()) {
+            if (!k->isVisibleTo(form) || k->width() <= 0)
+                continue;
+            beschriftungPruefen(k, k->LabelBeschriftung(), k->SymbolWidget(), wo);
+            if (QTest::currentTestFailed())
+                return;
+            // A caption on two lines stays clear of a value tile's value and unit.
+            const QLabel* l = k->LabelBeschriftung();
+            for (const QLabel* wert : {k->WertLabel(), k->EinheitLabel()})
+                if (wert && wert->isVisibleTo(k) && !wert->text().isEmpty() && l->isVisibleTo(k))
+                    QVERIFY2(!wert->geometry().intersects(l->geometry()),
+                             qPrintable(wo + QLatin1Char(' ') + k->objectName() + QStringLiteral(": caption on the value")));
+        }
+    }
+
+    void speichern(TMainForm* form, const QString& name)
+    {
+        QCoreApplication::processEvents();
+        QVERIFY(form->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(800, 480));
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        const QString build = binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer);
+        const QByteArray bilder = qgetenv("KTS_SHOT_DIR");
+        ordner = bilder.isEmpty() ? build + QStringLiteral("/screens") : QString::fromLocal8Bit(bilder);
+        QVERIFY(QDir().mkpath(ordner));
+        SprachdateienOrdnerSetzen(build + QStringLiteral("/translations"));
+        TMainForm::SplashDauerMs = 0;
+        // No real ports: the connection pages list what the scan gives them.
+        TFrameZAVVerbindung::PortsSuchen = [] { return QList<int>(); };
+        TFrameDWUVerbindung::PortsSuchen = [] { return QList<int>(); };
+    }
+
+    void alleSeiten_data()
+    {
+        QTest::addColumn<int>("sprachIndex");
+        QTest::addColumn<QString>("kuerzel");
+        QTest::newRow("de") << 1 << "de";
+        QTest::newRow("en") << 2 << "en";
+        QTest::newRow("fr") << 3 << "fr";
+        QTest::newRow("it") << 4 << "it";
+        QTest::newRow("es") << 5 << "es";
+        QTest::newRow("pl") << 6 << "pl";
+    }
+
+    void alleSeiten()
+    {
+        QFETCH(int, sprachIndex);
+        QFETCH(QString, kuerzel);
+        TMainForm* form = formInSprache(sprachIndex);
+        QVERIFY(form);
+        QCOMPARE(form->size(), QSize(800, 480));
+        QCOMPARE(ProgrammspracheKuerzel(), kuerzel);
+
+        int gebaut = 0;
+        for (int seite = 0; seite <= HoechsteSeitennummer; ++seite) {
+            seiteBauen(form, seite);
+            bool neu = false;
+            for (const TSeitenFrame* f : form->findChildren<TSeitenFrame*>())
+                if (f->isVisibleTo(form) && f != static_cast<TSeitenFrame*>(form->FrameNavigation))
+                    neu = true;
+            if (!neu)
+                continue;
+            ++gebaut;
+            kachelnPruefen(form, kuerzel + QStringLiteral(" page ") + QString::number(seite));
+            if (QTest::currentTestFailed()) {
+                speichern(form, QStringLiteral("fehler_%1_%2").arg(kuerzel).arg(seite));
+                return;
+            }
+        }
+        // The switcher builds the shell, wire-feed, regulator and station pages.
+        QVERIFY2(gebaut >= 40, qPrintable(QString::number(gebaut)));
+
+        // The notice's buttons are tiles too.
+        form->Hinweisfrage = 0;
+        form->HinweisAnzeigen(QStringLiteral("?"), true, true, false, false);
+        for (const char* name : {"OK", "Abbrechen"}) {
+            const QWidget* panel = form->FrameHinweis->findChild<QWidget*>(QStringLiteral("Panel") + QLatin1String(name));
+            QVERIFY(panel);
+            beschriftungPruefen(panel, panel->findChild<QLabel*>(QStringLiteral("Label") + QLatin1String(name)), nullptr,
+                                kuerzel + QStringLiteral(" notice"));
+        }
+        form->HinweisAnzeigen(QStringLiteral("?"), false, false, true, true);
+        for (const char* name : {"Ja", "Nein"}) {
+            const QWidget* panel = form->FrameHinweis->findChild<QWidget*>(QStringLiteral("Panel") + QLatin1String(name));
+            beschriftungPruefen(panel, panel->findChild<QLabel*>(QStringLiteral("Label") + QLatin1String(name)), nullptr,
+                                kuerzel + QStringLiteral(" notice"));
+        }
+        form->PanelHinweis->hide();
+
+        // Pictures to look at: login, device selection, the regulator's settings menu and a text
+        // prompt with the keyboard of the language.
+        seiteBauen(form, 0);
+        speichern(form, kuerzel + QStringLiteral("_geraeteauswahl"));
+        seiteBauen(form, 4);
+        speichern(form, kuerzel + QStringLiteral("_login"));
+        seiteBauen(form, 43);
+        speichern(form, kuerzel + QStringLiteral("_zav_einstellungen"));
+        QString text;
+        form->TextEingeben(&text, QStringLiteral("Name"), QString(), false, 0, true, true);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->FrameTexteingabe->TouchKeyboard1->Sprache(), kuerzel);
+        speichern(form, kuerzel + QStringLiteral("_tastatur"));
+        form->FrameTexteingabe->Abbrechen();
+        form->PanelTexteingabe->hide();
+        form->hide();
+    }
+
+    // A caption too long for one line goes onto two before it gets smaller, and never below the
+    // minimum; a short one keeps the base size on one line.
+    void umbruchVorVerkleinern_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<int>("groesse");
+        QTest::newRow("short") << "Home" << 1 << 13;
+        QTest::newRow("two words") << "Connexion utilisateur" << 2 << 13;
+        QTest::newRow("three words") << "Selezione del dispositivo" << 2 << 13;
+    }
+
+    void umbruchVorVerkleinern()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, zeilen);
+        QFETCH(int, groesse);
+        TKachel k(QStringLiteral("Test"), TKachel::Art::Symbol);
+        k.resize(112, 110);
+        k.BeschriftungSetzen(text);
+        QCOMPARE(k.LabelBeschriftung()->font().pixelSize(), groesse);
+        QCOMPARE(k.LabelBeschriftung()->wordWrap(), zeilen > 1);
+        const TBeschriftungsSatz satz = BeschriftungsSatz(ArialSchrift(13), text, 112 - 6);
+        QCOMPARE(satz.Zeilen, zeilen);
+        QVERIFY(satz.Passt);
+        // Narrower: the same text shrinks, but not below the minimum; one that cannot fit says so.
+        const TBeschriftungsSatz eng = BeschriftungsSatz(ArialSchrift(13), QStringLiteral("Unterbrechungsfreiheitsprüfung"), 60);
+        QCOMPARE(eng.Schrift.pixelSize(), KachelSchriftMinimum);
+        QVERIFY(!eng.Passt);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir dir;
+    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(konfig);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
+            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
+
+    QApplication app(argc, argv);
+    TestKachelSprachen test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_kachelsprachen.moc"
