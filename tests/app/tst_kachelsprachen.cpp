@@ -48,7 +48,8 @@ private:
         form->show();
         if (!QTest::qWaitForWindowExposed(form))
             return nullptr;
-        QTest::qWaitFor([form] { return !form->TimerMenu.isActive(); }, 10000);
+        if (!QTest::qWaitFor([form] { return !form->TimerMenu.isActive(); }, 10000))
+            return nullptr;
         form->PanelHinweis->hide();
         form->TimerDoppelklick.stop();
         // Level 3 enables the most tiles; greyed tiles are checked all the same.
