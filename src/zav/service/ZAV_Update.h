@@ -36,6 +36,8 @@ public:
     // The log of the current or last run: the command line, then the tool's lines.
     QStringList Protokoll() const { return m_protokoll; }
     QString Firmwaredatei() const { return m_datei; }
+    // One gauge step (a second of the flash run), never beyond the maximum.
+    void TimerZAVUpdateTimer();
 
     TZAVKachel* PanelStart = nullptr;
     TZAVKachel* PanelUpdate = nullptr;
@@ -53,7 +55,6 @@ protected:
     void InnenAnordnen() override;
 
 private:
-    void TimerZAVUpdateTimer();
     void DosCommandPorttestTerminated();
     void DosCommandZAVUpdateTerminated();
     void Fehlgeschlagen(const TZAVFlashlauf& lauf);
