@@ -150,11 +150,12 @@ void TFrameZAVUpdate::DosCommandZAVUpdateTerminated()
 void TFrameZAVUpdate::Fehlgeschlagen(const TZAVFlashlauf& lauf)
 {
     MainForm->FlashtoolPortUebernehmen(false);
+    // A tool that never ran is worth naming, retrying cannot help until it is in place; the
+    // notice has room for three lines, so this line takes the place of the general one.
     QString text = Texte("LabelFirmwareupdateFehlerhaft");
-    // A tool that never ran is worth naming: retrying cannot help until it is in place.
     if (lauf.LetztesEnde() == TZAVFlashlauf::Ende::NichtGestartet)
-        text += QLatin1Char('\n') + Texte("LabelFlashtoolNichtGestartet") + QLatin1Char('\n')
-                + (m_geraet.isEmpty() ? SeriellePorts::Anzeigename(MainForm->ZAVComPort) : Werkzeug());
+        text = Texte("LabelFlashtoolNichtGestartet") + QLatin1Char(' ')
+               + (m_geraet.isEmpty() ? SeriellePorts::Anzeigename(MainForm->ZAVComPort) : Werkzeug());
     text += QLatin1Char('\n') + Texte("LabelErneutesUpdateFrage");
     MainForm->Hinweisfrage = 19;
     MainForm->HinweisAnzeigen(text, false, false, true, true);

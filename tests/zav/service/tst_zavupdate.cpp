@@ -209,9 +209,14 @@ private slots:
         }
 
         if (frage == 19) {
-            QVERIFY(hinweis().startsWith(Texte("LabelFirmwareupdateFehlerhaft") + QLatin1Char('\n')));
-            QVERIFY(hinweis().endsWith(QLatin1Char('\n') + Texte("LabelErneutesUpdateFrage")));
-            QCOMPARE(hinweis().contains(Texte("LabelFlashtoolNichtGestartet")), !werkzeugDa);
+            if (werkzeugDa) {
+                QCOMPARE(hinweis(), zeilen({"LabelFirmwareupdateFehlerhaft", "LabelErneutesUpdateFrage"}));
+            } else {
+                QCOMPARE(hinweis(), Texte("LabelFlashtoolNichtGestartet") + QLatin1Char(' ') + form->ZAVFlashtool
+                                        + QLatin1Char('\n') + Texte("LabelErneutesUpdateFrage"));
+                QCoreApplication::processEvents();
+                form->grab().save(qEnvironmentVariable("KTS_BINARY_DIR") + QStringLiteral("/screens/zavupdate_werkzeug_fehlt.png"));
+            }
             QVERIFY(form->FrameHinweis->JaSichtbar() && form->FrameHinweis->NeinSichtbar());
             // Nein: the regulator's home page, still disconnected, the record kept.
             befehl(251);
@@ -335,7 +340,7 @@ private slots:
     {
         // The tool hangs in the port test; meanwhile nothing else may take the port or the page.
         FlashStandin::Modi(QStringLiteral("haengt"), QStringLiteral("ok"));
-        TZAVFlashlauf::SekundeMs = 100;
+        TZAVFlashlauf::SekundeMs = 300; // 9 s of port test for checks that take milliseconds
         int scans = 0;
         const auto scanVorher = TFrameZAVVerbindung::PortsSuchen;
         TFrameZAVVerbindung::PortsSuchen = [&scans] {
@@ -403,10 +408,12 @@ private slots:
         };
         speichern(QStringLiteral("vorher"));
         FlashStandin::Modi(QStringLiteral("ok"), QStringLiteral("haengt"));
-        TZAVFlashlauf::SekundeMs = 20;
+        TZAVFlashlauf::SekundeMs = 50;
         bisZumPorttest();
-        QVERIFY(QTest::qWaitFor([&] { return FrameZAVUpdate->GaugeUpdate->Progress() >= 60; }, 60000));
-        FrameZAVUpdate->TimerZAVUpdate.stop(); // hold the gauge for the picture
+        QVERIFY(QTest::qWaitFor([&] { return FrameZAVUpdate->DosCommandZAVUpdate.Laeuft(); }, 60000));
+        // The gauge held at 60 of 150 for the picture, whatever the clock did meanwhile.
+        FrameZAVUpdate->TimerZAVUpdate.stop();
+        FrameZAVUpdate->GaugeUpdate->ProgressSetzen(60);
         speichern(QStringLiteral("waehrend"));
         FrameZAVUpdate->TimerZAVUpdate.start();
         QVERIFY(frageAbwarten());
