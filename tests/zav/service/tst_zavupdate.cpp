@@ -387,6 +387,46 @@ private slots:
         TFrameZAVVerbindung::PortsSuchen = scanVorher;
     }
 
+    void layoutUndHover()
+    {
+        TFrameZAVUpdate* seite = FrameZAVUpdate.data();
+        const TKachelRaster r = TSeitenFrame::Raster(seite->width(), seite->height());
+        QCOMPARE(seite->PanelStart->geometry(), r.Zelle(0, 0));
+        QCOMPARE(seite->PanelUpdate->geometry(), r.Zelle(2, 0, 2));
+        QCOMPARE(seite->PanelUpdate->Beschriftung(), QStringLiteral("Update Status"));
+        const QStringList fueller{"Panel1", "Panel6", "Panel11", "Panel16", "Panel21", "Panel26", "Panel31", "Panel36",
+                                  "Panel41"};
+        const QList<QRect> zellen{r.Zelle(1, 0), r.Zelle(0, 1), r.Zelle(1, 1), r.Zelle(2, 1), r.Zelle(3, 1),
+                                  r.Zelle(0, 2), r.Zelle(1, 2), r.Zelle(2, 2), r.Zelle(3, 2)};
+        for (int i = 0; i < fueller.size(); ++i) {
+            const QFrame* p = seite->findChild<QFrame*>(fueller.at(i));
+            QVERIFY2(p, qPrintable(fueller.at(i)));
+            QCOMPARE(p->geometry(), zellen.at(i));
+        }
+        const int breite = 2 * r.Breite + 6;
+        QCOMPARE(seite->GaugeUpdate->geometry(), QRect(9, 10, breite - 18, r.Hoehe / 5));
+        const int f = qMin(int(r.Hoehe / 3.5), breite / 7);
+        QCOMPARE(seite->LabelUpdateMeldung->geometry(),
+                 QRect(0, 10 + r.Hoehe / 5 + f / 3, breite, f));
+        QCOMPARE(seite->LabelUpdateMeldung->text(), QStringLiteral(" "));
+
+        seite->Markieren(2);
+        QVERIFY(seite->PanelStart->Beleuchtet());
+        seite->Markieren(0);
+        QVERIFY(!seite->PanelStart->Beleuchtet());
+        seite->Markieren(2);
+        form->HoverAufheben(QStringLiteral("ZAVHome"));
+        QVERIFY(!seite->PanelStart->Beleuchtet());
+        // A tap on Start asks question 17.
+        form->TimerDoppelklick.stop();
+        QTest::mouseClick(seite->PanelStart, Qt::LeftButton);
+        QCOMPARE(form->Hinweisfrage, 17);
+        QVERIFY(form->FrameHinweis->JaSichtbar() && form->FrameHinweis->NeinSichtbar());
+        befehl(251);
+        QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+        QCOMPARE(form->ZAVVerbindungsart, 1);
+    }
+
     void gaugeBleibtAmMaximum()
     {
         TGauge* g = FrameZAVUpdate->GaugeUpdate;
