@@ -1243,6 +1243,16 @@
         <comment>LabelGaspreis10CF</comment>
         <translation>Please enter the gas price for 10 cubic feet</translation>
     </message>
+    <message>
+        <source>Das Flash-Programm konnte nicht gestartet werden:</source>
+        <comment>LabelFlashtoolNichtGestartet</comment>
+        <translation>The flash program could not be started:</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle wird gerade vom Flash-Programm des Firmwareupdates benutzt.</source>
+        <comment>LabelPortBeimFlashtool</comment>
+        <translation>The port is in use by the flash program of the firmware update.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>
@@ -2089,6 +2099,21 @@
     <message>
         <source>COM-Port</source>
         <translation>COM port</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVUpdate</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Update Status</source>
+        <translation>Update status</translation>
+    </message>
+    <message>
+        <source>ZAV-Firmware</source>
+        <translation>ZAV firmware</translation>
     </message>
 </context>
 <context>

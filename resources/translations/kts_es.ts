@@ -1243,6 +1243,16 @@
         <comment>LabelGaspreis10CF</comment>
         <translation>Introduzca el precio del gas por 10 pies cúbicos</translation>
     </message>
+    <message>
+        <source>Das Flash-Programm konnte nicht gestartet werden:</source>
+        <comment>LabelFlashtoolNichtGestartet</comment>
+        <translation>No se ha podido iniciar el programa de flasheo:</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle wird gerade vom Flash-Programm des Firmwareupdates benutzt.</source>
+        <comment>LabelPortBeimFlashtool</comment>
+        <translation>El puerto está siendo usado por el programa de flasheo de la actualización de firmware.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>
@@ -2089,6 +2099,21 @@
     <message>
         <source>COM-Port</source>
         <translation>Puerto COM</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVUpdate</name>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Update Status</source>
+        <translation>Estado de actualización</translation>
+    </message>
+    <message>
+        <source>ZAV-Firmware</source>
+        <translation>Firmware ZAV</translation>
     </message>
 </context>
 <context>

@@ -1243,6 +1243,16 @@
         <comment>LabelGaspreis10CF</comment>
         <translation>Veuillez saisir le prix du gaz pour 10 pieds cubes</translation>
     </message>
+    <message>
+        <source>Das Flash-Programm konnte nicht gestartet werden:</source>
+        <comment>LabelFlashtoolNichtGestartet</comment>
+        <translation>Le programme de flashage n'a pas pu être démarré :</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle wird gerade vom Flash-Programm des Firmwareupdates benutzt.</source>
+        <comment>LabelPortBeimFlashtool</comment>
+        <translation>Le port est actuellement utilisé par le programme de flashage de la mise à jour du firmware.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>
@@ -2089,6 +2099,21 @@
     <message>
         <source>COM-Port</source>
         <translation>Port COM</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVUpdate</name>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Update Status</source>
+        <translation>État de la mise à jour</translation>
+    </message>
+    <message>
+        <source>ZAV-Firmware</source>
+        <translation>Firmware ZAV</translation>
     </message>
 </context>
 <context>

@@ -1243,6 +1243,16 @@
         <comment>LabelGaspreis10CF</comment>
         <translation>Inserire il prezzo del gas per 10 piedi cubi</translation>
     </message>
+    <message>
+        <source>Das Flash-Programm konnte nicht gestartet werden:</source>
+        <comment>LabelFlashtoolNichtGestartet</comment>
+        <translation>Impossibile avviare il programma di flash:</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle wird gerade vom Flash-Programm des Firmwareupdates benutzt.</source>
+        <comment>LabelPortBeimFlashtool</comment>
+        <translation>La porta è attualmente in uso dal programma di flash dell'aggiornamento firmware.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>
@@ -2089,6 +2099,21 @@
     <message>
         <source>COM-Port</source>
         <translation>Porta COM</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVUpdate</name>
+    <message>
+        <source>Start</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>Update Status</source>
+        <translation>Stato aggiornamento</translation>
+    </message>
+    <message>
+        <source>ZAV-Firmware</source>
+        <translation>Firmware ZAV</translation>
     </message>
 </context>
 <context>

@@ -1243,6 +1243,16 @@
         <comment>LabelGaspreis10CF</comment>
         <translation>Wprowadź cenę gazu za 10 stóp sześciennych</translation>
     </message>
+    <message>
+        <source>Das Flash-Programm konnte nicht gestartet werden:</source>
+        <comment>LabelFlashtoolNichtGestartet</comment>
+        <translation>Nie można uruchomić programu do flashowania:</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle wird gerade vom Flash-Programm des Firmwareupdates benutzt.</source>
+        <comment>LabelPortBeimFlashtool</comment>
+        <translation>Port jest obecnie używany przez program do flashowania aktualizacji oprogramowania.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>
@@ -2089,6 +2099,21 @@
     <message>
         <source>COM-Port</source>
         <translation>Port COM</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVUpdate</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Update Status</source>
+        <translation>Status aktualizacji</translation>
+    </message>
+    <message>
+        <source>ZAV-Firmware</source>
+        <translation>Oprogramowanie ZAV</translation>
     </message>
 </context>
 <context>

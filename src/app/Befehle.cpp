@@ -33,6 +33,9 @@ void TMainForm::SeiteWechseln(int ziel)
 
 void TMainForm::BefehlNavigation(int code)
 {
+    // The flash tool is writing the regulator: no page change, no quit (the key Esc too).
+    if (ComPortBeimFlashtool && (code == 254 || code == 255 || code == 257))
+        return;
     switch (code) {
     case 254: {
         AlleSeitenFreigeben({QStringLiteral("FrameGeraeteauswahl"),

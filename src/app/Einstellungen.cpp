@@ -133,6 +133,7 @@ bool WerteLesen(TIniDatei& ini, Programmeinstellungen& e)
         const int wert = ini.ReadInteger(zav, QLatin1String(c.schluessel), standard.*c.feld);
         e.*c.feld = wert >= 0 ? wert : standard.*c.feld;
     }
+    e.ZAVFlashtool = ini.ReadString(zav, QStringLiteral("Flashtool"), QString());
 
     const QString amo = QStringLiteral("ZAV_Amortisation");
     e.StundenProSchicht = ini.ReadFloat(amo, QStringLiteral("StundenProSchicht"), 7.0);

@@ -160,6 +160,14 @@ public:
     void EinstellungenSpeichern();
     QString EinstellungenPfad() const { return EinstellungenOrdner + EinstellungenDatei; }
 
+    // ---- firmware update (src/zav/service/ZAV_Update.cpp) ----
+    // True while the external flash tool owns the serial port: the poll, the station link and the
+    // port scans leave the port alone, and Home, Back and Quit are locked (leaving the page would
+    // kill the tool in the middle of writing the flash).
+    bool ComPortBeimFlashtool = false;
+    // Takes the port for the tool (whoever holds it lets go first) or gives it back.
+    void FlashtoolPortUebernehmen(bool an);
+
     // ---- shell state ----
     bool ErsteAktivierung = true;
     bool SplashAbgelaufen = false;

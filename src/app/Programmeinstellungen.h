@@ -59,6 +59,9 @@ struct Programmeinstellungen
     int ZAVZugangscodeService = 2759;
     int ZAVZugangscodeHersteller = 6093;
     int ZAVGeraetepasswortStandard = 7302;
+    // Path of the external flash tool of the firmware update; empty: the program folder's
+    // STMFlashLoader/STMFlashLoader. File-only, never written.
+    QString ZAVFlashtool;
 
     // [ZAV_Amortisation]
     double StundenProSchicht = 7.0;

@@ -52,6 +52,7 @@
 #include "zav/pages/ZAV_Ventilfrequenz.h"
 #include "zav/pages/ZAV_Verbindung.h"
 #include "zav/pages/ZAV_Verbindungseinstellung.h"
+#include "zav/service/ZAV_Update.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ const QList<FrameEintrag>& FrameListe()
         SEITE(FrameZAVRelaisbox, "ZAVRelaisbox"),
         SEITE(FrameZAVRelaisboxFehlerkonfiguration, "ZAVRelaisboxFehlerkonfiguration"),
         SEITE(FrameZAVTyp, "ZAVTyp"),
+        SEITE(FrameZAVUpdate, "ZAVUpdate"),
         // Also cleared by the others, so a lit tile never stays lit when the pointer leaves.
         SEITE(FrameZAVAusgangsstaudruck, "ZAVAusgangsstaudruck"),
         SEITE(FrameZAVFlussOffset, "ZAVFlussOffset"),
@@ -483,6 +485,11 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
         Freigeben({"FrameZAVRelaisbox", "FrameZAVRelaisboxFehlerkonfiguration"});
         FrameErstellen(FrameZAVRelaisboxFehlerkonfiguration, PanelMain);
         titel("LabelEinstellungenRelaisboxFehlerkonfiguration");
+        break;
+    case 49:
+        Freigeben({"FrameZAVEinstellungen", "FrameZAVUpdate"});
+        FrameErstellen(FrameZAVUpdate, PanelMain);
+        titel("LabelFirmwareupdate");
         break;
     case 50:
         Freigeben({"FrameZAVEinstellungen", "FrameZAVEinstellungenZAV"});

@@ -181,6 +181,10 @@ const TextEintrag kTexte[] = {
     QT_TRANSLATE_NOOP3("TFormTexte", "Soll das Protokoll geöffnet werden?", "LabelProtokollOeffnenFrage"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Soll ein erneutes Firmwareupdate gestartet werden?", "LabelErneutesUpdateFrage"),
 
+    // Firmware update: the external flash tool
+    QT_TRANSLATE_NOOP3("TFormTexte", "Das Flash-Programm konnte nicht gestartet werden:", "LabelFlashtoolNichtGestartet"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Die Schnittstelle wird gerade vom Flash-Programm des Firmwareupdates benutzt.", "LabelPortBeimFlashtool"),
+
     // Words, units, user levels and device states
     QT_TRANSLATE_NOOP3("TFormTexte", "Benutzerlevel", "LabelBenutzerlevel"),
     QT_TRANSLATE_NOOP3("TFormTexte", "verbunden", "LabelVerbunden"),

@@ -78,6 +78,10 @@ void TMainForm::DWUVerbinden(int modus)
             HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + Texte("LabelKeinCOMPortAusgewaehlt"),
                             false, true, false, false);
             StatusZeigen(Texte("LabelNichtVerbunden"), QString());
+        } else if (ComPortBeimFlashtool) {
+            Hinweisfrage = 0;
+            HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + Texte("LabelPortBeimFlashtool"),
+                            false, true, false, false);
         } else {
             // One family at a time on the port: a regulator on it is logged out and let go first.
             if (ZAVVerbindungsart == 1)
@@ -274,7 +278,7 @@ void TMainForm::DWUVerbindungVerloren(const char* grundLabel)
 void TMainForm::TimerDWUDatenabfrageTimer()
 {
     TimerDWUDatenabfrage.stop();
-    if (DWUVerbindung == 0)
+    if (DWUVerbindung == 0 || ComPortBeimFlashtool)
         return;
     if (DataPacketZAVAktiv) {
         DWUPortAbgegeben();

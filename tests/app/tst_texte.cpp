@@ -64,6 +64,8 @@ static const char* const kAlleLabels[] = {
     "LabelFortfahren", "LabelIstDiesKorrekt", "LabelDateinameAutomatischEintragen",
     "LabelFrageResetDurchfueheren", "LabelJustageDurchfuehrenFrage", "LabelProtokollErstellenFrage",
     "LabelKalibrierungDurchfuehrenFrage", "LabelProtokollOeffnenFrage", "LabelErneutesUpdateFrage",
+    // firmware update: the external flash tool
+    "LabelFlashtoolNichtGestartet", "LabelPortBeimFlashtool",
     "LabelBenutzerlevel", "LabelVerbunden", "LabelNichtVerbunden", "LabelMinWert", "LabelMaxWert",
     "LabelAus", "LabelMax", "LabelKeiner", "LabelMin", "LabelJahr", "LabelKW", "LabelNummer",
     "LabelStundenEinheit", "LabelStromEinheit", "LabelDurchflussEinheitLiterProMinute",

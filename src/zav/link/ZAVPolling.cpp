@@ -237,7 +237,7 @@ void TMainForm::TimerZAVDatenabfrageTimer()
 {
     TimerZAVDatenabfrage.stop();
     // A tapped command's request is open, or a procedure has the regulator to itself.
-    if (ZAVWarteAufAntwort || ZAVAbfragePause) {
+    if (ZAVWarteAufAntwort || ZAVAbfragePause || ComPortBeimFlashtool) {
         TimerZAVDatenabfrage.start();
         return;
     }

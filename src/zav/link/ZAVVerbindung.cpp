@@ -171,6 +171,10 @@ void TMainForm::ZAVVerbindenSeriell()
         ZAVVerbindungsfehler(Texte("LabelKeinCOMPortAusgewaehlt"));
         return;
     }
+    if (ComPortBeimFlashtool) {
+        ZAVVerbindungsfehler(Texte("LabelPortBeimFlashtool"));
+        return;
+    }
 
     if (ComPort->isOpen())
         ComPort->close();

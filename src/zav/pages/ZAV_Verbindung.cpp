@@ -145,7 +145,9 @@ void PortlisteScannen(TPortliste* liste, QLabel* labelScan, const std::function<
 
     QStringList texte;
     QList<int> nummern;
-    const QList<int> gefunden = suchen ? suchen() : QList<int>();
+    // Opening the ports one by one would disturb the flash tool on its port.
+    const bool frei = !(MainForm && MainForm->ComPortBeimFlashtool);
+    const QList<int> gefunden = suchen && frei ? suchen() : QList<int>();
     for (int n : gefunden) {
         if (n < 1 || n > SeriellePorts::HoechsteNummer || nummern.contains(n))
             continue;

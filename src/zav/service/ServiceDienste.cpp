@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "zav/service/ZAV_Update.h"
 
 // Operations of the calibration and firmware-update pages that the shell's answers call. The pages
 // come with the service-function work, which fills these in; until then there is no page, nothing
@@ -30,26 +31,26 @@ bool TMainForm::ZAVJustageStarten()
 
 bool TMainForm::ZAVUpdateSeiteVorhanden()
 {
-    // Completed with the firmware-update page: true while it exists.
-    return false;
+    return !FrameZAVUpdate.isNull();
 }
 
 bool TMainForm::ZAVUpdateFirmwaredateiWaehlen()
 {
-    // Completed with the firmware-update page: its file dialog; true only for a firmware file of
-    // the connected variant.
-    return false;
+    return FrameZAVUpdate && FrameZAVUpdate->FirmwaredateiWaehlen();
 }
 
 bool TMainForm::ZAVUpdateStartFreigeben(bool frei)
 {
-    // Completed with the firmware-update page: enables or disables its Start tile.
-    Q_UNUSED(frei);
-    return false;
+    if (!FrameZAVUpdate)
+        return false;
+    FrameZAVUpdate->StartFreigeben(frei);
+    return true;
 }
 
 bool TMainForm::ZAVUpdatePorttestStarten()
 {
-    // Completed with the firmware-update page: runs the flash tool's port test, then the update.
-    return false;
+    if (!FrameZAVUpdate)
+        return false;
+    FrameZAVUpdate->PorttestStarten();
+    return true;
 }

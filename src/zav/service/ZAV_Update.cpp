@@ -1,0 +1,182 @@
+#include "zav/service/ZAV_Update.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QSerialPort>
+
+#include "app/Main.h"
+#include "app/Navigation.h"
+#include "app/Texte.h"
+#include "zav/link/SeriellePorts.h"
+#include "zav/service/ZAVUpdateRegeln.h"
+
+QPointer<TFrameZAVUpdate> FrameZAVUpdate;
+std::function<QString()> TFrameZAVUpdate::DateiDialog;
+
+TFrameZAVUpdate::TFrameZAVUpdate(TMainForm* owner)
+    : TZAVSeite(owner, QStringLiteral("ZAVUpdate"))
+{
+    setObjectName(QStringLiteral("FrameZAVUpdate"));
+    PanelStart = SymbolKachel(QStringLiteral("Start"), tr("Start"), QStringLiteral(":/icons/zav/update.svg"), 2, 152,
+                              0, 0);
+    PanelUpdate = SymbolKachel(QStringLiteral("Update"), tr("Update Status"), QString(), 0, TKachel::KeinBefehl, 2, 0, 2);
+    GaugeUpdate = new TGauge(PanelUpdate);
+    GaugeUpdate->setObjectName(QStringLiteral("GaugeUpdate"));
+    GaugeUpdate->setAttribute(Qt::WA_TransparentForMouseEvents);
+    GaugeUpdate->MinimumSetzen(0);
+    GaugeUpdate->ProgressSetzen(0);
+    LabelUpdateMeldung = KachelTextLabel(PanelUpdate, QStringLiteral("LabelUpdateMeldung"), QStringLiteral(" "));
+
+    Fueller(QStringLiteral("Panel1"), 1, 0);
+    const char* fueller[] = {"Panel6", "Panel11", "Panel16", "Panel21", "Panel26", "Panel31", "Panel36", "Panel41"};
+    for (int i = 0; i < 8; ++i)
+        Fueller(QLatin1String(fueller[i]), i % 4, 1 + i / 4);
+
+    TimerZAVUpdate.setInterval(TZAVFlashlauf::SekundeMs);
+    connect(&TimerZAVUpdate, &QTimer::timeout, this, [this] { TimerZAVUpdateTimer(); });
+    connect(&DosCommandPorttest, &TZAVFlashlauf::Beendet, this, [this] { DosCommandPorttestTerminated(); });
+    connect(&DosCommandZAVUpdate, &TZAVFlashlauf::Beendet, this, [this] { DosCommandZAVUpdateTerminated(); });
+
+    StartFreigeben(true);
+    KachelnFertig();
+}
+
+TFrameZAVUpdate::~TFrameZAVUpdate()
+{
+    // The runners kill a tool still running; the port and the navigation are free again.
+    if (Laeuft() && MainForm)
+        MainForm->FlashtoolPortUebernehmen(false);
+}
+
+void TFrameZAVUpdate::InnenAnordnen()
+{
+    const TKachelRaster r = AktuellesRaster();
+    const int breite = 2 * r.Breite + 6;
+    GaugeUpdate->setGeometry(9, 10, breite - 18, r.Hoehe / 5);
+    const int f = r.Schrifthoehe(ZAVSchriftWert.a, ZAVSchriftWert.b);
+    LabelUpdateMeldung->setGeometry(0, GaugeUpdate->geometry().bottom() + 1 + f / 3, breite, f);
+    LabelSchriftSetzen(LabelUpdateMeldung, f);
+}
+
+void TFrameZAVUpdate::StartFreigeben(bool frei)
+{
+    GrauGaten(PanelStart, frei);
+}
+
+bool TFrameZAVUpdate::FirmwaredateiWaehlen()
+{
+    const QString datei = DateiDialog ? DateiDialog()
+                                      : QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                                     tr("ZAV-Firmware") + QStringLiteral(" (*.bin)"));
+    if (datei.isEmpty() || !MainForm)
+        return false;
+    if (!ZAVUpdateRegeln::DateiPasst(datei, MainForm->ZAVNetVariante))
+        return false;
+    m_datei = datei;
+    return true;
+}
+
+QString TFrameZAVUpdate::Werkzeug() const
+{
+    return ZAVUpdateRegeln::Flashtool(QCoreApplication::applicationDirPath(), MainForm->ZAVFlashtool);
+}
+
+void TFrameZAVUpdate::PorttestStarten()
+{
+    if (!MainForm || Laeuft())
+        return;
+    MainForm->FlashtoolPortUebernehmen(true);
+    m_geraet = SeriellePorts::Geraet(MainForm->ZAVComPort);
+    if (m_geraet.isEmpty()) {
+        DosCommandPorttest.OhneToolBeenden(QStringLiteral("no serial device for port number %1").arg(MainForm->ZAVComPort));
+    } else {
+        DosCommandPorttest.Starten(Werkzeug(), ZAVUpdateRegeln::PorttestArgumente(m_geraet),
+                                   ZAVUpdateRegeln::PorttestLaufzeitSekunden);
+    }
+    m_protokoll = DosCommandPorttest.Protokoll();
+}
+
+void TFrameZAVUpdate::DosCommandPorttestTerminated()
+{
+    m_protokoll = DosCommandPorttest.Protokoll();
+    if (!MainForm)
+        return;
+    // A tool that was killed at its limit has not finished, whatever it printed before.
+    const bool beendet = DosCommandPorttest.LetztesEnde() == TZAVFlashlauf::Ende::Beendet;
+    if (!beendet || !ZAVUpdateRegeln::PorttestBestanden(DosCommandPorttest.Ausgabe())) {
+        // The Start tile stays disabled until question 18 is cancelled or the page is left.
+        Fehlgeschlagen(DosCommandPorttest);
+        return;
+    }
+    const ZAVUpdateRegeln::Variante& v = ZAVUpdateRegeln::VarianteFuer(MainForm->ZAVNetVariante);
+    GaugeUpdate->MaximumSetzen(v.LaufzeitSekunden);
+    GaugeUpdate->ProgressSetzen(0);
+    DosCommandZAVUpdate.Starten(Werkzeug(), ZAVUpdateRegeln::FlashArgumente(m_geraet, MainForm->ZAVNetVariante, m_datei),
+                                v.LaufzeitSekunden);
+    m_protokoll = DosCommandZAVUpdate.Protokoll();
+    TimerZAVUpdate.setInterval(TZAVFlashlauf::SekundeMs);
+    TimerZAVUpdate.start();
+}
+
+void TFrameZAVUpdate::TimerZAVUpdateTimer()
+{
+    // Elapsed time against the limit, not the tool's progress; it stops at the maximum.
+    if (GaugeUpdate->Progress() < GaugeUpdate->Maximum())
+        GaugeUpdate->ProgressSetzen(GaugeUpdate->Progress() + 1);
+}
+
+void TFrameZAVUpdate::DosCommandZAVUpdateTerminated()
+{
+    TimerZAVUpdate.stop();
+    m_protokoll = DosCommandZAVUpdate.Protokoll();
+    if (!MainForm)
+        return;
+    if (DosCommandZAVUpdate.LetztesEnde() == TZAVFlashlauf::Ende::Beendet
+        && ZAVUpdateRegeln::FlashErfolgreich(DosCommandZAVUpdate.Ausgabe())) {
+        MainForm->FlashtoolPortUebernehmen(false);
+        MainForm->Hinweisfrage = 20;
+        MainForm->HinweisAnzeigen(Texte("LabelFirmwareupdateErfolgreich") + QLatin1Char('\n')
+                                      + Texte("LabelWiederverbindenNachUpdate") + QLatin1Char('\n')
+                                      + Texte("LabelDanachOK"),
+                                  true, false, false, false);
+    } else {
+        Fehlgeschlagen(DosCommandZAVUpdate);
+    }
+    StartFreigeben(true);
+}
+
+void TFrameZAVUpdate::Fehlgeschlagen(const TZAVFlashlauf& lauf)
+{
+    MainForm->FlashtoolPortUebernehmen(false);
+    // A tool that never ran is worth naming, retrying cannot help until it is in place; the
+    // notice has room for three lines, so this line takes the place of the general one.
+    QString text = Texte("LabelFirmwareupdateFehlerhaft");
+    if (lauf.LetztesEnde() == TZAVFlashlauf::Ende::NichtGestartet)
+        text = Texte("LabelFlashtoolNichtGestartet") + QLatin1Char(' ')
+               + (m_geraet.isEmpty() ? SeriellePorts::Anzeigename(MainForm->ZAVComPort) : Werkzeug());
+    text += QLatin1Char('\n') + Texte("LabelErneutesUpdateFrage");
+    MainForm->Hinweisfrage = 19;
+    MainForm->HinweisAnzeigen(text, false, false, true, true);
+}
+
+void TMainForm::FlashtoolPortUebernehmen(bool an)
+{
+    if (an) {
+        // Whoever holds the port lets it go before the tool opens it.
+        if (DWUHaeltPort())
+            DWUVerbinden(0);
+        if (ZAVVerbindungsart == 1 || DataPacketZAVAktiv)
+            ZAVVerbinden(0);
+        if (ComPort && ComPort->isOpen())
+            ComPort->close();
+    }
+    ComPortBeimFlashtool = an;
+    // Leaving the page would kill the tool in the middle of writing the flash.
+    if (FrameNavigation) {
+        FrameNavigation->HomeFreigeben(!an);
+        FrameNavigation->ZurueckFreigeben(!an);
+        FrameNavigation->BeendenFreigeben(!an);
+    }
+}
