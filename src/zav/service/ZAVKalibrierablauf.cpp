@@ -1,6 +1,5 @@
 #include "zav/service/ZAVKalibrierablauf.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QSerialPort>
@@ -296,9 +295,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
     case 10:
         f->ZAVAbfragePause = true;
         // A poll request may still be open; the restart must not cut it off.
-        while (f->ZAVWarteAufAntwort && f->ZAVVerbindungsart != 0 && f->ZAVVerbindungsNummer == verbindung
-               && SeiteDa())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        f->ZAVAufAntwortWarten(verbindung);
         if (!weiter())
             return;
         ZAVNeustarten();

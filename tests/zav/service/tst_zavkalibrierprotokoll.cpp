@@ -255,6 +255,32 @@ private slots:
         QVERIFY(form->PanelHinweis->isHidden());
     }
 
+    // The data tiles open the first prompt of their chains.
+    void datenkacheln_data()
+    {
+        QTest::addColumn<QString>("kachel");
+        QTest::addColumn<int>("kontext");
+        QTest::newRow("Kundendaten") << "KundenDaten" << 26;
+        QTest::newRow("Anwender") << "Anwender" << 30;
+        QTest::newRow("Kundendienst") << "Kundendienst" << 31;
+    }
+
+    void datenkacheln()
+    {
+        QFETCH(QString, kachel);
+        QFETCH(int, kontext);
+        TFrameZAVKalibrierung* s = seiteMitLauf();
+        QVERIFY(s);
+        form->Eingabekontext = 0;
+        form->TimerDoppelklick.stop();
+        QTest::mouseClick(s->Kachel(kachel), Qt::LeftButton);
+        QCOMPARE(form->Eingabekontext, kontext);
+        QVERIFY(!form->PanelTexteingabe->isHidden());
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(249);
+        QVERIFY(form->PanelTexteingabe->isHidden());
+    }
+
     // Question 15 when the file has gone meanwhile: nothing is opened, nothing is said.
     void oeffnenOhneDatei()
     {

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -122,6 +123,24 @@ private:
 
     QString heute() const { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
 
+    // Runs pruefen once, while the program waits for the reply to the request anfrage: the run is
+    // certainly under way then, however fast the scaled table lets it pass.
+    struct WaehrendAnfrage
+    {
+        bool gelaufen = false;
+        Beobachter beobachter;
+        template <typename F>
+        WaehrendAnfrage(ZavSimulator& sim, const QString& anfrage, F pruefen)
+            : beobachter(sim, &ZavSimulator::anfrageEmpfangen, [this, anfrage, pruefen](const QString& a) {
+                if (gelaufen || a != anfrage)
+                    return;
+                gelaufen = true;
+                pruefen();
+            })
+        {
+        }
+    };
+
 private slots:
     void initTestCase()
     {
@@ -189,20 +208,30 @@ private slots:
         QVERIFY(seite()->PanelAblageordner->Freigegeben());
         QVERIFY(navigationFrei());
 
-        tippen(seite()->PanelStartKalibrierung);
         // Running: the tiles and the navigation are locked, and the program cannot be closed.
-        QTRY_VERIFY(!seite()->PanelStartKalibrierung->Freigegeben());
-        QVERIFY(!seite()->PanelJustage->Freigegeben());
-        QVERIFY(!seite()->PanelAblageordner->Freigegeben());
-        QTRY_VERIFY(!form->FrameNavigation->PanelHome->Freigegeben());
-        QVERIFY(!form->FrameNavigation->PanelZurueck->Freigegeben());
-        QVERIFY(!form->FormCloseQuery());
-        form->PanelHinweis->hide();
-        form->FormKeyPress(27); // Escape would be Home
-        QVERIFY(seite());
-        QCOMPARE(form->AktuelleSeite, 61);
+        QStringList befunde;
+        WaehrendAnfrage mitte(regler->sim, QStringLiteral("sf 0 1000"), [&] {
+            TFrameZAVKalibrierung* s = seite();
+            s->TimerKalibrierungAnzeigeTimer();
+            const TFrameNavigation* n = form->FrameNavigation;
+            const bool gesperrt[] = {!s->PanelStartKalibrierung->Freigegeben(), !s->PanelJustage->Freigegeben(),
+                                     !s->PanelAblageordner->Freigegeben(), !s->PanelSpeichern->Freigegeben(),
+                                     !n->PanelHome->Freigegeben(), !n->PanelZurueck->Freigegeben(),
+                                     !n->BeendenFreigegeben(), !form->FormCloseQuery()};
+            for (int i = 0; i < int(std::size(gesperrt)); ++i)
+                if (!gesperrt[i])
+                    befunde << QStringLiteral("not locked: %1").arg(i);
+            form->PanelHinweis->hide();
+            form->FormKeyPress(27); // Escape would be Home
+            if (form->TimerMenu.isActive() || form->AktuelleSeite != 61)
+                befunde << QStringLiteral("Escape left the page");
+        });
+        tippen(seite()->PanelStartKalibrierung);
 
         laufAbwarten();
+        QVERIFY(mitte.gelaufen);
+        QCOMPARE(befunde, QStringList());
+        QCOMPARE(form->AktuelleSeite, 61);
         QCOMPARE(form->Hinweisfrage, 14);
         QCOMPARE(HinweisText(form.get()), Texte("LabelKalibriervorgangBeendet") + QLatin1Char('\n')
                                               + Texte("LabelProtokollErstellenFrage"));
@@ -363,6 +392,62 @@ private slots:
         form->PanelHinweis->hide();
     }
 
+    // The link ends while a step waits for its reply, and page 61 stays: the run stops there, sends
+    // nothing more and frees the navigation.
+    void verbindungGetrennt()
+    {
+        genaueFluesse();
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        seiteOeffnen();
+        Beobachter trennen(regler->sim, &ZavSimulator::anfrageEmpfangen, [this](const QString& a) {
+            if (a != QLatin1String("sf 0 500"))
+                return;
+            regler->sim.setVerzoegerungMs(200);
+            QTimer::singleShot(20, form.get(), [this] { form->ZAVVerbinden(0); });
+        });
+        seite()->KalibrierungStarten();
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
+        QTRY_VERIFY(!ablauf()->KalibrierungAktiv);
+        QVERIFY(seite());
+        QCOMPARE(ablauf()->Kalibrierschritt, 0);
+        QTRY_VERIFY(navigationFrei());
+        QVERIFY(!ablauf()->TimerKalibrierung.isActive());
+        QVERIFY(!ablauf()->TimerKalibrierungTimeOut.isActive());
+        QCOMPARE(seite()->LabelStatusmeldung->text(), Texte("LabelFehlerKalibrierablauf"));
+        // Ended by the check after the wait, not by the time-out (which would say so in a notice).
+        QVERIFY(form->PanelHinweis->isHidden() || HinweisText(form.get()) != Texte("LabelFehlerKalibrierablauf"));
+        QTest::qWait(50);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500"}));
+    }
+
+    // The gauge follows the adjustment's wait: 30 at its start, 40 after 60 s, never above 85.
+    void justageGauge_data()
+    {
+        QTest::addColumn<int>("takte");
+        QTest::addColumn<int>("position");
+        QTest::newRow("start") << 0 << 30;
+        QTest::newRow("60 s") << 120 << 40;
+        QTest::newRow("330 s") << 660 << 85;
+    }
+
+    void justageGauge()
+    {
+        QFETCH(int, takte);
+        QFETCH(int, position);
+        seiteOeffnen();
+        TZAVKalibrierablauf* a = ablauf();
+        a->JustageAnzeigeAktiv = true;
+        a->Justageschritt = 4;
+        a->JustageTakte = takte;
+        a->JustageSchritt();
+        QCOMPARE(a->Gaugeposition, position);
+        QCOMPARE(seite()->GaugeKalibrierung->Progress(), position);
+        QCOMPARE(a->JustageTakte, qMin(takte + 1, 660));
+        a->JustageAnzeigeAktiv = false;
+        a->Justageschritt = 0;
+        a->TimerKalibrierung.stop();
+    }
+
     // The adjustment: "fkalib" from firmware 1.4.0, "akalib" below; the regulator's result code
     // decides; success offers a calibration (question 13).
     void justage_data()
@@ -389,10 +474,16 @@ private slots:
         sim().justageErgebnis = code;
         QVERIFY(Verbinden(form.get(), *regler, 1));
         seiteOeffnen();
+        bool gesperrt = false;
+        WaehrendAnfrage start(regler->sim, anfragen.at(anfragen.size() - 2), [&] {
+            seite()->TimerKalibrierungAnzeigeTimer();
+            gesperrt = ablauf()->JustageAktiv && ablauf()->JustageAnzeigeAktiv && !navigationFrei()
+                       && !seite()->PanelJustage->Freigegeben() && !seite()->PanelStartKalibrierung->Freigegeben();
+        });
         tippen(seite()->PanelJustage);
-        QTRY_VERIFY(ablauf()->JustageAktiv);
-        QTRY_VERIFY(!form->FrameNavigation->PanelHome->Freigegeben());
         QTRY_VERIFY_WITH_TIMEOUT(!ablauf()->JustageAktiv && HinweisSichtbar(form.get()), 20000);
+        QVERIFY(start.gelaufen);
+        QVERIFY(gesperrt);
 
         QCOMPARE(ablaufAnfragen(), anfragen);
         if (erfolg) {
@@ -442,11 +533,22 @@ private slots:
         sim().justageEndeMelden = false;
         QVERIFY(Verbinden(form.get(), *regler, 1));
         seiteOeffnen();
+        // The time-outs step 4 runs under, seen on every pass of the event loop.
+        QSet<int> gesehen;
+        QTimer beobachter;
+        beobachter.setInterval(0);
+        connect(&beobachter, &QTimer::timeout, this, [&] {
+            if (ablauf() && ablauf()->Justageschritt == 4 && ablauf()->TimerKalibrierungTimeOut.isActive())
+                gesehen.insert(ablauf()->TimerKalibrierungTimeOut.interval());
+        });
+        beobachter.start();
         seite()->JustageStarten();
-        QTRY_COMPARE(ablauf()->TimerKalibrierungTimeOut.interval(), timeout);
-        QVERIFY(ablauf()->TimerKalibrierungTimeOut.isActive());
-        QCOMPARE(ablauf()->Justageschritt, 4);
         QTRY_VERIFY_WITH_TIMEOUT(!ablauf()->JustageAktiv && HinweisSichtbar(form.get()), 20000);
+        beobachter.stop();
+        const ZAVKalibrierZeiten z = Testzeiten();
+        QVERIFY(gesehen.contains(timeout));
+        for (int anderer : {z.JustageAutoTimeout, z.JustageSchnellAutoTimeout, z.JustageSchnellTimeout})
+            QVERIFY(anderer == timeout || !gesehen.contains(anderer));
         QCOMPARE(HinweisText(form.get()), Texte("LabelJustageFehler"));
         QCOMPARE(ablaufAnfragen(), anfragen);
         QTRY_VERIFY(navigationFrei());
@@ -495,19 +597,22 @@ private slots:
         };
         speichern("leerlauf");
 
-        bool halb = false;
-        Beobachter mitte(regler->sim, &ZavSimulator::anfrageEmpfangen, [&](const QString& a) {
-            if (a == QLatin1String("sf 0 2000"))
-                halb = true;
+        int gauge = -1;
+        QString caption, status;
+        WaehrendAnfrage mitte(regler->sim, QStringLiteral("sf 0 3000"), [&] {
+            s->TimerKalibrierungAnzeigeTimer();
+            gauge = s->GaugeKalibrierung->Progress();
+            caption = s->PanelKalibrierablauf->Beschriftung();
+            status = s->LabelStatusmeldung->text();
+            form->grab().save(ordner + QStringLiteral("/kalibrierung_lauf.png"));
         });
         tippen(s->PanelStartKalibrierung);
-        QTRY_VERIFY(halb);
-        QTRY_COMPARE(s->GaugeKalibrierung->Progress(), 64);
-        QTRY_COMPARE(s->PanelKalibrierablauf->Beschriftung(), Texte("LabelKalibrierstatus"));
-        QCOMPARE(s->LabelStatusmeldung->text(), Texte("LabelKalibriervorgangAktiv"));
-        speichern("lauf");
-
         laufAbwarten();
+        QVERIFY(mitte.gelaufen);
+        QCOMPARE(gauge, 64);
+        QCOMPARE(caption, Texte("LabelKalibrierstatus"));
+        QCOMPARE(status, Texte("LabelKalibriervorgangAktiv"));
+
         speichern("frage");
         antworten(251);
         QVERIFY(form->PanelHinweis->isHidden());
@@ -525,12 +630,19 @@ private slots:
         genaueFluesse();
         QVERIFY(Verbinden(form.get(), *regler, 1));
         seiteOeffnen();
+        int schritt = -1;
+        int timeout = -1;
+        WaehrendAnfrage nochmal(regler->sim, QStringLiteral("sf 0 500"), [&] {
+            seite()->KalibrierungStarten();
+            schritt = ablauf()->Kalibrierschritt;
+            timeout = ablauf()->TimerKalibrierungTimeOut.interval();
+        });
         seite()->KalibrierungStarten();
-        QTRY_VERIFY(ablauf()->Kalibrierschritt >= 5);
-        seite()->KalibrierungStarten();
-        QVERIFY(ablauf()->Kalibrierschritt >= 5);
-        QCOMPARE(ablauf()->TimerKalibrierungTimeOut.interval(), Testzeiten().StartTimeout);
         laufAbwarten();
+        QVERIFY(nochmal.gelaufen);
+        QCOMPARE(schritt, 5);
+        QCOMPARE(timeout, Testzeiten().StartTimeout);
+        QCOMPARE(form->Hinweisfrage, 14);
         QCOMPARE(sollwertAnfragen().count(QStringLiteral("sf 0 200")), 1);
     }
 };
