@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <type_traits>
 
 #include "app/Main.h"
 #include "app/Texte.h"
@@ -16,6 +17,9 @@
 const ZAVKalibrierband ZAVKalibrierbaender[5] = {
     {2, 1, 3}, {5, 4, 6}, {10, 9, 11}, {20, 19, 21}, {30, 29, 31}};
 const int ZAVKalibriersollwerte[5] = {200, 500, 1000, 2000, 3000};
+
+static_assert(std::is_standard_layout_v<ZAVKalibrierZeiten> && sizeof(ZAVKalibrierZeiten) % sizeof(int) == 0,
+              "ZAVKalibrierZeiten holds ints only");
 
 ZAVKalibrierZeiten ZAVKalibrierZeiten::Skaliert(double faktor) const
 {

@@ -281,6 +281,39 @@ private slots:
         QVERIFY(form->PanelTexteingabe->isHidden());
     }
 
+    // Tiles light by their hover index; the status tile, the value tile and the fillers clear every
+    // highlight.
+    void hover_data()
+    {
+        QTest::addColumn<QString>("kachel");
+        QTest::addColumn<QString>("leer");
+        QTest::newRow("Kalibrieren, status") << "StartKalibrierung" << "PanelKalibrierablauf";
+        QTest::newRow("Speichern, values") << "Speichern" << "PanelKalibrierWerte";
+        QTest::newRow("Justage, filler") << "Justage" << "Panel51";
+        QTest::newRow("Kundendienst, status") << "Kundendienst" << "PanelKalibrierablauf";
+    }
+
+    void hover()
+    {
+        QFETCH(QString, kachel);
+        QFETCH(QString, leer);
+        TFrameZAVKalibrierung* s = seiteMitLauf();
+        QVERIFY(s);
+        s->TimerKalibrierungAnzeigeTimer();
+        auto bewegen = [](QWidget* w) {
+            const QPoint mitte(w->width() / 2, w->height() / 2);
+            QMouseEvent e(QEvent::MouseMove, QPointF(mitte), QPointF(w->mapToGlobal(mitte)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        bewegen(s->Kachel(kachel));
+        QCOMPARE(s->BeleuchteteKachel(), s->Kachel(kachel));
+        QWidget* w = s->findChild<QWidget*>(leer);
+        QVERIFY(w);
+        bewegen(w);
+        QCOMPARE(s->BeleuchteteKachel(), nullptr);
+    }
+
     // Question 15 when the file has gone meanwhile: nothing is opened, nothing is said.
     void oeffnenOhneDatei()
     {
