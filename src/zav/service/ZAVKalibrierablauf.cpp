@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QPointer>
 #include <QSerialPort>
 #include <QTcpSocket>
 #include <QThread>
@@ -168,13 +169,28 @@ void TZAVKalibrierablauf::KalibrierungStarten()
     emit anzeigeGeaendert();
 }
 
+bool TZAVKalibrierablauf::TimerOhneSeite()
+{
+    if (SeiteDa())
+        return false;
+    // The page is freed but not yet deleted: its timers must not reach the regulator any more.
+    TimerKalibrierung.stop();
+    TimerKalibrierungTimeOut.stop();
+    TimerResetWarten.stop();
+    return true;
+}
+
 void TZAVKalibrierablauf::TimerKalibrierungTimer()
 {
+    if (TimerOhneSeite())
+        return;
+    // A freed page may be deleted during a step's wait, and this object with it.
+    const QPointer<TZAVKalibrierablauf> lebt(this);
     KalibrierSchritt();
-    if (!SeiteDa())
+    if (!lebt || !SeiteDa())
         return;
     JustageSchritt();
-    if (!SeiteDa())
+    if (!lebt || !SeiteDa())
         return;
     emit navigationFreigeben(!Laeuft());
 }
@@ -193,7 +209,8 @@ void TZAVKalibrierablauf::KalibrierSchritt()
 
     const int schritt = Kalibrierschritt;
     const quint32 verbindung = f->ZAVVerbindungsNummer;
-    auto weiter = [&] { return KalibrierungWeiter(schritt, verbindung); };
+    const QPointer<TZAVKalibrierablauf> lebt(this);
+    auto weiter = [&] { return lebt && KalibrierungWeiter(schritt, verbindung); };
 
     // Steps 5 to 9: the set point that must be echoed before the value of the previous one is taken.
     auto echoDa = [&](int sollwert) { return f->ZAVKalibriersollwert == QString::number(sollwert); };
@@ -399,6 +416,8 @@ bool TZAVKalibrierablauf::ProtokolldatenErmitteln()
 void TZAVKalibrierablauf::TimerResetWartenTimer()
 {
     TimerResetWarten.stop();
+    if (TimerOhneSeite())
+        return;
     if (Kalibrierschritt == 11) {
         Kalibrierschritt = 12;
         if (TMainForm* f = MainForm)
@@ -408,13 +427,16 @@ void TZAVKalibrierablauf::TimerResetWartenTimer()
 
 void TZAVKalibrierablauf::TimerKalibrierungTimeOutTimer()
 {
+    if (TimerOhneSeite())
+        return;
     TimeoutStoppen();
     if (KalibrierungAktiv)
         TimerKalibrierung.stop();
     else if (JustageAktiv && !TimerKalibrierung.isActive())
         TimerKalibrierung.start();
+    const QPointer<TZAVKalibrierablauf> lebt(this);
     KalibrierTimeout();
-    if (!SeiteDa())
+    if (!lebt || !SeiteDa())
         return;
     JustageTimeout();
 }
@@ -432,9 +454,12 @@ void TZAVKalibrierablauf::KalibrierTimeout()
     KalibrierungAktiv = false;
     TimerResetWarten.stop();
     Kalibrierstatus = Texte("LabelFehlerKalibrierablauf");
+    const QPointer<TZAVKalibrierablauf> lebt(this);
     if (schritt >= 3) {
         f->ZAVAbfragePause = true;
         ZAVNeustarten();
+        if (!lebt || !SeiteDa())
+            return;
         // "reset" must be on the wire before the pause, or it would leave together with the next
         // request and the restarting regulator would miss that one.
         if (f->ComPort && f->ComPort->isOpen())
@@ -450,7 +475,7 @@ void TZAVKalibrierablauf::KalibrierTimeout()
     emit anzeigeGeaendert();
     emit navigationFreigeben(!JustageAktiv);
     ZAVKalibriersollwertSetzen(0);
-    if (!SeiteDa())
+    if (!lebt || !SeiteDa())
         return;
     if (f->ZAVVerbindungsNummer != verbindung)
         Abbrechen();
@@ -503,7 +528,8 @@ void TZAVKalibrierablauf::JustageSchritt()
 
     const int schritt = Justageschritt;
     const quint32 verbindung = f->ZAVVerbindungsNummer;
-    auto weiter = [&] { return JustageWeiter(schritt, verbindung); };
+    const QPointer<TZAVKalibrierablauf> lebt(this);
+    auto weiter = [&] { return lebt && JustageWeiter(schritt, verbindung); };
     auto naechsterTakt = [&](int ms) {
         TimerKalibrierung.stop();
         TimerKalibrierung.setInterval(ms);
@@ -627,8 +653,9 @@ void TZAVKalibrierablauf::JustageTimeout()
     const quint32 verbindung = f->ZAVVerbindungsNummer;
     f->ZAVJustageErgebnis = QStringLiteral("Fehler");
     Justageschritt = 5;
+    const QPointer<TZAVKalibrierablauf> lebt(this);
     JustageBeenden();
-    if (!SeiteDa())
+    if (!lebt || !SeiteDa())
         return;
     if (f->ZAVVerbindungsNummer != verbindung)
         Abbrechen();

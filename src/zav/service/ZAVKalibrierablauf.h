@@ -111,6 +111,8 @@ private:
     bool KalibrierungWeiter(int schritt, quint32 verbindung);
     bool JustageWeiter(int schritt, quint32 verbindung);
     bool SeiteDa() const;
+    // True (and every timer stopped) once the page is no longer page 61 on screen.
+    bool TimerOhneSeite();
     // A run whose link changed under it ends here, with the navigation free.
     void Abbrechen();
     void JustagefortschrittAnzeigen(int schritt);

@@ -420,6 +420,25 @@ private slots:
         QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500"}));
     }
 
+    // Page 61 freed while a step waits (and the link stays): nothing more of the run reaches the
+    // regulator, not even by its time-out.
+    void seiteFreigegeben()
+    {
+        genaueFluesse();
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        ZAVKalibrierZeitenAktuell().MessTimeout = 100;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        WaehrendAnfrage freigeben(regler->sim, QStringLiteral("sf 0 500"),
+                                  [this] { form->SeiteFreigeben(QStringLiteral("FrameZAVKalibrierung")); });
+        seite()->KalibrierungStarten();
+        QTRY_VERIFY(freigeben.gelaufen);
+        QTRY_VERIFY(!FrameZAVKalibrierung);
+        QTest::qWait(400);
+        QCOMPARE(form->ZAVVerbindungsart, 1);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500"}));
+    }
+
     // The gauge follows the adjustment's wait: 30 at its start, 40 after 60 s, never above 85.
     void justageGauge_data()
     {
