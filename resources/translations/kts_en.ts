@@ -1865,6 +1865,41 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVKalibrierung</name>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>The PDF document could not be created.</translation>
+    </message>
+    <message>
+        <source>Kundendaten</source>
+        <translation>Customer data</translation>
+    </message>
+    <message>
+        <source>Kalibrieren</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>Anwender</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Ablageordner</source>
+        <translation>Storage folder</translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Kundendienst</source>
+        <translation>Customer service</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVRelaisbox</name>
     <message>
         <source>Konfiguration</source>

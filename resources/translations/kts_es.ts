@@ -1865,6 +1865,41 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVKalibrierung</name>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>No se pudo crear el documento PDF.</translation>
+    </message>
+    <message>
+        <source>Kundendaten</source>
+        <translation>Datos del cliente</translation>
+    </message>
+    <message>
+        <source>Kalibrieren</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Anwender</source>
+        <translation>Operario</translation>
+    </message>
+    <message>
+        <source>Ablageordner</source>
+        <translation>Carpeta de archivo</translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Kundendienst</source>
+        <translation>Servicio técnico</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVRelaisbox</name>
     <message>
         <source>Konfiguration</source>

@@ -1865,6 +1865,41 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVKalibrierung</name>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>Le document PDF n'a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Kundendaten</source>
+        <translation>Données client</translation>
+    </message>
+    <message>
+        <source>Kalibrieren</source>
+        <translation>Calibrer</translation>
+    </message>
+    <message>
+        <source>Anwender</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>Ablageordner</source>
+        <translation>Dossier de stockage</translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation>Ajustage</translation>
+    </message>
+    <message>
+        <source>Kundendienst</source>
+        <translation>Service client</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVRelaisbox</name>
     <message>
         <source>Konfiguration</source>

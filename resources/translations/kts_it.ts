@@ -1865,6 +1865,41 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVKalibrierung</name>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>Impossibile creare il documento PDF.</translation>
+    </message>
+    <message>
+        <source>Kundendaten</source>
+        <translation>Dati cliente</translation>
+    </message>
+    <message>
+        <source>Kalibrieren</source>
+        <translation>Calibrare</translation>
+    </message>
+    <message>
+        <source>Anwender</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Ablageordner</source>
+        <translation>Cartella di archiviazione</translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation>Regolazione</translation>
+    </message>
+    <message>
+        <source>Kundendienst</source>
+        <translation>Assistenza clienti</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVRelaisbox</name>
     <message>
         <source>Konfiguration</source>

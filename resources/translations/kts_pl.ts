@@ -1865,6 +1865,41 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVKalibrierung</name>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>Nie można utworzyć dokumentu PDF.</translation>
+    </message>
+    <message>
+        <source>Kundendaten</source>
+        <translation>Dane klienta</translation>
+    </message>
+    <message>
+        <source>Kalibrieren</source>
+        <translation>Kalibruj</translation>
+    </message>
+    <message>
+        <source>Anwender</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Ablageordner</source>
+        <translation>Folder zapisu</translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation>Justowanie</translation>
+    </message>
+    <message>
+        <source>Kundendienst</source>
+        <translation>Serwis</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Zapisz</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVRelaisbox</name>
     <message>
         <source>Konfiguration</source>

@@ -98,6 +98,9 @@ void TMainForm::FormKeyPress(int key)
             BefehlAusfuehren(252);
     } else if (key == 27) {
         if (!hinweisSichtbar) {
+            // The Home tile is locked while a calibration runs; its key must not get round that.
+            if (KalibrierungSperrtNavigation())
+                return;
             BefehlAusfuehren(255);
             return;
         }

@@ -142,6 +142,11 @@ public:
     bool ZAVKalibrierprotokollErstellen();
     bool ZAVKalibrierprotokollOeffnen();
     bool ZAVJustageStarten();
+    // ---- calibration page (src/zav/service/ZAV_Kalibrierung.cpp) ----
+    // Opens a written protocol (absolute path) with the desktop's PDF viewer; tests replace it.
+    std::function<bool(const QString& datei)> KalibrierprotokollOeffner;
+    // A calibration or adjustment runs on a linked regulator: Escape does not act as Home then.
+    bool KalibrierungSperrtNavigation() const;
     bool ZAVUpdateSeiteVorhanden();                  // firmware-update page
     bool ZAVUpdateFirmwaredateiWaehlen();
     bool ZAVUpdateStartFreigeben(bool frei);

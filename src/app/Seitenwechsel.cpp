@@ -52,6 +52,7 @@
 #include "zav/pages/ZAV_Ventilfrequenz.h"
 #include "zav/pages/ZAV_Verbindung.h"
 #include "zav/pages/ZAV_Verbindungseinstellung.h"
+#include "zav/service/ZAV_Kalibrierung.h"
 #include "zav/service/ZAV_Update.h"
 
 namespace {
@@ -156,6 +157,7 @@ const QList<FrameEintrag>& FrameListe()
         // Also cleared by the others, so a lit tile never stays lit when the pointer leaves.
         SEITE(FrameZAVAusgangsstaudruck, "ZAVAusgangsstaudruck"),
         SEITE(FrameZAVFlussOffset, "ZAVFlussOffset"),
+        SEITE(FrameZAVKalibrierung, "ZAVKalibrierung"),
         SEITE(FrameQYNMonitoring, ""), // no hover procedure
         SEITE(FrameDWUHome, "DWUHome"),
         SEITE(FrameDWUEinstellungen, "DWUEinstellungen"),
@@ -552,6 +554,11 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
         Freigeben({"FrameZAVEinstellungenZAV", "FrameZAVGasFlussDR"});
         FrameErstellen(FrameZAVGasFlussDR, PanelMain);
         titel("LabelGasFlussDR");
+        break;
+    case 61:
+        Freigeben({"FrameZAVEinstellungen", "FrameZAVKalibrierung"});
+        FrameErstellen(FrameZAVKalibrierung, PanelMain);
+        titel("LabelKalibrierung");
         break;
     case 14: {
         Freigeben({"FrameQYNHome", "FrameQYNMonitoring"});

@@ -68,6 +68,12 @@ const char* const Hilfe =
     "  variant net|basic    reported variant\n"
     "  drift on|off         let the values move every second\n"
     "  log on|off           also log the replies\n"
+    "  calflow SP V[,V...]  fine flow \"ii 1\" (0.01 l/min) at calibration set point SP: the n-th\n"
+    "                       \"sf 0 SP\" serves the n-th value, the last repeats\n"
+    "  setpoint take|keep   take calibration set points, or keep (and echo) the old one\n"
+    "  adjust CODE [MS]     result code of the adjustment's end command, and its duration\n"
+    "  adjustline TEXT|-|default  start line of the adjustment (\"-\": none)\n"
+    "  adjustend on|off     report the adjustment's end\n"
     "  show                 print the main state\n"
     "  help                 this text";
 
@@ -261,6 +267,29 @@ int main(int argc, char** argv)
             sim.setDrift(an);
         } else if (k == QLatin1String("log") && anAus) {
             antwortenLoggen = an;
+        } else if (k == QLatin1String("calflow") && w.size() == 3 && ganzzahl(a, &v)) {
+            QList<int> werte;
+            for (const QString& t : w.at(2).split(QLatin1Char(','))) {
+                int f = 0;
+                if (!ganzzahl(t, &f) || f < 0) {
+                    melden(QStringLiteral("? calflow SP V[,V...]"));
+                    return;
+                }
+                werte.append(f);
+            }
+            z.kalibrierFeinfluss[v] = werte;
+        } else if (k == QLatin1String("setpoint") && (a == QLatin1String("take") || a == QLatin1String("keep"))) {
+            z.sollwertUebernehmen = a == QLatin1String("take");
+        } else if (k == QLatin1String("adjust") && ganzzahl(a, &v)) {
+            z.justageErgebnis = v;
+            int ms = 0;
+            if (w.size() > 2 && ganzzahl(w.at(2), &ms) && ms >= 0)
+                z.justageDauerMs = ms;
+        } else if (k == QLatin1String("adjustline") && w.size() >= 2) {
+            const QString text = zeile.section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty);
+            z.justageStartZeile = text == QLatin1String("default") ? QByteArray() : text.toLatin1();
+        } else if (k == QLatin1String("adjustend") && anAus) {
+            z.justageEndeMelden = an;
         } else if (k == QLatin1String("show")) {
             const ZavSimEinstellungen& e = z.einstellungen;
             const ZavSimMesswerte& m = z.messwerte;

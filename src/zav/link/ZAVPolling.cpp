@@ -3,6 +3,7 @@
 #include "zav/link/Zav_funktionen.h"
 #include "zav/pages/ZAV_Betriebsdaten.h"
 #include "zav/pages/ZAV_Fehlerspeicher.h"
+#include "zav/service/ZAV_Kalibrierung.h"
 
 // The poll: while a regulator is linked, TimerZAVDatenabfrage asks it for the values of the page
 // on screen. Every query waits for its reply, so a tick lasts as long as its replies take, and the
@@ -19,10 +20,9 @@ constexpr int SeiteKalibrierung = 61;
 // Each hook is where that page's operation is called once the page exists; until then there is
 // no page, and the tick's queries alone keep the record current.
 
-// Waiting for the calibration page: FrameZAVKalibrierung && FrameZAVKalibrierung->JustageAnzeigeAktiv.
 bool KalibrierungJustageAnzeigeAktiv()
 {
-    return false;
+    return FrameZAVKalibrierung && FrameZAVKalibrierung->JustageAnzeigeAktiv();
 }
 
 void FehlerspeicherAnzeigen()
@@ -104,7 +104,7 @@ void Monitoring(TMainForm* f)
 
 void Kalibrierung(TMainForm* f)
 {
-    f->TimerZAVDatenabfrage.setInterval(250);
+    f->TimerZAVDatenabfrage.setInterval(ZAVKalibrierZeitenAktuell().Abfrage);
     // An adjustment in progress talks to the regulator itself.
     if (KalibrierungJustageAnzeigeAktiv())
         return;

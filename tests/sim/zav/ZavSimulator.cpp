@@ -113,10 +113,11 @@ ZavSimulator::ZavSimulator(QObject* parent)
     connect(&m_justageStartTimer, &QTimer::timeout, this, [this] {
         if (!m_justageLaeuft)
             return;
-        if (!m_stumm)
-            senden(m_justageQuelle,
-                   m_justageSchnell ? "Start Schnell Kalibrierung" : "Start Auto Kalibrierung");
-        m_justageEndeTimer.start(qMax(0, m_zustand.justageDauerMs));
+        const QByteArray start = justageStartZeile();
+        if (!m_stumm && !start.isEmpty())
+            senden(m_justageQuelle, start);
+        if (m_zustand.justageEndeMelden)
+            m_justageEndeTimer.start(qMax(0, m_zustand.justageDauerMs));
     });
     connect(&m_justageEndeTimer, &QTimer::timeout, this, [this] {
         if (!m_justageLaeuft)
@@ -407,7 +408,7 @@ QByteArray ZavSimulator::antwortIntern(const QList<QByteArray>& teile, const QBy
             return fehler(3);
         int fein = 0;
         if (z.kalibriersollwert > 0)
-            fein = z.kalibriersollwert + z.feinflussAbweichung;
+            fein = kalibrierFeinflussAktuell();
         else if (z.eingeschaltet)
             fein = z.messwerte.durchflussZehntel * 10;
         return "ii 1 " + num(qMax(0, fein));
@@ -423,7 +424,8 @@ QByteArray ZavSimulator::antwortIntern(const QList<QByteArray>& teile, const QBy
             if (!zahl(teile.at(2), 0, 3000, &soll)
                 || (soll != 0 && soll != 200 && soll != 500 && soll != 1000 && soll != 2000 && soll != 3000))
                 return fehler(3);
-            z.kalibriersollwert = soll;
+            if (kalibrierSollwertBefehl(soll))
+                z.kalibriersollwert = soll;
         }
         return "sf 0 " + num(z.kalibriersollwert);
     }
@@ -512,6 +514,37 @@ void ZavSimulator::justageStarten(bool schnell)
     m_justageQuelle = m_aktuelleQuelle;
     m_justageEndeTimer.stop();
     m_justageStartTimer.start(qMax(0, m_zustand.justageStartVerzoegerungMs));
+}
+
+// ---- calibration check and adjustment ----
+
+bool ZavSimulator::kalibrierSollwertBefehl(int sollwert)
+{
+    if (!m_zustand.sollwertUebernehmen)
+        return false;
+    ++m_sollwertBefehle[sollwert];
+    return true;
+}
+
+int ZavSimulator::kalibrierFeinflussAktuell() const
+{
+    const ZavSimZustand& z = m_zustand;
+    const int soll = z.kalibriersollwert;
+    const QList<int> liste = z.kalibrierFeinfluss.value(soll);
+    if (soll <= 0 || liste.isEmpty())
+        return soll > 0 ? soll + z.feinflussAbweichung : 0;
+    const int n = qMax(1, m_sollwertBefehle.value(soll));
+    return liste.at(qMin(n, int(liste.size())) - 1);
+}
+
+QByteArray ZavSimulator::justageStartZeile() const
+{
+    const QByteArray& z = m_zustand.justageStartZeile;
+    if (z == "-")
+        return QByteArray();
+    if (!z.isEmpty())
+        return z;
+    return m_justageSchnell ? "Start Schnell Kalibrierung" : "Start Auto Kalibrierung";
 }
 
 void ZavSimulator::zeileEmpfangen(const QByteArray& zeile, Quelle quelle)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -108,6 +109,15 @@ struct ZavSimZustand
     int justageStartVerzoegerungMs = 500;    // until "Start ... Kalibrierung"
     int justageDauerMs = 5000;               // until "Autokalibrierung ... erfolgreich beendet"
 
+    // Calibration check and adjustment, for the calibration page's scripted runs
+    // Fine flow ("ii 1", 0.01 l/min) per set point: the n-th "sf 0 N" of a set point serves the n-th
+    // value of its list (the last one repeats). A set point without a list serves itself plus
+    // feinflussAbweichung.
+    QMap<int, QList<int>> kalibrierFeinfluss;
+    bool sollwertUebernehmen = true;   // false: refuses new set points and echoes the one it keeps
+    QByteArray justageStartZeile;      // replaces the start line; "-" sends none
+    bool justageEndeMelden = true;     // false: the adjustment never reports its end
+
     ZavSimZustand();
     bool firmwareMindestens(int major, int minor, int patch) const;
     QByteArray firmwareText() const;
@@ -165,6 +175,9 @@ public:
     // test that edits zustand() directly and then restarts the regulator.
     void alsGespeichertUebernehmen();
 
+    // The fine flow "ii 1" serves now (0.01 l/min), from the calibration set point table.
+    int feinfluss() const { return kalibrierFeinflussAktuell(); }
+
     QStringList protokoll() const { return m_protokoll; } // the last MaxProtokoll requests
     static constexpr int MaxProtokoll = 100000;
     void protokollLeeren() { m_protokoll.clear(); }
@@ -198,6 +211,10 @@ private:
     void tcpLesen();
     void neustartAusfuehren();
     void justageStarten(bool schnell);
+    // Calibration check: a set point command (true: taken), the fine flow it serves.
+    bool kalibrierSollwertBefehl(int sollwert);
+    int kalibrierFeinflussAktuell() const;
+    QByteArray justageStartZeile() const;
     QByteArray muellZeile();
 
     ZavSimZustand m_zustand;
@@ -235,6 +252,7 @@ private:
     bool m_justageLaeuft = false;
     bool m_justageFertig = false;
     bool m_justageSchnell = false;
+    QMap<int, int> m_sollwertBefehle; // commands per set point since the simulator started
 
     // pty
     int m_ptyMaster = -1;

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+#include "zav/service/ZAVKalibrierZeiten.h"
+
+// Tolerance bands of the five set points 2, 5, 10, 20 and 30 l/min, bounds included.
+struct ZAVKalibrierband
+{
+    double Sollwert;
+    double Unten;
+    double Oben;
+};
+extern const ZAVKalibrierband ZAVKalibrierbaender[5];
+// The regulator's set points in 1/100 l/min, in the order of the bands.
+extern const int ZAVKalibriersollwerte[5];
+
+// True when every value lies within its band (a value that is not a number fails).
+bool ZAVKalibrierwerteImBand(const double werte[5]);
+// Result codes of an adjustment that count as failure: "202".."207" and "Fehler".
+bool ZAVJustageFehlgeschlagen(const QString& ergebnis);
+
+// What the protocol needs of a run, taken at its step 14.
+struct ZAVKalibrierprotokollKopf
+{
+    QString Geraetetyp;   // "ZAV 2" or "ZAV 2 Net"
+    QString Dateityp;     // "ZAV_2" or "ZAV_2_Net"
+    QString Seriennummer;
+    QString Firmware;
+    QString Datum;        // date and time for the reader, minutes
+    QString Zeitstempel;  // yyyyMMdd_HHmmss, part of the file name
+};
+
+// The calibration and the adjustment of the calibration page: two state machines on one step
+// timer and one time-out timer. They talk to the regulator through the command set and to the
+// user through the signals; they own no widget, so the page only mirrors their state.
+//
+// Every request waits for its reply in a nested event loop. Meanwhile the page may be freed (link
+// lost: the home page replaces it), the link may change, or the time-out may end the step; after
+// each wait the step checks all three and stops when anything moved under it.
+class TZAVKalibrierablauf : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TZAVKalibrierablauf(const ZAVKalibrierZeiten& zeiten, QObject* parent = nullptr);
+
+    // The page reports whether it is still the page 61 on screen (set by the page).
+    std::function<bool()> SeiteVorhanden;
+
+    // ---- operations ----
+    void KalibrierungStarten();
+    void JustageStarten();
+    void KalibrierSchritt();
+    void JustageSchritt();
+    bool KalibrierwertePruefen();
+    bool ProtokolldatenErmitteln();
+
+    // ---- timer events ----
+    void TimerKalibrierungTimer();
+    void TimerKalibrierungTimeOutTimer();
+    void TimerResetWartenTimer();
+
+    // ---- state ----
+    bool KalibrierungAktiv = false;
+    bool ProtokollBereit = false;
+    bool KalibrierungOk = false;
+    bool JustageAktiv = false;
+    bool JustageAnzeigeAktiv = false;
+    bool JustageSchnell = false;
+    int Kalibrierschritt = 0;
+    int Justageschritt = 0;
+    int JustageTakte = 0;
+    bool GasfaktorGesendet = false;
+    bool GasartGesendet = false;
+    int PlausibilitaetsVersuche = 0;
+    QString Kalibrierstatus;
+    double Kalibriermesswerte[5] = {};
+    QString Wertetexte[5];       // the value labels of the page
+    double Kalibrierdruck = 0.0;
+    QString Kalibrierergebnis;   // "Ok" or "Error"
+    ZAVKalibrierprotokollKopf Protokoll;
+    int Gaugeposition = 0;
+
+    QTimer TimerKalibrierung;
+    QTimer TimerKalibrierungTimeOut;
+    QTimer TimerResetWarten;
+
+    const ZAVKalibrierZeiten& Zeiten() const { return m_zeiten; }
+    bool Laeuft() const { return KalibrierungAktiv || JustageAktiv; }
+
+signals:
+    // A notice with its question id; the page shows it on the main form's notice panel.
+    void hinweis(const QString& text, int frage, bool ok, bool ja, bool nein);
+    // Home, back and quit: true frees them, false locks them.
+    void navigationFreigeben(bool frei);
+    void beendenSperren();
+    void anzeigeGeaendert();
+
+private:
+    void Timeout(int ms);
+    void TimeoutStoppen();
+    void Takt(int ms);
+    void GaugeSetzen(int position);
+    void WertZeigen(int index, double wert);
+    // After a wait: the page, the link and the step are the ones the step began with.
+    bool KalibrierungWeiter(int schritt, quint32 verbindung);
+    bool JustageWeiter(int schritt, quint32 verbindung);
+    bool SeiteDa() const;
+    // True (and every timer stopped) once the page is no longer page 61 on screen.
+    bool TimerOhneSeite();
+    // A run whose link changed under it ends here, with the navigation free.
+    void Abbrechen();
+    void JustagefortschrittAnzeigen(int schritt);
+    void JustageBeenden();
+    void KalibrierTimeout();
+    void JustageTimeout();
+
+    ZAVKalibrierZeiten m_zeiten;
+};

@@ -1,0 +1,268 @@
+#include "zav/service/ZAVKalibrierprotokoll.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+const char* const ZAVKalibrierprotokollHintergrund = ":/images/kalibrierprotokoll.jpg";
+
+namespace {
+
+class Protokoll {
+    Q_DECLARE_TR_FUNCTIONS(TFrameZAVKalibrierung)
+};
+
+using Art = ZAVProtokollElement::Art;
+
+ZAVProtokollElement Element(const QString& name, Art art, const QRectF& r, const QString& text = QString(),
+                            double groesse = 0.0)
+{
+    ZAVProtokollElement e;
+    e.Name = name;
+    e.art = art;
+    e.Rechteck = r;
+    e.Text = text;
+    e.Schriftgroesse = groesse;
+    return e;
+}
+
+// Panels of the template: their elements are placed relative to them.
+constexpr double KundeX = 90, KundeY = 312;
+constexpr double TabelleX = 90, TabelleY = 504;
+constexpr double ServiceX = 90, ServiceY = 957;
+constexpr double TabelleBreite = 644;
+
+QByteArray XmpMetadaten(const ZAVProtokollModell& m, const QDateTime& zeit)
+{
+    // Qt's writer has no author field; the author lives in the document's XMP packet.
+    const QDateTime mitVersatz = zeit.toOffsetFromUtc(zeit.offsetFromUtc());
+    QString x;
+    x += QStringLiteral("<?xpacket begin=\"") + QChar(0xFEFF) + QStringLiteral("\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n");
+    x += QStringLiteral("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                        "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+                        "<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n"
+                        "</rdf:Description>\n"
+                        "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
+                        "<xmp:CreatorTool>%2</xmp:CreatorTool>\n"
+                        "<xmp:CreateDate>%3</xmp:CreateDate>\n"
+                        "</rdf:Description>\n"
+                        "</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>")
+             .arg(m.Autor.toHtmlEscaped(), m.Ersteller.toHtmlEscaped(), mitVersatz.toString(Qt::ISODate));
+    return x.toUtf8();
+}
+
+} // namespace
+
+const ZAVProtokollElement* ZAVProtokollModell::Element(const QString& name) const
+{
+    for (const ZAVProtokollElement& e : Elemente)
+        if (e.Name == name)
+            return &e;
+    return nullptr;
+}
+
+QString ZAVKalibrierprotokollDateiname(const QString& dateityp, const QString& seriennummer,
+                                       const QString& zeitstempel)
+{
+    return QStringLiteral("Recalibration_") + dateityp + QLatin1Char('_') + seriennummer + QLatin1Char('_')
+           + zeitstempel + QStringLiteral(".pdf");
+}
+
+ZAVProtokollModell ZAVKalibrierprotokollBilden(const ZAVKalibrierprotokollInhalt& d)
+{
+    ZAVProtokollModell m;
+    m.Autor = QStringLiteral("Kelmor Tuvask");
+    m.Ersteller = QStringLiteral("Kelmor Tuvask");
+    QList<ZAVProtokollElement>& el = m.Elemente;
+
+    el.append(Element(QStringLiteral("PRJpegImage2"), Art::Bild, QRectF(10, 7, 772, 1100),
+                      QString::fromLatin1(ZAVKalibrierprotokollHintergrund)));
+
+    // Customer block, 16 pt.
+    const double kundeTops[4] = {10, 40, 70, 100};
+    for (int i = 0; i < 4; ++i)
+        el.append(Element(QStringLiteral("PRRahmenKunde%1").arg(i + 1), Art::Rahmen,
+                          QRectF(KundeX, KundeY + kundeTops[i], 420, i < 3 ? 30 : 82)));
+    const QString kunde[3] = {d.KundenName, d.KundenStrasse, d.KundenPLZOrt};
+    const char* kundeNamen[3] = {"PRLabelKundenname", "PRLabelKundenStrasse", "PRLabelKundenOrt"};
+    for (int i = 0; i < 3; ++i) {
+        ZAVProtokollElement e = Element(QLatin1String(kundeNamen[i]), Art::Text,
+                                        QRectF(KundeX + 20, KundeY + 17 + 30 * i, 360, 18), kunde[i], 16);
+        e.Abschneiden = true;
+        el.append(e);
+    }
+    {
+        ZAVProtokollElement e = Element(QStringLiteral("PRTextKundenBemerkung"), Art::Fliesstext,
+                                        QRectF(KundeX + 20, KundeY + 107, 381, 62), d.KundenBemerkung, 16);
+        e.Zeilenabstand = 14;
+        el.append(e);
+    }
+
+    // Device and result table, 15 pt: each cell framed.
+    auto zeile = [&](double top, double hoehe, double spalte, const char* name, const QString& text) {
+        el.append(Element(QStringLiteral("PRRahmen_") + QLatin1String(name), Art::Rahmen,
+                          QRectF(TabelleX, TabelleY + top, spalte, hoehe)));
+        el.append(Element(QLatin1String(name), Art::Text, QRectF(TabelleX + 8, TabelleY + top + 7, spalte - 12, 18),
+                          text, 15));
+    };
+    auto wertRahmen = [&](double top, double hoehe, double links, double breite, const QString& name) {
+        el.append(Element(QStringLiteral("PRRahmen_") + name, Art::Rahmen,
+                          QRectF(TabelleX + links, TabelleY + top, breite, hoehe)));
+    };
+    auto wert = [&](const char* name, double links, double top, double breite, const QString& text,
+                    bool zentriert = false, bool abschneiden = false) {
+        ZAVProtokollElement e = Element(QLatin1String(name), Art::Text,
+                                        QRectF(TabelleX + links, TabelleY + top + 7, breite, 18), text, 15);
+        e.Zentriert = zentriert;
+        e.Abschneiden = abschneiden;
+        el.append(e);
+    };
+
+    struct Zeile { double top; const char* caption; const char* text; const char* wertName; QString wert; };
+    const Zeile kopf[5] = {
+        {20, "PRLabelZAVVariante", "Device", "PRLabelZAVTyp", d.Geraetetyp},
+        {50, "PRLabelSeriennummer", "Serial Number", "PRLabelSerialNumber", d.Seriennummer},
+        {80, "PRLabelSoftware", "Firmware Version", "PRLabelSoftwareRev", d.Firmware},
+        {130, "PRLabelDruck", "Calibration Pressure [bar]", "PRLabelKalibrierdruck", d.Druck},
+        {160, "PRLabel4", "Calibration Medium", "PRLabel3", QStringLiteral("compressed air")},
+    };
+    for (const Zeile& z : kopf) {
+        zeile(z.top, 30, 220, z.caption, QLatin1String(z.text));
+        wertRahmen(z.top, 30, 220, TabelleBreite - 220, QLatin1String(z.wertName));
+        wert(z.wertName, 240, z.top, TabelleBreite - 250, z.wert);
+    }
+
+    zeile(200, 30, 220, "PRLabelGasFlow", QStringLiteral("Gas Flow Rate [l/min]"));
+    zeile(230, 30, 220, "PRLabelMesswerte", QStringLiteral("Measured Values [l/min]"));
+    static const char* const sollTexte[5] = {"2", "5", "10", "20", "30"};
+    static const char* const ergebnisNamen[5] = {"PRLabel2lminErgebnis", "PRLabel5lminErgebnis",
+                                                 "PRLabel10lminErgebnis", "PRLabel20lminErgebnis",
+                                                 "PRLabel30lminErgebnis"};
+    for (int i = 0; i < 5; ++i) {
+        const double links = 220 + 80 * i;
+        wertRahmen(200, 30, links, 80, QStringLiteral("PRSollwert%1").arg(i + 1));
+        wertRahmen(230, 30, links, 80, QLatin1String(ergebnisNamen[i]));
+        const QByteArray sollName = QByteArray("PRLabelSollwert") + sollTexte[i];
+        wert(sollName.constData(), links + 20, 200, 40, QLatin1String(sollTexte[i]), true);
+        el.last().Name = QString::fromLatin1(sollName); // the byte array dies with the loop
+        wert(ergebnisNamen[i], links + 20, 230, 40, d.Messwerte[i], true);
+    }
+
+    zeile(260, 30, 220, "PRLabelKalibrierergebnis", QStringLiteral("Recalibration Result"));
+    wertRahmen(260, 30, 220, 80, QStringLiteral("PRLabelKalibrierung"));
+    wert("PRLabelKalibrierung", 230, 260, 60, d.Ergebnis, true);
+
+    zeile(304, 30, 160, "PRLabel28", QStringLiteral("Date"));
+    wertRahmen(304, 30, 160, TabelleBreite - 160, QStringLiteral("PRLabelKalDatum"));
+    wert("PRLabelKalDatum", 180, 304, TabelleBreite - 190, d.Datum);
+    zeile(334, 30, 160, "PRLabel2", QStringLiteral("Filename"));
+    wertRahmen(334, 30, 160, TabelleBreite - 160, QStringLiteral("PRLabelPDFDokument"));
+    wert("PRLabelPDFDokument", 180, 334, 450, d.Dateiname, false, true);
+    zeile(364, 30, 160, "PRLabel1", QStringLiteral("Operator"));
+    wertRahmen(364, 30, 160, TabelleBreite - 160, QStringLiteral("PRLabelMitarbeiter"));
+    wert("PRLabelMitarbeiter", 180, 364, 180, d.Anwender, false, true);
+    zeile(394, 50, 160, "PRLabelUnterschrift", QStringLiteral("Signature"));
+    wertRahmen(394, 50, 160, 320, QStringLiteral("PRUnterschrift"));
+
+    // Service block, 16 pt.
+    for (int i = 0; i < 3; ++i)
+        el.append(Element(QStringLiteral("PRRahmenService%1").arg(i + 1), Art::Rahmen,
+                          QRectF(ServiceX, ServiceY + 30 * i, 400, 30)));
+    el.append(Element(QStringLiteral("PRLabelServiceName"), Art::Text, QRectF(ServiceX + 20, ServiceY + 7, 360, 18),
+                      d.ServiceName, 16));
+    el.append(Element(QStringLiteral("PRLabelServiceStrasse"), Art::Text,
+                      QRectF(ServiceX + 20, ServiceY + 37, 140, 18), d.ServiceStrasse, 16));
+    el.append(Element(QStringLiteral("PRLabelServiceOrt"), Art::Text, QRectF(ServiceX + 20, ServiceY + 67, 140, 18),
+                      d.ServiceOrt, 16));
+    el.append(Element(QStringLiteral("PRLabel5"), Art::Text, QRectF(ServiceX + 20, ServiceY + 96, 400, 18),
+                      QStringLiteral("Recalibration recommended every 12 months."), 16));
+    return m;
+}
+
+void ZAVKalibrierprotokollZeichnen(const ZAVProtokollModell& modell, QPainter& p)
+{
+    p.save();
+    for (const ZAVProtokollElement& e : modell.Elemente) {
+        switch (e.art) {
+        case Art::Bild: {
+            const QImage bild(e.Text);
+            if (!bild.isNull())
+                p.drawImage(e.Rechteck, bild);
+            break;
+        }
+        case Art::Rahmen:
+            p.setPen(QPen(Qt::black, 0.8));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(e.Rechteck);
+            break;
+        case Art::Text:
+        case Art::Fliesstext: {
+            QFont f;
+            f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+            f.setPointSizeF(e.Schriftgroesse);
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(Qt::black);
+            if (e.art == Art::Fliesstext) {
+                p.save();
+                p.setClipRect(e.Rechteck);
+                p.drawText(e.Rechteck, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.Text);
+                p.restore();
+                break;
+            }
+            int ausrichtung = (e.Zentriert ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine;
+            if (!e.Abschneiden)
+                ausrichtung |= Qt::TextDontClip;
+            p.save();
+            if (e.Abschneiden)
+                p.setClipRect(e.Rechteck.adjusted(0, -4, 0, 4));
+            p.drawText(e.Rechteck, ausrichtung, e.Text);
+            p.restore();
+            break;
+        }
+        }
+    }
+    p.restore();
+}
+
+bool ZAVKalibrierprotokollSchreiben(const ZAVProtokollModell& modell, const QString& datei, QString* fehler)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    bool gezeichnet = false;
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setResolution(72);
+        pdf.setPageLayout(QPageLayout(QPageSize(modell.Seite, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pdf.setCreator(modell.Ersteller);
+        pdf.setTitle(QStringLiteral("Recalibration"));
+        pdf.setDocumentXmpMetadata(XmpMetadaten(modell, QDateTime::currentDateTime()));
+        QPainter p;
+        if (p.begin(&pdf)) {
+            ZAVKalibrierprotokollZeichnen(modell, p);
+            gezeichnet = p.end();
+        }
+    }
+    const QByteArray daten = puffer.data();
+    if (!gezeichnet || daten.isEmpty()) {
+        if (fehler)
+            *fehler = Protokoll::tr("Das PDF-Dokument konnte nicht erzeugt werden.");
+        return false;
+    }
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size() || !f.commit()) {
+        if (fehler)
+            *fehler = f.errorString();
+        return false;
+    }
+    return true;
+}

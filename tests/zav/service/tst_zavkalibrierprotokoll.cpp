@@ -1,0 +1,334 @@
+#include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/Hinweis.h"
+#include "app/Main.h"
+#include "app/Texte.h"
+#include "zav/service/ZAVKalibrierprotokoll.h"
+#include "zav/service/ZAV_Kalibrierung.h"
+
+// The calibration protocol: its model (what stands where), the PDF it becomes, its file name, and
+// the page's save and open operations with their failure and double-tap rules. No regulator: the
+// run's data are set as step 14 leaves them.
+class TestZAVKalibrierprotokoll : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainForm> form;
+    QTemporaryDir ablage;
+    QStringList geoeffnet;
+
+    static ZAVKalibrierprotokollInhalt Beispiel()
+    {
+        ZAVKalibrierprotokollInhalt d;
+        d.KundenName = QStringLiteral("Schweißtechnik Nord GmbH");
+        d.KundenStrasse = QStringLiteral("Hafenstraße 12");
+        d.KundenPLZOrt = QStringLiteral("24103 Kiel");
+        d.KundenBemerkung = QStringLiteral("Roboterzelle 3, Regler am Drahtvorschub");
+        d.Geraetetyp = QStringLiteral("ZAV 2 Net");
+        d.Seriennummer = QStringLiteral("34567");
+        d.Firmware = QStringLiteral("A.1.9.0");
+        d.Druck = QStringLiteral("4,0");
+        const char* werte[5] = {"2,0", "5,1", "9,9", "20,0", "29,0"};
+        for (int i = 0; i < 5; ++i)
+            d.Messwerte[i] = QLatin1String(werte[i]);
+        d.Ergebnis = QStringLiteral("Ok");
+        d.Datum = QStringLiteral("31.01.2024 14:25");
+        d.Dateiname = ZAVKalibrierprotokollDateiname(QStringLiteral("ZAV_2_Net"), d.Seriennummer,
+                                                     QStringLiteral("20240131_142530"));
+        d.Anwender = QStringLiteral("M. Berger");
+        d.ServiceName = QStringLiteral("Kelmor Service Ost");
+        d.ServiceStrasse = QStringLiteral("Ringweg 4");
+        d.ServiceOrt = QStringLiteral("01067 Dresden");
+        return d;
+    }
+
+    TFrameZAVKalibrierung* seiteMitLauf()
+    {
+        form->AktuelleSeite = 43;
+        form->SeiteWechseln(61);
+        if (!QTest::qWaitFor([] { return !FrameZAVKalibrierung.isNull(); }, 5000))
+            return nullptr;
+        if (!QTest::qWaitFor([this] { return !form->TimerMenu.isActive(); }, 5000))
+            return nullptr;
+        TZAVKalibrierablauf* a = FrameZAVKalibrierung->Ablauf();
+        form->ZAVNetVariante = false;
+        form->ZAVSeriennummer = 4711;
+        form->ZAVFirmwareText = QStringLiteral("A.1.9.0");
+        const double werte[5] = {2.0, 5.0, 10.0, 20.0, 30.0};
+        for (int i = 0; i < 5; ++i)
+            a->Kalibriermesswerte[i] = werte[i];
+        a->KalibrierwertePruefen();
+        a->ProtokolldatenErmitteln();
+        return FrameZAVKalibrierung.data();
+    }
+
+    // pdftotext of a PDF file, or a null string when poppler-utils are missing.
+    static QString PdfText(const QString& datei)
+    {
+        const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (programm.isEmpty())
+            return QString();
+        QProcess p;
+        p.start(programm, {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+        if (!p.waitForFinished(30000))
+            return QString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ZAVKalibrierZeitenAktuell() = ZAVKalibrierZeiten().Skaliert(0.1);
+        TMainForm::SplashDauerMs = 0;
+        form = std::make_unique<TMainForm>();
+        form->resize(800, 480);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        QVERIFY(ablage.isValid());
+        form->KalibrierprotokollOeffner = [this](const QString& datei) {
+            geoeffnet.append(datei);
+            return true;
+        };
+    }
+
+    void cleanupTestCase()
+    {
+        form.reset();
+        ZAVKalibrierZeitenAktuell() = ZAVKalibrierZeiten();
+    }
+
+    void cleanup()
+    {
+        form->AlleSeitenFreigeben({});
+        form->PanelHinweis->hide();
+        QTRY_VERIFY(!FrameZAVKalibrierung);
+        geoeffnet.clear();
+    }
+
+    void dateiname()
+    {
+        QCOMPARE(ZAVKalibrierprotokollDateiname(QStringLiteral("ZAV_2_Net"), QStringLiteral("12345"),
+                                                QStringLiteral("20240131_142530")),
+                 QStringLiteral("Recalibration_ZAV_2_Net_12345_20240131_142530.pdf"));
+        QCOMPARE(ZAVKalibrierprotokollDateiname(QStringLiteral("ZAV_2"), QStringLiteral("7"),
+                                                QStringLiteral("20231201_080000")),
+                 QStringLiteral("Recalibration_ZAV_2_7_20231201_080000.pdf"));
+    }
+
+    // The background is a JPEG of 772 x 1100 covering the page at (10, 7).
+    void hintergrund()
+    {
+        QImageReader leser(QString::fromLatin1(ZAVKalibrierprotokollHintergrund));
+        QCOMPARE(leser.format(), QByteArray("jpeg"));
+        QCOMPARE(leser.size(), QSize(772, 1100));
+        const ZAVProtokollModell m = ZAVKalibrierprotokollBilden(Beispiel());
+        const ZAVProtokollElement* bild = m.Element(QStringLiteral("PRJpegImage2"));
+        QVERIFY(bild);
+        QCOMPARE(bild->Rechteck, QRectF(10, 7, 772, 1100));
+        QCOMPARE(m.Seite, QSizeF(792, 1120));
+    }
+
+    void elemente_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRectF>("rechteck");
+        QTest::newRow("customer") << "PRLabelKundenname" << "Schweißtechnik Nord GmbH" << QRectF(110, 329, 360, 18);
+        QTest::newRow("town") << "PRLabelKundenOrt" << "24103 Kiel" << QRectF(110, 389, 360, 18);
+        QTest::newRow("comment") << "PRTextKundenBemerkung" << "Roboterzelle 3, Regler am Drahtvorschub"
+                                 << QRectF(110, 419, 381, 62);
+        QTest::newRow("device") << "PRLabelZAVTyp" << "ZAV 2 Net" << QRectF(330, 531, 394, 18);
+        QTest::newRow("medium") << "PRLabel3" << "compressed air" << QRectF(330, 671, 394, 18);
+        QTest::newRow("30 l/min") << "PRLabel30lminErgebnis" << "29,0" << QRectF(650, 741, 40, 18);
+        QTest::newRow("result") << "PRLabelKalibrierung" << "Ok" << QRectF(320, 771, 60, 18);
+        QTest::newRow("file") << "PRLabelPDFDokument" << "Recalibration_ZAV_2_Net_34567_20240131_142530.pdf"
+                              << QRectF(270, 845, 450, 18);
+        QTest::newRow("operator") << "PRLabelMitarbeiter" << "M. Berger" << QRectF(270, 875, 180, 18);
+        QTest::newRow("service") << "PRLabelServiceName" << "Kelmor Service Ost" << QRectF(110, 964, 360, 18);
+        QTest::newRow("recommendation") << "PRLabel5" << "Recalibration recommended every 12 months."
+                                        << QRectF(110, 1053, 400, 18);
+    }
+
+    void elemente()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QRectF, rechteck);
+        const ZAVProtokollModell m = ZAVKalibrierprotokollBilden(Beispiel());
+        const ZAVProtokollElement* e = m.Element(name);
+        QVERIFY2(e, qPrintable(name));
+        QCOMPARE(e->Text, text);
+        QCOMPARE(e->Rechteck, rechteck);
+    }
+
+    // Customer lines and the operator are cut at their boxes; the comment wraps inside its own.
+    void abschneidenUndUmbrechen()
+    {
+        const ZAVProtokollModell m = ZAVKalibrierprotokollBilden(Beispiel());
+        QVERIFY(m.Element(QStringLiteral("PRLabelKundenname"))->Abschneiden);
+        QVERIFY(m.Element(QStringLiteral("PRLabelMitarbeiter"))->Abschneiden);
+        QCOMPARE(m.Element(QStringLiteral("PRTextKundenBemerkung"))->art, ZAVProtokollElement::Art::Fliesstext);
+    }
+
+    void pdfTexte()
+    {
+        const QString datei = ablage.filePath(QStringLiteral("protokoll.pdf"));
+        QString fehler;
+        QVERIFY2(ZAVKalibrierprotokollSchreiben(ZAVKalibrierprotokollBilden(Beispiel()), datei, &fehler),
+                 qPrintable(fehler));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(5) == "%PDF-");
+        // A copy beside the screen pictures, for a person to look at.
+        const QString ordner = qEnvironmentVariable("KTS_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screens");
+        QDir().mkpath(ordner);
+        QFile::remove(ordner + QStringLiteral("/kalibrierprotokoll.pdf"));
+        QFile::copy(datei, ordner + QStringLiteral("/kalibrierprotokoll.pdf"));
+        const QString text = PdfText(datei);
+        if (text.isNull())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        for (const char* t : {"Recalibration Result", "Ok", "Serial Number", "34567", "compressed air",
+                              "Calibration Pressure [bar]", "Schweißtechnik Nord GmbH", "29,0", "Signature"})
+            QVERIFY2(text.contains(QString::fromUtf8(t)), t);
+    }
+
+    // A folder that does not exist: no file, and no stray temporary file either.
+    void schreibfehlerOhneTeildatei()
+    {
+        const QString ordner = ablage.filePath(QStringLiteral("fehlt"));
+        QVERIFY(!ZAVKalibrierprotokollSchreiben(ZAVKalibrierprotokollBilden(Beispiel()), ordner + "/x.pdf"));
+        QVERIFY(!QFileInfo::exists(ordner));
+    }
+
+    // On the page: a protocol that cannot be written says "Fehler Dokumentausgabe" and leaves
+    // nothing on disk; question 15 is not asked.
+    void seiteSchreibfehler()
+    {
+        form->KalibrierPfad = ablage.filePath(QStringLiteral("gibtsnicht")) + QLatin1Char('/');
+        TFrameZAVKalibrierung* s = seiteMitLauf();
+        QVERIFY(s);
+        QVERIFY(!s->ProtokollErstellen());
+        QCOMPARE(form->Hinweisfrage, 0);
+        QCOMPARE(form->FrameHinweis->LabelHinweis->text(), Texte("LabelFehlerDokumentausgabe"));
+        QVERIFY(form->FrameHinweis->OKSichtbar());
+        QCOMPARE(s->LabelStatusmeldung->text(), Texte("LabelFehlerDokumentausgabe"));
+        QVERIFY(!QFileInfo::exists(ablage.filePath(QStringLiteral("gibtsnicht"))));
+        QVERIFY(!form->ZAVKalibrierprotokollOeffnen());
+        QVERIFY(geoeffnet.isEmpty());
+    }
+
+    // Two taps within the lock write once; after it the tile is back and saving again overwrites the
+    // same file (same time stamp).
+    void doppelterTipp()
+    {
+        form->KalibrierPfad = ablage.path() + QLatin1Char('/');
+        TFrameZAVKalibrierung* s = seiteMitLauf();
+        QVERIFY(s);
+        QTRY_VERIFY(s->PanelSpeichern->Freigegeben());
+        const QString pfad = s->ProtokollPfad();
+        QVERIFY(QRegularExpression(QStringLiteral("/Recalibration_ZAV_2_4711_\\d{8}_\\d{6}\\.pdf$"))
+                    .match(pfad)
+                    .hasMatch());
+
+        QTest::mouseClick(s->PanelSpeichern, Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(pfad));
+        QCOMPARE(form->Hinweisfrage, 15);
+        QVERIFY(QFile::remove(pfad));
+        QVERIFY(!s->PanelSpeichern->Freigegeben());
+        s->ProtokollErstellen(); // the second tap, within the lock
+        QVERIFY(!QFileInfo::exists(pfad));
+
+        QTRY_VERIFY(s->PanelSpeichern->Freigegeben());
+        QVERIFY(s->ProtokollErstellen());
+        QVERIFY(QFileInfo::exists(pfad));
+
+        // Question 15, Ja: the viewer gets the file.
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(250);
+        QCOMPARE(geoeffnet, QStringList{QFileInfo(pfad).absoluteFilePath()});
+        QVERIFY(form->PanelHinweis->isHidden());
+    }
+
+    // The data tiles open the first prompt of their chains.
+    void datenkacheln_data()
+    {
+        QTest::addColumn<QString>("kachel");
+        QTest::addColumn<int>("kontext");
+        QTest::newRow("Kundendaten") << "KundenDaten" << 26;
+        QTest::newRow("Anwender") << "Anwender" << 30;
+        QTest::newRow("Kundendienst") << "Kundendienst" << 31;
+    }
+
+    void datenkacheln()
+    {
+        QFETCH(QString, kachel);
+        QFETCH(int, kontext);
+        TFrameZAVKalibrierung* s = seiteMitLauf();
+        QVERIFY(s);
+        form->Eingabekontext = 0;
+        form->TimerDoppelklick.stop();
+        QTest::mouseClick(s->Kachel(kachel), Qt::LeftButton);
+        QCOMPARE(form->Eingabekontext, kontext);
+        QVERIFY(!form->PanelTexteingabe->isHidden());
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(249);
+        QVERIFY(form->PanelTexteingabe->isHidden());
+    }
+
+    // Tiles light by their hover index; the status tile, the value tile and the fillers clear every
+    // highlight.
+    void hover_data()
+    {
+        QTest::addColumn<QString>("kachel");
+        QTest::addColumn<QString>("leer");
+        QTest::newRow("Kalibrieren, status") << "StartKalibrierung" << "PanelKalibrierablauf";
+        QTest::newRow("Speichern, values") << "Speichern" << "PanelKalibrierWerte";
+        QTest::newRow("Justage, filler") << "Justage" << "Panel51";
+        QTest::newRow("Kundendienst, status") << "Kundendienst" << "PanelKalibrierablauf";
+    }
+
+    void hover()
+    {
+        QFETCH(QString, kachel);
+        QFETCH(QString, leer);
+        TFrameZAVKalibrierung* s = seiteMitLauf();
+        QVERIFY(s);
+        s->TimerKalibrierungAnzeigeTimer();
+        auto bewegen = [](QWidget* w) {
+            const QPoint mitte(w->width() / 2, w->height() / 2);
+            QMouseEvent e(QEvent::MouseMove, QPointF(mitte), QPointF(w->mapToGlobal(mitte)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        bewegen(s->Kachel(kachel));
+        QCOMPARE(s->BeleuchteteKachel(), s->Kachel(kachel));
+        QWidget* w = s->findChild<QWidget*>(leer);
+        QVERIFY(w);
+        bewegen(w);
+        QCOMPARE(s->BeleuchteteKachel(), nullptr);
+    }
+
+    // Question 15 when the file has gone meanwhile: nothing is opened, nothing is said.
+    void oeffnenOhneDatei()
+    {
+        form->KalibrierPfad = ablage.path() + QLatin1Char('/');
+        TFrameZAVKalibrierung* s = seiteMitLauf();
+        QVERIFY(s);
+        QVERIFY(s->ProtokollErstellen());
+        QVERIFY(QFile::remove(s->ProtokollPfad()));
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(250);
+        QVERIFY(geoeffnet.isEmpty());
+        QVERIFY(form->PanelHinweis->isHidden());
+    }
+};
+
+QTEST_MAIN(TestZAVKalibrierprotokoll)
+#include "tst_zavkalibrierprotokoll.moc"

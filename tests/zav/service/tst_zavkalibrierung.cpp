@@ -1,0 +1,670 @@
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/Navigation.h"
+#include "app/Texte.h"
+#include "zav/link/ZAVTestRegler.h"
+#include "zav/service/ZAV_Kalibrierung.h"
+
+using namespace ZAVTest;
+
+// Scripted runs of the calibration page against the regulator simulator over a pseudo-terminal:
+// the real main form, page 61, the poll and the procedures on a time table scaled to 1/100 (the
+// time-outs to 1/20, so that they never race the steps they guard). The requests of the
+// procedures are checked in order; the poll's queries in between are left out.
+//
+// The scaled settling time is too short for the poll to refill the 15-reply flow average, so the
+// fixture fills it with the regulator's flow when a set point is acknowledged, as 9 s of polling
+// would; the poll then keeps reading that same flow.
+class TestZAVKalibrierung : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<Regler> regler;
+    QTemporaryDir ablage;
+    QStringList geoeffnet;
+    QMetaObject::Connection ringFuellen;
+
+    TFrameZAVKalibrierung* seite() const { return FrameZAVKalibrierung.data(); }
+    TZAVKalibrierablauf* ablauf() const { return seite() ? seite()->Ablauf() : nullptr; }
+    ZavSimZustand& sim() { return regler->sim.zustand(); }
+
+    static ZAVKalibrierZeiten Testzeiten()
+    {
+        ZAVKalibrierZeiten z = ZAVKalibrierZeiten().Skaliert(0.01);
+        const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.05);
+        z.StartTimeout = lang.StartTimeout;
+        z.VorbereitungTimeout = lang.VorbereitungTimeout;
+        z.MessTimeout = lang.MessTimeout;
+        z.WiederholungTimeout = lang.WiederholungTimeout;
+        z.LetzterPunktTimeout = lang.LetzterPunktTimeout;
+        z.NeustartTimeout = lang.NeustartTimeout;
+        z.PruefenTimeout = lang.PruefenTimeout;
+        z.Justage1Timeout = lang.Justage1Timeout;
+        z.Justage2Timeout = lang.Justage2Timeout;
+        z.Justage3Timeout = lang.Justage3Timeout;
+        z.JustageEndeTimeout = lang.JustageEndeTimeout;
+        // Distinct, so a test sees which one the regulator's start line chose.
+        z.JustageAutoTimeout = 240;
+        z.JustageSchnellAutoTimeout = 660;
+        z.JustageSchnellTimeout = 180;
+        return z;
+    }
+
+    // The procedures' own requests, in order.
+    QStringList ablaufAnfragen() const
+    {
+        static const QRegularExpression muster(QStringLiteral(
+            "^(rlyoff \\d|gf 9 \\d+|ga 9|sf 0 \\d+|reset|kdt \\d{8}|kx|akalib.*|fkalib.*)$"));
+        QStringList l;
+        for (const QString& a : regler->anfragen)
+            if (muster.match(a).hasMatch())
+                l.append(a);
+        return l;
+    }
+
+    QStringList sollwertAnfragen() const
+    {
+        return ablaufAnfragen().filter(QRegularExpression(QStringLiteral("^sf 0 ")));
+    }
+
+    void seiteOeffnen()
+    {
+        form->AktuelleSeite = 43;
+        form->SeiteWechseln(61);
+        QTRY_VERIFY(seite());
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        if (form->ZAVVerbindungsart != 0)
+            form->TimerZAVDatenabfrage.start();
+    }
+
+    void tippen(TKachel* k)
+    {
+        QVERIFY(k);
+        QVERIFY(k->Freigegeben());
+        QTest::mouseClick(k, Qt::LeftButton);
+    }
+
+    // Answers the notice as the user would (the dispatcher's double-click lock is not the test's).
+    void antworten(int code)
+    {
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(code);
+    }
+
+    bool navigationFrei() const
+    {
+        const TFrameNavigation* n = form->FrameNavigation;
+        return n->PanelHome->Freigegeben() && n->PanelZurueck->Freigegeben() && n->BeendenFreigegeben();
+    }
+
+    void flussSetzen(int sollwert, QList<int> werte) { sim().kalibrierFeinfluss[sollwert] = werte; }
+
+    void genaueFluesse()
+    {
+        for (int s : ZAVKalibriersollwerte)
+            flussSetzen(s, {s});
+    }
+
+    // Waits for the end of a calibration run: its result question or its error notice.
+    void laufAbwarten()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(ablauf() && !ablauf()->KalibrierungAktiv && ablauf()->Kalibrierschritt == 0
+                                     && HinweisSichtbar(form.get()),
+                                 20000);
+    }
+
+    QString heute() const { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
+
+    // Runs pruefen once, while the program waits for the reply to the request anfrage: the run is
+    // certainly under way then, however fast the scaled table lets it pass.
+    struct WaehrendAnfrage
+    {
+        bool gelaufen = false;
+        Beobachter beobachter;
+        template <typename F>
+        WaehrendAnfrage(ZavSimulator& sim, const QString& anfrage, F pruefen)
+            : beobachter(sim, &ZavSimulator::anfrageEmpfangen, [this, anfrage, pruefen](const QString& a) {
+                if (gelaufen || a != anfrage)
+                    return;
+                gelaufen = true;
+                pruefen();
+            })
+        {
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        form = FormErstellen();
+        QVERIFY(form);
+        QVERIFY(ablage.isValid());
+        form->KalibrierprotokollOeffner = [this](const QString& datei) {
+            geoeffnet.append(datei);
+            return true;
+        };
+    }
+
+    void cleanupTestCase()
+    {
+        form.reset();
+        ZAVKalibrierZeitenAktuell() = ZAVKalibrierZeiten();
+    }
+
+    void init()
+    {
+        regler = std::make_unique<Regler>();
+        regler->sim.setDrift(false);
+        regler->sim.setNeustartDauerMs(5);
+        sim().justageStartVerzoegerungMs = 0;
+        sim().justageDauerMs = 0;
+        form->Benutzerlevel = 2;
+        form->KalibrierPfad = ablage.path() + QLatin1Char('/');
+        geoeffnet.clear();
+        ringFuellen = connect(&regler->sim, &ZavSimulator::zeileGesendet, form.get(), [this](const QByteArray& z) {
+            if (!z.startsWith("sf 0 "))
+                return;
+            const double fluss = regler->sim.feinfluss() / 100.0;
+            for (double& w : form->ZAVIstflussRing)
+                w = fluss;
+            form->ZAVIstfluss = fluss;
+        });
+    }
+
+    void cleanup()
+    {
+        disconnect(ringFuellen);
+        Trennen(form.get());
+        form->AlleSeitenFreigeben({});
+        form->FrameNavigation->HomeFreigeben(true);
+        form->FrameNavigation->ZurueckFreigeben(true);
+        form->FrameNavigation->BeendenFreigeben(true);
+        QTRY_VERIFY(!FrameZAVKalibrierung);
+        regler.reset();
+    }
+
+    // All five points in their bands: the adjustment date goes into the regulator, question 14
+    // offers the protocol, which is written, named and opened.
+    void allesImBand()
+    {
+        genaueFluesse();
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        seiteOeffnen();
+
+        // Idle: no protocol yet, the procedures may start.
+        QTRY_VERIFY(!seite()->PanelSpeichern->Freigegeben());
+        QVERIFY(seite()->PanelStartKalibrierung->Freigegeben());
+        QVERIFY(seite()->PanelJustage->Freigegeben());
+        QVERIFY(seite()->PanelAblageordner->Freigegeben());
+        QVERIFY(navigationFrei());
+
+        // Running: the tiles and the navigation are locked, and the program cannot be closed.
+        QStringList befunde;
+        WaehrendAnfrage mitte(regler->sim, QStringLiteral("sf 0 1000"), [&] {
+            TFrameZAVKalibrierung* s = seite();
+            s->TimerKalibrierungAnzeigeTimer();
+            const TFrameNavigation* n = form->FrameNavigation;
+            const bool gesperrt[] = {!s->PanelStartKalibrierung->Freigegeben(), !s->PanelJustage->Freigegeben(),
+                                     !s->PanelAblageordner->Freigegeben(), !s->PanelSpeichern->Freigegeben(),
+                                     !n->PanelHome->Freigegeben(), !n->PanelZurueck->Freigegeben(),
+                                     !n->BeendenFreigegeben(), !form->FormCloseQuery()};
+            for (int i = 0; i < int(std::size(gesperrt)); ++i)
+                if (!gesperrt[i])
+                    befunde << QStringLiteral("not locked: %1").arg(i);
+            form->PanelHinweis->hide();
+            form->FormKeyPress(27); // Escape would be Home
+            if (form->TimerMenu.isActive() || form->AktuelleSeite != 61)
+                befunde << QStringLiteral("Escape left the page");
+        });
+        tippen(seite()->PanelStartKalibrierung);
+
+        laufAbwarten();
+        QVERIFY(mitte.gelaufen);
+        QCOMPARE(befunde, QStringList());
+        QCOMPARE(form->AktuelleSeite, 61);
+        QCOMPARE(form->Hinweisfrage, 14);
+        QCOMPARE(HinweisText(form.get()), Texte("LabelKalibriervorgangBeendet") + QLatin1Char('\n')
+                                              + Texte("LabelProtokollErstellenFrage"));
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500", "sf 0 1000",
+                                                "sf 0 2000", "sf 0 3000", "reset", "kdt " + heute(), "kx"}));
+        QCOMPARE(ablauf()->Kalibrierergebnis, QStringLiteral("Ok"));
+        const QStringList erwartet = {"2,0", "5,0", "10,0", "20,0", "30,0"};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(seite()->LabelWert[i]->text(), erwartet.at(i));
+        QCOMPARE(sim().einstellungen.justagedatum, heute().toInt());
+        QTRY_VERIFY(navigationFrei());
+        QTRY_VERIFY(seite()->PanelSpeichern->Freigegeben());
+
+        // Ja: the protocol is written, question 15 opens it.
+        antworten(250);
+        const QString pfad = seite()->ProtokollPfad();
+        QVERIFY(QFileInfo::exists(pfad));
+        QVERIFY(QRegularExpression(QStringLiteral("^Recalibration_ZAV_2_Net_34567_\\d{8}_\\d{6}\\.pdf$"))
+                    .match(QFileInfo(pfad).fileName())
+                    .hasMatch());
+        QCOMPARE(form->Hinweisfrage, 15);
+        QCOMPARE(seite()->LabelStatusmeldung->text(), Texte("LabelDokumentGespeichert"));
+        antworten(250);
+        QCOMPARE(geoeffnet, QStringList{QFileInfo(pfad).absoluteFilePath()});
+        QVERIFY(form->PanelHinweis->isHidden());
+    }
+
+    // The first point: outside 1..3 l/min it is measured again, at most three times in all; the
+    // third value is taken whatever it is and the band test decides.
+    void ersterPunkt_data()
+    {
+        QTest::addColumn<QList<int>>("fluesse");
+        QTest::addColumn<int>("messungen");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("1.0 at once") << QList<int>{100} << 1 << "1,0" << true;
+        QTest::newRow("0.99 then 2.0") << QList<int>{99, 200} << 2 << "2,0" << true;
+        QTest::newRow("3.01 then 3.0") << QList<int>{301, 300} << 2 << "3,0" << true;
+        QTest::newRow("0.99 three times") << QList<int>{99, 99, 99, 200} << 3 << "1,0" << false;
+        QTest::newRow("third out of band taken") << QList<int>{99, 350, 410, 200} << 3 << "4,1" << false;
+    }
+
+    void ersterPunkt()
+    {
+        QFETCH(QList<int>, fluesse);
+        QFETCH(int, messungen);
+        QFETCH(QString, wert);
+        QFETCH(bool, ok);
+        genaueFluesse();
+        flussSetzen(200, fluesse);
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        seiteOeffnen();
+        seite()->KalibrierungStarten();
+        laufAbwarten();
+
+        QStringList soll;
+        for (int i = 0; i < messungen; ++i)
+            soll.append(QStringLiteral("sf 0 200"));
+        soll << "sf 0 500" << "sf 0 1000" << "sf 0 2000" << "sf 0 3000";
+        QCOMPARE(sollwertAnfragen(), soll);
+        QCOMPARE(seite()->LabelWert[0]->text(), wert);
+        QCOMPARE(form->Hinweisfrage, ok ? 14 : 16);
+    }
+
+    // The band at 30 l/min: its bounds count as within.
+    void band30_data()
+    {
+        QTest::addColumn<int>("fluss");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("29.0") << 2900 << true;
+        QTest::newRow("31.0") << 3100 << true;
+        QTest::newRow("28.9") << 2890 << false;
+        QTest::newRow("31.1") << 3110 << false;
+    }
+
+    void band30()
+    {
+        QFETCH(int, fluss);
+        QFETCH(bool, ok);
+        genaueFluesse();
+        flussSetzen(3000, {fluss});
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        seiteOeffnen();
+        seite()->KalibrierungStarten();
+        laufAbwarten();
+
+        QCOMPARE(ablauf()->Kalibrierergebnis, ok ? QStringLiteral("Ok") : QStringLiteral("Error"));
+        QStringList soll = {"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500", "sf 0 1000", "sf 0 2000",
+                            "sf 0 3000", "reset"};
+        if (ok) {
+            soll << "kdt " + heute() << "kx";
+            QCOMPARE(form->Hinweisfrage, 14);
+        } else {
+            // No adjustment date for failed values; the adjustment is offered instead.
+            QCOMPARE(form->Hinweisfrage, 16);
+            QCOMPARE(HinweisText(form.get()), Texte("LabelFehlerKalibrierwerte") + QLatin1Char('\n')
+                                                  + Texte("LabelJustageDurchfuehrenFrage"));
+        }
+        QCOMPARE(ablaufAnfragen(), soll);
+
+        // A failed run can still be saved; the protocol says "Error".
+        QTRY_VERIFY(seite()->PanelSpeichern->Freigegeben());
+        form->PanelHinweis->hide();
+        tippen(seite()->PanelSpeichern);
+        QVERIFY(QFileInfo::exists(seite()->ProtokollPfad()));
+    }
+
+    // A regulator that never echoes the set point: the time-out restarts it, says "Fehler
+    // Kalibrierablauf", takes the set point back, and the run is over with the navigation free.
+    void keinEcho()
+    {
+        sim().sollwertUebernehmen = false;
+        // The simulator shares the program's thread, so the blocking pause after "reset" is no time
+        // for it; a restart without a deaf spell gives the order a real regulator would see.
+        regler->sim.setNeustartDauerMs(0);
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        seiteOeffnen();
+        seite()->KalibrierungStarten();
+        QTRY_VERIFY(!form->FrameNavigation->PanelHome->Freigegeben());
+        laufAbwarten();
+
+        QCOMPARE(form->Hinweisfrage, 0);
+        QCOMPARE(HinweisText(form.get()), Texte("LabelFehlerKalibrierablauf"));
+        QVERIFY(form->FrameHinweis->OKSichtbar());
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "reset", "sf 0 0"}));
+        QVERIFY(!ablauf()->KalibrierungAktiv);
+        QVERIFY(navigationFrei());
+        QVERIFY(form->FormCloseQuery());
+        QTRY_VERIFY(seite()->PanelStartKalibrierung->Freigegeben());
+        QCOMPARE(seite()->LabelStatusmeldung->text(), Texte("LabelFehlerKalibrierablauf"));
+        QVERIFY(!ablauf()->TimerKalibrierung.isActive());
+    }
+
+    // The link goes mid-run: the home page replaces page 61, nothing more of the run is sent and the
+    // program can be closed again.
+    void verbindungVerloren()
+    {
+        genaueFluesse();
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        // The link gives up after four sends of 500 ms; the step's own time-out must not come first.
+        ZAVKalibrierZeitenAktuell().MessTimeout = ZAVKalibrierZeiten().MessTimeout;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        Beobachter stumm(regler->sim, &ZavSimulator::anfrageEmpfangen, [this](const QString& a) {
+            if (a == QLatin1String("sf 0 1000"))
+                regler->sim.setStumm(true);
+        });
+        seite()->KalibrierungStarten();
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
+        QTRY_VERIFY(!FrameZAVKalibrierung);
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        QTRY_VERIFY(form->FrameNavigation->BeendenFreigegeben());
+        QVERIFY(form->FormCloseQuery());
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500", "sf 0 1000",
+                                                "sf 0 1000", "sf 0 1000", "sf 0 1000"}));
+        QTRY_VERIFY(HinweisSichtbar(form.get()));
+        QVERIFY(HinweisText(form.get()).startsWith(Texte("LabelKommunikationsfehler")));
+        form->PanelHinweis->hide();
+    }
+
+    // The link ends while a step waits for its reply, and page 61 stays: the run stops there, sends
+    // nothing more and frees the navigation.
+    void verbindungGetrennt()
+    {
+        genaueFluesse();
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        seiteOeffnen();
+        Beobachter trennen(regler->sim, &ZavSimulator::anfrageEmpfangen, [this](const QString& a) {
+            if (a != QLatin1String("sf 0 500"))
+                return;
+            regler->sim.setVerzoegerungMs(200);
+            QTimer::singleShot(20, form.get(), [this] { form->ZAVVerbinden(0); });
+        });
+        seite()->KalibrierungStarten();
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
+        QTRY_VERIFY(!ablauf()->KalibrierungAktiv);
+        QVERIFY(seite());
+        QCOMPARE(ablauf()->Kalibrierschritt, 0);
+        QTRY_VERIFY(navigationFrei());
+        QVERIFY(!ablauf()->TimerKalibrierung.isActive());
+        QVERIFY(!ablauf()->TimerKalibrierungTimeOut.isActive());
+        QCOMPARE(seite()->LabelStatusmeldung->text(), Texte("LabelFehlerKalibrierablauf"));
+        // Ended by the check after the wait, not by the time-out (which would say so in a notice).
+        QVERIFY(form->PanelHinweis->isHidden() || HinweisText(form.get()) != Texte("LabelFehlerKalibrierablauf"));
+        QTest::qWait(50);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500"}));
+    }
+
+    // Page 61 freed while a step waits (and the link stays): nothing more of the run reaches the
+    // regulator, not even by its time-out.
+    void seiteFreigegeben()
+    {
+        genaueFluesse();
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        ZAVKalibrierZeitenAktuell().MessTimeout = 100;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        WaehrendAnfrage freigeben(regler->sim, QStringLiteral("sf 0 500"),
+                                  [this] { form->SeiteFreigeben(QStringLiteral("FrameZAVKalibrierung")); });
+        seite()->KalibrierungStarten();
+        QTRY_VERIFY(freigeben.gelaufen);
+        QTRY_VERIFY(!FrameZAVKalibrierung);
+        QTest::qWait(400);
+        QCOMPARE(form->ZAVVerbindungsart, 1);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500"}));
+    }
+
+    // The gauge follows the adjustment's wait: 30 at its start, 40 after 60 s, never above 85.
+    void justageGauge_data()
+    {
+        QTest::addColumn<int>("takte");
+        QTest::addColumn<int>("position");
+        QTest::newRow("start") << 0 << 30;
+        QTest::newRow("60 s") << 120 << 40;
+        QTest::newRow("330 s") << 660 << 85;
+    }
+
+    void justageGauge()
+    {
+        QFETCH(int, takte);
+        QFETCH(int, position);
+        seiteOeffnen();
+        TZAVKalibrierablauf* a = ablauf();
+        a->JustageAnzeigeAktiv = true;
+        a->Justageschritt = 4;
+        a->JustageTakte = takte;
+        a->JustageSchritt();
+        QCOMPARE(a->Gaugeposition, position);
+        QCOMPARE(seite()->GaugeKalibrierung->Progress(), position);
+        QCOMPARE(a->JustageTakte, qMin(takte + 1, 660));
+        a->JustageAnzeigeAktiv = false;
+        a->Justageschritt = 0;
+        a->TimerKalibrierung.stop();
+    }
+
+    // The adjustment: "fkalib" from firmware 1.4.0, "akalib" below; the regulator's result code
+    // decides; success offers a calibration (question 13).
+    void justage_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("anfragen");
+        QTest::addColumn<bool>("erfolg");
+        QTest::newRow("fkalib 200") << 9 << 200 << QStringList{"rlyoff 1", "fkalib 0 1", "fkalib 0"} << true;
+        QTest::newRow("fkalib 205") << 9 << 205 << QStringList{"rlyoff 1", "fkalib 0 1", "fkalib 0"} << false;
+        QTest::newRow("fkalib from 1.4.0") << 4 << 200 << QStringList{"rlyoff 1", "fkalib 0 1", "fkalib 0"} << true;
+        QTest::newRow("akalib below 1.4.0") << 3 << 200 << QStringList{"akalib 0 1", "akalib 0"} << true;
+        QTest::newRow("akalib 202") << 3 << 202 << QStringList{"akalib 0 1", "akalib 0"} << false;
+    }
+
+    void justage()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, code);
+        QFETCH(QStringList, anfragen);
+        QFETCH(bool, erfolg);
+        genaueFluesse();
+        regler->sim.setFirmware(1, minor, 0);
+        sim().justageErgebnis = code;
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        seiteOeffnen();
+        bool gesperrt = false;
+        WaehrendAnfrage start(regler->sim, anfragen.at(anfragen.size() - 2), [&] {
+            seite()->TimerKalibrierungAnzeigeTimer();
+            gesperrt = ablauf()->JustageAktiv && ablauf()->JustageAnzeigeAktiv && !navigationFrei()
+                       && !seite()->PanelJustage->Freigegeben() && !seite()->PanelStartKalibrierung->Freigegeben();
+        });
+        tippen(seite()->PanelJustage);
+        QTRY_VERIFY_WITH_TIMEOUT(!ablauf()->JustageAktiv && HinweisSichtbar(form.get()), 20000);
+        QVERIFY(start.gelaufen);
+        QVERIFY(gesperrt);
+
+        QCOMPARE(ablaufAnfragen(), anfragen);
+        if (erfolg) {
+            QCOMPARE(form->Hinweisfrage, 13);
+            QCOMPARE(HinweisText(form.get()), Texte("LabelJustageErfolgreichBeendet") + QLatin1Char('\n')
+                                                  + Texte("LabelKalibrierungDurchfuehrenFrage"));
+            // Ja starts the calibration.
+            antworten(250);
+            QCOMPARE(ablauf()->Kalibrierschritt, 1);
+            laufAbwarten();
+            QCOMPARE(form->Hinweisfrage, 14);
+            QVERIFY(ablaufAnfragen().contains(QStringLiteral("sf 0 3000")));
+        } else {
+            QCOMPARE(form->Hinweisfrage, 0);
+            QCOMPARE(HinweisText(form.get()), Texte("LabelJustageFehler"));
+            QVERIFY(form->FrameHinweis->OKSichtbar());
+        }
+        QTRY_VERIFY(navigationFrei());
+    }
+
+    // The regulator's start line sets the time-out of its work; without its end line the time-out
+    // ends the adjustment with the end command and "Justage Fehler".
+    void justageTimeout_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<QByteArray>("startzeile");
+        QTest::addColumn<int>("timeout");
+        QTest::addColumn<QStringList>("anfragen");
+        const ZAVKalibrierZeiten z = Testzeiten();
+        QTest::newRow("fkalib, Start Auto") << 9 << QByteArray("Start Auto Kalibrierung") << z.JustageSchnellAutoTimeout
+                                            << QStringList{"rlyoff 1", "fkalib 0 1", "fkalib 0"};
+        QTest::newRow("fkalib, Start Schnell") << 9 << QByteArray("Start Schnell Kalibrierung")
+                                               << z.JustageSchnellTimeout
+                                               << QStringList{"rlyoff 1", "fkalib 0 1", "fkalib 0"};
+        QTest::newRow("akalib, Start Auto") << 3 << QByteArray("Start Auto Kalibrierung") << z.JustageAutoTimeout
+                                            << QStringList{"akalib 0 1", "akalib 0"};
+    }
+
+    void justageTimeout()
+    {
+        QFETCH(int, minor);
+        QFETCH(QByteArray, startzeile);
+        QFETCH(int, timeout);
+        QFETCH(QStringList, anfragen);
+        regler->sim.setFirmware(1, minor, 0);
+        sim().justageStartZeile = startzeile;
+        sim().justageEndeMelden = false;
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        seiteOeffnen();
+        // The time-outs step 4 runs under, seen on every pass of the event loop.
+        QSet<int> gesehen;
+        QTimer beobachter;
+        beobachter.setInterval(0);
+        connect(&beobachter, &QTimer::timeout, this, [&] {
+            if (ablauf() && ablauf()->Justageschritt == 4 && ablauf()->TimerKalibrierungTimeOut.isActive())
+                gesehen.insert(ablauf()->TimerKalibrierungTimeOut.interval());
+        });
+        beobachter.start();
+        seite()->JustageStarten();
+        QTRY_VERIFY_WITH_TIMEOUT(!ablauf()->JustageAktiv && HinweisSichtbar(form.get()), 20000);
+        beobachter.stop();
+        const ZAVKalibrierZeiten z = Testzeiten();
+        QVERIFY(gesehen.contains(timeout));
+        for (int anderer : {z.JustageAutoTimeout, z.JustageSchnellAutoTimeout, z.JustageSchnellTimeout})
+            QVERIFY(anderer == timeout || !gesehen.contains(anderer));
+        QCOMPARE(HinweisText(form.get()), Texte("LabelJustageFehler"));
+        QCOMPARE(ablaufAnfragen(), anfragen);
+        QTRY_VERIFY(navigationFrei());
+    }
+
+    // Without a link nothing reaches the regulator, and that is reported as a failure.
+    void justageOhneVerbindung()
+    {
+        seiteOeffnen();
+        seite()->JustageStarten();
+        QTRY_VERIFY_WITH_TIMEOUT(!ablauf()->JustageAktiv && ablauf()->Justageschritt == 0
+                                     && HinweisSichtbar(form.get()),
+                                 20000);
+        QCOMPARE(form->Hinweisfrage, 0);
+        QCOMPARE(HinweisText(form.get()), Texte("LabelJustageFehler"));
+        QVERIFY(regler->anfragen.isEmpty());
+    }
+
+    // The page as the user sees it, idle, mid-run and finished: its parts lie inside their tiles,
+    // the pressure shows one decimal and "bar" also with imperial units. The pictures go to
+    // <build>/screens.
+    void bilder()
+    {
+        genaueFluesse();
+        form->Metrisch = false;
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        seiteOeffnen();
+        TFrameZAVKalibrierung* s = seite();
+        QTRY_COMPARE(s->LabelEingangsdruckWert->text(), QStringLiteral("4,0"));
+        QCOMPARE(s->LabelEingangsDruckEinheit->text(), QStringLiteral("bar"));
+        QCOMPARE(s->size(), form->PanelMain->size());
+        QCOMPARE(form->size(), QSize(800, 480));
+        for (QWidget* w : std::initializer_list<QWidget*>{s->GaugeKalibrierung, s->LabelEingangsdruckWert,
+                                                          s->LabelEingangsDruckEinheit, s->LabelStatusmeldung})
+            QVERIFY2(s->PanelKalibrierablauf->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(s->PanelKalibrierWerte->rect().contains(s->LabelWert[i]->geometry()));
+            QVERIFY(s->PanelKalibrierWerte->rect().contains(s->LabelWertCaption[i]->geometry()));
+        }
+        QCOMPARE(s->PanelKundenDaten->x(), 0);
+
+        const QString ordner = qEnvironmentVariable("KTS_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screens");
+        QDir().mkpath(ordner);
+        auto speichern = [&](const char* name) {
+            QVERIFY(form->grab().save(ordner + QStringLiteral("/kalibrierung_") + QLatin1String(name) + ".png"));
+        };
+        speichern("leerlauf");
+
+        int gauge = -1;
+        QString caption, status;
+        WaehrendAnfrage mitte(regler->sim, QStringLiteral("sf 0 3000"), [&] {
+            s->TimerKalibrierungAnzeigeTimer();
+            gauge = s->GaugeKalibrierung->Progress();
+            caption = s->PanelKalibrierablauf->Beschriftung();
+            status = s->LabelStatusmeldung->text();
+            form->grab().save(ordner + QStringLiteral("/kalibrierung_lauf.png"));
+        });
+        tippen(s->PanelStartKalibrierung);
+        laufAbwarten();
+        QVERIFY(mitte.gelaufen);
+        QCOMPARE(gauge, 64);
+        QCOMPARE(caption, Texte("LabelKalibrierstatus"));
+        QCOMPARE(status, Texte("LabelKalibriervorgangAktiv"));
+
+        speichern("frage");
+        antworten(251);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QTRY_VERIFY(navigationFrei());
+        QTRY_COMPARE(s->PanelKalibrierablauf->Beschriftung(), Texte("LabelStatus"));
+        QTRY_VERIFY(s->PanelSpeichern->Freigegeben());
+        QCOMPARE(s->LabelStatusmeldung->text(), Texte("LabelKalibriervorgangBeendet"));
+        speichern("ende");
+        form->Metrisch = true;
+    }
+
+    // Pressing a procedure's tile again while it runs does not restart it.
+    void keinNeustartImLauf()
+    {
+        genaueFluesse();
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        seiteOeffnen();
+        int schritt = -1;
+        int timeout = -1;
+        WaehrendAnfrage nochmal(regler->sim, QStringLiteral("sf 0 500"), [&] {
+            seite()->KalibrierungStarten();
+            schritt = ablauf()->Kalibrierschritt;
+            timeout = ablauf()->TimerKalibrierungTimeOut.interval();
+        });
+        seite()->KalibrierungStarten();
+        laufAbwarten();
+        QVERIFY(nochmal.gelaufen);
+        QCOMPARE(schritt, 5);
+        QCOMPARE(timeout, Testzeiten().StartTimeout);
+        QCOMPARE(form->Hinweisfrage, 14);
+        QCOMPARE(sollwertAnfragen().count(QStringLiteral("sf 0 200")), 1);
+    }
+};
+
+QTEST_MAIN(TestZAVKalibrierung)
+#include "tst_zavkalibrierung.moc"
