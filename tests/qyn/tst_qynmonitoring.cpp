@@ -7,6 +7,8 @@
 #include <QValueAxis>
 #include <QtTest>
 
+#include <malloc.h>
+
 #include "app/Main.h"
 #include "app/Texte.h"
 #include "qyn/Qyn_home.h"
@@ -380,6 +382,29 @@ private slots:
         QVERIFY(FrameQYNMonitoring.isNull());
         QVERIFY(form->PanelMonitoring->isHidden());
         QVERIFY(form->PanelMain->isVisible());
+    }
+
+    // Each visit used to leave the chart views' default charts behind (about 116 kB). The heap in
+    // use after 100 visits with test data stays where it was after the first ten.
+    void hundertBesucheOhneWachstum()
+    {
+        auto besuch = [this] {
+            TFrameQYNMonitoring* s = seite(QColor(Qt::white), 5);
+            int punkte = 0;
+            QYNMonitoringTestdatenFuellen(s, [&punkte] { return ++punkte <= 5; });
+            form->AlleSeitenFreigeben({});
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        for (int i = 0; i < 10; ++i)
+            besuch();
+        QVERIFY(FrameQYNMonitoring.isNull());
+        const size_t vorher = mallinfo2().uordblks;
+        for (int i = 0; i < 100; ++i)
+            besuch();
+        QVERIFY(FrameQYNMonitoring.isNull());
+        const qint64 zuwachs = qint64(mallinfo2().uordblks) - qint64(vorher);
+        // The leak grew the heap by over 10 MB in 100 visits; allocator noise is far below 2 MB.
+        QVERIFY2(zuwachs < 2 * 1024 * 1024, qPrintable(QString::number(zuwachs)));
     }
 
     void ueberMonitoringKachel()
