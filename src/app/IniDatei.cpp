@@ -6,10 +6,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QStringTokenizer>
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -100,13 +98,18 @@ void TIniDatei::AusBytes(const QByteArray& daten)
     m_abschnitte.clear();
     m_abschnittIndex.clear();
 
-    QString text = TextLesen(daten, &m_kodierung);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString text = TextLesen(daten, &m_kodierung);
+    const QStringView rest(text);
 
     qsizetype aktuell = -1;
-    for (const QStringView roh : qTokenize(text, u'\n')) {
-        const QStringView s = roh.trimmed();
+    // CR LF, CR and LF each end a line. Cut in one pass: QString::replace shifts the whole tail for
+    // every batch of matches, which made large files take quadratic time.
+    for (qsizetype anfang = 0; anfang <= rest.size();) {
+        qsizetype ende = anfang;
+        while (ende < rest.size() && rest.at(ende) != u'\r' && rest.at(ende) != u'\n')
+            ++ende;
+        const QStringView s = rest.sliced(anfang, ende - anfang).trimmed();
+        anfang = ende + ((ende + 1 < rest.size() && rest.at(ende) == u'\r' && rest.at(ende + 1) == u'\n') ? 2 : 1);
         if (s.isEmpty())
             continue; // the writer puts the blank line after each section back
         if (s.size() >= 2 && s.startsWith(u'[') && s.endsWith(u']')) {
@@ -233,32 +236,51 @@ TIniDatei::Abschnitt& TIniDatei::FindenOderAnlegen(const QString& abschnitt)
     return m_abschnitte.last();
 }
 
+qsizetype TIniDatei::SchluesselSuchen(const Abschnitt& a, const QString& gefaltet)
+{
+    if (a.zeilen.size() < SchluesselIndexAb) {
+        for (qsizetype i = 0; i < a.zeilen.size(); ++i)
+            if (a.zeilen.at(i).istWert && Faltung(a.zeilen.at(i).schluessel) == gefaltet)
+                return i;
+        return -1;
+    }
+    return a.schluessel.value(gefaltet, -1);
+}
+
 const TIniDatei::Zeile* TIniDatei::WertFinden(const QString& abschnitt, const QString& schluessel) const
 {
     const Abschnitt* a = Finden(abschnitt);
     if (!a)
         return nullptr;
-    const auto it = a->schluessel.constFind(Faltung(schluessel));
-    return it == a->schluessel.constEnd() ? nullptr : &a->zeilen.at(it.value());
+    const qsizetype i = SchluesselSuchen(*a, Faltung(schluessel));
+    return i < 0 ? nullptr : &a->zeilen.at(i);
 }
 
 void TIniDatei::ZeileAnhaengen(Abschnitt& a, const Zeile& z)
 {
-    // A key held twice is found at its first line, as a scan from the top would find it.
-    if (z.istWert) {
+    a.zeilen.append(z);
+    if (a.zeilen.size() == SchluesselIndexAb) {
+        SchluesselIndexAufbauen(a);
+    } else if (a.zeilen.size() > SchluesselIndexAb && z.istWert) {
+        // A key held twice is found at its first line, as a scan from the top would find it.
         const QString gefaltet = Faltung(z.schluessel);
         if (!a.schluessel.contains(gefaltet))
-            a.schluessel.insert(gefaltet, a.zeilen.size());
+            a.schluessel.insert(gefaltet, a.zeilen.size() - 1);
     }
-    a.zeilen.append(z);
 }
 
 void TIniDatei::SchluesselIndexAufbauen(Abschnitt& a)
 {
     a.schluessel.clear();
-    const QList<Zeile> zeilen = std::exchange(a.zeilen, {});
-    for (const Zeile& z : zeilen)
-        ZeileAnhaengen(a, z);
+    if (a.zeilen.size() < SchluesselIndexAb)
+        return;
+    for (qsizetype i = 0; i < a.zeilen.size(); ++i) {
+        if (!a.zeilen.at(i).istWert)
+            continue;
+        const QString gefaltet = Faltung(a.zeilen.at(i).schluessel);
+        if (!a.schluessel.contains(gefaltet))
+            a.schluessel.insert(gefaltet, i);
+    }
 }
 
 void TIniDatei::AbschnittIndexAufbauen()
@@ -308,9 +330,9 @@ void TIniDatei::WriteString(const QString& abschnitt, const QString& schluessel,
 {
     Abschnitt& a = FindenOderAnlegen(OhneZeilenumbruch(abschnitt));
     const QString name = OhneZeilenumbruch(schluessel);
-    const auto it = a.schluessel.constFind(Faltung(name));
-    if (it != a.schluessel.constEnd())
-        a.zeilen[it.value()].wert = OhneZeilenumbruch(wert);
+    const qsizetype i = SchluesselSuchen(a, Faltung(name));
+    if (i >= 0)
+        a.zeilen[i].wert = OhneZeilenumbruch(wert);
     else
         ZeileAnhaengen(a, Zeile{name, OhneZeilenumbruch(wert), true});
 }
@@ -360,7 +382,7 @@ void TIniDatei::DeleteKey(const QString& abschnitt, const QString& schluessel)
     if (!a)
         return;
     const QString gefaltet = Faltung(schluessel);
-    if (!a->schluessel.contains(gefaltet))
+    if (SchluesselSuchen(*a, gefaltet) < 0)
         return;
     // Every copy goes: a deleted key must not reappear from a duplicate line.
     a->zeilen.removeIf([&](const Zeile& z) { return z.istWert && Faltung(z.schluessel) == gefaltet; });

@@ -86,14 +86,18 @@ private:
     {
         QString name;
         QList<Zeile> zeilen;
-        QHash<QString, qsizetype> schluessel; // folded key -> first line holding it
+        // Folded key -> first line holding it; only for long sections; short ones are scanned, which
+        // spares a hash table for each of the many small sections a file can have.
+        QHash<QString, qsizetype> schluessel;
     };
+    static constexpr qsizetype SchluesselIndexAb = 16;
 
     static QString Faltung(const QString& name) { return name.toCaseFolded(); }
     const Abschnitt* Finden(const QString& abschnitt) const;
     Abschnitt* Finden(const QString& abschnitt);
     Abschnitt& FindenOderAnlegen(const QString& abschnitt);
     const Zeile* WertFinden(const QString& abschnitt, const QString& schluessel) const;
+    static qsizetype SchluesselSuchen(const Abschnitt& a, const QString& gefaltet); // line or -1
     static void ZeileAnhaengen(Abschnitt& a, const Zeile& z);
     static void SchluesselIndexAufbauen(Abschnitt& a);
     void AbschnittIndexAufbauen();
