@@ -7,6 +7,7 @@
 #include <QValueAxis>
 #include <QtTest>
 
+#include <QPixmapCache>
 #include <malloc.h>
 
 #include "app/Main.h"
@@ -384,8 +385,10 @@ private slots:
         QVERIFY(form->PanelMain->isVisible());
     }
 
-    // Each visit used to leave the chart views' default charts behind (about 116 kB). The heap in
-    // use after 100 visits with test data stays where it was after the first ten.
+    // Each visit used to leave the chart views' default charts behind (about 36 kB a chart). The
+    // heap in use after 100 visits with test data stays where it was after the first ten. The
+    // style's pixmap cache is emptied before each reading: it fills with every new palette up to its
+    // own limit, which is no leak.
     void hundertBesucheOhneWachstum()
     {
         auto besuch = [this] {
@@ -398,13 +401,15 @@ private slots:
         for (int i = 0; i < 10; ++i)
             besuch();
         QVERIFY(FrameQYNMonitoring.isNull());
+        QPixmapCache::clear();
         const size_t vorher = mallinfo2().uordblks;
         for (int i = 0; i < 100; ++i)
             besuch();
         QVERIFY(FrameQYNMonitoring.isNull());
+        QPixmapCache::clear();
         const qint64 zuwachs = qint64(mallinfo2().uordblks) - qint64(vorher);
-        // The leak grew the heap by over 10 MB in 100 visits; allocator noise is far below 2 MB.
-        QVERIFY2(zuwachs < 2 * 1024 * 1024, qPrintable(QString::number(zuwachs)));
+        // The leak grew the heap by 18 MB in 100 visits of five charts; what is left is noise.
+        QVERIFY2(zuwachs < 512 * 1024, qPrintable(QString::number(zuwachs)));
     }
 
     void ueberMonitoringKachel()
