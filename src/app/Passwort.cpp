@@ -13,7 +13,7 @@ constexpr int SaltBytes = 16;
 constexpr int SchluesselBytes = 32;
 // About 50-100 ms for one check on the service PCs: slow enough to make guessing the short
 // built-in passwords costly, quick enough for a login.
-constexpr int StandardIterationen = 20000;
+constexpr int StandardIterationen = 40000;
 // A hand-edited count above this would make a login hang; such a value never matches.
 constexpr int HoechsteIterationen = 2000000;
 int g_iterationen = StandardIterationen;
