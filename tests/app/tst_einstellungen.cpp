@@ -125,6 +125,27 @@ private slots:
         QCOMPARE(wieder.Investment, 1500.5);
     }
 
+    void utf8OhneBomVomEditor()
+    {
+        // As a Linux editor saves it: UTF-8, no BOM, LF. Read as UTF-8, saved back as UTF-16LE
+        // with BOM, the umlaut key matched instead of appended a second time.
+        QTemporaryDir tmp;
+        Schreiben(tmp.filePath(Datei), QStringLiteral("[Module]\nLetzteAusführung=2\n[Waehrung]\nSymbol=€\n"
+                                                      "[ZAV_Kalibrierung]\nServiceName=Müller & Söhne\n").toUtf8());
+        Programmeinstellungen e;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, e));
+        QCOMPARE(e.LetzteAusfuehrung, 2);
+        QCOMPARE(e.Waehrungssymbol, QStringLiteral("€"));
+        QCOMPARE(e.ServiceName, QStringLiteral("Müller & Söhne"));
+        QVERIFY(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 1));
+        const QByteArray nachher = Lesen(tmp.filePath(Datei));
+        QVERIFY(nachher.startsWith(QByteArray("\xFF\xFE", 2)));
+        QCOMPARE(AlsText(nachher).count(QStringLiteral("LetzteAusführung=")), 1);
+        QCOMPARE(Schluesselwert(nachher, QStringLiteral("LetzteAusführung")), QStringLiteral("1"));
+        QCOMPARE(Schluesselwert(nachher, QStringLiteral("Symbol")), QStringLiteral("€"));
+        QCOMPARE(Schluesselwert(nachher, QStringLiteral("ServiceName")), QStringLiteral("Müller & Söhne"));
+    }
+
     void nurEigentuemerDarfLesen()
     {
         // The file holds the password hashes: 0600 after the first start, after a load that writes
