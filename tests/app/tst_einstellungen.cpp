@@ -594,6 +594,7 @@ private slots:
         QVERIFY(!e.PasswortBenutzer1Pruefen(gueltig + QLatin1Char('x')));
         QVERIFY(!e.PasswortBenutzer1Pruefen(QString()));
         QVERIFY(PasswortIstHash(e.PasswortBenutzer1));
+        QVERIFY(!PasswortIstAlteForm(e.PasswortBenutzer1)); // clear text goes straight to the slow form
 
         const QByteArray nachher = Lesen(pfad);
         if (umgestellt) {
