@@ -178,6 +178,7 @@ bool EinstellungenDateiStandardSchreiben(const QString& ordner, const QString& d
     TIniDatei ini;
     QString grund;
     bool ok = OrdnerSicherstellen(ordner, &grund) && ini.Laden(pfad, &grund);
+    ini.SetzeNurEigentuemer(true); // it holds the password hashes
 
     const QString zav = QStringLiteral("ZAV");
     ini.WriteString(QStringLiteral("Daten"), QStringLiteral("PWB1"),
@@ -214,6 +215,7 @@ bool EinstellungenDateiLaden(const QString& ordner, const QString& datei, Progra
     TIniDatei ini;
     QString grund;
     const bool gelesen = ini.Laden(DateiPfad(ordner, datei), &grund);
+    ini.SetzeNurEigentuemer(true);
 
     // The old per-family files hand over their switch once; 99 (also the value of a missing key)
     // and above means "no statement".
@@ -257,6 +259,7 @@ bool EinstellungenDateiSpeichern(const QString& ordner, const QString& datei,
         return false;
     }
     ini.SetzeKodierung(TIniDatei::Kodierung::Utf16LE);
+    ini.SetzeNurEigentuemer(true);
 
     const QString form = QStringLiteral("Form");
     ini.WriteInteger(form, QStringLiteral("Windowstate"), e.FormWindowstate);
@@ -272,6 +275,14 @@ bool EinstellungenDateiSpeichern(const QString& ordner, const QString& datei,
                         : PasswortHashBilden(e.PasswortBenutzer1.isEmpty()
                                                  ? Programmeinstellungen::PasswortStandard()
                                                  : e.PasswortBenutzer1));
+    // The other level passwords are file-only; one still in the old form in the file is replaced
+    // once a login has turned it into the slow form.
+    for (const WeiteresPasswort& p : WeiterePasswoerter()) {
+        const QString& wert = e.*p.feld;
+        if (PasswortIstHash(wert) && !PasswortIstAlteForm(wert)
+            && PasswortIstAlteForm(ini.ReadString(daten, QLatin1String(p.schluessel), QString())))
+            ini.WriteString(daten, QLatin1String(p.schluessel), wert);
+    }
     ini.WriteInteger(daten, QStringLiteral("Sprache"), e.SprachIndex);
     ini.WriteInteger(QStringLiteral("Einstellungen"), QStringLiteral("GraphHintergrund"), e.GraphHintergrund);
 
@@ -321,10 +332,43 @@ bool EinstellungenDateiSpeichern(const QString& ordner, const QString& datei,
     return true;
 }
 
-Fensterlage FensterlageNachLaden(const Programmeinstellungen& e, const QSize& bildschirm)
+namespace {
+
+// The stored size and place, made usable on this screen: a size that is no size at all takes the
+// default, a larger one the available area, a smaller one the program's minimum; the place keeps
+// the window on the available area. Without any screen only sizes no screen has are replaced.
+QRect Eingepasst(int links, int oben, int breite, int hoehe, const QRect& verfuegbar)
+{
+    constexpr int MinBreite = 800, MinHoehe = 480;
+    if (breite <= 0)
+        breite = MinBreite;
+    if (hoehe <= 0)
+        hoehe = MinHoehe;
+    if (!verfuegbar.isValid()) {
+        // Nothing to fit into: beyond any screen the size is no size the program can use.
+        constexpr int Groesstes = 16384;
+        return QRect(links, oben, breite > Groesstes ? MinBreite : qMax(breite, MinBreite),
+                     hoehe > Groesstes ? MinHoehe : qMax(hoehe, MinHoehe));
+    }
+    breite = qMax(qMin(breite, verfuegbar.width()), MinBreite);
+    hoehe = qMax(qMin(hoehe, verfuegbar.height()), MinHoehe);
+    // Right/bottom edge first, then left/top: a window wider than the area starts at its left.
+    links = qMax(qMin<qint64>(links, qint64(verfuegbar.x()) + verfuegbar.width() - breite), qint64(verfuegbar.x()));
+    oben = qMax(qMin<qint64>(oben, qint64(verfuegbar.y()) + verfuegbar.height() - hoehe), qint64(verfuegbar.y()));
+    return QRect(links, oben, breite, hoehe);
+}
+
+QRect Bereich(const QSize& bildschirm, const QRect& verfuegbar)
+{
+    return verfuegbar.isValid() ? verfuegbar : QRect(QPoint(0, 0), bildschirm);
+}
+
+} // namespace
+
+Fensterlage FensterlageNachLaden(const Programmeinstellungen& e, const QSize& bildschirm, const QRect& verfuegbar)
 {
     Fensterlage lage;
-    lage.rechteck = QRect(e.FormLeft, e.FormTop, e.FormWidth, e.FormHeight);
+    lage.rechteck = Eingepasst(e.FormLeft, e.FormTop, e.FormWidth, e.FormHeight, Bereich(bildschirm, verfuegbar));
     if (e.FormWindowstate == 2) {
         lage.maximiert = true;
         lage.rahmenlos = bildschirm == QSize(800, 480);
@@ -332,7 +376,7 @@ Fensterlage FensterlageNachLaden(const Programmeinstellungen& e, const QSize& bi
     return lage;
 }
 
-Fensterlage FensterlageErsterStart(Programmeinstellungen& e, const QSize& bildschirm)
+Fensterlage FensterlageErsterStart(Programmeinstellungen& e, const QSize& bildschirm, const QRect& verfuegbar)
 {
     const bool touchpanel = bildschirm == QSize(800, 480);
     e.FormWindowstate = touchpanel ? 2 : 0;
@@ -341,6 +385,6 @@ Fensterlage FensterlageErsterStart(Programmeinstellungen& e, const QSize& bildsc
     Fensterlage lage;
     lage.maximiert = touchpanel;
     lage.rahmenlos = touchpanel;
-    lage.rechteck = QRect(e.FormLeft, e.FormTop, 800, 480);
+    lage.rechteck = Eingepasst(e.FormLeft, e.FormTop, 800, 480, Bereich(bildschirm, verfuegbar));
     return lage;
 }

@@ -43,8 +43,12 @@ struct Fensterlage
 };
 
 // After loading: Windowstate 2 maximises (without border on an 800 x 480 screen); any other state
-// gives a normal window of the stored size.
-Fensterlage FensterlageNachLaden(const Programmeinstellungen& e, const QSize& bildschirm);
+// gives a normal window of the stored size. Size and place are fitted to the available area of the
+// screen (`verfuegbar`, the whole screen when not given) and the program's minimum of 800 x 480;
+// a size of 0 or less takes the default.
+Fensterlage FensterlageNachLaden(const Programmeinstellungen& e, const QSize& bildschirm,
+                                 const QRect& verfuegbar = QRect());
 // After the first start: maximised without border on an 800 x 480 screen, else normal 800 x 480 at
-// the loaded position. Sets the record's Form fields to match.
-Fensterlage FensterlageErsterStart(Programmeinstellungen& e, const QSize& bildschirm);
+// the loaded position (fitted as above). Sets the record's Form fields to match.
+Fensterlage FensterlageErsterStart(Programmeinstellungen& e, const QSize& bildschirm,
+                                   const QRect& verfuegbar = QRect());

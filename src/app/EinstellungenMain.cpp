@@ -12,6 +12,13 @@ QSize Bildschirmgroesse()
     return screen ? screen->geometry().size() : QSize();
 }
 
+// Without task bars and docks: the stored geometry is fitted into this.
+QRect VerfuegbarerBereich()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 void FensterlageAnwenden(QWidget* fenster, const Fensterlage& lage)
 {
     // Called before the window is shown: flags and state take effect with the first show.
@@ -33,7 +40,7 @@ void TMainForm::EinstellungenLaden()
     QString fehler;
     if (!EinstellungenDateiLaden(EinstellungenOrdner, EinstellungenDatei, *this, &fehler))
         EinstellungenFehler = fehler;
-    FensterlageAnwenden(this, FensterlageNachLaden(*this, Bildschirmgroesse()));
+    FensterlageAnwenden(this, FensterlageNachLaden(*this, Bildschirmgroesse(), VerfuegbarerBereich()));
 }
 
 void TMainForm::EinstellungenStandardSchreiben()
@@ -42,7 +49,7 @@ void TMainForm::EinstellungenStandardSchreiben()
     if (!EinstellungenDateiStandardSchreiben(EinstellungenOrdner, EinstellungenDatei, *this, AktivesGeraet,
                                              &fehler))
         EinstellungenFehler = fehler;
-    FensterlageAnwenden(this, FensterlageErsterStart(*this, Bildschirmgroesse()));
+    FensterlageAnwenden(this, FensterlageErsterStart(*this, Bildschirmgroesse(), VerfuegbarerBereich()));
 }
 
 void TMainForm::EinstellungenSpeichern()

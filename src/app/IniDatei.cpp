@@ -46,60 +46,99 @@ bool TIniDatei::Laden(const QString& pfad, QString* fehler)
     return true;
 }
 
+namespace {
+
+// The text a file holds and the encoding it was read in. A BOM inside the text (U+FEFF right after
+// the file's own) is kept as a character, so that writing it back gives the same bytes.
+QString TextLesen(const QByteArray& daten, TIniDatei::Kodierung* kodierung)
+{
+    using K = TIniDatei::Kodierung;
+    // Stateless: an incomplete sequence at the very end becomes U+FFFD instead of vanishing.
+    const auto flags = QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
+    if (daten.startsWith(BomUtf16LE) || daten.startsWith(BomUtf16BE)) {
+        *kodierung = daten.startsWith(BomUtf16LE) ? K::Utf16LE : K::Utf16BE;
+        // A truncated file may end in half a code unit; it carries nothing readable.
+        QByteArray rumpf = daten.mid(2);
+        rumpf.chop(rumpf.size() % 2);
+        QStringDecoder dec(*kodierung == K::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                           flags);
+        return dec(rumpf);
+    }
+    if (daten.startsWith(BomUtf8)) {
+        *kodierung = K::Utf8;
+        QStringDecoder dec(QStringConverter::Utf8, flags);
+        return dec(QByteArrayView(daten).sliced(3));
+    }
+    // No BOM: what Linux editors write is UTF-8; a byte sequence that is not valid UTF-8 is the
+    // old 8-bit form. Valid means it encodes back to the very same bytes.
+    bool ascii = true;
+    for (const char c : daten) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (!ascii) {
+        QStringDecoder dec(QStringConverter::Utf8, flags);
+        QString text = dec(daten);
+        if (text.toUtf8() == daten) {
+            *kodierung = K::Utf8OhneBom;
+            return text;
+        }
+    }
+    *kodierung = K::Latin1;
+    return QString::fromLatin1(daten);
+}
+
+} // namespace
+
 void TIniDatei::AusBytes(const QByteArray& daten)
 {
     m_vorspann.clear();
     m_abschnitte.clear();
+    m_abschnittIndex.clear();
 
-    QString text;
-    if (daten.startsWith(BomUtf16LE) || daten.startsWith(BomUtf16BE)) {
-        m_kodierung = daten.startsWith(BomUtf16LE) ? Kodierung::Utf16LE : Kodierung::Utf16BE;
-        // A truncated file may end in half a code unit; it carries nothing readable.
-        QByteArray rumpf = daten.mid(2);
-        rumpf.chop(rumpf.size() % 2);
-        QStringDecoder dec(m_kodierung == Kodierung::Utf16LE ? QStringConverter::Utf16LE
-                                                             : QStringConverter::Utf16BE);
-        text = dec(rumpf);
-    } else if (daten.startsWith(BomUtf8)) {
-        m_kodierung = Kodierung::Utf8;
-        text = QString::fromUtf8(daten.mid(3));
-    } else {
-        m_kodierung = Kodierung::Latin1;
-        text = QString::fromLatin1(daten);
-    }
+    const QString text = TextLesen(daten, &m_kodierung);
+    const QStringView rest(text);
 
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList zeilen = text.split(QLatin1Char('\n'));
-
-    Abschnitt* aktuell = nullptr;
-    for (const QString& roh : zeilen) {
-        const QString s = roh.trimmed();
+    qsizetype aktuell = -1;
+    // CR LF, CR and LF each end a line. Cut in one pass: QString::replace shifts the whole tail for
+    // every batch of matches, which made large files take quadratic time.
+    for (qsizetype anfang = 0; anfang <= rest.size();) {
+        qsizetype ende = anfang;
+        while (ende < rest.size() && rest.at(ende) != u'\r' && rest.at(ende) != u'\n')
+            ++ende;
+        const QStringView s = rest.sliced(anfang, ende - anfang).trimmed();
+        anfang = ende + ((ende + 1 < rest.size() && rest.at(ende) == u'\r' && rest.at(ende + 1) == u'\n') ? 2 : 1);
         if (s.isEmpty())
             continue; // the writer puts the blank line after each section back
-        if (s.size() >= 2 && s.startsWith(QLatin1Char('[')) && s.endsWith(QLatin1Char(']'))) {
-            const QString name = s.mid(1, s.size() - 2);
+        if (s.size() >= 2 && s.startsWith(u'[') && s.endsWith(u']')) {
             // A section that appears twice is read as one, so every read sees all of its keys.
-            aktuell = Finden(name);
-            if (!aktuell) {
-                m_abschnitte.append(Abschnitt{name, {}});
-                aktuell = &m_abschnitte.last();
+            const QString name = s.mid(1, s.size() - 2).toString();
+            const QString gefaltet = Faltung(name);
+            const auto it = m_abschnittIndex.constFind(gefaltet);
+            if (it != m_abschnittIndex.constEnd()) {
+                aktuell = it.value();
+            } else {
+                aktuell = m_abschnitte.size();
+                m_abschnitte.append(Abschnitt{name, {}, {}});
+                m_abschnittIndex.insert(gefaltet, aktuell);
             }
             continue;
         }
-        const int gleich = s.indexOf(QLatin1Char('='));
+        const qsizetype gleich = s.indexOf(u'=');
         Zeile z;
-        if (gleich > 0 && !s.startsWith(QLatin1Char(';'))) {
-            z.schluessel = s.left(gleich).trimmed();
-            z.wert = s.mid(gleich + 1).trimmed();
+        if (gleich > 0 && !s.startsWith(u';')) {
+            z.schluessel = s.left(gleich).trimmed().toString();
+            z.wert = s.mid(gleich + 1).trimmed().toString();
         } else {
             z.istWert = false;
-            z.wert = s;
+            z.wert = s.toString();
         }
-        if (aktuell)
-            aktuell->zeilen.append(z);
+        if (aktuell >= 0)
+            ZeileAnhaengen(m_abschnitte[aktuell], z);
         else
-            m_vorspann.append(s);
+            m_vorspann.append(s.toString());
     }
 }
 
@@ -111,12 +150,27 @@ QByteArray TIniDatei::AlsBytes() const
         text += z + nl;
     for (const Abschnitt& a : m_abschnitte) {
         text += QLatin1Char('[') + a.name + QLatin1Char(']') + nl;
-        for (const Zeile& z : a.zeilen)
-            text += (z.istWert ? z.schluessel + QLatin1Char('=') + z.wert : z.wert) + nl;
+        for (const Zeile& z : a.zeilen) {
+            if (z.istWert)
+                text += z.schluessel + QLatin1Char('=') + z.wert + nl;
+            else
+                text += z.wert + nl;
+        }
         text += nl;
     }
 
-    switch (m_kodierung) {
+    Kodierung kodierung = m_kodierung;
+    if (kodierung == Kodierung::Latin1 || kodierung == Kodierung::Utf8OhneBom) {
+        // Without a BOM the bytes must read back as this very text: characters beyond Latin-1, a
+        // first line that starts with BOM bytes, or Latin-1 that happens to be valid UTF-8 would
+        // not. Such a text is written as UTF-16LE with BOM, which holds any text.
+        const QByteArray ohneBom = kodierung == Kodierung::Latin1 ? text.toLatin1() : text.toUtf8();
+        Kodierung gelesen;
+        if (TextLesen(ohneBom, &gelesen) == text)
+            return ohneBom;
+        kodierung = Kodierung::Utf16LE;
+    }
+    switch (kodierung) {
     case Kodierung::Utf16LE: {
         QStringEncoder enc(QStringConverter::Utf16LE);
         return BomUtf16LE + QByteArray(enc(text));
@@ -128,9 +182,10 @@ QByteArray TIniDatei::AlsBytes() const
     case Kodierung::Utf8:
         return BomUtf8 + text.toUtf8();
     case Kodierung::Latin1:
+    case Kodierung::Utf8OhneBom:
         break;
     }
-    return text.toLatin1();
+    return QByteArray(); // not reached: the BOM-less forms returned above
 }
 
 bool TIniDatei::Speichern(QString* fehler) const
@@ -144,7 +199,11 @@ bool TIniDatei::SpeichernUnter(const QString& pfad, QString* fehler) const
     // file as it was instead of a half-written one.
     QSaveFile datei(pfad);
     const QByteArray daten = AlsBytes();
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit()) {
+    // The rights go on the new file before it takes the old one's place: no moment in which a
+    // secret lies open, and a replaced file does not keep wider rights it had.
+    const bool offen = datei.open(QIODevice::WriteOnly)
+        && (!m_nurEigentuemer || datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    if (!offen || datei.write(daten) != daten.size() || !datei.commit()) {
         if (fehler)
             *fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
                           .arg(pfad, datei.errorString());
@@ -156,15 +215,36 @@ bool TIniDatei::SpeichernUnter(const QString& pfad, QString* fehler) const
 
 const TIniDatei::Abschnitt* TIniDatei::Finden(const QString& abschnitt) const
 {
-    for (const Abschnitt& a : m_abschnitte)
-        if (a.name.compare(abschnitt, Qt::CaseInsensitive) == 0)
-            return &a;
-    return nullptr;
+    const auto it = m_abschnittIndex.constFind(Faltung(abschnitt));
+    return it == m_abschnittIndex.constEnd() ? nullptr : &m_abschnitte.at(it.value());
 }
 
 TIniDatei::Abschnitt* TIniDatei::Finden(const QString& abschnitt)
 {
-    return const_cast<Abschnitt*>(static_cast<const TIniDatei*>(this)->Finden(abschnitt));
+    const auto it = m_abschnittIndex.constFind(Faltung(abschnitt));
+    return it == m_abschnittIndex.constEnd() ? nullptr : &m_abschnitte[it.value()];
+}
+
+TIniDatei::Abschnitt& TIniDatei::FindenOderAnlegen(const QString& abschnitt)
+{
+    const QString gefaltet = Faltung(abschnitt);
+    const auto it = m_abschnittIndex.constFind(gefaltet);
+    if (it != m_abschnittIndex.constEnd())
+        return m_abschnitte[it.value()];
+    m_abschnittIndex.insert(gefaltet, m_abschnitte.size());
+    m_abschnitte.append(Abschnitt{abschnitt, {}, {}});
+    return m_abschnitte.last();
+}
+
+qsizetype TIniDatei::SchluesselSuchen(const Abschnitt& a, const QString& gefaltet)
+{
+    if (a.zeilen.size() < SchluesselIndexAb) {
+        for (qsizetype i = 0; i < a.zeilen.size(); ++i)
+            if (a.zeilen.at(i).istWert && Faltung(a.zeilen.at(i).schluessel) == gefaltet)
+                return i;
+        return -1;
+    }
+    return a.schluessel.value(gefaltet, -1);
 }
 
 const TIniDatei::Zeile* TIniDatei::WertFinden(const QString& abschnitt, const QString& schluessel) const
@@ -172,10 +252,42 @@ const TIniDatei::Zeile* TIniDatei::WertFinden(const QString& abschnitt, const QS
     const Abschnitt* a = Finden(abschnitt);
     if (!a)
         return nullptr;
-    for (const Zeile& z : a->zeilen)
-        if (z.istWert && z.schluessel.compare(schluessel, Qt::CaseInsensitive) == 0)
-            return &z;
-    return nullptr;
+    const qsizetype i = SchluesselSuchen(*a, Faltung(schluessel));
+    return i < 0 ? nullptr : &a->zeilen.at(i);
+}
+
+void TIniDatei::ZeileAnhaengen(Abschnitt& a, const Zeile& z)
+{
+    a.zeilen.append(z);
+    if (a.zeilen.size() == SchluesselIndexAb) {
+        SchluesselIndexAufbauen(a);
+    } else if (a.zeilen.size() > SchluesselIndexAb && z.istWert) {
+        // A key held twice is found at its first line, as a scan from the top would find it.
+        const QString gefaltet = Faltung(z.schluessel);
+        if (!a.schluessel.contains(gefaltet))
+            a.schluessel.insert(gefaltet, a.zeilen.size() - 1);
+    }
+}
+
+void TIniDatei::SchluesselIndexAufbauen(Abschnitt& a)
+{
+    a.schluessel.clear();
+    if (a.zeilen.size() < SchluesselIndexAb)
+        return;
+    for (qsizetype i = 0; i < a.zeilen.size(); ++i) {
+        if (!a.zeilen.at(i).istWert)
+            continue;
+        const QString gefaltet = Faltung(a.zeilen.at(i).schluessel);
+        if (!a.schluessel.contains(gefaltet))
+            a.schluessel.insert(gefaltet, i);
+    }
+}
+
+void TIniDatei::AbschnittIndexAufbauen()
+{
+    m_abschnittIndex.clear();
+    for (qsizetype i = 0; i < m_abschnitte.size(); ++i)
+        m_abschnittIndex.insert(Faltung(m_abschnitte.at(i).name), i);
 }
 
 QString TIniDatei::ReadString(const QString& abschnitt, const QString& schluessel,
@@ -216,19 +328,13 @@ QDateTime TIniDatei::ReadDateTime(const QString& abschnitt, const QString& schlu
 
 void TIniDatei::WriteString(const QString& abschnitt, const QString& schluessel, const QString& wert)
 {
-    const QString name = OhneZeilenumbruch(abschnitt);
-    Abschnitt* a = Finden(name);
-    if (!a) {
-        m_abschnitte.append(Abschnitt{name, {}});
-        a = &m_abschnitte.last();
-    }
-    for (Zeile& z : a->zeilen) {
-        if (z.istWert && z.schluessel.compare(schluessel, Qt::CaseInsensitive) == 0) {
-            z.wert = OhneZeilenumbruch(wert);
-            return;
-        }
-    }
-    a->zeilen.append(Zeile{OhneZeilenumbruch(schluessel), OhneZeilenumbruch(wert), true});
+    Abschnitt& a = FindenOderAnlegen(OhneZeilenumbruch(abschnitt));
+    const QString name = OhneZeilenumbruch(schluessel);
+    const qsizetype i = SchluesselSuchen(a, Faltung(name));
+    if (i >= 0)
+        a.zeilen[i].wert = OhneZeilenumbruch(wert);
+    else
+        ZeileAnhaengen(a, Zeile{name, OhneZeilenumbruch(wert), true});
 }
 
 void TIniDatei::WriteInteger(const QString& abschnitt, const QString& schluessel, int wert)
@@ -263,12 +369,11 @@ bool TIniDatei::ValueExists(const QString& abschnitt, const QString& schluessel)
 
 void TIniDatei::EraseSection(const QString& abschnitt)
 {
-    for (int i = 0; i < m_abschnitte.size(); ++i) {
-        if (m_abschnitte.at(i).name.compare(abschnitt, Qt::CaseInsensitive) == 0) {
-            m_abschnitte.removeAt(i);
-            return;
-        }
-    }
+    const auto it = m_abschnittIndex.constFind(Faltung(abschnitt));
+    if (it == m_abschnittIndex.constEnd())
+        return;
+    m_abschnitte.removeAt(it.value());
+    AbschnittIndexAufbauen();
 }
 
 void TIniDatei::DeleteKey(const QString& abschnitt, const QString& schluessel)
@@ -276,10 +381,12 @@ void TIniDatei::DeleteKey(const QString& abschnitt, const QString& schluessel)
     Abschnitt* a = Finden(abschnitt);
     if (!a)
         return;
+    const QString gefaltet = Faltung(schluessel);
+    if (SchluesselSuchen(*a, gefaltet) < 0)
+        return;
     // Every copy goes: a deleted key must not reappear from a duplicate line.
-    a->zeilen.removeIf([&](const Zeile& z) {
-        return z.istWert && z.schluessel.compare(schluessel, Qt::CaseInsensitive) == 0;
-    });
+    a->zeilen.removeIf([&](const Zeile& z) { return z.istWert && Faltung(z.schluessel) == gefaltet; });
+    SchluesselIndexAufbauen(*a);
 }
 
 QStringList TIniDatei::ReadSections() const
@@ -309,15 +416,16 @@ QString TIniDatei::FloatText(double wert)
 
 bool TIniDatei::FloatLesen(const QString& text, double* wert)
 {
-    // Grouping is refused so that "1.500" is never read as 1500 in a locale that groups with ".".
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    // The same number whatever the locale: comma or point as the decimal separator. Grouping is
+    // refused, so "1.500" is 1.5 and "1.500,5" no number at all.
+    QString s = text.trimmed();
+    if (s.contains(QLatin1Char(',')) && s.contains(QLatin1Char('.')))
+        return false;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     bool ok = false;
-    double d = loc.toDouble(text, &ok);
-    if (!ok)
-        d = c.toDouble(text, &ok);
+    const double d = c.toDouble(s, &ok);
     if (!ok || !std::isfinite(d))
         return false;
     *wert = d;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,14 +11,18 @@
 // changed there and written back whole. QSettings cannot serve them: they are UTF-16LE with BOM and
 // CR LF, keep sections and keys in the order of their first write and match names without case.
 //
-// Reading takes the encoding from the BOM (FF FE UTF-16LE, FE FF UTF-16BE, EF BB BF UTF-8, none
-// Latin-1); saving writes the encoding found, or UTF-16LE with BOM for a file that did not exist.
+// Reading takes the encoding from the BOM (FF FE UTF-16LE, FE FF UTF-16BE, EF BB BF UTF-8); without
+// one, valid UTF-8 (what Linux editors write) is UTF-8 and anything else Latin-1. Saving writes the
+// encoding found, or UTF-16LE with BOM for a file that did not exist; a BOM-less text that would not
+// read back as the same text (non-Latin-1 characters, or bytes that look like a BOM) goes out as
+// UTF-16LE with BOM instead, so read -> write is stable.
+// Sections and keys are indexed: load, lookups and save stay linear in the size of the file.
 // Lines that are not "key=value" (comments, stray text) stay where they were, so a hand-edited file
 // loses nothing it held. A value that is missing or does not convert reads as the caller's default.
 class TIniDatei
 {
 public:
-    enum class Kodierung { Utf16LE, Utf16BE, Utf8, Latin1 };
+    enum class Kodierung { Utf16LE, Utf16BE, Utf8, Latin1, Utf8OhneBom };
 
     TIniDatei() = default;
 
@@ -25,6 +30,7 @@ public:
     // read gives false, an empty content and a readable reason in *fehler.
     bool Laden(const QString& pfad, QString* fehler = nullptr);
     // Writes the whole content to the loaded path, or to another one; completely or not at all.
+    // With NurEigentuemer set the file is owner-only (0600), also when it replaces an existing one.
     bool Speichern(QString* fehler = nullptr) const;
     bool SpeichernUnter(const QString& pfad, QString* fehler = nullptr) const;
 
@@ -35,12 +41,14 @@ public:
     QString Pfad() const { return m_pfad; }
     Kodierung DateiKodierung() const { return m_kodierung; }
     void SetzeKodierung(Kodierung k) { m_kodierung = k; }
+    void SetzeNurEigentuemer(bool an) { m_nurEigentuemer = an; }
 
     QString ReadString(const QString& abschnitt, const QString& schluessel, const QString& vorgabe) const;
     int ReadInteger(const QString& abschnitt, const QString& schluessel, int vorgabe) const;
     // Any integer other than 0 is true, as the files were always read.
     bool ReadBool(const QString& abschnitt, const QString& schluessel, bool vorgabe) const;
-    // Accepts the locale's decimal separator and "."; infinite or NaN values read as the default.
+    // Comma or point as the decimal separator whatever the locale, no grouping; infinite or NaN
+    // values read as the default.
     double ReadFloat(const QString& abschnitt, const QString& schluessel, double vorgabe) const;
     // Accepts "dd.MM.yyyy hh:mm:ss" (the written form), the date alone, and ISO 8601.
     QDateTime ReadDateTime(const QString& abschnitt, const QString& schluessel,
@@ -78,14 +86,26 @@ private:
     {
         QString name;
         QList<Zeile> zeilen;
+        // Folded key -> first line holding it; only for long sections; short ones are scanned, which
+        // spares a hash table for each of the many small sections a file can have.
+        QHash<QString, qsizetype> schluessel;
     };
+    static constexpr qsizetype SchluesselIndexAb = 16;
 
+    static QString Faltung(const QString& name) { return name.toCaseFolded(); }
     const Abschnitt* Finden(const QString& abschnitt) const;
     Abschnitt* Finden(const QString& abschnitt);
+    Abschnitt& FindenOderAnlegen(const QString& abschnitt);
     const Zeile* WertFinden(const QString& abschnitt, const QString& schluessel) const;
+    static qsizetype SchluesselSuchen(const Abschnitt& a, const QString& gefaltet); // line or -1
+    static void ZeileAnhaengen(Abschnitt& a, const Zeile& z);
+    static void SchluesselIndexAufbauen(Abschnitt& a);
+    void AbschnittIndexAufbauen();
 
     QString m_pfad;
     Kodierung m_kodierung = Kodierung::Utf16LE;
     QStringList m_vorspann; // lines before the first section
     QList<Abschnitt> m_abschnitte;
+    QHash<QString, qsizetype> m_abschnittIndex; // folded name -> position in m_abschnitte
+    bool m_nurEigentuemer = false;
 };

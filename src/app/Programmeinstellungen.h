@@ -20,8 +20,8 @@ struct Programmeinstellungen
     int FormHeight = 480;
 
     // [Daten]
-    // Level-1 password as "sha256$<salt hex>$<hash hex>", never the clear text; use the two
-    // functions below to change and check it.
+    // Level-1 password as "pbkdf2-sha256$<iterations>$<salt hex>$<key hex>", never the clear text;
+    // use the two functions below to change and check it.
     QString PasswortBenutzer1;
     // The level-1 master password and the level-2 and level-3 passwords, in the same hashed form
     // ("PWB1Master", "PWB2", "PWB3"). They have built-in defaults and change only by editing the
@@ -85,15 +85,16 @@ struct Programmeinstellungen
     // [DWU]
     int DWUComPort = 0;
 
-    // Stores a new level-1 password (salted hash with a fresh salt).
+    // Stores a new level-1 password (key derivation with a fresh salt).
     void PasswortBenutzer1Setzen(const QString& klartext);
     // True when the entry matches the level-1 password.
-    bool PasswortBenutzer1Pruefen(const QString& eingabe) const;
+    bool PasswortBenutzer1Pruefen(const QString& eingabe);
 
-    // Exact, case-sensitive checks against the hashed passwords of the levels.
-    bool PasswortBenutzer1MasterPruefen(const QString& eingabe) const;
-    bool PasswortBenutzer2Pruefen(const QString& eingabe) const;
-    bool PasswortBenutzer3Pruefen(const QString& eingabe) const;
+    // Exact, case-sensitive checks against the hashed passwords of the levels. A password still in
+    // the old one-round form is replaced by the slow form once it matched (saved at close).
+    bool PasswortBenutzer1MasterPruefen(const QString& eingabe);
+    bool PasswortBenutzer2Pruefen(const QString& eingabe);
+    bool PasswortBenutzer3Pruefen(const QString& eingabe);
 
     static QString PasswortStandard() { return QStringLiteral("Torelgo"); }
     static QString PasswortBenutzer1MasterStandard() { return QStringLiteral("VornekHalbig"); }
@@ -103,30 +104,35 @@ struct Programmeinstellungen
     static QString MonitoringPfadStandard();
 };
 
-// Salted hash of a password in the stored form "sha256$<salt hex>$<hash hex>".
+// Stored form of a password: PBKDF2-HMAC-SHA256 with a random salt, "pbkdf2-sha256$<iterations>$
+// <salt hex>$<key hex>". The iteration count is stored with it, so a count raised later still
+// checks the older values.
 QString PasswortHashBilden(const QString& klartext);
-// True when a stored value has the hashed form; anything else is an old clear-text value.
+// True when a stored value is a hash (the current form or the old "sha256$<salt>$<hash>" form of
+// one salted round); anything else is an old clear-text value.
 bool PasswortIstHash(const QString& gespeichert);
-// Checks an entry against a stored hash (false for anything not in hashed form).
+// True for the old one-round form, which is accepted once and then replaced.
+bool PasswortIstAlteForm(const QString& gespeichert);
+// Checks an entry against a stored hash of either form (false for anything else).
 bool PasswortPruefen(const QString& gespeichert, const QString& eingabe);
-// As PasswortPruefen; an empty stored value (settings not read yet) checks against the default.
-inline bool PasswortOderStandardPruefen(const QString& gespeichert, const QString& standard,
-                                        const QString& eingabe)
-{
-    return gespeichert.isEmpty() ? eingabe == standard : PasswortPruefen(gespeichert, eingabe);
-}
+// Iterations of new hashes; about 50-100 ms on the service PCs. Tests lower it to stay fast.
+int PasswortIterationen();
+void PasswortIterationenSetzen(int anzahl);
+// Checks an entry against a stored value; an empty value (settings not read yet, or the built-in
+// default) checks against the default. A match against the old form rewrites `gespeichert`.
+bool PasswortOderStandardPruefen(QString& gespeichert, const QString& standard, const QString& eingabe);
 
-inline bool Programmeinstellungen::PasswortBenutzer1MasterPruefen(const QString& eingabe) const
+inline bool Programmeinstellungen::PasswortBenutzer1MasterPruefen(const QString& eingabe)
 {
     return PasswortOderStandardPruefen(PasswortBenutzer1Master, PasswortBenutzer1MasterStandard(), eingabe);
 }
 
-inline bool Programmeinstellungen::PasswortBenutzer2Pruefen(const QString& eingabe) const
+inline bool Programmeinstellungen::PasswortBenutzer2Pruefen(const QString& eingabe)
 {
     return PasswortOderStandardPruefen(PasswortBenutzer2, PasswortBenutzer2Standard(), eingabe);
 }
 
-inline bool Programmeinstellungen::PasswortBenutzer3Pruefen(const QString& eingabe) const
+inline bool Programmeinstellungen::PasswortBenutzer3Pruefen(const QString& eingabe)
 {
     return PasswortOderStandardPruefen(PasswortBenutzer3, PasswortBenutzer3Standard(), eingabe);
 }

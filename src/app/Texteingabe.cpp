@@ -174,6 +174,7 @@ void TFrameTexteingabe::Vorbereiten(const QString& ueberschrift, const QString& 
 {
     SignalTimer.stop();
     UeberschriftFaerben(false);
+    TextPruefung = nullptr; // a check belongs to the one prompt that set it
     Dezimaltrenner = DezimaltrennerErmitteln(); // follows the number format in force
     LabelUeberschrift->setText(ueberschrift);
     EditText->setEchoMode(passwort ? QLineEdit::Password : QLineEdit::Normal);
@@ -352,6 +353,10 @@ void TFrameTexteingabe::Bestaetigen()
         if (ZielText)
             *ZielText = text;
     } else {
+        if (TextPruefung && !TextPruefung(text)) {
+            BereichsSignal();
+            return;
+        }
         if (ZielText)
             *ZielText = text;
         if (ZielZahl) {

@@ -23,6 +23,9 @@ public:
 
     // Where 248 and 249 go; by default the main form's dispatcher. Tests put a recorder here.
     std::function<void(int)> BefehlSenden;
+    // Optional check of a text prompt, set after the set-up: a refused text is not confirmed, the
+    // panel shows the out-of-range signal and the target keeps its value.
+    std::function<bool(const QString&)> TextPruefung;
 
     // Set-ups; each sets heading, text, keyboard layout and kind, and forgets the other targets.
     void EingabeGleitkomma(double* ziel, const QString& ueberschrift, bool pruefen, double min,

@@ -72,8 +72,8 @@ int RechterRand(const QLabel* l)
 
 } // namespace
 
-TQYNDiagramm::TQYNDiagramm(TFrameQYNMonitoring* seite, int index, QWidget* parent)
-    : QChartView(parent)
+TQYNDiagramm::TQYNDiagramm(TFrameQYNMonitoring* seite, int index, QChart* chart, QWidget* parent)
+    : QChartView(chart, parent)
     , m_seite(seite)
     , m_index(index)
 {
@@ -187,8 +187,7 @@ TFrameQYNMonitoring::TFrameQYNMonitoring(TMainForm* owner, const QColor& Hinterg
         // Room above the plot for the chart's name label in its top left corner.
         chart->setMargins(QMargins(4, 14, 4, 4));
         chart->layout()->setContentsMargins(0, 0, 0, 0);
-        auto* view = new TQYNDiagramm(this, i, this);
-        view->setChart(chart);
+        auto* view = new TQYNDiagramm(this, i, chart, this);
         view->setBackgroundBrush(seitenfarbe);
         view->setGeometry(130, T, W, H);
         Diagramme[i] = view;

@@ -25,7 +25,8 @@ class TQYNDiagramm : public QChartView
     Q_OBJECT
 
 public:
-    TQYNDiagramm(TFrameQYNMonitoring* seite, int index, QWidget* parent);
+    // Takes `chart` from the start: the view then never makes (and leaks) a default chart of its own.
+    TQYNDiagramm(TFrameQYNMonitoring* seite, int index, QChart* chart, QWidget* parent);
 
     // Pixel column of the cursor line, -1: none. The line runs from y = 10 to hoehe - 10.
     void CursorSetzen(int px, int hoehe, const QColor& farbe);

@@ -92,6 +92,7 @@ private:
 private slots:
     void initTestCase()
     {
+        PasswortIterationenSetzen(50); // the real count costs 50-100 ms per hash and check
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         TMainForm::SplashDauerMs = 0;
         form = new TMainForm;

@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -86,7 +87,157 @@ class TestEinstellungen : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        PasswortIterationenSetzen(50); // the real count costs 50-100 ms per hash
+    }
+
+    void kommazahlenInJederRegion_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("de_DE") << "de_DE";
+    }
+
+    void kommazahlenInJederRegion()
+    {
+        // A file written under a German locale, read and closed under another one: the decimals
+        // are read as they stand and written back as the same numbers.
+        QFETCH(QString, locale);
+        QTemporaryDir tmp;
+        Schreiben(tmp.filePath(Datei), Utf16Datei(QStringLiteral("[ZAV_Amortisation]\nStundenProSchicht=7,5\n"
+                                                                 "GasPreisPro10Liter=0,025\nInvestment=1500,5\n\n")));
+        QLocale::setDefault(QLocale(locale));
+        Programmeinstellungen e;
+        const bool geladen = EinstellungenDateiLaden(tmp.path(), Datei, e);
+        const bool gespeichert = EinstellungenDateiSpeichern(tmp.path(), Datei, e, 0);
+        Programmeinstellungen wieder;
+        const bool wiedergelesen = EinstellungenDateiLaden(tmp.path(), Datei, wieder);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(geladen && gespeichert && wiedergelesen);
+        QCOMPARE(e.StundenProSchicht, 7.5);
+        QCOMPARE(e.GasPreisPro10Liter, 0.025);
+        QCOMPARE(e.Investment, 1500.5);
+        QCOMPARE(wieder.StundenProSchicht, 7.5);
+        QCOMPARE(wieder.GasPreisPro10Liter, 0.025);
+        QCOMPARE(wieder.Investment, 1500.5);
+    }
+
+    void utf8OhneBomVomEditor()
+    {
+        // As a Linux editor saves it: UTF-8, no BOM, LF. Read as UTF-8, saved back as UTF-16LE
+        // with BOM, the umlaut key matched instead of appended a second time.
+        QTemporaryDir tmp;
+        Schreiben(tmp.filePath(Datei), QStringLiteral("[Module]\nLetzteAusführung=2\n[Waehrung]\nSymbol=€\n"
+                                                      "[ZAV_Kalibrierung]\nServiceName=Müller & Söhne\n").toUtf8());
+        Programmeinstellungen e;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, e));
+        QCOMPARE(e.LetzteAusfuehrung, 2);
+        QCOMPARE(e.Waehrungssymbol, QStringLiteral("€"));
+        QCOMPARE(e.ServiceName, QStringLiteral("Müller & Söhne"));
+        QVERIFY(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 1));
+        const QByteArray nachher = Lesen(tmp.filePath(Datei));
+        QVERIFY(nachher.startsWith(QByteArray("\xFF\xFE", 2)));
+        QCOMPARE(AlsText(nachher).count(QStringLiteral("LetzteAusführung=")), 1);
+        QCOMPARE(Schluesselwert(nachher, QStringLiteral("LetzteAusführung")), QStringLiteral("1"));
+        QCOMPARE(Schluesselwert(nachher, QStringLiteral("Symbol")), QStringLiteral("€"));
+        QCOMPARE(Schluesselwert(nachher, QStringLiteral("ServiceName")), QStringLiteral("Müller & Söhne"));
+    }
+
+    void nurEigentuemerDarfLesen()
+    {
+        // The file holds the password hashes: 0600 after the first start, after a load that writes
+        // back, after a save, and when a world-readable file is replaced.
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(Datei);
+        const auto maske = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                           | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                           | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const auto nurIch = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const auto offen = nurIch | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        Programmeinstellungen e;
+        QVERIFY(EinstellungenDateiStandardSchreiben(tmp.path(), Datei, e, 0));
+        QCOMPARE(QFile::permissions(pfad) & maske, nurIch);
+        QVERIFY(QFile::setPermissions(pfad, offen));
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, e));
+        QCOMPARE(QFile::permissions(pfad) & maske, nurIch);
+        QVERIFY(QFile::setPermissions(pfad, offen));
+        QVERIFY(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 0));
+        QCOMPARE(QFile::permissions(pfad) & maske, nurIch);
+    }
+
+    void altePasswortformWirdUmgestellt_data()
+    {
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QString>("passwort");
+        QTest::newRow("PWB1") << "PWB1" << "Geheim";
+        QTest::newRow("PWB1Master") << "PWB1Master" << "Meister";
+        QTest::newRow("PWB2") << "PWB2" << "ABCDEF";
+        QTest::newRow("PWB3") << "PWB3" << "Abc#12345";
+    }
+
+    void altePasswortformWirdUmgestellt()
+    {
+        QFETCH(QString, schluessel);
+        QFETCH(QString, passwort);
+        // The old form: one round of SHA-256 over salt and password.
+        const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        h.addData(salt);
+        h.addData(passwort.toUtf8());
+        const QString alt = QStringLiteral("sha256$") + QString::fromLatin1(salt.toHex()) + QLatin1Char('$')
+                            + QString::fromLatin1(h.result().toHex());
+        QVERIFY(PasswortIstHash(alt) && PasswortIstAlteForm(alt));
+
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(Datei);
+        const QByteArray vorher = Utf16Datei(QStringLiteral("[Daten]\n%1=%2\n\n").arg(schluessel, alt));
+        Schreiben(pfad, vorher);
+        Programmeinstellungen e;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, e));
+        QCOMPARE(Lesen(pfad), vorher); // kept until it has been checked once
+
+        auto pruefen = [&](Programmeinstellungen& p, const QString& eingabe) {
+            if (schluessel == QLatin1String("PWB1"))
+                return p.PasswortBenutzer1Pruefen(eingabe);
+            if (schluessel == QLatin1String("PWB1Master"))
+                return p.PasswortBenutzer1MasterPruefen(eingabe);
+            return schluessel == QLatin1String("PWB2") ? p.PasswortBenutzer2Pruefen(eingabe)
+                                                      : p.PasswortBenutzer3Pruefen(eingabe);
+        };
+        QVERIFY(!pruefen(e, passwort + QLatin1Char('x')));
+        QVERIFY(pruefen(e, passwort));
+        QVERIFY(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 0));
+
+        // The file now holds the slow form with its parameters; the old one is gone.
+        const QString neu = Schluesselwert(Lesen(pfad), schluessel);
+        QVERIFY2(neu.startsWith(QStringLiteral("pbkdf2-sha256$50$")), qPrintable(neu));
+        QVERIFY(PasswortIstHash(neu) && !PasswortIstAlteForm(neu));
+        QVERIFY(!AlsText(Lesen(pfad)).contains(alt));
+        Programmeinstellungen wieder;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, wieder));
+        QVERIFY(pruefen(wieder, passwort));
+        QVERIFY(!pruefen(wieder, passwort.toLower()));
+    }
+
+    void passwortParameterGespeichert()
+    {
+        // A hash keeps its own iteration count: raising the count later still checks it.
+        const QString hash = PasswortHashBilden(QStringLiteral("Torelgo"));
+        QVERIFY2(hash.startsWith(QStringLiteral("pbkdf2-sha256$50$")), qPrintable(hash));
+        QCOMPARE(hash.split(QLatin1Char('$')).size(), 4);
+        PasswortIterationenSetzen(60);
+        const bool nochGueltig = PasswortPruefen(hash, QStringLiteral("Torelgo"));
+        PasswortIterationenSetzen(50);
+        QVERIFY(nochGueltig);
+        QVERIFY(!PasswortPruefen(hash, QStringLiteral("torelgo")));
+        // A count edited beyond reason would make every login hang: it never matches.
+        QStringList teile = hash.split(QLatin1Char('$'));
+        teile[1] = QStringLiteral("9999999999");
+        QVERIFY(!PasswortPruefen(teile.join(QLatin1Char('$')), QStringLiteral("Torelgo")));
+    }
 
     void ersterStartSchreibtDieStandarddatei()
     {
@@ -443,6 +594,7 @@ private slots:
         QVERIFY(!e.PasswortBenutzer1Pruefen(gueltig + QLatin1Char('x')));
         QVERIFY(!e.PasswortBenutzer1Pruefen(QString()));
         QVERIFY(PasswortIstHash(e.PasswortBenutzer1));
+        QVERIFY(!PasswortIstAlteForm(e.PasswortBenutzer1)); // clear text goes straight to the slow form
 
         const QByteArray nachher = Lesen(pfad);
         if (umgestellt) {
@@ -559,11 +711,12 @@ private slots:
 
         const QSize touch(800, 480);
         const QSize gross(1920, 1080);
-        QTest::newRow("maximiert, Touchpanel") << false << 2 << touch << true << true << QRect(20, 10, 800, 480);
+        QTest::newRow("maximiert, Touchpanel") << false << 2 << touch << true << true << QRect(0, 0, 800, 480);
         QTest::newRow("maximiert, grosser Schirm") << false << 2 << gross << true << false << QRect(20, 10, 800, 480);
         QTest::newRow("minimiert wird normal") << false << 1 << gross << false << false << QRect(20, 10, 1024, 600);
-        QTest::newRow("normal, Touchpanel") << false << 0 << touch << false << false << QRect(20, 10, 1024, 600);
-        QTest::newRow("erster Start, Touchpanel") << true << 0 << touch << true << true << QRect(20, 10, 800, 480);
+        // Larger than the screen: fitted into it, from its top left corner.
+        QTest::newRow("normal, Touchpanel") << false << 0 << touch << false << false << QRect(0, 0, 800, 480);
+        QTest::newRow("erster Start, Touchpanel") << true << 0 << touch << true << true << QRect(0, 0, 800, 480);
         QTest::newRow("erster Start, grosser Schirm") << true << 0 << gross << false << false << QRect(20, 10, 800, 480);
     }
 
@@ -589,6 +742,47 @@ private slots:
         QCOMPARE(lage.rechteck, rechteck);
         if (ersterStart)
             QCOMPARE(e.FormWindowstate, maximiert ? 2 : 0);
+    }
+
+    void fensterlageEingepasst_data()
+    {
+        QTest::addColumn<QString>("form"); // the [Form] keys besides Windowstate=0
+        QTest::addColumn<QRect>("verfuegbar");
+        QTest::addColumn<QRect>("rechteck");
+
+        const QRect gross(0, 0, 1920, 1040); // 1920 x 1080 less a task bar
+        const QRect zweiter(1920, 0, 1280, 1024);
+        QTest::newRow("riesig") << "Top=0\nLeft=0\nWidth=100000\nHeight=100000" << gross << QRect(0, 0, 1920, 1040);
+        QTest::newRow("int max") << "Top=2147483647\nLeft=2147483647\nWidth=2147483647\nHeight=2147483647"
+                                 << gross << QRect(0, 0, 1920, 1040);
+        QTest::newRow("weit links oben") << "Top=-2147483648\nLeft=-5000\nWidth=1024\nHeight=600" << gross
+                                         << QRect(0, 0, 1024, 600);
+        QTest::newRow("halb rechts hinaus") << "Top=900\nLeft=1800\nWidth=1024\nHeight=600" << gross
+                                            << QRect(896, 440, 1024, 600);
+        QTest::newRow("unter dem Minimum") << "Top=10\nLeft=20\nWidth=300\nHeight=200" << gross
+                                           << QRect(20, 10, 800, 480);
+        QTest::newRow("null und negativ") << "Top=10\nLeft=20\nWidth=0\nHeight=-480" << gross << QRect(20, 10, 800, 480);
+        QTest::newRow("kein Wert") << "Top=x\nLeft=\nWidth=breit\nHeight=" << gross << QRect(0, 0, 800, 480);
+        QTest::newRow("zweiter Schirm") << "Top=100\nLeft=0\nWidth=1024\nHeight=600" << zweiter
+                                        << QRect(1920, 100, 1024, 600);
+        QTest::newRow("Schirm kleiner als Minimum") << "Top=50\nLeft=50\nWidth=5000\nHeight=5000"
+                                                    << QRect(0, 0, 640, 400) << QRect(0, 0, 800, 480);
+    }
+
+    void fensterlageEingepasst()
+    {
+        QFETCH(QString, form);
+        QFETCH(QRect, verfuegbar);
+        QFETCH(QRect, rechteck);
+
+        QTemporaryDir tmp;
+        Schreiben(tmp.filePath(Datei), Utf16Datei(QStringLiteral("[Form]\nWindowstate=0\n%1\n\n").arg(form)));
+        Programmeinstellungen e;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, e));
+        QCOMPARE(FensterlageNachLaden(e, verfuegbar.size(), verfuegbar).rechteck, rechteck);
+        // A first start places its 800 x 480 window on the screen as well.
+        QVERIFY(verfuegbar.contains(FensterlageErsterStart(e, verfuegbar.size(), verfuegbar).rechteck)
+                || verfuegbar.width() < 800);
     }
 
     void standardOrdnerFolgtXdg()

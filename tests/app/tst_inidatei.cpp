@@ -1,10 +1,12 @@
 #include <QFile>
+#include <QRandomGenerator>
 #include <QLocale>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/IniDatei.h"
+#include "fuzz/IniRundreiseFuzz.h"
 
 namespace {
 
@@ -68,6 +70,12 @@ private slots:
                                << int(TIniDatei::Kodierung::Utf8) << QStringLiteral("€ Grüße");
         QTest::newRow("ohne BOM: Latin-1") << text.arg(QStringLiteral("£ Grüße")).toLatin1()
                                            << int(TIniDatei::Kodierung::Latin1) << QStringLiteral("£ Grüße");
+        // What Linux editors write: UTF-8 without BOM is read and written back as such.
+        QTest::newRow("ohne BOM: UTF-8") << text.arg(QStringLiteral("€ Grüße")).toUtf8()
+                                         << int(TIniDatei::Kodierung::Utf8OhneBom) << QStringLiteral("€ Grüße");
+        // A single byte that is not valid UTF-8 makes the whole file Latin-1.
+        QTest::newRow("ohne BOM: fast UTF-8") << QByteArray("[Waehrung]\r\nSymbol=Gr\xC3\xBC\xE4\r\n\r\n")
+                                              << int(TIniDatei::Kodierung::Latin1) << QStringLiteral("Gr\u00C3\u00BC\u00E4");
     }
 
     void kodierungAusBom()
@@ -80,6 +88,123 @@ private slots:
         QCOMPARE(int(ini.DateiKodierung()), kodierung);
         QCOMPARE(ini.ReadString(QStringLiteral("Waehrung"), QStringLiteral("Symbol"), QString()), wert);
         QCOMPARE(ini.AlsBytes(), daten); // written back in the encoding it came in
+    }
+
+    void utf8OhneBomFindetSchluessel()
+    {
+        // The key with the umlaut must be matched, not appended a second time.
+        TIniDatei ini = AusText(QStringLiteral("[Module]\nLetzteAusführung=1\n[Waehrung]\nSymbol=€\n").toUtf8());
+        ini.WriteInteger(QStringLiteral("Module"), QStringLiteral("LetzteAusführung"), 2);
+        QCOMPARE(ini.ReadSection(QStringLiteral("Module")), QStringList({QStringLiteral("LetzteAusführung")}));
+        ini.SetzeKodierung(TIniDatei::Kodierung::Utf16LE);
+        QCOMPARE(ini.AlsBytes(), Utf16Datei(QStringLiteral("[Module]\nLetzteAusführung=2\n\n[Waehrung]\nSymbol=€\n\n")));
+    }
+
+    void rundreiseStabil_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<QString>("wert"); // of [A] k, when the file holds one
+
+        QStringEncoder le(QStringConverter::Utf16LE);
+        // BOM-less, but the first line that is written starts with the bytes FE FF.
+        QTest::newRow("FE FF nach Leerzeile") << QByteArray("\r\n\xFE\xFF\r\n[A]\r\nk=1\r\n") << "1";
+        QTest::newRow("FE FF nach Leerzeichen") << QByteArray(" \xFE\xFF[x]\r\n[A]\r\nk=\xFE") << "\u00FE";
+        QTest::newRow("EF BB BF nach Leerzeile") << QByteArray("\n\xEF\xBB\xBF;\n[A]\nk=\xC3\xA4") << "\u00E4";
+        // U+FEFF right after the BOM is a character of the text, not a second BOM.
+        QTest::newRow("zweiter BOM UTF-16LE")
+            << QByteArray("\xFF\xFE", 2) + QByteArray(le(QStringLiteral("\uFEFF\r\n[A]\r\nk=2\r\n"))) << "2";
+        QTest::newRow("dreifacher BOM UTF-16LE")
+            << QByteArray("\xFF\xFE", 2) + QByteArray(le(QStringLiteral("\uFEFF\uFEFF[A]\r\n"))) << "";
+        QTest::newRow("zweiter BOM UTF-8") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\n[A]\nk=3") << "3";
+        QTest::newRow("zweiter BOM UTF-16BE") << QByteArray("\xFE\xFF\xFE\xFF\x00[\x00" "A\x00]", 10) << "";
+        // Not UTF-8 as read (a lone 0x85), but valid UTF-8 once the trailing NEL is trimmed.
+        QTest::newRow("Latin-1 wird nach Kuerzen gueltiges UTF-8") << QByteArray("[A]\r\nk=\xC3\xA4\x85") << "\u00C3\u00A4";
+        QTest::newRow("leer") << QByteArray() << "";
+        QTest::newRow("nur BOM") << QByteArray("\xFF\xFE") << "";
+        QTest::newRow("halbes Zeichen") << QByteArray("\xFF\xFE[", 3) << "";
+        QTest::newRow("ungueltiges UTF-8 nach BOM") << QByteArray("\xEF\xBB\xBF[A]\nk=\xFF\xC3") << "\uFFFD\uFFFD";
+        QTest::newRow("einzelnes Surrogat") << QByteArray("\xFF\xFE[\0A\0]\0\n\0k\0=\0\x00\xD8", 16) << QString(QChar(0xD800));
+    }
+
+    void rundreiseStabil()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(QString, wert);
+        QVERIFY(IniRundreiseEinmal(reinterpret_cast<const uint8_t*>(daten.constData()), size_t(daten.size())));
+        // Nothing of the content is lost on the way.
+        const TIniDatei einmal = AusText(daten);
+        const TIniDatei zweimal = AusText(einmal.AlsBytes());
+        QCOMPARE(zweimal.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()), wert);
+        QCOMPARE(zweimal.ReadSections(), einmal.ReadSections());
+    }
+
+    void rundreiseZufall()
+    {
+        // The fuzz target's body over a fixed random corpus, for builds without libFuzzer.
+        QRandomGenerator z(4711);
+        const char* const teile[] = {"[", "]", "=", ";", "\r\n", "\n", "\r", " ", "\xFF\xFE", "\xFE\xFF",
+                                     "\xEF\xBB\xBF", "\xC3\xA4", "\xE2\x82\xAC", "\xA0", "\x85", "A", "a", "k",
+                                     "\xC3", "\xA4", "1,5", "\0"};
+        for (int lauf = 0; lauf < 3000; ++lauf) {
+            QByteArray daten;
+            const int n = int(z.bounded(40));
+            for (int i = 0; i < n; ++i) {
+                const char* t = teile[z.bounded(int(std::size(teile)))];
+                daten += t[0] ? QByteArray(t) : QByteArray(1, '\0');
+            }
+            QVERIFY2(IniRundreiseEinmal(reinterpret_cast<const uint8_t*>(daten.constData()), size_t(daten.size())),
+                     daten.toHex(' ').constData());
+        }
+    }
+
+    void vieleAbschnitteUndSchluessel()
+    {
+        // Many sections and keys: lookups without case, first place kept, the index follows
+        // erasing and deleting. (Timings are in bench_inidatei.)
+        QString text;
+        for (int i = 0; i < 20000; ++i)
+            text += QStringLiteral("[Abschnitt%1]\nWert=%1\nwert=doppelt\n").arg(i);
+        for (int i = 0; i < 20000; ++i)
+            text += QStringLiteral("[Gross]\nK%1=%1\n").arg(i);
+        TIniDatei ini = AusText(Utf16Datei(text));
+        QCOMPARE(ini.ReadSections().size(), 20001);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("ABSCHNITT19999"), QStringLiteral("wert"), -1), 19999);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("gross"), QStringLiteral("k12345"), -1), 12345);
+        QCOMPARE(ini.ReadSection(QStringLiteral("Gross")).size(), 20000);
+
+        ini.EraseSection(QStringLiteral("abschnitt5"));
+        QVERIFY(!ini.SectionExists(QStringLiteral("Abschnitt5")));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Abschnitt6"), QStringLiteral("Wert"), -1), 6);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Gross"), QStringLiteral("K0"), -1), 0);
+        ini.DeleteKey(QStringLiteral("Gross"), QStringLiteral("k0"));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Gross"), QStringLiteral("K1"), -1), 1);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Gross"), QStringLiteral("K19999"), -1), 19999);
+        ini.WriteInteger(QStringLiteral("GROSS"), QStringLiteral("k19999"), 7);
+        ini.WriteInteger(QStringLiteral("abschnitt5"), QStringLiteral("neu"), 5);
+        const TIniDatei wieder = AusText(ini.AlsBytes());
+        QCOMPARE(wieder.ReadInteger(QStringLiteral("Gross"), QStringLiteral("K19999"), -1), 7);
+        QCOMPARE(wieder.ReadSections().last(), QStringLiteral("abschnitt5"));
+        QCOMPARE(wieder.ReadSection(QStringLiteral("Abschnitt7")), QStringList({"Wert", "wert"}));
+    }
+
+    void nurEigentuemer()
+    {
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(QStringLiteral("geheim.ini"));
+        const auto nurIch = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const auto maske = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                           | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                           | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        TIniDatei ini;
+        ini.WriteString(QStringLiteral("Daten"), QStringLiteral("PWB1"), QStringLiteral("x"));
+        ini.SetzeNurEigentuemer(true);
+        QVERIFY(ini.SpeichernUnter(pfad));
+        QCOMPARE(QFile::permissions(pfad) & maske, nurIch);
+
+        // A world-readable file that is replaced loses its wide rights.
+        QVERIFY(QFile::setPermissions(pfad, nurIch | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(ini.SpeichernUnter(pfad));
+        QCOMPARE(QFile::permissions(pfad) & maske, nurIch);
     }
 
     void ganzzahlUndBool_data()
@@ -137,6 +262,37 @@ private slots:
         QFETCH(double, erwartet);
         const TIniDatei ini = AusText(Utf16Datei(QStringLiteral("[A]\nf=%1\n").arg(text)));
         QCOMPARE(ini.ReadFloat(QStringLiteral("A"), QStringLiteral("f"), -1.0), erwartet);
+    }
+
+    void fliesskommaJedeRegion_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("erwartet"); // with default -1
+
+        for (const char* loc : {"C", "en_US", "de_DE", "fr_FR"}) {
+            const QByteArray l(loc);
+            QTest::newRow(l + " Komma") << loc << "1500,5" << 1500.5;
+            QTest::newRow(l + " Punkt") << loc << "1500.5" << 1500.5;
+            QTest::newRow(l + " klein") << loc << "0,025" << 0.025;
+            QTest::newRow(l + " Punkt keine Gruppierung") << loc << "1.500" << 1.5;
+            QTest::newRow(l + " Gruppierung de") << loc << "1.500,5" << -1.0;
+            QTest::newRow(l + " Gruppierung en") << loc << "1,500.5" << -1.0;
+            QTest::newRow(l + " zwei Kommas") << loc << "1,500,5" << -1.0;
+            QTest::newRow(l + " Leerzeichen innen") << loc << "1 500" << -1.0;
+        }
+    }
+
+    void fliesskommaJedeRegion()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, erwartet);
+        QLocale::setDefault(QLocale(locale));
+        const TIniDatei ini = AusText(Utf16Datei(QStringLiteral("[A]\nf=%1\n").arg(text)));
+        const double gelesen = ini.ReadFloat(QStringLiteral("A"), QStringLiteral("f"), -1.0);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(gelesen, erwartet);
     }
 
     void fliesskommaSchreiben_data()

@@ -1,11 +1,18 @@
 #include <QApplication>
-#include <QLabel>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <memory>
+
 #include "app/Hinweis.h"
+#include "app/IniDatei.h"
 #include "app/Main.h"
 
 // Start-up choices, layout, the command lock, the page history and the keyboard route.
@@ -264,6 +271,32 @@ private slots:
         form->FormKeyPress(27);
         QVERIFY(form->PanelHinweis->isHidden());
         QVERIFY(form->isVisible());
+    }
+
+    // A settings file with a window far larger than any screen and far outside it: the window
+    // starts fitted to the screen's available area (it used to spin, growing towards 4 GB).
+    // Last of the suite: a second main form takes over the global pointer while it lives.
+    void riesigesFensterAusDatei()
+    {
+        const QString pfad = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                             + QStringLiteral("/Kelmor Tuvask Service Software/Einstellungen.ini");
+        QVERIFY(QDir().mkpath(QFileInfo(pfad).path()));
+        TIniDatei ini;
+        QVERIFY(ini.Laden(pfad));
+        ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("Windowstate"), 0);
+        ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("Top"), -2147483647);
+        ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("Left"), 2147483647);
+        ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("Width"), 100000);
+        ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("Height"), 2147483647);
+        QVERIFY(ini.Speichern());
+
+        auto zweite = std::make_unique<TMainForm>();
+        const QRect verfuegbar = QGuiApplication::primaryScreen()->availableGeometry();
+        // pos() is the frame's place: the window border adds its margins inside the area.
+        QCOMPARE(zweite->pos(), verfuegbar.topLeft());
+        QCOMPARE(zweite->size(), verfuegbar.size());
+        zweite.reset();
+        QVERIFY(QFile::remove(pfad));
     }
 };
 

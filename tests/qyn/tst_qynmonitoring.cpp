@@ -8,6 +8,9 @@
 #include <QValueAxis>
 #include <QtTest>
 
+#include <QPixmapCache>
+#include <malloc.h>
+
 #include "app/Main.h"
 #include "app/Texte.h"
 #include "qyn/Qyn_home.h"
@@ -387,6 +390,33 @@ private slots:
         QVERIFY(FrameQYNMonitoring.isNull());
         QVERIFY(form->PanelMonitoring->isHidden());
         QVERIFY(form->PanelMain->isVisible());
+    }
+
+    // Each visit used to leave the chart views' default charts behind (about 36 kB a chart). The
+    // heap in use after 100 visits with test data stays where it was after the first ten. The
+    // style's pixmap cache is emptied before each reading: it fills with every new palette up to its
+    // own limit, which is no leak.
+    void hundertBesucheOhneWachstum()
+    {
+        auto besuch = [this] {
+            TFrameQYNMonitoring* s = seite(QColor(Qt::white), 5);
+            int punkte = 0;
+            QYNMonitoringTestdatenFuellen(s, [&punkte] { return ++punkte <= 5; });
+            form->AlleSeitenFreigeben({});
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        for (int i = 0; i < 10; ++i)
+            besuch();
+        QVERIFY(FrameQYNMonitoring.isNull());
+        QPixmapCache::clear();
+        const size_t vorher = mallinfo2().uordblks;
+        for (int i = 0; i < 100; ++i)
+            besuch();
+        QVERIFY(FrameQYNMonitoring.isNull());
+        QPixmapCache::clear();
+        const qint64 zuwachs = qint64(mallinfo2().uordblks) - qint64(vorher);
+        // The leak grew the heap by 18 MB in 100 visits of five charts; what is left is noise.
+        QVERIFY2(zuwachs < 512 * 1024, qPrintable(QString::number(zuwachs)));
     }
 
     void ueberMonitoringKachel()

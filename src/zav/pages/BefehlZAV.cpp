@@ -11,9 +11,11 @@
 #include "app/IniDatei.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
+#include "app/Texteingabe.h"
 #include "zav/link/Zav_funktionen.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
 #include "zav/pages/ZAV_Shunttyp.h"
+#include "zav/service/ZAVDateiformat.h"
 #include "zav/service/ZAVServiceDateien.h"
 
 // Codes of the regulator's pages: 21 and 80..220. A case changes the page through the history and
@@ -464,7 +466,10 @@ void TMainForm::BefehlZAV(int code)
         if (!slotGueltig)
             break;
         Eingabekontext = 8;
-        TextEingeben(&ZAVGasname[s], Texte("LabelGasartnameEingeben"), ZAVGasname[s], false, 9, false, false);
+        TextEingeben(&ZAVGasname[s], Texte("LabelGasartnameEingeben"), ZAVGasname[s], false,
+                     ZAVDateiGrenzen::GasnameMaxLaenge, false, false);
+        // An empty name or one the poll would read as an error reply never reaches the regulator.
+        FrameTexteingabe->TextPruefung = [](const QString& name) { return ZAVGasnamePruefen(name).isEmpty(); };
         break;
     case 210:
         if (!slotGueltig)

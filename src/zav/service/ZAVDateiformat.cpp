@@ -103,11 +103,23 @@ ZAVBackupWerte ZAVBackupLesen(const TIniDatei& ini, const ZAVBackupWerte& aktuel
 
 QString ZAVGasnamePruefen(const QString& name)
 {
-    // A control character would end or corrupt the request line.
-    for (const QChar c : name)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
-            || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+    // Checked before anything else: a name of megabytes is not scanned further.
+    if (name.size() > ZAVDateiGrenzen::GasnameMaxLaenge)
+        return Grund("Gasname zu lang: %1 Zeichen", QString::number(name.size()));
+    // "gn s " with nothing readable after it: the poll could not read the name back.
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("Gasname leer");
+    for (const QChar c : name) {
+        // A control character would end or corrupt the request line.
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
             return QStringLiteral("Gasname mit Steuerzeichen");
+        // The line goes out as Latin-1: anything beyond it would arrive as "?".
+        if (c.unicode() > 0xFF)
+            return Grund("Gasname mit Zeichen außerhalb von Latin-1: %1", name);
+    }
+    // The reply parser takes any line holding " err <n>" for an error reply.
+    if (name.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QLatin1String("err")))
+        return Grund("Gasname mit dem Wort \"err\": %1", name);
     return QString();
 }
 

@@ -45,6 +45,7 @@ constexpr int BasisflussMin = 2, BasisflussMax = 23;   // l/min
 constexpr double StaudruckMin = 0.2, StaudruckMax = 2.0; // bar
 constexpr int NodeIdMin = 0, NodeIdMax = 255;
 constexpr int PasswortMin = 0, PasswortMax = 9999;
+constexpr int GasnameMaxLaenge = 9; // what the name prompt allows
 } // namespace ZAVDateiGrenzen
 
 QString ZAVGasartAbschnitt(int slot); // "Gasart" + (slot + 1)
@@ -63,6 +64,9 @@ void ZAVBackupSchreiben(TIniDatei& ini, const ZAVBackupWerte& werte);
 ZAVBackupWerte ZAVBackupLesen(const TIniDatei& ini, const ZAVBackupWerte& aktuell);
 
 // ---- checks of untrusted values; each returns an empty text or the reason ----
+// A name the regulator can store and the poll can read back: 1..9 characters, not only blanks,
+// Latin-1 without control characters, and no word "err" (the reply "gn 1 x err 1" would read as
+// an error reply). Blanks are allowed: device names have them. The name prompt uses it as well.
 QString ZAVGasnamePruefen(const QString& name);
 QString ZAVGasfaktorPruefen(int faktor);
 // Empty or not four parts: nothing would be sent (fine); four parts must each be 0..255.

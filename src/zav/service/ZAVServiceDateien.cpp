@@ -108,14 +108,15 @@ void GasartenKonfigurationLaden(const QString& Dateiname, bool AlleAenderbar)
     }
 
     // The whole file is read and checked first: a value the regulator must not get stops the
-    // import before the first request, so no half-loaded table is left behind.
+    // import before the first request, so no half-loaded table is left behind. A name the
+    // regulator could not hold refuses the file even in a slot that is not sent: the file is bad.
     std::array<ZAVDateiGasart, ZAVDateiSlots> datei;
     std::array<bool, ZAVDateiSlots> schreiben {};
     for (int slot = 0; slot < ZAVDateiSlots; ++slot) {
         datei[slot] = ZAVGasartLesen(ini, slot);
         schreiben[slot] = f->ZAVGasAenderbar[slot] || AlleAenderbar;
-        if (schreiben[slot]
-            && (!ZAVGasnamePruefen(datei[slot].name).isEmpty() || !ZAVGasfaktorPruefen(datei[slot].faktor).isEmpty())) {
+        if (!ZAVGasnamePruefen(datei[slot].name).isEmpty()
+            || (schreiben[slot] && !ZAVGasfaktorPruefen(datei[slot].faktor).isEmpty())) {
             Melden(fehlertext, false);
             return;
         }
@@ -174,6 +175,8 @@ bool ZAVBackupSpeichern(const QString& Dateiname)
     TIniDatei ini;
     if (!ZumSchreibenOeffnen(ini, Dateiname))
         return false;
+    // The backup holds the device password in a recoverable form: owner-only.
+    ini.SetzeNurEigentuemer(true);
     ZAVBackupSchreiben(ini, AusMainForm());
     return ini.Speichern();
 }

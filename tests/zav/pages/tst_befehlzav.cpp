@@ -234,6 +234,51 @@ private slots:
         QVERIFY(form->PanelTexteingabe->isHidden());
     }
 
+    void gasnamePrompt_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("angenommen");
+        QTest::newRow("Name") << "Ar" << true;
+        QTest::newRow("neun Zeichen") << "ArCO2Mix8" << true;
+        QTest::newRow("Latin-1") << QStringLiteral("Grün") << true;
+        QTest::newRow("leer") << "" << false;
+        // Typed on a physical keyboard: the on-screen one has no blank for this prompt.
+        QTest::newRow("nur Leerzeichen") << "  " << false;
+        QTest::newRow("Fehlerwort") << "err" << false;
+        QTest::newRow("Fehlerwort mit Nummer") << "x err 1" << false;
+        QTest::newRow("kein Latin-1") << QStringLiteral("Gas€") << false;
+    }
+
+    // The gas-name prompt refuses what the regulator could not hand back to the poll: the name
+    // stays, the panel stays open with its out-of-range signal.
+    void gasnamePrompt()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(bool, angenommen);
+        form->ZAVGasartAuswahl = 3;
+        form->ZAVGasname[3] = QStringLiteral("Alt");
+        form->BefehlZAV(209);
+        QCOMPARE(form->FrameTexteingabe->MaxLaenge, 9);
+        form->FrameTexteingabe->EditText->setText(eingabe);
+        form->TimerDoppelklick.stop();
+        form->FrameTexteingabe->Bestaetigen();
+        QCOMPARE(form->ZAVGasname[3], angenommen ? eingabe : QStringLiteral("Alt"));
+        QCOMPARE(form->PanelTexteingabe->isHidden(), angenommen);
+        QCOMPARE(form->FrameTexteingabe->SignalLaeuft(), !angenommen);
+        if (!angenommen) {
+            QCOMPARE(form->Eingabekontext, 8);
+            form->TimerDoppelklick.stop();
+            form->BefehlAusfuehren(249);
+        }
+        // The check belongs to that prompt only: the next text prompt takes an empty text.
+        form->BefehlZAV(105);
+        form->FrameTexteingabe->EditText->setText(QString());
+        form->TimerDoppelklick.stop();
+        form->FrameTexteingabe->Bestaetigen();
+        QVERIFY(!form->FrameTexteingabe->SignalLaeuft());
+        QVERIFY(form->PanelTexteingabe->isHidden());
+    }
+
     // Imperial units ask for cubic feet.
     void eingabenImperial()
     {

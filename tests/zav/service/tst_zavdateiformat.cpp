@@ -21,7 +21,7 @@ class TestZAVDateiformat : public QObject
         for (int i = 0; i < ZAVDateiSlots; ++i)
             t[i] = {QStringLiteral("Gas%1").arg(i), 1000 + 10 * i, i % 2 == 0};
         t[2].name = QStringLiteral("Ar CO2");
-        t[3].name = QStringLiteral("Mischgas ÄÖ");
+        t[3].name = QStringLiteral("Misch ÄÖ");
         return t;
     }
 
@@ -119,7 +119,7 @@ private slots:
         const ZAVBackupWerte w = ZAVBackupLesen(zurueck, ZAVBackupWerte());
         const ZAVBackupWerte b = Backup();
         QCOMPARE(w.gasarten[2].name, QStringLiteral("Ar_CO2"));
-        QCOMPARE(w.gasarten[3].name, QStringLiteral("Mischgas_ÄÖ"));
+        QCOMPARE(w.gasarten[3].name, QStringLiteral("Misch_ÄÖ"));
         for (int i = 0; i < ZAVDateiSlots; ++i) {
             QCOMPARE(w.gasarten[i].faktor, b.gasarten[i].faktor);
             QCOMPARE(w.gasarten[i].sichtbar, b.gasarten[i].sichtbar);
@@ -191,6 +191,28 @@ private slots:
         QCOMPARE(w.gasarten[0].name, QStringLiteral("GAS_0"));
     }
 
+    void staudruckInJederRegion_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("C, comma") << "C" << "1,7";
+        QTest::newRow("en_US, comma") << "en_US" << "1,7";
+        QTest::newRow("de_DE, point") << "de_DE" << "1.7";
+    }
+
+    // A backup saved under one locale restores the same pressure under any other.
+    void staudruckInJederRegion()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        TIniDatei ini;
+        ini.AusBytes(Utf16(QStringLiteral("[Gaseinstellungen]\r\nStaudruck=%1\r\n").arg(text)));
+        const ZAVBackupWerte w = ZAVBackupLesen(ini, Backup());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(w.ausgangsstaudruck, 1.7);
+    }
+
     // Values from a file that the regulator must not get.
     void pruefen_data()
     {
@@ -202,6 +224,18 @@ private slots:
         QTest::newRow("factor edge") << "Gasart5/Faktor" << "500" << true;
         QTest::newRow("name control char") << "Gasart2/Name" << QStringLiteral("A\tB") << false;
         QTest::newRow("name blank ok") << "Gasart2/Name" << "A B" << true;
+        QTest::newRow("device name with blanks") << "Gasart2/Name" << "Ar CO2 8" << true;
+        QTest::newRow("name 9 characters") << "Gasart2/Name" << "ArCO2Mix8" << true;
+        QTest::newRow("name 10 characters") << "Gasart2/Name" << "ArCO2Mix18" << false;
+        QTest::newRow("name 28 characters") << "Gasart2/Name" << QString(28, QLatin1Char('A')) << false;
+        QTest::newRow("name 20 MB") << "Gasart2/Name" << QString(20 * 1024 * 1024, QLatin1Char('A')) << false;
+        QTest::newRow("name Latin-1") << "Gasart2/Name" << QStringLiteral("Grün") << true;
+        QTest::newRow("name not Latin-1") << "Gasart2/Name" << QStringLiteral("Gas€中") << false;
+        QTest::newRow("name empty") << "Gasart2/Name" << "" << false;
+        QTest::newRow("name blanks only") << "Gasart2/Name" << "   " << false;
+        QTest::newRow("name error reply") << "Gasart2/Name" << "x err 1" << false;
+        QTest::newRow("name err alone") << "Gasart2/Name" << "err" << false;
+        QTest::newRow("name err inside a word") << "Gasart2/Name" << "Ferro 1" << true;
         QTest::newRow("gas slot 10") << "Gaseinstellungen/Gasart" << "10" << false;
         QTest::newRow("gas slot -1") << "Gaseinstellungen/Gasart" << "-1" << false;
         QTest::newRow("node id 256") << "Verbindung/CAN_NodeID" << "256" << false;

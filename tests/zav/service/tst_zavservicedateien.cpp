@@ -57,6 +57,15 @@ private:
         d.write(QByteArray("\xFF\xFE", 2) + QByteArray(enc(text)));
     }
 
+    // Slots 3..10 with valid values, behind a fixture's own lines (the first value of a key wins).
+    static QString GueltigeRestslots()
+    {
+        QString text;
+        for (int i = 3; i <= 10; ++i)
+            text += QStringLiteral("[Gasart%1]\r\nName=G%1\r\nFaktor=1000\r\nSichtbar=0\r\n").arg(i);
+        return text;
+    }
+
     QString hinweis() const { return form->FrameHinweis ? form->FrameHinweis->LabelHinweis->text() : QString(); }
 
 private slots:
@@ -134,6 +143,8 @@ private slots:
         form->ZAVBeleuchtung = true;
         const QString datei = Pfad(QStringLiteral("sicherung%1.zav").arg(minor));
         DateiSchreiben(datei, QStringLiteral("[Fremd]\r\nX=1\r\n"));
+        QVERIFY(QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                 | QFileDevice::ReadOther));
         gewaehlt = datei;
         sim->protokollLeeren();
 
@@ -154,6 +165,11 @@ private slots:
         QFile roh(datei);
         QVERIFY(roh.open(QIODevice::ReadOnly));
         QVERIFY(roh.readAll().startsWith(QByteArray("\xFF\xFE", 2)));
+        // It holds the device password: owner-only, although it replaced a world-readable file.
+        const auto andere = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(roh.permissions() & andere, QFileDevice::Permissions());
+        QVERIFY(roh.permissions() & QFileDevice::ReadOwner);
         TIniDatei ini;
         QVERIFY(ini.Laden(datei));
         QCOMPARE(ini.ReadString("Fremd", "X", QString()), QStringLiteral("1"));
@@ -261,6 +277,9 @@ private slots:
         QTest::newRow("address part 256") << "[Verbindung]\r\nGateway=1.2.3.256\r\n";
         QTest::newRow("gas slot 12") << "[Gaseinstellungen]\r\nGasart=12\r\n";
         QTest::newRow("pressure 9") << "[Gaseinstellungen]\r\nStaudruck=9\r\n";
+        QTest::newRow("name 28 characters") << "[Gasart2]\r\nName=" + QString(28, QLatin1Char('N')) + "\r\n";
+        QTest::newRow("name reads as error reply") << "[Gasart2]\r\nName=x err 1\r\n";
+        QTest::newRow("name not Latin-1") << QStringLiteral("[Gasart2]\r\nName=Gas€中\r\n");
     }
 
     void restoreAbgelehnt()
@@ -364,7 +383,8 @@ private slots:
 
         const QString datei = Pfad(QStringLiteral("import%1.gas").arg(QTest::currentDataTag()).remove(' '));
         QString text = QStringLiteral("[Gasart1]\r\nName=Ar CO2\r\nFaktor=1100\r\nSichtbar=1\r\n"
-                                      "[Gasart2]\r\nName=%1\r\nFaktor=1000\r\nSichtbar=1\r\n").arg(slot1Name);
+                                      "[Gasart2]\r\nName=%1\r\nFaktor=1000\r\nSichtbar=1\r\n").arg(slot1Name)
+                       + GueltigeRestslots();
         DateiSchreiben(datei, text);
         gewaehlt = datei;
         befehl(207);
@@ -373,7 +393,7 @@ private slots:
             erwartet << "gn 1 " + slot1Name << "gf 1 1000";
         erwartet << "gs 1 1";
         for (int i = 2; i < 10; ++i)
-            erwartet << QStringLiteral("gn %1 ").arg(i) << QStringLiteral("gf %1 1000").arg(i)
+            erwartet << QStringLiteral("gn %1 G%2").arg(i).arg(i + 1) << QStringLiteral("gf %1 1000").arg(i)
                      << QStringLiteral("gs %1 0").arg(i);
         QCOMPARE(Anfragen(sim), erwartet);
         QString meldung = Texte("LabelKonfigurationGasartenGeladenUndUebertragen");
@@ -392,6 +412,13 @@ private slots:
         QTest::newRow("factor 0") << "[Gasart3]\r\nFaktor=0\r\n";
         QTest::newRow("factor 99999") << "[Gasart10]\r\nFaktor=99999\r\n";
         QTest::newRow("control character") << QStringLiteral("[Gasart1]\r\nName=A\x01" "B\r\n");
+        QTest::newRow("name 28 characters") << "[Gasart1]\r\nName=" + QString(28, QLatin1Char('N')) + "\r\n";
+        QTest::newRow("name 20 MB") << "[Gasart1]\r\nName=" + QString(20 * 1024 * 1024, QLatin1Char('N')) + "\r\n";
+        QTest::newRow("name not Latin-1") << QStringLiteral("[Gasart1]\r\nName=Gas€中\r\n");
+        QTest::newRow("name reads as error reply") << "[Gasart1]\r\nName=x err 1\r\n";
+        QTest::newRow("name empty") << "[Gasart1]\r\nName=\r\n";
+        // Not sent at level 1, still a bad file.
+        QTest::newRow("name of a locked slot") << "[Gasart2]\r\nName=1234567890\r\n";
     }
 
     void gasartenImportAbgelehnt()
@@ -400,8 +427,11 @@ private slots:
         verbinden();
         for (int i = 0; i < 10; ++i)
             form->ZAVGasAenderbar[i] = true;
+        form->ZAVGasAenderbar[1] = false;
         const QString datei = Pfad(QStringLiteral("boese.gas"));
-        DateiSchreiben(datei, inhalt);
+        // Valid everywhere else, so that only the fixture's value can be refused.
+        DateiSchreiben(datei, inhalt + QStringLiteral("[Gasart1]\r\nName=A\r\n[Gasart2]\r\nName=B\r\n")
+                                  + GueltigeRestslots());
         gewaehlt = datei;
         sim->protokollLeeren();
         befehl(207);
