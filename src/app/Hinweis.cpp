@@ -279,16 +279,29 @@ void TFrameHinweis::resizeEvent(QResizeEvent* e)
     FrameResize();
 }
 
+void TFrameHinweis::TextEinpassen()
+{
+    const QRect platz(0, 0, LabelHinweis->width(), LabelHinweis->height());
+    int groesse = SchriftGross;
+    for (; groesse > SchriftMindestens; --groesse) {
+        const QFontMetrics fm(Arial(groesse));
+        if (fm.boundingRect(platz, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, LabelHinweis->text())
+                .height() <= platz.height())
+            break;
+    }
+    LabelHinweis->setFont(Arial(groesse));
+}
+
 void TFrameHinweis::FrameResize()
 {
     const int W = width();
     const int H = height();
-    LabelHinweis->setGeometry(0, 0, W, 96);
-
     // A frame too small for the formula gets empty tiles rather than negative sizes.
     const int w = qMax(0, (W - 190) / 6);
     const int h = qMax(0, (H - 90) / 3);
     const int oben = (H - h) / 2;
+    LabelHinweis->setGeometry(0, 0, W, 96);
+    TextEinpassen();
     PanelOK->setGeometry(80, oben, w, h);
     PanelJa->setGeometry(80, oben, w, h);
     PanelAbbrechen->setGeometry(W - w - 80, oben, w, h);
@@ -312,6 +325,7 @@ void TMainForm::HinweisAnzeigen(const QString& text, bool ok, bool abbrechen, bo
     FrameHinweis->PanelNein->setVisible(nein);
 
     FrameHinweis->LabelHinweis->setText(text);
+    FrameHinweis->TextEinpassen();
     // A tile lit under the last notice would otherwise come up lit with the pointer elsewhere.
     FrameHinweis->Markieren(0);
 

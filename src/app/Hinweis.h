@@ -37,6 +37,12 @@ public:
     static constexpr int CodeOK = 252;
     static constexpr int CodeAbbrechen = 253;
 
+    // Fits the notice text into its 96 px label: 27 px while it fits, smaller (down to a
+    // readable minimum) for long texts, so no line is cut off.
+    void TextEinpassen();
+    static constexpr int SchriftGross = 27;
+    static constexpr int SchriftMindestens = 14;
+
     QLabel* LabelHinweis = nullptr;
     QFrame* PanelOK = nullptr;
     QFrame* PanelAbbrechen = nullptr;

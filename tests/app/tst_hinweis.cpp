@@ -244,6 +244,34 @@ private slots:
         QCOMPARE(frame->geometry(), form->PanelHinweis->rect());
     }
 
+    // A long text takes a smaller font instead of losing its last lines; a short one keeps 27 px.
+    void langerTextPasst_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gross");
+        QTest::newRow("short") << QStringLiteral("Frage") << true;
+        QTest::newRow("four lines") << QStringLiteral("Das Update wurde erfolgreich abgeschlossen.\n"
+                                                      "Der Regler startet neu und wird verbunden.\n"
+                                                      "Die Einstellungen werden übertragen.\n"
+                                                      "DANACH auf OK klicken.")
+                                    << false;
+    }
+
+    void langerTextPasst()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, gross);
+        form->resize(800, 480);
+        form->HinweisAnzeigen(text, true, false, false, false);
+        QLabel* l = frame->LabelHinweis;
+        const int px = l->font().pixelSize();
+        QCOMPARE(px == TFrameHinweis::SchriftGross, gross);
+        QVERIFY(px >= TFrameHinweis::SchriftMindestens);
+        const QRect noetig = QFontMetrics(l->font()).boundingRect(
+            QRect(0, 0, l->width(), l->height()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+        QVERIFY2(noetig.height() <= l->height(), qPrintable(QString::number(noetig.height())));
+    }
+
     // The pointer over a tile lights it (colour and four accent borders); over the background none.
     void markieren()
     {
