@@ -1243,6 +1243,31 @@
         <comment>LabelGaspreis10CF</comment>
         <translation>Please enter the gas price for 10 cubic feet</translation>
     </message>
+    <message>
+        <source>Die Logdatei konnte nicht geladen werden.</source>
+        <comment>LabelLogdateiLadenFehler</comment>
+        <translation>The log file could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Der Monitoringbericht konnte nicht erstellt werden.</source>
+        <comment>LabelMonitoringberichtFehler</comment>
+        <translation>The monitoring report could not be created.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden.</source>
+        <comment>LabelLogdateiNichtLesbar</comment>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Zeile:</source>
+        <comment>LabelLogdateiZeileFehlerhaft</comment>
+        <translation>Faulty line:</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <comment>LabelLogdateiZuGross</comment>
+        <translation>The file is too large.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>
@@ -2704,6 +2729,64 @@
     <message>
         <source>Laden</source>
         <translation>Load</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenMonitoring</name>
+    <message>
+        <source>Ablageordner</source>
+        <translation>Log folder</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVMonitoring</name>
+    <message>
+        <source>Verbrauchte Gasmenge</source>
+        <translation>Gas consumed</translation>
+    </message>
+    <message>
+        <source>Eingangsdruck</source>
+        <translation>Inlet pressure</translation>
+    </message>
+    <message>
+        <source>Durchschnittlicher Gasfluss</source>
+        <translation>Average gas flow</translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation>Log name</translation>
+    </message>
+    <message>
+        <source>Datum / Uhrzeit</source>
+        <translation>Date / time</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Kalibrierdatum</source>
+        <translation>Calibration date</translation>
+    </message>
+    <message>
+        <source>gültig für Eingangsdruck 1-6 bar</source>
+        <translation>valid for inlet pressure 1-6 bar</translation>
+    </message>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>The PDF document could not be created.</translation>
     </message>
 </context>
 </TS>

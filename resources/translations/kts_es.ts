@@ -1243,6 +1243,31 @@
         <comment>LabelGaspreis10CF</comment>
         <translation>Introduzca el precio del gas por 10 pies cúbicos</translation>
     </message>
+    <message>
+        <source>Die Logdatei konnte nicht geladen werden.</source>
+        <comment>LabelLogdateiLadenFehler</comment>
+        <translation>No se ha podido cargar el archivo de registro.</translation>
+    </message>
+    <message>
+        <source>Der Monitoringbericht konnte nicht erstellt werden.</source>
+        <comment>LabelMonitoringberichtFehler</comment>
+        <translation>No se ha podido crear el informe de monitorización.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden.</source>
+        <comment>LabelLogdateiNichtLesbar</comment>
+        <translation>El archivo no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Zeile:</source>
+        <comment>LabelLogdateiZeileFehlerhaft</comment>
+        <translation>Línea errónea:</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <comment>LabelLogdateiZuGross</comment>
+        <translation>El archivo es demasiado grande.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>
@@ -2704,6 +2729,64 @@
     <message>
         <source>Laden</source>
         <translation>Cargar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenMonitoring</name>
+    <message>
+        <source>Ablageordner</source>
+        <translation>Carpeta de registros</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Marca de tiempo</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Hora</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVMonitoring</name>
+    <message>
+        <source>Verbrauchte Gasmenge</source>
+        <translation>Gas consumido</translation>
+    </message>
+    <message>
+        <source>Eingangsdruck</source>
+        <translation>Presión de entrada</translation>
+    </message>
+    <message>
+        <source>Durchschnittlicher Gasfluss</source>
+        <translation>Caudal de gas medio</translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation>Nombre del registro</translation>
+    </message>
+    <message>
+        <source>Datum / Uhrzeit</source>
+        <translation>Fecha / hora</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Kalibrierdatum</source>
+        <translation>Fecha de calibración</translation>
+    </message>
+    <message>
+        <source>gültig für Eingangsdruck 1-6 bar</source>
+        <translation>válido para presión de entrada de 1-6 bar</translation>
+    </message>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>No se ha podido crear el documento PDF.</translation>
     </message>
 </context>
 </TS>

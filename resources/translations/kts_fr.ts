@@ -1243,6 +1243,31 @@
         <comment>LabelGaspreis10CF</comment>
         <translation>Veuillez saisir le prix du gaz pour 10 pieds cubes</translation>
     </message>
+    <message>
+        <source>Die Logdatei konnte nicht geladen werden.</source>
+        <comment>LabelLogdateiLadenFehler</comment>
+        <translation>Le fichier journal n&apos;a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Der Monitoringbericht konnte nicht erstellt werden.</source>
+        <comment>LabelMonitoringberichtFehler</comment>
+        <translation>Le rapport de monitoring n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden.</source>
+        <comment>LabelLogdateiNichtLesbar</comment>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Zeile:</source>
+        <comment>LabelLogdateiZeileFehlerhaft</comment>
+        <translation>Ligne erronée :</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <comment>LabelLogdateiZuGross</comment>
+        <translation>Le fichier est trop volumineux.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>
@@ -2704,6 +2729,64 @@
     <message>
         <source>Laden</source>
         <translation>Charger</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenMonitoring</name>
+    <message>
+        <source>Ablageordner</source>
+        <translation>Dossier des journaux</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Horodatage</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Heure</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVMonitoring</name>
+    <message>
+        <source>Verbrauchte Gasmenge</source>
+        <translation>Gaz consommé</translation>
+    </message>
+    <message>
+        <source>Eingangsdruck</source>
+        <translation>Pression d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Durchschnittlicher Gasfluss</source>
+        <translation>Débit de gaz moyen</translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation>Nom du journal</translation>
+    </message>
+    <message>
+        <source>Datum / Uhrzeit</source>
+        <translation>Date / heure</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>Kalibrierdatum</source>
+        <translation>Date d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>gültig für Eingangsdruck 1-6 bar</source>
+        <translation>valable pour une pression d&apos;entrée de 1 à 6 bar</translation>
+    </message>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>Le document PDF n&apos;a pas pu être créé.</translation>
     </message>
 </context>
 </TS>

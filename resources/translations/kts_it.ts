@@ -1243,6 +1243,31 @@
         <comment>LabelGaspreis10CF</comment>
         <translation>Inserire il prezzo del gas per 10 piedi cubi</translation>
     </message>
+    <message>
+        <source>Die Logdatei konnte nicht geladen werden.</source>
+        <comment>LabelLogdateiLadenFehler</comment>
+        <translation>Impossibile caricare il file di log.</translation>
+    </message>
+    <message>
+        <source>Der Monitoringbericht konnte nicht erstellt werden.</source>
+        <comment>LabelMonitoringberichtFehler</comment>
+        <translation>Impossibile creare il rapporto di monitoraggio.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden.</source>
+        <comment>LabelLogdateiNichtLesbar</comment>
+        <translation>Il file non può essere letto.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Zeile:</source>
+        <comment>LabelLogdateiZeileFehlerhaft</comment>
+        <translation>Riga errata:</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <comment>LabelLogdateiZuGross</comment>
+        <translation>Il file è troppo grande.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>
@@ -2704,6 +2729,64 @@
     <message>
         <source>Laden</source>
         <translation>Carica</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenMonitoring</name>
+    <message>
+        <source>Ablageordner</source>
+        <translation>Cartella dei log</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Marca temporale</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Secondi</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Ora</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVMonitoring</name>
+    <message>
+        <source>Verbrauchte Gasmenge</source>
+        <translation>Gas consumato</translation>
+    </message>
+    <message>
+        <source>Eingangsdruck</source>
+        <translation>Pressione d&apos;ingresso</translation>
+    </message>
+    <message>
+        <source>Durchschnittlicher Gasfluss</source>
+        <translation>Flusso di gas medio</translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation>Nome del log</translation>
+    </message>
+    <message>
+        <source>Datum / Uhrzeit</source>
+        <translation>Data / ora</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>N. di serie</translation>
+    </message>
+    <message>
+        <source>Kalibrierdatum</source>
+        <translation>Data di calibrazione</translation>
+    </message>
+    <message>
+        <source>gültig für Eingangsdruck 1-6 bar</source>
+        <translation>valido per pressione d&apos;ingresso 1-6 bar</translation>
+    </message>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>Impossibile creare il documento PDF.</translation>
     </message>
 </context>
 </TS>

@@ -1243,6 +1243,31 @@
         <comment>LabelGaspreis10CF</comment>
         <translation>Wprowadź cenę gazu za 10 stóp sześciennych</translation>
     </message>
+    <message>
+        <source>Die Logdatei konnte nicht geladen werden.</source>
+        <comment>LabelLogdateiLadenFehler</comment>
+        <translation>Nie można wczytać pliku dziennika.</translation>
+    </message>
+    <message>
+        <source>Der Monitoringbericht konnte nicht erstellt werden.</source>
+        <comment>LabelMonitoringberichtFehler</comment>
+        <translation>Nie można utworzyć raportu monitoringu.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden.</source>
+        <comment>LabelLogdateiNichtLesbar</comment>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Zeile:</source>
+        <comment>LabelLogdateiZeileFehlerhaft</comment>
+        <translation>Błędny wiersz:</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <comment>LabelLogdateiZuGross</comment>
+        <translation>Plik jest za duży.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>
@@ -2704,6 +2729,64 @@
     <message>
         <source>Laden</source>
         <translation>Wczytaj</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVEinstellungenMonitoring</name>
+    <message>
+        <source>Ablageordner</source>
+        <translation>Folder logów</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Znacznik czasu</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekundy</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Czas</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameZAVMonitoring</name>
+    <message>
+        <source>Verbrauchte Gasmenge</source>
+        <translation>Zużyty gaz</translation>
+    </message>
+    <message>
+        <source>Eingangsdruck</source>
+        <translation>Ciśnienie wejściowe</translation>
+    </message>
+    <message>
+        <source>Durchschnittlicher Gasfluss</source>
+        <translation>Średni przepływ gazu</translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation>Nazwa logu</translation>
+    </message>
+    <message>
+        <source>Datum / Uhrzeit</source>
+        <translation>Data / godzina</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Nr seryjny</translation>
+    </message>
+    <message>
+        <source>Kalibrierdatum</source>
+        <translation>Data kalibracji</translation>
+    </message>
+    <message>
+        <source>gültig für Eingangsdruck 1-6 bar</source>
+        <translation>ważne dla ciśnienia wejściowego 1-6 bar</translation>
+    </message>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>Nie można utworzyć dokumentu PDF.</translation>
     </message>
 </context>
 </TS>

@@ -180,6 +180,12 @@ void TMainForm::AntwortFrage(int code)
 
     case 11:
         if (okTaste) {
+            // Another regulator linked meanwhile: its measurement was not the one asked about.
+            if (ZAVSeriennummer != GasverbrauchFrageSeriennummer) {
+                LiterBeiStart = -1;
+                verbergen();
+                break;
+            }
             QString fehler;
             const bool gespeichert = ZAVGasverbrauchStartSpeichern(&fehler);
             LiterBeiStart = -1;

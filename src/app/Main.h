@@ -154,6 +154,10 @@ public:
     bool DWUZyklusStarten();
     bool DWUDrahtSchneiden();
 
+    // ---- ZAV monitoring: log viewer, report, settings page 45, gas consumption (src/zav/monitoring) ----
+    qint32 GasverbrauchSeriennummer = 0;      // serial number LiterBeiStart and GasverbrauchStart belong to
+    qint32 GasverbrauchFrageSeriennummer = 0; // serial number question 11 was asked for
+
     // ---- settings file (src/app/Einstellungen*.cpp) ----
     void EinstellungenLaden();
     void EinstellungenStandardSchreiben();

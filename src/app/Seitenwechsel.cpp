@@ -27,6 +27,7 @@
 #include "dwu/DWU_Timing.h"
 #include "dwu/DWU_Verbindung.h"
 #include "qyn/Qyn_monitoring.h"
+#include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
 #include "zav/pages/ZAV_Einstellungen.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
 #include "zav/pages/ZAV_Amortisationsrechner.h"
@@ -146,6 +147,7 @@ const QList<FrameEintrag>& FrameListe()
         SEITE(FrameZAVEinstellungenZAV, "ZAVEinstellungenZAV"),
         SEITE(FrameZAVGasFlussDR, "ZAVGasFlussDR"),
         SEITE(FrameZAVEinstellungenSoftware, "ZAVEinstellungenSoftware"),
+        SEITE(FrameZAVEinstellungenMonitoring, "ZAVEinstellungenMonitoring"),
         SEITE(FrameZAVShunttyp, "ZAVShunttyp"),
         SEITE(FrameZAVAmortisationsrechner, "ZAVAmortisationsrechner"),
         SEITE(FrameZAVRelaisbox, "ZAVRelaisbox"),
@@ -466,6 +468,12 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
         Freigeben({"FrameZAVEinstellungen", "FrameZAVEinstellungenSoftware"});
         FrameErstellen(FrameZAVEinstellungenSoftware, PanelMain);
         titel("LabelEinstellungenSoftware");
+        break;
+    case 45:
+        // The monitoring page (40) goes as well once it exists; no other page frees this one.
+        Freigeben({"FrameZAVEinstellungen", "FrameZAVMonitoring", "FrameZAVEinstellungenMonitoring"});
+        FrameErstellen(FrameZAVEinstellungenMonitoring, PanelMain);
+        titel("LabelEinstellungenMonitoring");
         break;
     case 46:
         Freigeben({"FrameZAVEinstellungen", "FrameZAVAmortisationsrechner"});

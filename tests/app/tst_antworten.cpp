@@ -450,6 +450,7 @@ private slots:
         form->ZAVSeriennummer = 1234;
         form->ZAVBetriebszaehler[6] = 5000;
         form->LiterBeiStart = 77;
+        form->GasverbrauchFrageSeriennummer = 1234; // the question was asked for this regulator (code 118)
         const QDateTime vorher = QDateTime::currentDateTime().addSecs(-1);
         frage(11, true, true, false, false);
         befehl(252);

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "app/IniDatei.h"
+#include "zav/monitoring/ZAVGasverbrauch.h"
 
 // Operations of the monitoring page that the shell's answers call. The page comes with the
 // monitoring work, which fills these in; until then they do nothing and report that nothing was
@@ -45,21 +45,6 @@ bool TMainForm::ZAVMonitoringStarten()
 // The start of a gas-consumption measurement lives in the settings file, per regulator serial number.
 bool TMainForm::ZAVGasverbrauchStartSpeichern(QString* fehler)
 {
-    TIniDatei ini;
-    QString grund;
-    if (!ini.Laden(EinstellungenPfad(), &grund)) {
-        if (fehler)
-            *fehler = grund;
-        return false;
-    }
-    const QString abschnitt = QStringLiteral("ZAV_Gasverbrauch");
-    const QString seriennummer = QString::number(ZAVSeriennummer);
-    ini.WriteInteger(abschnitt, seriennummer + QStringLiteral("_LiterBeiStart"), ZAVBetriebszaehler[6]);
-    ini.WriteDateTime(abschnitt, seriennummer + QStringLiteral("_Start"), QDateTime::currentDateTime());
-    if (!ini.Speichern(&grund)) {
-        if (fehler)
-            *fehler = grund;
-        return false;
-    }
-    return true;
+    return ZAVGasverbrauch::StartSpeichern(EinstellungenPfad(), ZAVSeriennummer, ZAVBetriebszaehler[6],
+                                           QDateTime::currentDateTime(), fehler);
 }

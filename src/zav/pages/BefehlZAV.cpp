@@ -12,6 +12,8 @@
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "zav/link/Zav_funktionen.h"
+#include "zav/monitoring/ZAVGasverbrauch.h"
+#include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
 #include "zav/pages/ZAV_Shunttyp.h"
 #include "zav/service/ZAVServiceDateien.h"
@@ -182,8 +184,9 @@ void TMainForm::BefehlZAV(int code)
             HinweisAnzeigen(fehler, false, true, false, false);
             break;
         }
-        const QString schluessel = QString::number(ZAVSeriennummer) + QStringLiteral("_LiterBeiStart");
-        if (ini.ValueExists(QStringLiteral("ZAV_Gasverbrauch"), schluessel)) {
+        if (ZAVGasverbrauch::Vorhanden(ini, ZAVSeriennummer)) {
+            // The answer stores for this regulator only, whatever is linked by then.
+            GasverbrauchFrageSeriennummer = ZAVSeriennummer;
             Hinweisfrage = 11;
             HinweisAnzeigen(Zeilen({Texte("LabelMessdatenExistieren"), Texte("LabelDatenWerdenUeberschrieben")}),
                             true, true, false, false);
@@ -312,7 +315,8 @@ void TMainForm::BefehlZAV(int code)
     }
     case 158:
         MonitoringZeitstempelRelativ = !MonitoringZeitstempelRelativ;
-        // Waiting for the monitoring settings page: its ZeitstempelAnzeigen while it exists.
+        if (FrameZAVEinstellungenMonitoring)
+            FrameZAVEinstellungenMonitoring->ZeitstempelAnzeigen();
         break;
 
     // ---- regulator settings (50) ----
