@@ -1880,6 +1880,53 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVMonitoring</name>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Log Start</source>
+        <translation>Log Start</translation>
+    </message>
+    <message>
+        <source>Log Stop</source>
+        <translation>Log Stop</translation>
+    </message>
+    <message>
+        <source>Log Speichern</source>
+        <translation>Save log</translation>
+    </message>
+    <message>
+        <source>Log Laden</source>
+        <translation>Load log</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Base flow</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVRelaisbox</name>
     <message>
         <source>Konfiguration</source>

@@ -1880,6 +1880,53 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVMonitoring</name>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Log Start</source>
+        <translation>Iniciar log</translation>
+    </message>
+    <message>
+        <source>Log Stop</source>
+        <translation>Detener log</translation>
+    </message>
+    <message>
+        <source>Log Speichern</source>
+        <translation>Guardar log</translation>
+    </message>
+    <message>
+        <source>Log Laden</source>
+        <translation>Cargar log</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Caudal base</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVRelaisbox</name>
     <message>
         <source>Konfiguration</source>

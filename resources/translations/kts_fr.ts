@@ -1880,6 +1880,53 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVMonitoring</name>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>Log Start</source>
+        <translation>Démarrer log</translation>
+    </message>
+    <message>
+        <source>Log Stop</source>
+        <translation>Arrêter log</translation>
+    </message>
+    <message>
+        <source>Log Speichern</source>
+        <translation>Enregistrer log</translation>
+    </message>
+    <message>
+        <source>Log Laden</source>
+        <translation>Charger log</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Débit de base</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVRelaisbox</name>
     <message>
         <source>Konfiguration</source>

@@ -1880,6 +1880,53 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVMonitoring</name>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Log Start</source>
+        <translation>Avvia log</translation>
+    </message>
+    <message>
+        <source>Log Stop</source>
+        <translation>Ferma log</translation>
+    </message>
+    <message>
+        <source>Log Speichern</source>
+        <translation>Salva log</translation>
+    </message>
+    <message>
+        <source>Log Laden</source>
+        <translation>Carica log</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Flusso base</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVRelaisbox</name>
     <message>
         <source>Konfiguration</source>

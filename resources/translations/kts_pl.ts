@@ -1880,6 +1880,53 @@
     </message>
 </context>
 <context>
+    <name>TFrameZAVMonitoring</name>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Log Start</source>
+        <translation>Start logu</translation>
+    </message>
+    <message>
+        <source>Log Stop</source>
+        <translation>Stop logu</translation>
+    </message>
+    <message>
+        <source>Log Speichern</source>
+        <translation>Zapisz log</translation>
+    </message>
+    <message>
+        <source>Log Laden</source>
+        <translation>Wczytaj log</translation>
+    </message>
+    <message>
+        <source>+1 l/min</source>
+        <translation>+1 l/min</translation>
+    </message>
+    <message>
+        <source>-1 l/min</source>
+        <translation>-1 l/min</translation>
+    </message>
+    <message>
+        <source>Basis-Fluss</source>
+        <translation>Przepływ bazowy</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>TFrameZAVRelaisbox</name>
     <message>
         <source>Konfiguration</source>

@@ -28,6 +28,7 @@
 #include "dwu/DWU_Verbindung.h"
 #include "qyn/Qyn_monitoring.h"
 #include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
+#include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/pages/ZAV_Einstellungen.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
 #include "zav/pages/ZAV_Amortisationsrechner.h"
@@ -157,6 +158,14 @@ const QList<FrameEintrag>& FrameListe()
         SEITE(FrameZAVAusgangsstaudruck, "ZAVAusgangsstaudruck"),
         SEITE(FrameZAVFlussOffset, "ZAVFlussOffset"),
         SEITE(FrameQYNMonitoring, ""), // no hover procedure
+        // Only the monitoring page clears its own highlight; freeing it ends a recording first.
+        FrameEintrag{QStringLiteral("FrameZAVMonitoring"), QString(),
+                     []() -> TSeitenFrame* { return FrameZAVMonitoring.data(); },
+                     [] {
+                         if (FrameZAVMonitoring && MainForm)
+                             MainForm->ZAVMonitoringAufzeichnungBeenden();
+                         FrameFreigeben(FrameZAVMonitoring);
+                     }},
         SEITE(FrameDWUHome, "DWUHome"),
         SEITE(FrameDWUEinstellungen, "DWUEinstellungen"),
         SEITE(FrameDWUEinstellungenDWU, "DWUEinstellungenDWU"),
@@ -232,6 +241,9 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
     // Home leaves the QYN monitoring page behind its hidden panel; it goes when another page comes.
     if (Seitennummer != 14)
         Freigeben({"FrameQYNMonitoring"});
+    // Page 40 is left only for page 45, Back or Home; whichever comes, the page goes.
+    if (Seitennummer != 40)
+        Freigeben({"FrameZAVMonitoring"});
 
     FrameNavigation->HomeFreigeben(true);
     FrameNavigation->ZurueckModusSetzen(false);
@@ -552,6 +564,12 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
         Freigeben({"FrameZAVEinstellungenZAV", "FrameZAVGasFlussDR"});
         FrameErstellen(FrameZAVGasFlussDR, PanelMain);
         titel("LabelGasFlussDR");
+        break;
+    case 40:
+        Freigeben({"FrameZAVHome", "FrameZAVShunttyp", "FrameZAVMonitoring"});
+        FrameErstellen(FrameZAVMonitoring, PanelMonitoring);
+        PanelMonitoring->show();
+        LabelMenu->setText(QString());
         break;
     case 14: {
         Freigeben({"FrameQYNHome", "FrameQYNMonitoring"});

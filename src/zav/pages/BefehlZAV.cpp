@@ -14,6 +14,7 @@
 #include "zav/link/Zav_funktionen.h"
 #include "zav/monitoring/ZAVGasverbrauch.h"
 #include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
+#include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
 #include "zav/pages/ZAV_Shunttyp.h"
 #include "zav/service/ZAVServiceDateien.h"
@@ -88,7 +89,8 @@ void TMainForm::BefehlZAV(int code)
         break;
     case 87:
         if (ZAVVerbindungsart == 0) {
-            // Waiting for the monitoring work: ZAVMonitoringStarten(this) opens page 40 for stored logs.
+            // Without a regulator the page only shows stored logs: no folder question, no shunt.
+            ZAVMonitoringStarten();
             break;
         }
         ZAVGasartLesen();
@@ -149,21 +151,30 @@ void TMainForm::BefehlZAV(int code)
 
     // ---- monitoring page (40) ----
     case 105:
+        // The log keeps the name it was started with.
+        if (AufzeichnungLaeuft && FrameZAVMonitoring && FrameZAVMonitoring->LogOffen())
+            break;
         PanelMonitoring->hide();
         Eingabekontext = 20;
         TextEingeben(&LogDateiname, Texte("LabelDateinameMonitoring"), LogDateiname, false, 0, true, false);
         break;
     case 106:
-    case 108:
-    case 109:
-        // Waiting for the monitoring page (FrameZAVMonitoring): log start, PDF report and log
-        // loading act on it; without the page these codes stop here.
+        ZAVMonitoringLogStart();
         break;
     case 107:
-        AufzeichnungLaeuft = false;
-        // Waiting for the monitoring page: LogdateiSchliessen and LogKachelnSetzen(3) once it exists.
+        ZAVMonitoringLogStop();
         break;
-    case 112: SeiteWechseln(45); break;
+    case 108:
+    case 109:
+        // Waiting for the log viewer and the monitoring report: the PDF report and the loading of
+        // a stored log act on the monitoring page; until they exist these codes do nothing.
+        break;
+    case 112:
+        // The settings page takes the monitoring page's place: a recording ends here, whole.
+        if (AufzeichnungLaeuft)
+            ZAVMonitoringLogStop();
+        SeiteWechseln(45);
+        break;
 
     // ---- status, system info and operating data (37, 38, 39) ----
     case 113: SeiteWechseln(41); break;
