@@ -2836,4 +2836,19 @@
         <translation>The PDF document could not be created.</translation>
     </message>
 </context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Logdatei laden</source>
+        <translation>Load log file</translation>
+    </message>
+    <message>
+        <source>Logdateien</source>
+        <translation>Log files</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
+</context>
 </TS>

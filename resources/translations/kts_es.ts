@@ -2836,4 +2836,19 @@
         <translation>No se ha podido crear el documento PDF.</translation>
     </message>
 </context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Logdatei laden</source>
+        <translation>Cargar archivo de registro</translation>
+    </message>
+    <message>
+        <source>Logdateien</source>
+        <translation>Archivos de registro</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Cargar</translation>
+    </message>
+</context>
 </TS>

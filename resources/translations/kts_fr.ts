@@ -2836,4 +2836,19 @@
         <translation>Le document PDF n&apos;a pas pu être créé.</translation>
     </message>
 </context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Logdatei laden</source>
+        <translation>Charger le fichier journal</translation>
+    </message>
+    <message>
+        <source>Logdateien</source>
+        <translation>Fichiers journaux</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Charger</translation>
+    </message>
+</context>
 </TS>

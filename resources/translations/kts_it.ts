@@ -2836,4 +2836,19 @@
         <translation>Impossibile creare il documento PDF.</translation>
     </message>
 </context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Logdatei laden</source>
+        <translation>Carica file di log</translation>
+    </message>
+    <message>
+        <source>Logdateien</source>
+        <translation>File di log</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Carica</translation>
+    </message>
+</context>
 </TS>

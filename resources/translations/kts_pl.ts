@@ -2836,4 +2836,19 @@
         <translation>Nie można utworzyć dokumentu PDF.</translation>
     </message>
 </context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Logdatei laden</source>
+        <translation>Wczytaj plik dziennika</translation>
+    </message>
+    <message>
+        <source>Logdateien</source>
+        <translation>Pliki dziennika</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Wczytaj</translation>
+    </message>
+</context>
 </TS>

@@ -166,6 +166,11 @@ public:
     // ---- ZAV monitoring: log viewer, report, settings page 45, gas consumption (src/zav/monitoring) ----
     qint32 GasverbrauchSeriennummer = 0;      // serial number LiterBeiStart and GasverbrauchStart belong to
     qint32 GasverbrauchFrageSeriennummer = 0; // serial number question 11 was asked for
+    // File dialog of Log Laden in the monitoring folder: the chosen file or an empty text. Tests
+    // replace it.
+    std::function<QString(const QString& ordner)> LogdateiDialog;
+    void ZAVLogdateiLadenBefehl();    // code 109: choose, wait banner, load, restore
+    void ZAVMonitoringBerichtBefehl(); // code 108: wait banner, report, restore
 
     // ---- settings file (src/app/Einstellungen*.cpp) ----
     void EinstellungenLaden();

@@ -15,6 +15,7 @@
 #include "app/Main.h"
 #include "app/Texte.h"
 #include "zav/link/Zav_funktionen.h"
+#include "zav/monitoring/ZAVLogLeser.h"
 
 QPointer<TFrameZAVMonitoring> FrameZAVMonitoring;
 
@@ -422,6 +423,7 @@ void TFrameZAVMonitoring::UhrzeitmodusSetzen(bool an)
 
 void TFrameZAVMonitoring::DiagrammeInitialisieren()
 {
+    m_log.reset();
     LiveAnzeige = true;
     m_fenster.Leeren();
     ChartStrom->chart()->zoomReset();
@@ -515,6 +517,10 @@ void TFrameZAVMonitoring::DiagrammeZeichnen()
         return;
     m_datenGeaendert = false;
     ++m_zeichnungen;
+    if (m_log) {
+        LogZeichnen();
+        return;
+    }
 
     auto punkte = [this](const QList<QPointF>& p) {
         if (!m_uhrzeit)
@@ -547,6 +553,60 @@ void TFrameZAVMonitoring::DiagrammeZeichnen()
         break;
     case Zeitachse::Gezoomt:
         break;
+    }
+}
+
+void TFrameZAVMonitoring::LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log)
+{
+    if (!log)
+        return;
+    LiveAnzeige = false;
+    ChartStrom->chart()->zoomReset();
+    ChartGas->chart()->zoomReset();
+    m_fenster.Leeren();
+    m_log = std::move(log);
+    WertachseSetzen(AchseStromLinks, m_log->Statistik.StromAchseMaximum());
+    WertachseSetzen(AchseGasLinks, m_log->Statistik.FlussAchseMaximum());
+    UhrzeitmodusSetzen(m_log->Uhrzeitachse);
+    // Clock labels: the time of day of the first row that carries one, minus its seconds.
+    m_startEpochMs = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
+    const ZAVLogDaten& d = m_log->Daten;
+    for (std::size_t i = 0; i < d.UhrzeitIndex.size(); ++i) {
+        if (d.UhrzeitIndex[i] == ZAVLogDaten::KeineUhrzeit)
+            continue;
+        const QStringList teile = d.Label(i).split(QLatin1Char('.'));
+        const QTime t = QTime::fromString(teile.value(0), QStringLiteral("HH:mm:ss"));
+        if (t.isValid())
+            m_startEpochMs = QDateTime(QDate::currentDate(), t).toMSecsSinceEpoch() + teile.value(1).toInt()
+                - qint64(std::llround(d.X[i] * 1000.0));
+        break;
+    }
+    m_zeitachse = Zeitachse::Automatisch;
+    Geaendert();
+}
+
+void TFrameZAVMonitoring::LogZeichnen()
+{
+    const ZAVLogDaten& d = m_log->Daten;
+    const ZAVLogStatistik& s = m_log->Statistik;
+    if (m_zeitachse != Zeitachse::Gezoomt)
+        ZeitachsenSetzen(d.X.empty() ? 0.0 : d.X.front(), d.X.empty() ? 30.0 : d.X.back());
+    const int breite = qMax(100, int(ChartGas->chart()->plotArea().width()));
+    auto punkte = [this](QList<QPointF> p) {
+        if (m_uhrzeit)
+            for (QPointF& q : p)
+                q.setX(double(m_startEpochMs) + q.x() * 1000.0);
+        return p;
+    };
+    LineSeries1->replace(punkte(ZAVLogDezimieren(d.X, d.Strom, m_zeitMin, m_zeitMax, breite)));
+    Series1->replace(punkte(ZAVLogDezimieren(d.X, d.Fluss, m_zeitMin, m_zeitMax, breite)));
+    Series2->replace(punkte(ZAVLogDezimieren(d.X, d.Druck, m_zeitMin, m_zeitMax, breite)));
+    if (s.Zeilen > 0) {
+        Series5->replace(punkte({QPointF(s.MinX, s.Fluss), QPointF(s.Dauer, s.Fluss)}));
+        Series6->replace(punkte({QPointF(s.MinX, s.Druck), QPointF(s.Dauer, s.Druck)}));
+    } else {
+        Series5->clear();
+        Series6->clear();
     }
 }
 
@@ -588,6 +648,9 @@ void TFrameZAVMonitoring::ChartZoom(TZAVMonitoringDiagramm* quelle)
     }
     m_zeitachse = Zeitachse::Gezoomt;
     ZeitachsenSetzen(von, bis);
+    // A stored log draws the rows of the new range.
+    if (m_log)
+        Geaendert();
 }
 
 void TFrameZAVMonitoring::ChartUndoZoom()

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 #include "app/Seite.h"
 #include "zav/monitoring/ZAVMonitoringDiagrammRegeln.h"
 #include "zav/monitoring/ZAVMonitoringLog.h"
@@ -14,6 +16,7 @@ class QLabel;
 class QLineSeries;
 class QValueAxis;
 class TMainForm;
+struct ZAVLogErgebnis;
 
 // A chart of the monitoring page: drag a rectangle to zoom, right click to undo the zoom, the
 // wheel scrolls the time axis. The page couples the time axes of its two charts.
@@ -75,6 +78,11 @@ public:
     // the charts stop showing live values. startZeit: wall-clock time of X = 0 for clock labels.
     void DiagrammeSetzen(const QList<QPointF>& Strom, const QList<QPointF>& Durchfluss,
                          const QList<QPointF>& Eingangsdruck, const QDateTime& startZeit = QDateTime());
+    // A stored log (viewer and report): every row stays with the page and the charts draw the rows
+    // of the range shown, decimated to the plot width, so a zoom shows every row of its range. The
+    // averages and left-axis maxima are those of all rows. DiagrammeInitialisieren drops it.
+    void LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log);
+    bool LogAngezeigt() const { return m_log != nullptr; }
     // Brings the charts up to the data; the repaint tick calls it.
     void DiagrammeZeichnen();
 
@@ -153,6 +161,7 @@ private:
     void ZeitachsenSetzen(double minimum, double maximum);
     void UhrzeitmodusSetzen(bool an);
     void Geaendert();
+    void LogZeichnen();
     static void Zustand(TKachel* k, int zustand); // 0 active, 1 greyed, 2 hidden
 
     TMainForm* m_form;
@@ -167,6 +176,7 @@ private:
     bool m_achsenSetzen = false; // our own range changes are no gestures
     quint64 m_zeichnungen = 0;
     QString m_berichtstitel;
+    std::shared_ptr<const ZAVLogErgebnis> m_log;
     QTimer m_zeichenTakt;
     QTimer m_flushTakt;
 };

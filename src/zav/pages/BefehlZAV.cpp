@@ -165,9 +165,10 @@ void TMainForm::BefehlZAV(int code)
         ZAVMonitoringLogStop();
         break;
     case 108:
+        ZAVMonitoringBerichtBefehl();
+        break;
     case 109:
-        // Waiting for the log viewer and the monitoring report: the PDF report and the loading of
-        // a stored log act on the monitoring page; until they exist these codes do nothing.
+        ZAVLogdateiLadenBefehl();
         break;
     case 112:
         // The settings page takes the monitoring page's place: a recording ends here, whole.
