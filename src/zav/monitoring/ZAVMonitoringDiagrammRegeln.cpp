@@ -72,6 +72,44 @@ QString SekundenText(quint64 dauerMs, const QLocale& locale)
     return l.toString(double(zehntel / 10.0L), 'g', 15);
 }
 
+QList<QPointF> Ausduennen(const QList<QPointF>& punkte, int spalten)
+{
+    if (spalten < 1 || punkte.size() <= 2 * qsizetype(spalten))
+        return punkte;
+    const double von = punkte.first().x();
+    const double bis = punkte.last().x();
+    const double breite = (bis - von) / spalten;
+    if (!(breite > 0.0))
+        return punkte;
+    QList<QPointF> ergebnis;
+    ergebnis.reserve(2 * spalten + 2);
+    qsizetype i = 0;
+    const qsizetype n = punkte.size();
+    while (i < n) {
+        const int spalte = qMin(spalten - 1, int((punkte[i].x() - von) / breite));
+        qsizetype kleinster = i;
+        qsizetype groesster = i;
+        qsizetype j = i + 1;
+        for (; j < n && qMin(spalten - 1, int((punkte[j].x() - von) / breite)) == spalte; ++j) {
+            if (punkte[j].y() < punkte[kleinster].y())
+                kleinster = j;
+            if (punkte[j].y() > punkte[groesster].y())
+                groesster = j;
+        }
+        if (kleinster == groesster) {
+            ergebnis.append(punkte[kleinster]);
+        } else {
+            ergebnis.append(punkte[qMin(kleinster, groesster)]);
+            ergebnis.append(punkte[qMax(kleinster, groesster)]);
+        }
+        i = j;
+    }
+    // The line ends at the newest sample, whatever its column's extremes.
+    if (ergebnis.last() != punkte.last())
+        ergebnis.append(punkte.last());
+    return ergebnis;
+}
+
 } // namespace ZAVDiagrammRegeln
 
 void ZAVMonitoringFenster::Leeren()

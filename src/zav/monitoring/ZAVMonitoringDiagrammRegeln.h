@@ -38,6 +38,11 @@ double Teilung(double spanne);
 // Seconds since the start as a point text: one decimal, half-way to even, general format.
 QString SekundenText(quint64 dauerMs, const QLocale& locale);
 
+// The points a chart draws across the given pixel columns: at most the smallest and the largest
+// value of each column, in their order, and the newest point, so peaks stay visible while the
+// chart draws no more than about two points per column. Fewer points come back unchanged.
+QList<QPointF> Ausduennen(const QList<QPointF>& punkte, int spalten);
+
 } // namespace ZAVDiagrammRegeln
 
 // The live window of the three charted series (current, flow, inlet pressure; X in seconds

@@ -522,13 +522,13 @@ void TFrameZAVMonitoring::DiagrammeZeichnen()
         return;
     }
 
-    auto punkte = [this](const QList<QPointF>& p) {
-        if (!m_uhrzeit)
-            return p;
-        QList<QPointF> u;
-        u.reserve(p.size());
-        for (const QPointF& q : p)
-            u.append(QPointF(double(m_startEpochMs) + q.x() * 1000.0, q.y()));
+    // Two points per pixel column at most: a long log or a fast link costs no more to draw.
+    const int spalten = qMax(1, int(ChartGas->chart()->plotArea().width()));
+    auto punkte = [this, spalten](const QList<QPointF>& p) {
+        QList<QPointF> u = ZAVDiagrammRegeln::Ausduennen(p, spalten);
+        if (m_uhrzeit)
+            for (QPointF& q : u)
+                q.setX(double(m_startEpochMs) + q.x() * 1000.0);
         return u;
     };
     LineSeries1->replace(punkte(m_fenster.Strom()));

@@ -8,7 +8,7 @@
 //     and its charts on screen (offscreen platform), started and stopped through the commands.
 //     Prints samples per second against the 40 of the 25 ms schedule and lines in the file.
 //
-// Usage: bench_zavmonitoringseite [seconds of the pty run]   (default 20)
+// Usage: bench_zavmonitoringseite [seconds of the pty run] [minutes fast-forward]   (default 20, 60)
 
 #include <cstdio>
 #include <ctime>
@@ -69,6 +69,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", konfiguration.path().toLocal8Bit());
     QApplication app(argc, argv);
     const int sekunden = argc > 1 ? qBound(1, QByteArray(argv[1]).toInt(), 3600) : 20;
+    const int minuten = argc > 2 ? qBound(1, QByteArray(argv[2]).toInt(), 600) : 60;
     QTemporaryDir ordner;
 
     TMainForm::SplashDauerMs = 0;
@@ -93,19 +94,22 @@ int main(int argc, char** argv)
         }
         seite->DiagrammeInitialisieren();
         const double start = TMainForm::Tageszahl(QDateTime::currentDateTime());
-        const quint64 proben = 3600ull * 40ull;
+        const quint64 proben = quint64(minuten) * 60ull * 40ull;
         long rss30 = 0;
         long rss600 = 0;
         const double cpu0 = CpuSekunden();
         quint64 letzteZeichnung = 0;
+        double cpuZeichnen = 0.0;
         for (quint64 i = 0; i < proben; ++i) {
             const quint64 ms = i * 25;
             seite->MesswertHinzufuegen(start + double(ms) / 86400000.0, ms, 100 + (i % 7), 12 + (i % 5) * 0.1,
                                        4 + (i % 3) * 0.01, 1.2, 24.1, 23.5);
             if (ms - letzteZeichnung >= quint64(TFrameZAVMonitoring::ZeichenTaktMs)) {
                 letzteZeichnung = ms;
+                const double z0 = CpuSekunden();
                 seite->DiagrammeZeichnen();
                 app.processEvents(); // the charts paint what the replace gave them
+                cpuZeichnen += CpuSekunden() - z0;
             }
             if (ms == 30000)
                 rss30 = RssKb();
@@ -118,10 +122,11 @@ int main(int argc, char** argv)
         const int imFile = Datenzeilen(form.MonitoringPfad + form.LogDateiname + QStringLiteral(".csv"));
         std::printf("fast-forward: %llu samples fed, %llu lines written, %d data lines in the file, close %s\n",
                     (unsigned long long)proben, (unsigned long long)geschrieben, imFile, zu ? "ok" : "FAILED");
-        std::printf("fast-forward: CPU %.1f us per sample (%.1f s for one hour), %llu repaints, %lld points per series\n",
-                    cpu * 1e6 / double(proben), cpu, (unsigned long long)seite->Zeichnungen(),
-                    (long long)seite->Fenster().Anzahl());
-        std::printf("fast-forward: resident memory %ld kB after 30 s, %ld kB after 10 min, %ld kB after 1 h\n", rss30,
+        std::printf("fast-forward: CPU %.1f us per sample without repaints, %.2f ms per repaint (%llu repaints, "
+                    "%lld points per series), %.1f s in all\n",
+                    (cpu - cpuZeichnen) * 1e6 / double(proben), cpuZeichnen * 1e3 / double(seite->Zeichnungen()),
+                    (unsigned long long)seite->Zeichnungen(), (long long)seite->Fenster().Anzahl(), cpu);
+        std::printf("fast-forward: resident memory %ld kB after 30 s, %ld kB after 10 min, %ld kB at the end\n", rss30,
                     rss600, RssKb());
         form.AlleSeitenFreigeben({});
         app.processEvents();
@@ -153,6 +158,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "recording did not start\n");
         return 1;
     }
+    // KTS_BENCH_OHNE_DIAGRAMME=1: the same recording with the page hidden, for the link's share.
+    if (qEnvironmentVariableIsSet("KTS_BENCH_OHNE_DIAGRAMME"))
+        form.PanelMonitoring->hide();
     const quint64 zeichnungenVorher = FrameZAVMonitoring->Zeichnungen();
     QElapsedTimer uhr;
     uhr.start();

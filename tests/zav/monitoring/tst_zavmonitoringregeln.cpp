@@ -59,6 +59,26 @@ private slots:
         QCOMPARE(ZAVDiagrammRegeln::Teilung(-5), 1.0);
     }
 
+    // Few points stay; many keep each column's extremes in order, the peaks included.
+    void ausduennen()
+    {
+        QList<QPointF> wenige = {QPointF(0, 1), QPointF(1, 2), QPointF(2, 3)};
+        QCOMPARE(ZAVDiagrammRegeln::Ausduennen(wenige, 10), wenige);
+
+        QList<QPointF> viele;
+        for (int i = 0; i < 1200; ++i)
+            viele.append(QPointF(i * 0.025, i == 777 ? 500.0 : (i == 333 ? -7.0 : i % 3)));
+        const QList<QPointF> d = ZAVDiagrammRegeln::Ausduennen(viele, 100);
+        QVERIFY(d.size() <= 201);
+        QCOMPARE(d.last(), viele.last());
+        QVERIFY(d.size() >= 100);
+        QVERIFY(d.contains(QPointF(777 * 0.025, 500.0)));
+        QVERIFY(d.contains(QPointF(333 * 0.025, -7.0)));
+        QCOMPARE(d.first(), viele.first());
+        for (int i = 1; i < d.size(); ++i)
+            QVERIFY(d[i].x() > d[i - 1].x());
+    }
+
     void basisfluss_data()
     {
         QTest::addColumn<double>("wert");

@@ -286,7 +286,11 @@ private slots:
         QCOMPARE(s->Zeichnungen(), vorher);
         QTRY_COMPARE(s->Zeichnungen(), vorher + 1);
         QCOMPARE(ersetzt.count(), 1);
-        QCOMPARE(s->LineSeries1->count(), hinzugefuegt);
+        QCOMPARE(s->Fenster().Anzahl(), qsizetype(hinzugefuegt));
+        // The chart draws at most two points per pixel column of its plot area.
+        const int spalten = int(s->ChartGas->chart()->plotArea().width());
+        QVERIFY(s->LineSeries1->count() <= 2 * spalten + 1);
+        QVERIFY(s->LineSeries1->count() >= spalten / 2);
 
         // A hidden page draws nothing; showing it draws the latest state.
         form->PanelMonitoring->hide();
@@ -295,7 +299,8 @@ private slots:
         QCOMPARE(s->Zeichnungen(), vorher + 1);
         form->PanelMonitoring->show();
         QTRY_COMPARE(s->Zeichnungen(), vorher + 2);
-        QCOMPARE(s->LineSeries1->count(), hinzugefuegt + 1);
+        QCOMPARE(s->Fenster().Anzahl(), qsizetype(hinzugefuegt + 1));
+        QCOMPARE(s->LineSeries1->at(s->LineSeries1->count() - 1).x(), 20.0);
     }
 
     void uhrzeitmodus()
