@@ -450,7 +450,10 @@ ZAVLogErgebnis ZAVLogLesen(QIODevice& geraet, const ZAVLogOptionen& optionen)
     Sammler s(e, optionen);
     if (!geraet.isSequential())
         s.Reservieren(geraet.size());
-    const qint64 Blockgroesse = optionen.Blockgroesse > 0 ? optionen.Blockgroesse : Standardblock;
+    qint64 Blockgroesse = optionen.Blockgroesse > 0 ? optionen.Blockgroesse : Standardblock;
+    // A small file is read in a few blocks too: the buffer stays small beside the rows it yields.
+    if (optionen.Blockgroesse <= 0 && !geraet.isSequential())
+        Blockgroesse = std::min(Blockgroesse, std::max<qint64>(256 * 1024, geraet.size() / 4 + 1));
     QByteArray puffer;
     qint64 rest = 0; // bytes of an unfinished line at the start of the buffer
     for (;;) {

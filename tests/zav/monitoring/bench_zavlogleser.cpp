@@ -144,9 +144,10 @@ void Messen(const QString& name, const QString& pfad, qint64 zeilen)
                 (long long)s.Zeilen, s.Fluss, s.Druck, s.Dauer, s.Gasmenge, (long long)beste.Strom.size(),
                 (long long)beste.Fluss.size(), (long long)beste.Druck.size());
     std::printf("  memory: resident before %.1f MB, process peak %.1f MB = %.2f x file (goal <= 1.5), "
-                "rows held %.1f MB\n",
+                "load above the start %.2f x file, rows held %.1f MB\n",
                 vorherKiB / 1024.0, spitzeKiB / 1024.0, spitzeKiB * 1024.0 / double(groesse),
-                (beste.Log.Daten.X.capacity() * 8.0 + beste.Log.Daten.Strom.capacity() * 12.0) / 1e6);
+                (spitzeKiB - vorherKiB) * 1024.0 / double(groesse),
+                (beste.Log.Daten.X.size() * 8.0 + beste.Log.Daten.Strom.size() * 12.0) / 1e6);
 
     // Repaint of a full-range chart (flow and pressure, 800 x 240) and a zoom to one hour.
     QChartView view;
