@@ -13,6 +13,7 @@
 #include "app/SeiteSprache.h"
 #include "app/Texte.h"
 #include "zav/link/Zav_funktionen.h"
+#include "zav/monitoring/ZAV_Monitoring.h"
 
 namespace {
 
@@ -71,10 +72,11 @@ void TMainForm::OrdnerWaehlenFuerMonitoring()
 
 void TMainForm::AufzeichnungStarten()
 {
+    if (!FrameZAVMonitoring || AufzeichnungLaeuft)
+        return;
     // Without its log file a recording would collect nothing: the save error instead.
     if (!ZAVMonitoringLogdateiAnlegen()) {
-        Hinweisfrage = 0;
-        HinweisAnzeigen(Texte("LabelFehlerSpeichernLogdatei"), false, true, false, false);
+        ZAVMonitoringSpeicherfehlerZeigen();
         return;
     }
     ZAVMonitoringDiagrammeInitialisieren();
@@ -96,8 +98,13 @@ void TMainForm::AntwortFrage(int code)
     switch (Hinweisfrage) {
     case 0:
     case 4:
-        if (okTaste || abbrechen)
+        if (okTaste || abbrechen) {
             verbergen();
+            if (MonitoringPanelVerdeckt) {
+                MonitoringPanelVerdeckt = false;
+                MonitoringPanelZeigen();
+            }
+        }
         break;
 
     case 1:
@@ -180,6 +187,12 @@ void TMainForm::AntwortFrage(int code)
 
     case 11:
         if (okTaste) {
+            // Another regulator linked meanwhile: its measurement was not the one asked about.
+            if (ZAVSeriennummer != GasverbrauchFrageSeriennummer) {
+                LiterBeiStart = -1;
+                verbergen();
+                break;
+            }
             QString fehler;
             const bool gespeichert = ZAVGasverbrauchStartSpeichern(&fehler);
             LiterBeiStart = -1;

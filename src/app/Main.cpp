@@ -320,6 +320,7 @@ bool TMainForm::FormCloseQuery()
 
 void TMainForm::FormClose()
 {
+    ZAVMonitoringAufzeichnungBeenden();
     switch (AktivesGeraet) {
     case 1: QYNVerbindungSetzen(false, false); break;
     case 2: ZAVVerbinden(0); break;

@@ -130,13 +130,22 @@ public:
     // firmware-update pages do nothing visible and return false until those pages exist (no
     // success is ever claimed for work not done).
     bool ZAVAmortisationBerechnen();                 // src/zav/pages: payback page recalculation
-    bool ZAVMonitoringDateinameAnzeigen();           // src/zav/monitoring: file name on the page
+    // ---- ZAV monitoring, page 40 (src/zav/monitoring/MonitoringDienste.cpp) ----
+    bool ZAVMonitoringDateinameAnzeigen();           // file name on the page
     bool ZAVMonitoringLogdateiAnlegen();             // creates the log file with its header
     bool ZAVMonitoringDiagrammeInitialisieren();
     bool ZAVMonitoringLogKachelnSetzen(int modus);
-    // Start of a monitoring run (shunt choice over the home page): device queries, new log name,
-    // page 40.
+    // Start of a monitoring run (shunt choice over the home page, or code 87 without a link):
+    // device queries, new log name, page 40.
     bool ZAVMonitoringStarten();
+    void ZAVMonitoringLogStart(); // code 106: warm-up queries, questions 9 and 10, or the start
+    void ZAVMonitoringLogStop();  // code 107
+    // Every way off page 40 (Back, Home, link loss, page 45, program close): a running recording
+    // ends like Log Stop, with the log flushed and closed.
+    void ZAVMonitoringAufzeichnungBeenden();
+    // The save-error notice; over page 40 the monitoring panel steps aside until it is answered.
+    void ZAVMonitoringSpeicherfehlerZeigen();
+    bool MonitoringPanelVerdeckt = false; // a notice hides the monitoring panel until its answer
     bool ZAVGasverbrauchStartSpeichern(QString* fehler = nullptr); // consumption start into the settings
     bool ZAVKalibrierungStarten();                   // src/zav/service: calibration page
     bool ZAVKalibrierprotokollErstellen();
@@ -158,6 +167,15 @@ public:
     bool DWUReinigungszyklenSchreiben(quint8 anzahl);
     bool DWUZyklusStarten();
     bool DWUDrahtSchneiden();
+
+    // ---- ZAV monitoring: log viewer, report, settings page 45, gas consumption (src/zav/monitoring) ----
+    qint32 GasverbrauchSeriennummer = 0;      // serial number LiterBeiStart and GasverbrauchStart belong to
+    qint32 GasverbrauchFrageSeriennummer = 0; // serial number question 11 was asked for
+    // File dialog of Log Laden in the monitoring folder: the chosen file or an empty text. Tests
+    // replace it.
+    std::function<QString(const QString& ordner)> LogdateiDialog;
+    void ZAVLogdateiLadenBefehl();    // code 109: choose, wait banner, load, restore
+    void ZAVMonitoringBerichtBefehl(); // code 108: wait banner, report, restore
 
     // ---- settings file (src/app/Einstellungen*.cpp) ----
     void EinstellungenLaden();

@@ -27,6 +27,8 @@
 #include "dwu/DWU_Timing.h"
 #include "dwu/DWU_Verbindung.h"
 #include "qyn/Qyn_monitoring.h"
+#include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
+#include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/pages/ZAV_Einstellungen.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
 #include "zav/pages/ZAV_Amortisationsrechner.h"
@@ -148,6 +150,7 @@ const QList<FrameEintrag>& FrameListe()
         SEITE(FrameZAVEinstellungenZAV, "ZAVEinstellungenZAV"),
         SEITE(FrameZAVGasFlussDR, "ZAVGasFlussDR"),
         SEITE(FrameZAVEinstellungenSoftware, "ZAVEinstellungenSoftware"),
+        SEITE(FrameZAVEinstellungenMonitoring, "ZAVEinstellungenMonitoring"),
         SEITE(FrameZAVShunttyp, "ZAVShunttyp"),
         SEITE(FrameZAVAmortisationsrechner, "ZAVAmortisationsrechner"),
         SEITE(FrameZAVRelaisbox, "ZAVRelaisbox"),
@@ -159,6 +162,14 @@ const QList<FrameEintrag>& FrameListe()
         SEITE(FrameZAVFlussOffset, "ZAVFlussOffset"),
         SEITE(FrameZAVKalibrierung, "ZAVKalibrierung"),
         SEITE(FrameQYNMonitoring, ""), // no hover procedure
+        // Only the monitoring page clears its own highlight; freeing it ends a recording first.
+        FrameEintrag{QStringLiteral("FrameZAVMonitoring"), QString(),
+                     []() -> TSeitenFrame* { return FrameZAVMonitoring.data(); },
+                     [] {
+                         if (FrameZAVMonitoring && MainForm)
+                             MainForm->ZAVMonitoringAufzeichnungBeenden();
+                         FrameFreigeben(FrameZAVMonitoring);
+                     }},
         SEITE(FrameDWUHome, "DWUHome"),
         SEITE(FrameDWUEinstellungen, "DWUEinstellungen"),
         SEITE(FrameDWUEinstellungenDWU, "DWUEinstellungenDWU"),
@@ -234,6 +245,9 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
     // Home leaves the QYN monitoring page behind its hidden panel; it goes when another page comes.
     if (Seitennummer != 14)
         Freigeben({"FrameQYNMonitoring"});
+    // Page 40 is left only for page 45, Back or Home; whichever comes, the page goes.
+    if (Seitennummer != 40)
+        Freigeben({"FrameZAVMonitoring"});
 
     FrameNavigation->HomeFreigeben(true);
     FrameNavigation->ZurueckModusSetzen(false);
@@ -472,6 +486,12 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
         FrameErstellen(FrameZAVEinstellungenSoftware, PanelMain);
         titel("LabelEinstellungenSoftware");
         break;
+    case 45:
+        // The monitoring page (40) goes as well once it exists; no other page frees this one.
+        Freigeben({"FrameZAVEinstellungen", "FrameZAVMonitoring", "FrameZAVEinstellungenMonitoring"});
+        FrameErstellen(FrameZAVEinstellungenMonitoring, PanelMain);
+        titel("LabelEinstellungenMonitoring");
+        break;
     case 46:
         Freigeben({"FrameZAVEinstellungen", "FrameZAVAmortisationsrechner"});
         FrameErstellen(FrameZAVAmortisationsrechner, PanelMain);
@@ -559,6 +579,12 @@ void TMainForm::FrameAnzeigen(int Seitennummer)
         Freigeben({"FrameZAVEinstellungen", "FrameZAVKalibrierung"});
         FrameErstellen(FrameZAVKalibrierung, PanelMain);
         titel("LabelKalibrierung");
+        break;
+    case 40:
+        Freigeben({"FrameZAVHome", "FrameZAVShunttyp", "FrameZAVMonitoring"});
+        FrameErstellen(FrameZAVMonitoring, PanelMonitoring);
+        PanelMonitoring->show();
+        LabelMenu->setText(QString());
         break;
     case 14: {
         Freigeben({"FrameQYNHome", "FrameQYNMonitoring"});

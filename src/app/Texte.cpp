@@ -169,6 +169,13 @@ const TextEintrag kTexte[] = {
     QT_TRANSLATE_NOOP3("TFormTexte", "Es ist ein Fehler beim Firmwareupdate aufgetreten.", "LabelFirmwareupdateFehlerhaft"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Bitte stellen Sie sicher, dass sich keine Person im Gefahrenbereich der Maschine befindet.", "LabelHinweisGefahrenbereich"),
 
+    // Monitoring log viewer and report: why a load or a report failed
+    QT_TRANSLATE_NOOP3("TFormTexte", "Die Logdatei konnte nicht geladen werden.", "LabelLogdateiLadenFehler"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Der Monitoringbericht konnte nicht erstellt werden.", "LabelMonitoringberichtFehler"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Die Datei kann nicht gelesen werden.", "LabelLogdateiNichtLesbar"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Fehlerhafte Zeile:", "LabelLogdateiZeileFehlerhaft"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Die Datei ist zu groß.", "LabelLogdateiZuGross"),
+
     // Questions
     QT_TRANSLATE_NOOP3("TFormTexte", "Wollen Sie die Software wirklich beenden?", "LabelBeendenFrage"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Fortfahren?", "LabelFortfahren"),

@@ -403,7 +403,8 @@ private slots:
         form->Shunttyp = 2;
     }
 
-    // Without its log file no recording starts: the save error is shown instead.
+    // Without the monitoring page there is no log to start: Ja closes the question and records
+    // nothing (the save error of a log that cannot be created is the monitoring page's test).
     void aufzeichnungOhneLogdatei()
     {
         form->AufzeichnungLaeuft = false;
@@ -411,11 +412,6 @@ private slots:
         frage(9);
         befehl(250);
         QVERIFY(!form->AufzeichnungLaeuft);
-        QVERIFY(hinweisOffen());
-        QCOMPARE(form->Hinweisfrage, 0);
-        QCOMPARE(hinweisText(), QStringLiteral("Fehler beim Speichern der Logdatei!"));
-        QVERIFY(form->FrameHinweis->AbbrechenSichtbar());
-        befehl(253);
         QVERIFY(!hinweisOffen());
     }
 
@@ -450,6 +446,7 @@ private slots:
         form->ZAVSeriennummer = 1234;
         form->ZAVBetriebszaehler[6] = 5000;
         form->LiterBeiStart = 77;
+        form->GasverbrauchFrageSeriennummer = 1234; // the question was asked for this regulator (code 118)
         const QDateTime vorher = QDateTime::currentDateTime().addSecs(-1);
         frage(11, true, true, false, false);
         befehl(252);

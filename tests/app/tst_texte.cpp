@@ -90,6 +90,8 @@ static const char* const kAlleLabels[] = {
     "LabelDAVSchliessen", "LabelDAVGeschlossen", "LabelDAVOeffnen", "LabelWartung",
     "LabelSchaltenBeiFehler", "LabelSchaltenBeiOK", "LabelFehlerSpeichernKonfiguration",
     "LabelFehlerSpeichernZAVBackup", "LabelCFGasProMinute", "LabelGaspreis10CF",
+    "LabelLogdateiLadenFehler", "LabelMonitoringberichtFehler", "LabelLogdateiNichtLesbar",
+    "LabelLogdateiZeileFehlerhaft", "LabelLogdateiZuGross",
 };
 
 class TestTexte : public QObject

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "zav/link/Zav_funktionen.h"
+#include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/pages/ZAV_Betriebsdaten.h"
 #include "zav/pages/ZAV_Fehlerspeicher.h"
 #include "zav/service/ZAV_Kalibrierung.h"
@@ -37,14 +38,22 @@ void GasverbrauchAnzeigen(TMainForm* f)
     ZAVGasverbrauchAnzeigen(f);
 }
 
-// Waiting for the monitoring page: if (FrameZAVMonitoring) FrameZAVMonitoring->DurchflussAchseAnpassen().
-void MonitoringDurchflussAchseAnpassen() {}
+void MonitoringDurchflussAchseAnpassen()
+{
+    if (FrameZAVMonitoring)
+        FrameZAVMonitoring->DurchflussAchseAnpassen();
+}
 
-// Waiting for the monitoring page: if (FrameZAVMonitoring && f->ZAVVerbindungsart != 0)
-// FrameZAVMonitoring->MesswertHinzufuegen(f->MesswertZeit, f->AufzeichnungDauerMs, f->ZAVStrom,
-// f->ZAVDurchfluss, f->ZAVEingangsdruck, f->ZAVAusgangsdruck, f->ZAVVersorgungsspannung,
-// f->ZAVMedientemperatur); then DurchflussAchseAnpassen().
-void MonitoringMesswertHinzufuegen(TMainForm*) {}
+// The tick's sample, when the page is still there after the tick's waits and a link is open. A
+// recording started anew during those waits is not this tick's: its log gets no stale line.
+void MonitoringMesswertHinzufuegen(TMainForm* f, quint64 startTicks)
+{
+    if (FrameZAVMonitoring && f->ZAVVerbindungsart != 0 && f->AufzeichnungStartTicks == startTicks)
+        FrameZAVMonitoring->MesswertHinzufuegen(f->MesswertZeit, f->AufzeichnungDauerMs, f->ZAVStrom, f->ZAVDurchfluss,
+                                                f->ZAVEingangsdruck, f->ZAVAusgangsdruck,
+                                                f->ZAVVersorgungsspannung, f->ZAVMedientemperatur);
+    MonitoringDurchflussAchseAnpassen();
+}
 
 void Home(TMainForm* f)
 {
@@ -80,6 +89,7 @@ void Monitoring(TMainForm* f)
     }
 
     // The sample time is the tick count at the start of the tick, not the timer's idea of it.
+    const quint64 startTicks = f->AufzeichnungStartTicks;
     f->AufzeichnungDauerMs = TMainForm::Millisekundenzaehler() - f->AufzeichnungStartTicks;
     f->MesswertZeit = f->AufzeichnungStart + double(f->AufzeichnungDauerMs) / 86400000.0;
 
@@ -99,7 +109,7 @@ void Monitoring(TMainForm* f)
         }
         f->MonitoringAbfrageIndex = (f->MonitoringAbfrageIndex + 1) % 3;
     }
-    MonitoringMesswertHinzufuegen(f);
+    MonitoringMesswertHinzufuegen(f, startTicks);
 }
 
 void Kalibrierung(TMainForm* f)

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/Navigation.h"
+#include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/pages/ZAV_Ausgangsstaudruck.h"
 #include "zav/pages/ZAV_Betriebsdaten.h"
 #include "zav/pages/ZAV_Durchfluss.h"
@@ -106,8 +107,11 @@ void DurchflussAnzeigen(const A& a)
     if (FrameZAVDurchfluss)
         FrameZAVDurchfluss->DurchflussAnzeigen(a.wert, int(a.grenze1));
 }
-// Waiting for the monitoring work: FrameZAVMonitoring->BasisFlussAnzeigen(a.wert, a.grenze1).
-void MonitoringBasisFlussAnzeigen(const A&) {}
+void MonitoringBasisFlussAnzeigen(const A& a)
+{
+    if (FrameZAVMonitoring)
+        FrameZAVMonitoring->BasisFlussAnzeigen(a.wert, int(a.grenze1));
+}
 void GasFlussDRAnzeigen(const A& a)
 {
     if (FrameZAVGasFlussDR)

@@ -1,65 +1,130 @@
 #include "app/Main.h"
 
 #include <QDateTime>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
 
+#include "zav/monitoring/ZAVGasverbrauch.h"
 #include "app/IniDatei.h"
+#include "app/Texte.h"
+#include "zav/link/Zav_funktionen.h"
+#include "zav/monitoring/ZAV_Monitoring.h"
 
-// Operations of the monitoring page that the shell's answers call. The page comes with the
-// monitoring work, which fills these in; until then they do nothing and report that nothing was
-// done, so no recording is ever started without its log file.
+// The main form's side of the monitoring page (page 40): the way in, the recording commands and
+// the end of a recording whenever the page goes. Every wait processes messages, so the page is
+// looked up again after each request.
 
 bool TMainForm::ZAVMonitoringDateinameAnzeigen()
 {
-    // Completed with the monitoring page: shows LogDateiname in its file-name label.
-    return false;
+    if (!FrameZAVMonitoring)
+        return false;
+    FrameZAVMonitoring->DateinameAnzeigen();
+    return true;
 }
 
 bool TMainForm::ZAVMonitoringLogdateiAnlegen()
 {
-    // Completed with the monitoring page: creates MonitoringPfad + LogDateiname + ".csv" with its
-    // header lines and reports whether that worked.
-    return false;
+    return FrameZAVMonitoring && FrameZAVMonitoring->LogdateiAnlegen();
 }
 
 bool TMainForm::ZAVMonitoringDiagrammeInitialisieren()
 {
-    // Completed with the monitoring page: clears the values and sets the charts to live mode.
-    return false;
+    if (!FrameZAVMonitoring)
+        return false;
+    FrameZAVMonitoring->DiagrammeInitialisieren();
+    return true;
 }
 
 bool TMainForm::ZAVMonitoringLogKachelnSetzen(int modus)
 {
-    // Completed with the monitoring page: sets its log tiles for the mode (1 = recording).
-    Q_UNUSED(modus);
-    return false;
+    if (!FrameZAVMonitoring)
+        return false;
+    FrameZAVMonitoring->LogKachelnSetzen(modus);
+    return true;
 }
 
 bool TMainForm::ZAVMonitoringStarten()
 {
-    // Completed with the monitoring page: asks "fmax", "foffs", "kdt" and "ksn", sets a new
-    // LogDateiname, AufzeichnungLaeuft := false, and opens page 40 with the current page on the
-    // history. Until the page exists no run is started.
-    return false;
+    ZAVBasisflussLesen();
+    ZAVFlussOffsetLesen();
+    ZAVJustagedatumLesen();
+    ZAVSeriennummerLesen();
+    LogdateinameNeu();
+    AufzeichnungLaeuft = false;
+    SeiteWechseln(40);
+    return true;
+}
+
+void TMainForm::ZAVMonitoringLogStart()
+{
+    if (!FrameZAVMonitoring || AufzeichnungLaeuft)
+        return;
+    // Fresh slow values for the first line. The recording is not marked running here: a poll tick
+    // inside these waits must not take a sample for a log that is not open yet.
+    ZAVAusgangsdruckLesen();
+    ZAVVersorgungsspannungLesen();
+    ZAVMedientemperaturLesen();
+    TFrameZAVMonitoring* seite = FrameZAVMonitoring.data();
+    if (!seite || AufzeichnungLaeuft)
+        return;
+
+    if (seite->LabelDateinameWert->text() != LogDateiname) {
+        PanelMonitoring->hide();
+        Hinweisfrage = 10;
+        HinweisAnzeigen(Texte("LabelDateiGeaendertDurchLogfile") + QLatin1Char('\n')
+                            + Texte("LabelDateiEinstellenAufzeichnungStarten") + QLatin1Char('\n')
+                            + Texte("LabelDateinameAutomatischEintragen"),
+                        false, false, true, true);
+        return;
+    }
+    if (QFileInfo::exists(MonitoringPfad + LogDateiname + QStringLiteral(".csv"))) {
+        PanelMonitoring->hide();
+        Hinweisfrage = 9;
+        HinweisAnzeigen(Texte("LabelDateiExistiert") + QLatin1Char('\n') + Texte("LabelDateiWirdUeberschrieben")
+                            + QLatin1Char('\n') + Texte("LabelFortfahren"),
+                        false, false, true, true);
+        return;
+    }
+    AufzeichnungStarten();
+}
+
+void TMainForm::ZAVMonitoringLogStop()
+{
+    AufzeichnungLaeuft = false;
+    TFrameZAVMonitoring* seite = FrameZAVMonitoring.data();
+    if (!seite)
+        return;
+    const bool offen = seite->LogOffen();
+    if (offen && !seite->LogdateiSchliessen())
+        ZAVMonitoringSpeicherfehlerZeigen();
+    seite->LogKachelnSetzen(3);
+}
+
+void TMainForm::ZAVMonitoringAufzeichnungBeenden()
+{
+    AufzeichnungLaeuft = false;
+    TFrameZAVMonitoring* seite = FrameZAVMonitoring.data();
+    if (!seite || !seite->LogOffen())
+        return;
+    if (!seite->LogdateiSchliessen())
+        ZAVHinweisNachSeitenwechsel(Texte("LabelFehlerSpeichernLogdatei"));
+}
+
+void TMainForm::ZAVMonitoringSpeicherfehlerZeigen()
+{
+    // The monitoring panel covers the notice panel: it steps aside until the notice is answered.
+    if (FrameZAVMonitoring && PanelMonitoring->isVisible()) {
+        PanelMonitoring->hide();
+        MonitoringPanelVerdeckt = true;
+    }
+    Hinweisfrage = 0;
+    HinweisAnzeigen(Texte("LabelFehlerSpeichernLogdatei"), false, true, false, false);
 }
 
 // The start of a gas-consumption measurement lives in the settings file, per regulator serial number.
 bool TMainForm::ZAVGasverbrauchStartSpeichern(QString* fehler)
 {
-    TIniDatei ini;
-    QString grund;
-    if (!ini.Laden(EinstellungenPfad(), &grund)) {
-        if (fehler)
-            *fehler = grund;
-        return false;
-    }
-    const QString abschnitt = QStringLiteral("ZAV_Gasverbrauch");
-    const QString seriennummer = QString::number(ZAVSeriennummer);
-    ini.WriteInteger(abschnitt, seriennummer + QStringLiteral("_LiterBeiStart"), ZAVBetriebszaehler[6]);
-    ini.WriteDateTime(abschnitt, seriennummer + QStringLiteral("_Start"), QDateTime::currentDateTime());
-    if (!ini.Speichern(&grund)) {
-        if (fehler)
-            *fehler = grund;
-        return false;
-    }
-    return true;
+    return ZAVGasverbrauch::StartSpeichern(EinstellungenPfad(), ZAVSeriennummer, ZAVBetriebszaehler[6],
+                                           QDateTime::currentDateTime(), fehler);
 }

@@ -13,6 +13,9 @@
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "zav/link/Zav_funktionen.h"
+#include "zav/monitoring/ZAVGasverbrauch.h"
+#include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
+#include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
 #include "zav/pages/ZAV_Shunttyp.h"
 #include "zav/service/ZAVDateiformat.h"
@@ -88,7 +91,8 @@ void TMainForm::BefehlZAV(int code)
         break;
     case 87:
         if (ZAVVerbindungsart == 0) {
-            // Waiting for the monitoring work: ZAVMonitoringStarten(this) opens page 40 for stored logs.
+            // Without a regulator the page only shows stored logs: no folder question, no shunt.
+            ZAVMonitoringStarten();
             break;
         }
         ZAVGasartLesen();
@@ -149,21 +153,31 @@ void TMainForm::BefehlZAV(int code)
 
     // ---- monitoring page (40) ----
     case 105:
+        // The log keeps the name it was started with.
+        if (AufzeichnungLaeuft && FrameZAVMonitoring && FrameZAVMonitoring->LogOffen())
+            break;
         PanelMonitoring->hide();
         Eingabekontext = 20;
         TextEingeben(&LogDateiname, Texte("LabelDateinameMonitoring"), LogDateiname, false, 0, true, false);
         break;
     case 106:
-    case 108:
-    case 109:
-        // Waiting for the monitoring page (FrameZAVMonitoring): log start, PDF report and log
-        // loading act on it; without the page these codes stop here.
+        ZAVMonitoringLogStart();
         break;
     case 107:
-        AufzeichnungLaeuft = false;
-        // Waiting for the monitoring page: LogdateiSchliessen and LogKachelnSetzen(3) once it exists.
+        ZAVMonitoringLogStop();
         break;
-    case 112: SeiteWechseln(45); break;
+    case 108:
+        ZAVMonitoringBerichtBefehl();
+        break;
+    case 109:
+        ZAVLogdateiLadenBefehl();
+        break;
+    case 112:
+        // The settings page takes the monitoring page's place: a recording ends here, whole.
+        if (AufzeichnungLaeuft)
+            ZAVMonitoringLogStop();
+        SeiteWechseln(45);
+        break;
 
     // ---- status, system info and operating data (37, 38, 39) ----
     case 113: SeiteWechseln(41); break;
@@ -184,8 +198,9 @@ void TMainForm::BefehlZAV(int code)
             HinweisAnzeigen(fehler, false, true, false, false);
             break;
         }
-        const QString schluessel = QString::number(ZAVSeriennummer) + QStringLiteral("_LiterBeiStart");
-        if (ini.ValueExists(QStringLiteral("ZAV_Gasverbrauch"), schluessel)) {
+        if (ZAVGasverbrauch::Vorhanden(ini, ZAVSeriennummer)) {
+            // The answer stores for this regulator only, whatever is linked by then.
+            GasverbrauchFrageSeriennummer = ZAVSeriennummer;
             Hinweisfrage = 11;
             HinweisAnzeigen(Zeilen({Texte("LabelMessdatenExistieren"), Texte("LabelDatenWerdenUeberschrieben")}),
                             true, true, false, false);
@@ -314,7 +329,8 @@ void TMainForm::BefehlZAV(int code)
     }
     case 158:
         MonitoringZeitstempelRelativ = !MonitoringZeitstempelRelativ;
-        // Waiting for the monitoring settings page: its ZeitstempelAnzeigen while it exists.
+        if (FrameZAVEinstellungenMonitoring)
+            FrameZAVEinstellungenMonitoring->ZeitstempelAnzeigen();
         break;
 
     // ---- regulator settings (50) ----

@@ -3,8 +3,6 @@
 #include <QDateTime>
 #include <QLabel>
 
-#include <cmath>
-
 #include "app/IniDatei.h"
 #include "app/Main.h"
 #include "zav/pages/ZAV_SystemInfo.h"
@@ -94,40 +92,4 @@ void TFrameZAVBetriebsdaten::InnenAnordnen()
     }
 }
 
-ZAVGasverbrauchTexte ZAVGasverbrauchTexteBilden(double start, qint32 literBeiStart, qint32 literZaehler)
-{
-    ZAVGasverbrauchTexte t;
-    const double tage = std::floor(start);
-    const int ms = int(qMin<qint64>(std::llround((start - tage) * 86400000.0), 86399999));
-    const QDateTime zeit(QDate(1899, 12, 30).addDays(qint64(tage)), QTime(0, 0).addMSecs(ms));
-    t.Start = zeit.toString(QStringLiteral("dd.MM.yy HH:mm"));
-    t.LiterBeiStart = QString::number(quint32(literBeiStart));
-    const qint64 verbrauch = qint64(quint32(literZaehler)) - qint64(literBeiStart);
-    t.VerbrauchAbStart = verbrauch >= 0 ? QString::number(verbrauch) : QStringLiteral("-");
-    return t;
-}
-
-void ZAVGasverbrauchAnzeigen(TMainForm* f)
-{
-    TFrameZAVBetriebsdaten* seite = FrameZAVBetriebsdaten.data();
-    if (!f || !seite)
-        return;
-    if (f->ZAVSeriennummer <= 0)
-        return;
-    const QString s = QString::number(f->ZAVSeriennummer);
-    if (f->LiterBeiStart == -1) {
-        TIniDatei ini;
-        if (!ini.Laden(f->EinstellungenPfad()))
-            return; // read again at the next tick
-        const QString abschnitt = QStringLiteral("ZAV_Gasverbrauch");
-        f->LiterBeiStart = ini.ReadInteger(abschnitt, s + QStringLiteral("_LiterBeiStart"), -1);
-        const QDateTime start = ini.ReadDateTime(abschnitt, s + QStringLiteral("_Start"), QDateTime());
-        f->GasverbrauchStart = start.isValid() ? TMainForm::Tageszahl(start) : 0.0;
-        return;
-    }
-    const ZAVGasverbrauchTexte t
-        = ZAVGasverbrauchTexteBilden(f->GasverbrauchStart, f->LiterBeiStart, f->ZAVBetriebszaehler[6]);
-    seite->LabelStartWert->setText(t.Start);
-    seite->LabelLiterBeiStartWert->setText(t.LiterBeiStart);
-    seite->LabelVerbrauchAbStartWert->setText(t.VerbrauchAbStart);
-}
+// ZAVGasverbrauchTexteBilden and ZAVGasverbrauchAnzeigen: src/zav/monitoring/ZAVGasverbrauch.cpp

@@ -52,7 +52,7 @@ protected:
 extern QPointer<TFrameZAVBetriebsdaten> FrameZAVBetriebsdaten;
 
 // The three texts of the measurement block. start is a day count (days since 30 December 1899);
-// a consumption below zero (counters cleared after the start) has no meaning and shows "-".
+// the consumption is the counter minus the start value modulo 2^32, as the device's counter runs.
 struct ZAVGasverbrauchTexte {
     QString Start;
     QString LiterBeiStart;
@@ -62,5 +62,6 @@ ZAVGasverbrauchTexte ZAVGasverbrauchTexteBilden(double start, qint32 literBeiSta
 
 // Called by the poll on page 39. While the start is unknown (LiterBeiStart -1) it reads the stored
 // measurement of the device's serial number from the settings file and shows nothing; otherwise
-// it shows start, litres at the start and the consumption since. Does nothing without the page.
+// it shows start, litres at the start and the consumption since. Values loaded for another serial
+// number are dropped and read again. Does nothing without the page.
 void ZAVGasverbrauchAnzeigen(TMainForm* mainform);

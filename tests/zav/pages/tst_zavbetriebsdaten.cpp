@@ -278,9 +278,10 @@ private slots:
         QTest::newRow("nothing yet") << t << 1300 << 1300 << "07.03.23 14:05"
                                      << "1300"
                                      << "0";
+        // The device's counter is unsigned and wraps: the difference is taken modulo 2^32.
         QTest::newRow("counters cleared since") << t << 1250 << 10 << "07.03.23 14:05"
                                                 << "1250"
-                                                << "-";
+                                                << "4294966056";
         QTest::newRow("afternoon, 24 h clock")
             << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)) << 0 << 7 << "31.12.26 23:59"
             << "0"
@@ -341,6 +342,42 @@ private slots:
         QCOMPARE(form->LiterBeiStart, -1);
     }
 
+    // Values loaded for one serial number are never shown or stored for another.
+    void andereSeriennummer()
+    {
+        messungSpeichern(1250, QDateTime(QDate(2023, 3, 7), QTime(14, 5, 9)));
+        form->ZAVSeriennummer = 34567;
+        form->ZAVBetriebszaehler[6] = 1300;
+        bauen(1);
+        ZAVGasverbrauchAnzeigen(form);
+        ZAVGasverbrauchAnzeigen(form);
+        QCOMPARE(seite()->LabelVerbrauchAbStartWert->text(), QStringLiteral("50"));
+
+        // Another regulator: its own (missing) measurement, not the one of 34567.
+        form->ZAVSeriennummer = 45678;
+        form->ZAVBetriebszaehler[6] = 9000;
+        ZAVGasverbrauchAnzeigen(form);
+        QCOMPARE(form->LiterBeiStart, -1);
+        for (QLabel* l : {seite()->LabelStartWert, seite()->LabelLiterBeiStartWert, seite()->LabelVerbrauchAbStartWert})
+            QCOMPARE(l->text(), QStringLiteral("-"));
+        ZAVGasverbrauchAnzeigen(form);
+        QCOMPARE(seite()->LabelVerbrauchAbStartWert->text(), QStringLiteral("-"));
+
+        // Question 11 asked for 34567, answered after 45678 came: nothing stored for either.
+        form->ZAVSeriennummer = 34567;
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(118);
+        QCOMPARE(form->Hinweisfrage, 11);
+        form->ZAVSeriennummer = 45678;
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(252);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QCOMPARE(gespeicherteLiter(), 1250);
+        TIniDatei ini;
+        QVERIFY(ini.Laden(form->EinstellungenPfad()));
+        QVERIFY(!ini.ValueExists(QStringLiteral("ZAV_Gasverbrauch"), QStringLiteral("45678_LiterBeiStart")));
+    }
+
     // Live against the simulator: counters through the poll; at level 3 clear them, and start a
     // measurement, first without and then over a stored one (question 11).
     void live()
@@ -395,14 +432,14 @@ private slots:
         QCOMPARE(form->LiterBeiStart, -1);
 
         // Clearing: "cbsz" empties the regulator's counters; the poll shows them. The consumption
-        // since the start would be negative now and shows "-".
+        // since the start is taken modulo 2^32, as the counter runs.
         form->TimerDoppelklick.stop();
         QTest::mouseClick(seite()->PanelReset, Qt::LeftButton);
         QCOMPARE(sim.zustand().betriebszaehler[6], 0u);
         QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelPowerCyclesWert->text(), QStringLiteral("0"), frist);
         ZAVGasverbrauchAnzeigen(form);
         ZAVGasverbrauchAnzeigen(form);
-        QCOMPARE(seite()->LabelVerbrauchAbStartWert->text(), QStringLiteral("-"));
+        QCOMPARE(seite()->LabelVerbrauchAbStartWert->text(), QStringLiteral("4294163746"));
         form->ZAVVerbinden(0);
         qunsetenv("KTS_ZAV_TCP_PORT");
     }

@@ -1,0 +1,570 @@
+#include "zav/monitoring/ZAVLogLeser.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numeric>
+
+#include "app/Texte.h"
+
+namespace {
+
+// The report template's captions name the three values; they are translated with the page.
+class Vorlage {
+    Q_DECLARE_TR_FUNCTIONS(TFrameZAVMonitoring)
+};
+
+constexpr double FaktorFluss = 2.119; // cf/h per l/min
+constexpr double FaktorDruck = 14.5;  // psi per bar
+constexpr qint64 Standardblock = 16 * 1024 * 1024;
+
+const char SpaltenKennung[] = "Timestamp [ms]";
+const char ImperialKennung[] = "imperial";
+
+bool Enthaelt(const char* a, const char* e, const char* nadel)
+{
+    const std::size_t n = std::strlen(nadel);
+    if (std::size_t(e - a) < n)
+        return false;
+    return std::search(a, e, nadel, nadel + n) != e;
+}
+
+// One piece of data lines, parsed on its own thread and appended in file order afterwards.
+struct Teil
+{
+    const char* Anfang = nullptr;
+    const char* Ende = nullptr; // after the last LF of the piece (or the end of an unterminated last line)
+    std::vector<double> X;
+    std::vector<float> Strom, Fluss, Druck;
+    std::vector<quint32> UhrzeitIndex;
+    QByteArray Uhrzeiten;
+    double SummeFluss = 0.0, SummeDruck = 0.0;
+    double MaxStrom = -std::numeric_limits<double>::infinity();
+    double MaxFluss = -std::numeric_limits<double>::infinity();
+    bool Sortiert = true;
+    bool LetzteUhrzeit = false;
+    qint64 Zeilen = 0;     // lines seen, also the one that failed
+    ZAVLogFehler Fehler = ZAVLogFehler::Keiner;
+};
+
+struct Umrechnung
+{
+    double Fluss = 1.0;
+    double Druck = 1.0;
+    bool Teilen = false;
+};
+
+void TeilLesen(Teil& t, const Umrechnung& u, bool relativ)
+{
+    const std::size_t schaetzung = std::size_t(t.Ende - t.Anfang) / 48 + 1;
+    t.X.reserve(schaetzung);
+    t.Strom.reserve(schaetzung);
+    t.Fluss.reserve(schaetzung);
+    t.Druck.reserve(schaetzung);
+    const char* p = t.Anfang;
+    while (p < t.Ende) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', std::size_t(t.Ende - p)));
+        const char* zeilenende = lf ? lf : t.Ende;
+        const char* e = zeilenende;
+        if (e > p && e[-1] == '\r')
+            --e;
+        ++t.Zeilen;
+
+        // Field boundaries: separators 0..8 (field k runs from sep[k-1] + 1 to sep[k]).
+        const char* sep[9];
+        int anzahl = 0;
+        for (const char* q = p; q < e; ++q) {
+            if (*q == ';') {
+                if (anzahl < 9)
+                    sep[anzahl] = q;
+                ++anzahl;
+            }
+        }
+        if (anzahl < 3) {
+            t.Fehler = ZAVLogFehler::ZuWenigFelder;
+            return;
+        }
+        double ms = 0.0;
+        if (!ZAVLogZahlLesen(p, sep[0], &ms)) {
+            t.Fehler = ZAVLogFehler::ZeitKeineZahl;
+            return;
+        }
+        double strom = 0.0, fluss = 0.0, druck = 0.0;
+        if (!ZAVLogZahlLesen(sep[0] + 1, sep[1], &strom))
+            strom = 0.0;
+        if (!ZAVLogZahlLesen(sep[1] + 1, sep[2], &fluss))
+            fluss = 0.0;
+        if (!ZAVLogZahlLesen(sep[2] + 1, anzahl > 3 ? sep[3] : e, &druck))
+            druck = 0.0;
+        if (u.Teilen) {
+            fluss /= u.Fluss;
+            druck /= u.Druck;
+        } else {
+            fluss *= u.Fluss;
+            druck *= u.Druck;
+        }
+        const double x = ms / 1000.0;
+        if (!t.X.empty() && x < t.X.back())
+            t.Sortiert = false;
+        t.X.push_back(x);
+        t.Strom.push_back(float(strom));
+        t.Fluss.push_back(float(fluss));
+        t.Druck.push_back(float(druck));
+        t.SummeFluss += fluss;
+        t.SummeDruck += druck;
+        t.MaxStrom = std::max(t.MaxStrom, strom);
+        t.MaxFluss = std::max(t.MaxFluss, fluss);
+
+        // Nine fields or more in clock-time mode: the row is labelled with its time of day.
+        t.LetzteUhrzeit = !relativ && anzahl >= 8;
+        if (t.LetzteUhrzeit) {
+            if (t.UhrzeitIndex.empty())
+                t.UhrzeitIndex.assign(t.X.size() - 1, ZAVLogDaten::KeineUhrzeit);
+            const char* a = sep[7] + 1;
+            const char* b = anzahl > 8 ? sep[8] : e;
+            t.UhrzeitIndex.push_back(quint32(t.Uhrzeiten.size()));
+            t.Uhrzeiten.append(a, int(b - a));
+            t.Uhrzeiten.append('\0');
+        } else if (!t.UhrzeitIndex.empty()) {
+            t.UhrzeitIndex.push_back(ZAVLogDaten::KeineUhrzeit);
+        }
+        p = lf ? lf + 1 : t.Ende;
+    }
+}
+
+template <class T>
+void Anhaengen(std::vector<T>& ziel, std::vector<T>& quelle)
+{
+    ziel.insert(ziel.end(), quelle.begin(), quelle.end());
+    std::vector<T>().swap(quelle);
+}
+
+class Sammler
+{
+public:
+    Sammler(ZAVLogErgebnis& e, const ZAVLogOptionen& o)
+        : m_e(e)
+        , m_relativ(o.ZeitstempelRelativ)
+    {
+        m_threads = o.Threads > 0 ? o.Threads : QThread::idealThreadCount();
+        m_pool.setMaxThreadCount(std::max(1, m_threads));
+        m_metrisch = o.Metrisch;
+    }
+
+    void Reservieren(qint64 dateigroesse)
+    {
+        // Untouched capacity costs address space, not memory.
+        const std::size_t n = std::size_t(std::max<qint64>(dateigroesse, 0) / 40 + 16);
+        m_e.Daten.X.reserve(n);
+        m_e.Daten.Strom.reserve(n);
+        m_e.Daten.Fluss.reserve(n);
+        m_e.Daten.Druck.reserve(n);
+    }
+
+    // Lines [a, e) of the file, each ended by LF except maybe the last. Returns false on failure.
+    bool Zeilen(const char* a, const char* e)
+    {
+        while (a < e && !m_kopfFertig) {
+            const char* lf = static_cast<const char*>(std::memchr(a, '\n', std::size_t(e - a)));
+            const char* ende = lf ? lf : e;
+            const char* z = (ende > a && ende[-1] == '\r') ? ende - 1 : ende;
+            ++m_zeile;
+            if (Enthaelt(a, z, ImperialKennung))
+                m_e.DateiImperial = true;
+            if (Enthaelt(a, z, SpaltenKennung)) {
+                m_kopfFertig = true;
+                Umrechnen();
+            }
+            a = lf ? lf + 1 : e;
+        }
+        if (a >= e)
+            return true;
+        return Daten(a, e);
+    }
+
+    bool Ende()
+    {
+        ZAVLogStatistik& s = m_e.Statistik;
+        ZAVLogDaten& d = m_e.Daten;
+        s.Zeilen = qint64(d.X.size());
+        if (!m_sortiert)
+            Sortieren();
+        if (s.Zeilen > 0) {
+            s.Fluss = m_summeFluss / double(s.Zeilen);
+            s.Druck = m_summeDruck / double(s.Zeilen);
+            s.Dauer = d.X.back();
+            s.MinX = d.X.front();
+            s.MaxStrom = m_maxStrom;
+            s.MaxFluss = m_maxFluss;
+        }
+        s.Gasmenge = s.Fluss * (s.Dauer / 60.0);
+        if (!m_metrisch)
+            s.Gasmenge /= 60.0;
+        return true;
+    }
+
+private:
+    void Umrechnen()
+    {
+        // Into the program's system: a metric program divides imperial values, an imperial one
+        // multiplies metric values.
+        if (m_metrisch && m_e.DateiImperial) {
+            m_u = Umrechnung{FaktorFluss, FaktorDruck, true};
+        } else if (!m_metrisch && !m_e.DateiImperial) {
+            m_u = Umrechnung{FaktorFluss, FaktorDruck, false};
+        } else {
+            m_u = Umrechnung{};
+        }
+    }
+
+    bool Daten(const char* a, const char* e)
+    {
+        // Pieces at line ends, a few per thread so an uneven piece does not hold the others up.
+        const int stuecke = std::max(1, std::min<int>(m_threads * 2, int((e - a) / (256 * 1024)) + 1));
+        std::vector<Teil> teile;
+        teile.reserve(std::size_t(stuecke));
+        const char* p = a;
+        for (int i = 0; i < stuecke && p < e; ++i) {
+            const char* grenze = i == stuecke - 1 ? e : a + (e - a) * (i + 1) / stuecke;
+            if (grenze < p)
+                grenze = p;
+            if (grenze < e) {
+                const char* lf = static_cast<const char*>(std::memchr(grenze, '\n', std::size_t(e - grenze)));
+                grenze = lf ? lf + 1 : e;
+            }
+            Teil t;
+            t.Anfang = p;
+            t.Ende = grenze;
+            teile.push_back(std::move(t));
+            p = grenze;
+        }
+        const Umrechnung u = m_u;
+        const bool relativ = m_relativ;
+        if (teile.size() == 1)
+            TeilLesen(teile.front(), u, relativ);
+        else
+            QtConcurrent::blockingMap(&m_pool, teile, [u, relativ](Teil& t) { TeilLesen(t, u, relativ); });
+
+        ZAVLogDaten& d = m_e.Daten;
+        for (Teil& t : teile) {
+            if (t.Fehler != ZAVLogFehler::Keiner) {
+                m_e.Fehler = t.Fehler;
+                m_e.FehlerZeile = m_zeile + t.Zeilen;
+                return false;
+            }
+            m_zeile += t.Zeilen;
+            if (t.X.empty())
+                continue;
+            if (!d.X.empty() && t.X.front() < d.X.back())
+                m_sortiert = false;
+            m_sortiert = m_sortiert && t.Sortiert;
+            // Clock labels: rows before the first labelled one get "none".
+            if (!t.UhrzeitIndex.empty() || !d.UhrzeitIndex.empty()) {
+                if (d.UhrzeitIndex.empty())
+                    d.UhrzeitIndex.assign(d.X.size(), ZAVLogDaten::KeineUhrzeit);
+                if (t.UhrzeitIndex.empty()) {
+                    d.UhrzeitIndex.insert(d.UhrzeitIndex.end(), t.X.size(), ZAVLogDaten::KeineUhrzeit);
+                } else {
+                    if (qint64(d.Uhrzeiten.size()) + t.Uhrzeiten.size() >= qint64(ZAVLogDaten::KeineUhrzeit)) {
+                        m_e.Fehler = ZAVLogFehler::ZuGross;
+                        m_e.FehlerZeile = m_zeile;
+                        return false;
+                    }
+                    const quint32 versatz = quint32(d.Uhrzeiten.size());
+                    for (quint32& i : t.UhrzeitIndex)
+                        if (i != ZAVLogDaten::KeineUhrzeit)
+                            i += versatz;
+                    Anhaengen(d.UhrzeitIndex, t.UhrzeitIndex);
+                    d.Uhrzeiten.append(t.Uhrzeiten);
+                }
+            }
+            Anhaengen(d.X, t.X);
+            Anhaengen(d.Strom, t.Strom);
+            Anhaengen(d.Fluss, t.Fluss);
+            Anhaengen(d.Druck, t.Druck);
+            m_summeFluss += t.SummeFluss;
+            m_summeDruck += t.SummeDruck;
+            m_maxStrom = std::max(m_maxStrom, t.MaxStrom);
+            m_maxFluss = std::max(m_maxFluss, t.MaxFluss);
+            m_e.Uhrzeitachse = t.LetzteUhrzeit;
+        }
+        return true;
+    }
+
+    // Rows out of time order are placed by their time, as the charts keep them.
+    void Sortieren()
+    {
+        ZAVLogDaten& d = m_e.Daten;
+        std::vector<std::size_t> ordnung(d.X.size());
+        std::iota(ordnung.begin(), ordnung.end(), std::size_t(0));
+        std::stable_sort(ordnung.begin(), ordnung.end(),
+                         [&d](std::size_t a, std::size_t b) { return d.X[a] < d.X[b]; });
+        auto anwenden = [&ordnung](auto& v) {
+            if (v.empty())
+                return;
+            std::remove_reference_t<decltype(v)> neu;
+            neu.reserve(v.size());
+            for (std::size_t i : ordnung)
+                neu.push_back(v[i]);
+            v.swap(neu);
+        };
+        anwenden(d.X);
+        anwenden(d.Strom);
+        anwenden(d.Fluss);
+        anwenden(d.Druck);
+        anwenden(d.UhrzeitIndex);
+    }
+
+    ZAVLogErgebnis& m_e;
+    QThreadPool m_pool;
+    int m_threads = 1;
+    bool m_relativ = true;
+    bool m_metrisch = true;
+    bool m_kopfFertig = false;
+    bool m_sortiert = true;
+    Umrechnung m_u;
+    qint64 m_zeile = 0;
+    double m_summeFluss = 0.0, m_summeDruck = 0.0;
+    double m_maxStrom = -std::numeric_limits<double>::infinity();
+    double m_maxFluss = -std::numeric_limits<double>::infinity();
+};
+
+} // namespace
+
+QString ZAVLogDaten::Label(std::size_t i, const QLocale& loc) const
+{
+    if (i < UhrzeitIndex.size() && UhrzeitIndex[i] != KeineUhrzeit)
+        return QString::fromLatin1(Uhrzeiten.constData() + UhrzeitIndex[i]);
+    return i < X.size() ? ZAVZahlText(ZAVRundenGerade(X[i], 1), loc) : QString();
+}
+
+double ZAVLogStatistik::StromAchseMaximum() const
+{
+    return ZAVRundenGerade(MaxStrom + 10.0, 0);
+}
+
+double ZAVLogStatistik::FlussAchseMaximum() const
+{
+    return ZAVRundenGerade(MaxFluss + 1.0, 0);
+}
+
+bool ZAVLogZahlLesen(const char* a, const char* e, double* wert)
+{
+    while (a < e && (*a == ' ' || *a == '\t'))
+        ++a;
+    while (e > a && (e[-1] == ' ' || e[-1] == '\t'))
+        --e;
+    if (a == e)
+        return false;
+    if (*a == '+' && e - a > 1 && a[1] != '-' && a[1] != '+')
+        ++a;
+    // Digits, sign, point and exponent only: from_chars would take "inf", "nan" and hex forms.
+    for (const char* q = a; q < e; ++q) {
+        const char c = *q;
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return false;
+    }
+    double v = 0.0;
+    const auto r = std::from_chars(a, e, v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v))
+        return false;
+    *wert = v;
+    return true;
+}
+
+double ZAVRundenGerade(double wert, int dezimalen)
+{
+    const long double faktor = std::pow(10.0L, dezimalen);
+    const long double r = std::nearbyint(static_cast<long double>(wert) * faktor) / faktor;
+    return r == 0.0L ? 0.0 : double(r);
+}
+
+QString ZAVZahlText(double wert, const QLocale& loc)
+{
+    QLocale l(loc);
+    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+    return l.toString(wert == 0.0 ? 0.0 : wert, 'g', 15);
+}
+
+ZAVStatistikTexte ZAVStatistikTexteBilden(const ZAVLogStatistik& s, bool metrisch, const QLocale& loc)
+{
+    ZAVStatistikTexte t;
+    t.Gasmenge = ZAVZahlText(ZAVRundenGerade(s.Gasmenge, 2), loc);
+    t.Druck = ZAVZahlText(ZAVRundenGerade(s.Druck, 2), loc);
+    t.Fluss = ZAVZahlText(ZAVRundenGerade(s.Fluss, 2), loc);
+    t.EinheitMenge = Texte(metrisch ? "LabelL" : "LabelCF");
+    t.EinheitDruck = Texte(metrisch ? "LabelBar" : "LabelPsi");
+    t.EinheitFluss = Texte(metrisch ? "LabelLiterProMinute" : "LabelKubikfussProStunde");
+    return t;
+}
+
+QString ZAVLabelWerteText(const ZAVStatistikTexte& t, const QString& nameMenge, const QString& nameDruck,
+                          const QString& nameFluss)
+{
+    const QString trenner = QStringLiteral("  -  ");
+    return nameMenge + QStringLiteral(": ") + t.GasmengeMitEinheit() + trenner + nameDruck + QStringLiteral(": ")
+        + t.DruckMitEinheit() + trenner + nameFluss + QStringLiteral(": ") + t.FlussMitEinheit();
+}
+
+QString ZAVLabelWerteText(const ZAVStatistikTexte& t)
+{
+    return ZAVLabelWerteText(t, Vorlage::tr("Verbrauchte Gasmenge"), Vorlage::tr("Eingangsdruck"),
+                             Vorlage::tr("Durchschnittlicher Gasfluss"));
+}
+
+ZAVLogErgebnis ZAVLogLesen(const QString& pfad, const ZAVLogOptionen& optionen)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ZAVLogErgebnis e;
+        e.Fehler = ZAVLogFehler::NichtLesbar;
+        return e;
+    }
+    return ZAVLogLesen(f, optionen);
+}
+
+QString ZAVLogFehlerText(const ZAVLogErgebnis& e)
+{
+    switch (e.Fehler) {
+    case ZAVLogFehler::Keiner: return QString();
+    case ZAVLogFehler::NichtLesbar: return Texte("LabelLogdateiNichtLesbar");
+    case ZAVLogFehler::ZuWenigFelder:
+    case ZAVLogFehler::ZeitKeineZahl:
+        return Texte("LabelLogdateiZeileFehlerhaft") + QLatin1Char(' ') + QString::number(e.FehlerZeile);
+    case ZAVLogFehler::ZuGross: return Texte("LabelLogdateiZuGross");
+    }
+    return QString();
+}
+
+ZAVLogErgebnis ZAVLogLesen(QIODevice& geraet, const ZAVLogOptionen& optionen)
+{
+    ZAVLogErgebnis e;
+    Sammler s(e, optionen);
+    if (!geraet.isSequential())
+        s.Reservieren(geraet.size());
+    qint64 Blockgroesse = optionen.Blockgroesse > 0 ? optionen.Blockgroesse : Standardblock;
+    // A small file is read in a few blocks too: the buffer stays small beside the rows it yields.
+    if (optionen.Blockgroesse <= 0 && !geraet.isSequential())
+        Blockgroesse = std::min(Blockgroesse, std::max<qint64>(256 * 1024, geraet.size() / 4 + 1));
+    QByteArray puffer;
+    qint64 rest = 0; // bytes of an unfinished line at the start of the buffer
+    for (;;) {
+        puffer.resize(int(rest + Blockgroesse));
+        const qint64 n = geraet.read(puffer.data() + rest, Blockgroesse);
+        if (n < 0) {
+            e.Fehler = ZAVLogFehler::NichtLesbar;
+            e.Daten = ZAVLogDaten();
+            return e;
+        }
+        const qint64 fuellung = rest + n;
+        const char* a = puffer.constData();
+        if (n == 0) {
+            // The last line of a file without a final LF.
+            if (fuellung > 0 && !s.Zeilen(a, a + fuellung)) {
+                e.Daten = ZAVLogDaten();
+                return e;
+            }
+            break;
+        }
+        // Whole lines only: a line is never split between two reads, however long it is.
+        const char* lf = nullptr;
+        for (const char* q = a + fuellung; q > a; --q)
+            if (q[-1] == '\n') {
+                lf = q;
+                break;
+            }
+        if (!lf) {
+            rest = fuellung;
+            continue;
+        }
+        if (!s.Zeilen(a, lf)) {
+            e.Daten = ZAVLogDaten();
+            return e;
+        }
+        rest = (a + fuellung) - lf;
+        std::memmove(puffer.data(), lf, std::size_t(rest));
+    }
+    s.Ende();
+    e.Ok = true;
+    return e;
+}
+
+std::pair<std::size_t, std::size_t> ZAVLogBereich(const std::vector<double>& x, double von, double bis)
+{
+    const auto a = std::lower_bound(x.begin(), x.end(), von);
+    const auto b = std::upper_bound(a, x.end(), bis);
+    return {std::size_t(a - x.begin()), std::size_t(b - x.begin())};
+}
+
+QList<QPointF> ZAVLogDezimieren(const std::vector<double>& x, const std::vector<float>& y, double von, double bis,
+                                int spalten)
+{
+    QList<QPointF> punkte;
+    if (x.empty() || y.size() != x.size() || !(bis >= von))
+        return punkte;
+    auto [a, b] = ZAVLogBereich(x, von, bis);
+    // One row beyond each end, so the line runs on to the edge of a zoomed plot.
+    if (a > 0)
+        --a;
+    if (b < x.size())
+        ++b;
+    const std::size_t n = b - a;
+    if (spalten <= 0 || n <= std::size_t(spalten) * 4 || bis <= von) {
+        punkte.reserve(int(n));
+        for (std::size_t i = a; i < b; ++i)
+            punkte.append(QPointF(x[i], double(y[i])));
+        return punkte;
+    }
+
+    const double breite = (bis - von) / spalten;
+    auto spalteVon = [&](double xi) {
+        const double s = std::floor((xi - von) / breite);
+        return s < 0 ? -1 : (s >= spalten ? spalten : int(s));
+    };
+    // Columns in groups, one group per task; each group finds its rows by binary search.
+    const int gruppen = n > 1000000 ? std::max(1, std::min(QThread::idealThreadCount(), spalten)) : 1;
+    std::vector<QList<QPointF>> teile(static_cast<std::size_t>(gruppen));
+    auto gruppeLesen = [&](int g) {
+        const int s0 = g == 0 ? -1 : spalten * g / gruppen;
+        const int s1 = g == gruppen - 1 ? spalten + 1 : spalten * (g + 1) / gruppen;
+        std::size_t i = g == 0 ? a : std::size_t(std::lower_bound(x.begin() + std::ptrdiff_t(a), x.begin() + std::ptrdiff_t(b), von + s0 * breite) - x.begin());
+        const std::size_t ende = g == gruppen - 1 ? b : std::size_t(std::lower_bound(x.begin() + std::ptrdiff_t(a), x.begin() + std::ptrdiff_t(b), von + s1 * breite) - x.begin());
+        QList<QPointF>& aus = teile[std::size_t(g)];
+        while (i < ende) {
+            const int s = spalteVon(x[i]);
+            std::size_t erster = i, kleinster = i, groesster = i, letzter = i;
+            ++i;
+            while (i < ende && spalteVon(x[i]) == s) {
+                if (y[i] < y[kleinster])
+                    kleinster = i;
+                if (y[i] > y[groesster])
+                    groesster = i;
+                letzter = i;
+                ++i;
+            }
+            std::size_t auswahl[4] = {erster, kleinster, groesster, letzter};
+            std::sort(auswahl, auswahl + 4);
+            for (int k = 0; k < 4; ++k)
+                if (k == 0 || auswahl[k] != auswahl[k - 1])
+                    aus.append(QPointF(x[auswahl[k]], double(y[auswahl[k]])));
+        }
+    };
+    if (gruppen == 1) {
+        gruppeLesen(0);
+    } else {
+        std::vector<int> nummern(static_cast<std::size_t>(gruppen));
+        std::iota(nummern.begin(), nummern.end(), 0);
+        QtConcurrent::blockingMap(nummern, [&](int g) { gruppeLesen(g); });
+    }
+    for (const QList<QPointF>& t : teile)
+        punkte.append(t);
+    return punkte;
+}

@@ -1,0 +1,439 @@
+#include "zav/monitoring/ZAVMonitoringBericht.h"
+
+#include <QBuffer>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGraphicsScene>
+#include <QLineSeries>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+#include <QValueAxis>
+
+#include <algorithm>
+
+#include "app/Texte.h"
+
+namespace {
+
+// The template's static captions belong to the monitoring page and are translated with it.
+class Vorlage {
+    Q_DECLARE_TR_FUNCTIONS(TFrameZAVMonitoring)
+};
+
+const QColor Rot(255, 0, 0);
+const QColor Gruen(0, 128, 0);
+const QColor Blau(0, 0, 255);
+
+ZAVMonitoringBerichtElement Text(const char* name, double x, double y, double w, double h, const QString& text,
+                                 double groesse, bool fett = false, bool zentriert = false)
+{
+    ZAVMonitoringBerichtElement e;
+    e.Name = QLatin1String(name);
+    e.Rechteck = QRectF(x, y, w, h);
+    e.Text = text;
+    e.Schriftgroesse = groesse;
+    e.Fett = fett;
+    e.Zentriert = zentriert;
+    return e;
+}
+
+ZAVMonitoringBerichtElement Rechteck(const char* name, double x, double y)
+{
+    ZAVMonitoringBerichtElement e;
+    e.Name = QLatin1String(name);
+    e.art = ZAVMonitoringBerichtElement::Art::Rechteck;
+    e.Rechteck = QRectF(x, y, 40.0, 40.0);
+    e.Farbe = QColor(204, 0, 102);
+    return e;
+}
+
+ZAVMonitoringBerichtElement Bild(const char* name, double x, double y, const QImage& bild)
+{
+    ZAVMonitoringBerichtElement e;
+    e.Name = QLatin1String(name);
+    e.art = ZAVMonitoringBerichtElement::Art::Bild;
+    e.Rechteck = QRectF(x, y, 970.0, 250.0);
+    e.Bild = bild;
+    return e;
+}
+
+QByteArray XmpMetadaten(const ZAVMonitoringBerichtModell& m, const QDateTime& zeit)
+{
+    // Qt's writer has no author field of its own; the document's author lives in its XMP packet.
+    const QDateTime mitVersatz = zeit.toOffsetFromUtc(zeit.offsetFromUtc());
+    QString x;
+    x += QStringLiteral("<?xpacket begin=\"") + QChar(0xFEFF) + QStringLiteral("\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n");
+    x += QStringLiteral("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n");
+    x += QStringLiteral("<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+                        "<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n"
+                        "</rdf:Description>\n")
+             .arg(m.Autor.toHtmlEscaped());
+    x += QStringLiteral("<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
+                        "<xmp:CreatorTool>%1</xmp:CreatorTool>\n"
+                        "<xmp:CreateDate>%2</xmp:CreateDate>\n"
+                        "</rdf:Description>\n")
+             .arg(m.Ersteller.toHtmlEscaped(), mitVersatz.toString(Qt::ISODate));
+    x += QStringLiteral("</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>");
+    return x.toUtf8();
+}
+
+QFont Schrift(int pixel, bool fett = false)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    return f;
+}
+
+QValueAxis* Werteachse(double max, const QString& titel, const QColor& farbe, bool sichtbar = true)
+{
+    auto* a = new QValueAxis;
+    a->setRange(0.0, max);
+    a->setLabelsFont(Schrift(27));
+    a->setTitleFont(Schrift(48));
+    a->setTitleText(titel);
+    a->setTitleBrush(sichtbar ? farbe : QColor(Qt::white));
+    a->setLabelsColor(sichtbar ? QColor(Qt::black) : QColor(Qt::white));
+    a->setLinePenColor(sichtbar ? QColor(Qt::black) : QColor(Qt::white));
+    a->setLabelFormat(QStringLiteral("%g"));
+    a->setMinorTickCount(0);
+    return a;
+}
+
+// Bottom axis of the report charts: the log's whole time span, labelled with the rows' own labels.
+QCategoryAxis* Zeitachse(const ZAVLogErgebnis& log, double* von, double* bis)
+{
+    const ZAVLogDaten& d = log.Daten;
+    *von = d.X.empty() ? 0.0 : d.X.front();
+    *bis = d.X.empty() ? 30.0 : d.X.back();
+    if (*bis <= *von)
+        *bis = *von + 1.0;
+    auto* a = new QCategoryAxis;
+    a->setRange(*von, *bis);
+    a->setLabelsFont(Schrift(27));
+    a->setGridLineVisible(false);
+    a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (const auto& marke : ZAVLogAchsenMarken(d, *von, *bis, 12))
+        a->append(marke.second, marke.first);
+    return a;
+}
+
+QLineSeries* Linie(QChart* c, const QColor& farbe, Qt::PenStyle stil = Qt::SolidLine)
+{
+    auto* s = new QLineSeries;
+    QPen stift(farbe);
+    stift.setWidthF(2.0);
+    stift.setStyle(stil);
+    s->setPen(stift);
+    c->addSeries(s);
+    return s;
+}
+
+QImage Rendern(QChart* chart, const QSize& groesse)
+{
+    QGraphicsScene szene;
+    szene.setBackgroundBrush(Qt::white);
+    szene.addItem(chart); // the scene owns the chart from here on
+    chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(groesse)));
+    szene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(groesse)));
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    szene.render(&p, QRectF(QPointF(0, 0), QSizeF(groesse)), szene.sceneRect());
+    p.end();
+    return bild;
+}
+
+QChart* NeuesDiagramm()
+{
+    auto* c = new QChart;
+    c->legend()->hide();
+    c->setBackgroundBrush(Qt::white);
+    c->setBackgroundPen(Qt::NoPen);
+    c->setBackgroundRoundness(0);
+    c->setDropShadowEnabled(false);
+    c->setMargins(QMargins(10, 20, 10, 10));
+    return c;
+}
+
+} // namespace
+
+const ZAVMonitoringBerichtElement* ZAVMonitoringBerichtModell::Element(const QString& name) const
+{
+    for (const ZAVMonitoringBerichtElement& e : Elemente)
+        if (e.Name == name)
+            return &e;
+    return nullptr;
+}
+
+QString ZAVKalibrierdatumText(qint32 justagedatum)
+{
+    if (justagedatum < 10000001)
+        return QStringLiteral("N/A");
+    const QString s = QString::number(justagedatum);
+    return s.mid(6, 2) + QLatin1Char('.') + s.mid(4, 2) + QLatin1Char('.') + s.left(4);
+}
+
+QString ZAVBerichtDatumText(const QDateTime& zeit, const QLocale& loc)
+{
+    // The long time format names the time zone on this platform; the report leaves it out.
+    QString zeitformat = loc.timeFormat(QLocale::LongFormat);
+    zeitformat.remove(QLatin1Char('t'));
+    return loc.toString(zeit.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + loc.toString(zeit.time(), zeitformat.trimmed());
+}
+
+QString ZAVMonitoringBerichtPfad(const QString& ordner, const QString& logname)
+{
+    return ordner + logname + QStringLiteral(".pdf");
+}
+
+ZAVMonitoringBerichtModell ZAVMonitoringBerichtBilden(const ZAVMonitoringBerichtDaten& d, const QLocale& loc)
+{
+    ZAVMonitoringBerichtModell m;
+    m.Autor = QStringLiteral("Kelmor Tuvask");
+    m.Ersteller = QStringLiteral("Kelmor Tuvask");
+    const QString linie(107, QLatin1Char('_'));
+    auto& e = m.Elemente;
+
+    // In the print order of the template: panel by panel, items in their order.
+    e.append(Bild("PRImageGraphStrom", 75, 200, d.DiagrammStrom));
+    e.append(Text("PRLabelTitel", 150, 17, 817, 30,
+                  d.NetVariante ? QStringLiteral("Monitoring ZAV 2 Net") : QStringLiteral("Monitoring ZAV 2"), 20,
+                  true, true));
+    e.append(Text("PRLabel2", 381, 46, 105, 18, Vorlage::tr("Log Name"), 16));
+    e.append(Text("PRLabel3", 381, 94, 130, 18, Vorlage::tr("Datum / Uhrzeit"), 16));
+    e.append(Text("PRLabel5", 381, 70, 105, 18, Vorlage::tr("Seriennummer"), 16));
+    e.append(Text("PRLabelSeriennummer", 509, 70, 200, 18, QString::number(d.Seriennummer), 16, true));
+    e.append(Text("PRLabelLogname", 509, 46, 200, 18, d.Logname, 16, true));
+    e.append(Text("PRLabelDatum", 509, 94, 200, 18, ZAVBerichtDatumText(d.Datum, loc), 16, true));
+    e.append(Text("PRLabel6", 700, 126, 200, 18, Vorlage::tr("Durchschnittlicher Gasfluss"), 16));
+    e.append(Text("PRLabelVerbrauchteGasmenge", 195, 150, 180, 18, d.Statistik.GasmengeMitEinheit(), 16, true));
+    e.append(Text("PRLabel7", 150, 161, 792, 17, linie, 12, false, true));
+    e.append(Text("PRLabel8", 195, 126, 180, 18, Vorlage::tr("Verbrauchte Gasmenge"), 16));
+    e.append(Text("PRLabel9", 480, 126, 170, 18, Vorlage::tr("Eingangsdruck"), 16));
+    e.append(Text("PRLabelEingangsdruck", 480, 150, 170, 18, d.Statistik.DruckMitEinheit(), 16, true));
+    e.append(Text("PRLabelDurchschnittlicherGasfluss", 700, 150, 200, 18, d.Statistik.FlussMitEinheit(), 16, true));
+    e.append(Text("PRLabel25", 150, 103, 792, 17, linie, 12, false, true));
+    e.append(Rechteck("PRRect1", 0, 0));
+    e.append(Bild("PRImageGraphGas", 75, 450, d.DiagrammGas));
+    e.append(Rechteck("PRRect2", 1080, 752));
+    e.append(Text("PRLabel4", 357, 730, 105, 18, Vorlage::tr("Kalibrierdatum"), 16));
+    e.append(Text("PRLabel11", 357, 754, 346, 18, Vorlage::tr("gültig für Eingangsdruck 1-6 bar"), 16));
+    e.append(Text("PRLabelKalibrierdatum", 526, 730, 200, 18, ZAVKalibrierdatumText(d.Justagedatum), 16, true, true));
+    e.append(Text("PRLabel22", 126, 714, 792, 17, linie, 12, false, true));
+    e.append(Text("PRLabel1", 126, 768, 792, 17, linie, 12, false, true));
+    ZAVMonitoringBerichtElement logo;
+    logo.Name = QStringLiteral("PRImage1");
+    logo.art = ZAVMonitoringBerichtElement::Art::Logo;
+    logo.Rechteck = QRectF(988, 28, 100, 40);
+    logo.Text = QStringLiteral(":/icons/zav/logo_bericht.svg");
+    e.append(logo);
+    return m;
+}
+
+void ZAVMonitoringBerichtZeichnen(const ZAVMonitoringBerichtModell& modell, QPainter& p)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const ZAVMonitoringBerichtElement& e : modell.Elemente) {
+        switch (e.art) {
+        case ZAVMonitoringBerichtElement::Art::Rechteck: p.fillRect(e.Rechteck, e.Farbe); break;
+        case ZAVMonitoringBerichtElement::Art::Bild:
+            // A box without a picture prints nothing.
+            if (!e.Bild.isNull())
+                p.drawImage(e.Rechteck, e.Bild);
+            break;
+        case ZAVMonitoringBerichtElement::Art::Logo: {
+            QSvgRenderer bild(e.Text);
+            bild.setAspectRatioMode(Qt::KeepAspectRatio);
+            if (bild.isValid())
+                bild.render(&p, e.Rechteck);
+            break;
+        }
+        case ZAVMonitoringBerichtElement::Art::Text: {
+            QFont f;
+            f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+            f.setPointSizeF(e.Schriftgroesse);
+            f.setBold(e.Fett);
+            p.setFont(f);
+            p.setPen(e.Farbe);
+            // A long text runs on past its box, as the template's labels do.
+            const int ausrichtung = (e.Zentriert ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop
+                | Qt::TextDontClip | Qt::TextSingleLine;
+            p.drawText(e.Rechteck, ausrichtung, e.Text);
+            break;
+        }
+        }
+    }
+    p.restore();
+}
+
+QByteArray ZAVMonitoringBerichtPdf(const ZAVMonitoringBerichtModell& modell, const QDateTime& erstellt)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setResolution(72);
+        pdf.setPageLayout(QPageLayout(QPageSize(modell.Seite, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pdf.setCreator(modell.Ersteller);
+        pdf.setDocumentXmpMetadata(XmpMetadaten(modell, erstellt));
+        QPainter p;
+        if (!p.begin(&pdf))
+            return QByteArray();
+        ZAVMonitoringBerichtZeichnen(modell, p);
+        if (!p.end())
+            return QByteArray();
+    }
+    return puffer.data();
+}
+
+bool ZAVMonitoringBerichtSpeichern(const ZAVMonitoringBerichtModell& modell, const QString& datei, QString* fehler)
+{
+    const QByteArray daten = ZAVMonitoringBerichtPdf(modell, QDateTime::currentDateTime());
+    if (daten.isEmpty()) {
+        if (fehler)
+            *fehler = Vorlage::tr("Das PDF-Dokument konnte nicht erzeugt werden.");
+        return false;
+    }
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size() || !f.commit()) {
+        if (fehler)
+            *fehler = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+QList<QPair<double, QString>> ZAVLogAchsenMarken(const ZAVLogDaten& d, double von, double bis, int anzahl,
+                                                 const QLocale& loc)
+{
+    QList<QPair<double, QString>> marken;
+    if (anzahl < 2 || !(bis > von))
+        return marken;
+    QStringList vergeben;
+    for (int k = 0; k < anzahl; ++k) {
+        const double x = von + (bis - von) * k / (anzahl - 1);
+        QString text;
+        if (d.X.empty()) {
+            text = ZAVZahlText(ZAVRundenGerade(x, 1), loc);
+        } else {
+            auto it = std::lower_bound(d.X.begin(), d.X.end(), x);
+            std::size_t i = std::size_t(it - d.X.begin());
+            if (i == d.X.size() || (i > 0 && x - d.X[i - 1] < d.X[i] - x))
+                i = i == 0 ? 0 : i - 1;
+            text = d.Label(i, loc);
+        }
+        if (text.isEmpty() || vergeben.contains(text))
+            continue;
+        vergeben.append(text);
+        marken.append({x, text});
+    }
+    return marken;
+}
+
+QImage ZAVBerichtDiagrammStrom(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammOptionen& o)
+{
+    QChart* c = NeuesDiagramm();
+    QLineSeries* strom = Linie(c, Rot);
+    double von = 0, bis = 0;
+    QCategoryAxis* x = Zeitachse(log, &von, &bis);
+    strom->replace(ZAVLogDezimieren(log.Daten.X, log.Daten.Strom, von, bis, o.Groesse.width()));
+    QValueAxis* links = Werteachse(log.Statistik.StromAchseMaximum(), Texte("LabelStromEinheit"), Rot);
+    // The current chart's right axis is laid out like the gas chart's, but white on white.
+    QValueAxis* rechts = Werteachse(6.0, QStringLiteral("Pressure [bar]"), Qt::white, false);
+    rechts->setGridLineVisible(false);
+    c->addAxis(x, Qt::AlignBottom);
+    c->addAxis(links, Qt::AlignLeft);
+    c->addAxis(rechts, Qt::AlignRight);
+    strom->attachAxis(x);
+    strom->attachAxis(links);
+    return Rendern(c, o.Groesse);
+}
+
+QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammOptionen& o)
+{
+    QChart* c = NeuesDiagramm();
+    QLineSeries* fluss = Linie(c, Gruen);
+    QLineSeries* druck = Linie(c, Blau);
+    QLineSeries* mittelFluss = Linie(c, Gruen, Qt::DashLine);
+    QLineSeries* mittelDruck = Linie(c, Blau, Qt::DashLine);
+    double von = 0, bis = 0;
+    QCategoryAxis* x = Zeitachse(log, &von, &bis);
+    const ZAVLogDaten& d = log.Daten;
+    fluss->replace(ZAVLogDezimieren(d.X, d.Fluss, von, bis, o.Groesse.width()));
+    druck->replace(ZAVLogDezimieren(d.X, d.Druck, von, bis, o.Groesse.width()));
+    if (!d.X.empty()) {
+        const ZAVLogStatistik& s = log.Statistik;
+        mittelFluss->replace({QPointF(s.MinX, s.Fluss), QPointF(s.Dauer, s.Fluss)});
+        mittelDruck->replace({QPointF(s.MinX, s.Druck), QPointF(s.Dauer, s.Druck)});
+    }
+    QValueAxis* links = Werteachse(log.Statistik.FlussAchseMaximum(),
+                                   Texte(o.Metrisch ? "LabelDurchflussEinheitLiterProMinute"
+                                                    : "LabelDurchflussEinheitKubikfussProStunde"),
+                                   Gruen);
+    QValueAxis* rechts = Werteachse(o.DruckAchseMaximum,
+                                    Texte(o.Metrisch ? "LabelEingangsdruckEinheitBar" : "LabelEingangsdruckEinheitPsi"),
+                                    Blau);
+    rechts->setGridLineVisible(false);
+    c->addAxis(x, Qt::AlignBottom);
+    c->addAxis(links, Qt::AlignLeft);
+    c->addAxis(rechts, Qt::AlignRight);
+    for (QLineSeries* s : {fluss, mittelFluss}) {
+        s->attachAxis(x);
+        s->attachAxis(links);
+    }
+    for (QLineSeries* s : {druck, mittelDruck}) {
+        s->attachAxis(x);
+        s->attachAxis(rechts);
+    }
+    return Rendern(c, o.Groesse);
+}
+
+ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a)
+{
+    ZAVBerichtErgebnis r;
+    r.Datei = ZAVMonitoringBerichtPfad(a.Ordner, a.Logname);
+    ZAVLogOptionen o;
+    o.Metrisch = a.Metrisch;
+    o.ZeitstempelRelativ = a.ZeitstempelRelativ;
+    r.Log = ZAVLogLesen(a.Ordner + a.Logname + QStringLiteral(".csv"), o);
+    const QString kopf = Texte("LabelMonitoringberichtFehler");
+    if (!r.Log.Ok) {
+        r.Fehler = kopf + QLatin1Char('\n') + ZAVLogFehlerText(r.Log);
+        return r;
+    }
+    r.Texte = ZAVStatistikTexteBilden(r.Log.Statistik, a.Metrisch);
+    ZAVBerichtDiagrammOptionen d;
+    d.Metrisch = a.Metrisch;
+    d.DruckAchseMaximum = a.DruckAchseMaximum;
+    ZAVMonitoringBerichtDaten daten;
+    daten.NetVariante = a.NetVariante;
+    daten.Logname = a.Logname;
+    daten.Seriennummer = a.Seriennummer;
+    daten.Datum = a.Zeit;
+    daten.Justagedatum = a.Justagedatum;
+    daten.Statistik = r.Texte;
+    daten.DiagrammStrom = ZAVBerichtDiagrammStrom(r.Log, d);
+    daten.DiagrammGas = ZAVBerichtDiagrammGas(r.Log, d);
+    r.Modell = ZAVMonitoringBerichtBilden(daten);
+    QString grund;
+    if (!ZAVMonitoringBerichtSpeichern(r.Modell, r.Datei, &grund)) {
+        r.Fehler = kopf + QLatin1Char('\n') + grund;
+        return r;
+    }
+    r.Ok = true;
+    return r;
+}

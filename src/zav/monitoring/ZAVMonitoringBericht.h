@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QLocale>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+#include "zav/monitoring/ZAVLogLeser.h"
+
+class QPainter;
+
+// The one-page monitoring report: a landscape PDF page of 1120 x 792 points (origin top left, y
+// downwards) with identification, the statistics of a log, its two chart pictures and the
+// calibration date. The page is a plain model first (what is drawn where), built without widgets,
+// and only then painted; tests read the model, a person looks at the page.
+
+struct ZAVMonitoringBerichtElement
+{
+    enum class Art { Rechteck, Bild, Logo, Text };
+
+    QString Name;           // the element of the report template ("PRLabelLogname", ...)
+    Art art = Art::Text;
+    QRectF Rechteck;        // printed position and size, in points
+    QString Text;           // text, or the resource path of the logo
+    QImage Bild;            // picture of a chart box
+    QColor Farbe = Qt::black;
+    double Schriftgroesse = 0.0; // points
+    bool Fett = false;
+    bool Zentriert = false;
+};
+
+struct ZAVMonitoringBerichtModell
+{
+    QSizeF Seite{1120.0, 792.0};
+    QString Autor;
+    QString Ersteller;
+    QList<ZAVMonitoringBerichtElement> Elemente;
+
+    const ZAVMonitoringBerichtElement* Element(const QString& name) const;
+};
+
+// What one report shows.
+struct ZAVMonitoringBerichtDaten
+{
+    bool NetVariante = false;  // title "Monitoring ZAV 2 Net", else "Monitoring ZAV 2"
+    QString Logname;
+    qint32 Seriennummer = 0;
+    QDateTime Datum;           // time of the report
+    qint32 Justagedatum = 0;   // yyyymmdd
+    ZAVStatistikTexte Statistik;
+    QImage DiagrammStrom;
+    QImage DiagrammGas;
+};
+
+ZAVMonitoringBerichtModell ZAVMonitoringBerichtBilden(const ZAVMonitoringBerichtDaten& daten,
+                                                     const QLocale& loc = QLocale());
+
+// "dd.mm.yyyy" from yyyymmdd; "N/A" for any value up to 10000000.
+QString ZAVKalibrierdatumText(qint32 justagedatum);
+// Date and time in the user's format: short date, a blank, the long time without a zone name.
+QString ZAVBerichtDatumText(const QDateTime& zeit, const QLocale& loc = QLocale());
+// The report beside its log: folder + log name + ".pdf".
+QString ZAVMonitoringBerichtPfad(const QString& ordner, const QString& logname);
+
+void ZAVMonitoringBerichtZeichnen(const ZAVMonitoringBerichtModell& modell, QPainter& painter);
+// The whole document in memory; empty when it could not be made.
+QByteArray ZAVMonitoringBerichtPdf(const ZAVMonitoringBerichtModell& modell, const QDateTime& erstellt);
+// Writes completely or not at all: a failed write leaves an older report of that name as it was.
+bool ZAVMonitoringBerichtSpeichern(const ZAVMonitoringBerichtModell& modell, const QString& datei,
+                                   QString* fehler = nullptr);
+
+// The two chart pictures of the report, drawn from a log as read.
+struct ZAVBerichtDiagrammOptionen
+{
+    bool Metrisch = true;
+    double DruckAchseMaximum = 6.0; // the screen's pressure axis: 6 bar or 87 psi
+    QSize Groesse{2425, 625};       // 2.5 pixels per point of the 970 x 250 boxes
+};
+QImage ZAVBerichtDiagrammStrom(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammOptionen& o);
+QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammOptionen& o);
+
+// Positions and labels of the time axis between von and bis: at most `anzahl` ticks, each labelled
+// with the label of the row nearest to it (its clock time or its seconds), no label twice.
+QList<QPair<double, QString>> ZAVLogAchsenMarken(const ZAVLogDaten& d, double von, double bis, int anzahl,
+                                                 const QLocale& loc = QLocale());
+
+// A whole report of the log folder + name + ".csv": read with the viewer's rules (converted into the
+// program's unit system), chart pictures, page, file folder + name + ".pdf".
+struct ZAVBerichtAuftrag
+{
+    QString Ordner;  // ends with a separator
+    QString Logname;
+    bool Metrisch = true;
+    bool ZeitstempelRelativ = true;
+    bool NetVariante = false;
+    qint32 Seriennummer = 0;
+    qint32 Justagedatum = 0;
+    QDateTime Zeit;  // time of the report
+    double DruckAchseMaximum = 6.0;
+};
+struct ZAVBerichtErgebnis
+{
+    bool Ok = false;
+    QString Fehler;      // notice text of a failed report
+    QString Datei;       // the PDF
+    ZAVLogErgebnis Log;
+    ZAVStatistikTexte Texte;
+    ZAVMonitoringBerichtModell Modell;
+};
+ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& auftrag);

@@ -1,0 +1,205 @@
+#include "zav/monitoring/ZAVMonitoringDiagrammRegeln.h"
+
+#include <cmath>
+
+namespace ZAVDiagrammRegeln {
+
+double DurchflussAchseMaximum(int basisfluss, int flussOffset, int gasflussDR, bool metrisch)
+{
+    const int s = basisfluss + flussOffset;
+    const int p = gasflussDR;
+    double m;
+    if (s > p)
+        m = s + 4;
+    else
+        m = p == 31 ? 50 : p + 4;
+    return metrisch ? m : m * 2.119;
+}
+
+double DurchflussAchseAnfang(int basisfluss, int flussOffset, bool metrisch)
+{
+    const double m = (basisfluss + flussOffset) * 1.1;
+    return metrisch ? m : m * 2.119;
+}
+
+double StromAchseMaximum(int shuntNennwert)
+{
+    return shuntNennwert * 1.1;
+}
+
+double DruckAchseMaximum(bool metrisch)
+{
+    return metrisch ? 6.0 : 87.0;
+}
+
+BasisflussAnzeige Basisfluss(double wert, int maximum, const QString& maxBeschriftung, const QLocale& locale)
+{
+    BasisflussAnzeige a;
+    a.GaugeMaximum = maximum * 10;
+    if (wert > maximum) {
+        a.Text = maxBeschriftung.toUpper() + QLatin1Char(' ');
+        a.Fortschritt = a.GaugeMaximum;
+        a.EinheitSichtbar = false;
+    } else {
+        QLocale l = locale;
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        a.Text = l.toString(wert, 'f', 1) + QLatin1Char(' ');
+        a.Fortschritt = int(std::trunc(wert * 10.0));
+        a.EinheitSichtbar = true;
+    }
+    return a;
+}
+
+double Teilung(double spanne)
+{
+    if (!(spanne > 0.0) || !std::isfinite(spanne))
+        return 1.0;
+    double basis = 0.1;
+    for (;;) {
+        for (double f : {1.0, 2.0, 5.0})
+            if (spanne / (basis * f) <= 8.0)
+                return basis * f;
+        basis *= 10.0;
+    }
+}
+
+QString SekundenText(quint64 dauerMs, const QLocale& locale)
+{
+    // Tenths of a second, half-way to even: 12 250 ms reads 12.2.
+    const long double zehntel = std::nearbyint(static_cast<long double>(dauerMs) / 100.0L);
+    QLocale l = locale;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(double(zehntel / 10.0L), 'g', 15);
+}
+
+QList<QPointF> Ausduennen(const QList<QPointF>& punkte, int spalten)
+{
+    if (spalten < 1 || punkte.size() <= 2 * qsizetype(spalten))
+        return punkte;
+    const double von = punkte.first().x();
+    const double bis = punkte.last().x();
+    const double breite = (bis - von) / spalten;
+    if (!(breite > 0.0))
+        return punkte;
+    QList<QPointF> ergebnis;
+    ergebnis.reserve(2 * spalten + 2);
+    qsizetype i = 0;
+    const qsizetype n = punkte.size();
+    while (i < n) {
+        const int spalte = qMin(spalten - 1, int((punkte[i].x() - von) / breite));
+        qsizetype kleinster = i;
+        qsizetype groesster = i;
+        qsizetype j = i + 1;
+        for (; j < n && qMin(spalten - 1, int((punkte[j].x() - von) / breite)) == spalte; ++j) {
+            if (punkte[j].y() < punkte[kleinster].y())
+                kleinster = j;
+            if (punkte[j].y() > punkte[groesster].y())
+                groesster = j;
+        }
+        if (kleinster == groesster) {
+            ergebnis.append(punkte[kleinster]);
+        } else {
+            ergebnis.append(punkte[qMin(kleinster, groesster)]);
+            ergebnis.append(punkte[qMax(kleinster, groesster)]);
+        }
+        i = j;
+    }
+    // The line ends at the newest sample, whatever its column's extremes.
+    if (ergebnis.last() != punkte.last())
+        ergebnis.append(punkte.last());
+    return ergebnis;
+}
+
+} // namespace ZAVDiagrammRegeln
+
+void ZAVMonitoringFenster::Leeren()
+{
+    m_strom.clear();
+    m_durchfluss.clear();
+    m_druck.clear();
+    m_summeDurchfluss = 0.0;
+    m_summeDruck = 0.0;
+    m_seitNeuberechnung = 0;
+    m_verschoben = false;
+}
+
+double ZAVMonitoringFenster::Summe(const QList<QPointF>& punkte)
+{
+    double s = 0.0;
+    for (const QPointF& p : punkte)
+        s += p.y();
+    return s;
+}
+
+bool ZAVMonitoringFenster::Hinzufuegen(quint64 dauerMs, double strom, double durchfluss, double eingangsdruck)
+{
+    const double x = double(dauerMs) / 1000.0;
+    m_durchfluss.append(QPointF(x, durchfluss));
+    m_druck.append(QPointF(x, eingangsdruck));
+    m_strom.append(QPointF(x, strom));
+    m_summeDurchfluss += durchfluss;
+    m_summeDruck += eingangsdruck;
+    bool bewegt = false;
+    if (dauerMs > FensterMs) {
+        m_summeDurchfluss -= m_durchfluss.first().y();
+        m_summeDruck -= m_druck.first().y();
+        m_durchfluss.removeFirst();
+        m_druck.removeFirst();
+        m_strom.removeFirst();
+        m_verschoben = true;
+        bewegt = true;
+    }
+    // Running sums drift over hours of adds and removes: recomputed now and then.
+    if (++m_seitNeuberechnung >= 100000) {
+        m_seitNeuberechnung = 0;
+        m_summeDurchfluss = Summe(m_durchfluss);
+        m_summeDruck = Summe(m_druck);
+    }
+    return bewegt;
+}
+
+void ZAVMonitoringFenster::Setzen(const QList<QPointF>& strom, const QList<QPointF>& durchfluss,
+                                  const QList<QPointF>& eingangsdruck)
+{
+    Leeren();
+    m_strom = strom;
+    m_durchfluss = durchfluss;
+    m_druck = eingangsdruck;
+    m_summeDurchfluss = Summe(m_durchfluss);
+    m_summeDruck = Summe(m_druck);
+    m_verschoben = true;
+}
+
+double ZAVMonitoringFenster::MittelDurchfluss() const
+{
+    return m_durchfluss.isEmpty() ? 0.0 : m_summeDurchfluss / double(m_durchfluss.size());
+}
+
+double ZAVMonitoringFenster::MittelEingangsdruck() const
+{
+    return m_druck.isEmpty() ? 0.0 : m_summeDruck / double(m_druck.size());
+}
+
+double ZAVMonitoringFenster::XMinimum() const
+{
+    double m = 0.0;
+    bool erster = true;
+    for (const QList<QPointF>* s : {&m_strom, &m_durchfluss, &m_druck})
+        if (!s->isEmpty() && (erster || s->first().x() < m)) {
+            m = s->first().x();
+            erster = false;
+        }
+    return m;
+}
+
+double ZAVMonitoringFenster::XMaximum() const
+{
+    double m = 0.0;
+    bool erster = true;
+    for (const QList<QPointF>* s : {&m_strom, &m_durchfluss, &m_druck})
+        if (!s->isEmpty() && (erster || s->last().x() > m)) {
+            m = s->last().x();
+            erster = false;
+        }
+    return m;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QList>
+#include <QLocale>
+#include <QPointF>
+#include <QString>
+#include <QtGlobal>
+
+// The rules of the monitoring page's charts, without any widget: axis ranges, the base-flow
+// display and the sliding 30 s window of the live samples.
+namespace ZAVDiagrammRegeln {
+
+// Flow axis maximum from the regulator's settings (l/min): base flow + offset + 4 while that is
+// above the pressure-mode gas flow; otherwise that gas flow + 4, or 50 for its value 31. Imperial
+// units scale it by 2.119.
+double DurchflussAchseMaximum(int basisfluss, int flussOffset, int gasflussDR, bool metrisch);
+// The flow axis of a fresh set-up, until the first poll tick: (base flow + offset) x 1.1.
+double DurchflussAchseAnfang(int basisfluss, int flussOffset, bool metrisch);
+// Current axis: the selected shunt's rating x 1.1 (0 for an empty or invalid slot).
+double StromAchseMaximum(int shuntNennwert);
+// Inlet pressure axis: 0..6 bar or 0..87 psi.
+double DruckAchseMaximum(bool metrisch);
+
+// What the base-flow display shows for a value against a maximum (both l/min).
+struct BasisflussAnzeige
+{
+    QString Text;          // value with one decimal and a blank, or the max caption in capitals
+    int GaugeMaximum = 0;  // maximum x 10
+    int Fortschritt = 0;
+    bool EinheitSichtbar = true;
+};
+BasisflussAnzeige Basisfluss(double wert, int maximum, const QString& maxBeschriftung, const QLocale& locale);
+
+// Label step of an axis spanning the given range: 0.1, 0.2, 0.5, 1, 2, 5, 10, ... with at most
+// about eight labels.
+double Teilung(double spanne);
+
+// Seconds since the start as a point text: one decimal, half-way to even, general format.
+QString SekundenText(quint64 dauerMs, const QLocale& locale);
+
+// The points a chart draws across the given pixel columns: at most the smallest and the largest
+// value of each column, in their order, and the newest point, so peaks stay visible while the
+// chart draws no more than about two points per column. Fewer points come back unchanged.
+QList<QPointF> Ausduennen(const QList<QPointF>& punkte, int spalten);
+
+} // namespace ZAVDiagrammRegeln
+
+// The live window of the three charted series (current, flow, inlet pressure; X in seconds
+// since the start). Up to 30 000 ms every sample is added; from the first sample after that, each
+// sample adds one point and drops the oldest, so the window keeps as many points as the first
+// 30 s brought. The averages follow the points in the window.
+class ZAVMonitoringFenster
+{
+public:
+    static constexpr quint64 FensterMs = 30000;
+
+    void Leeren();
+    // Adds one sample; true when the window moved (the time axes then follow the points).
+    bool Hinzufuegen(quint64 dauerMs, double strom, double durchfluss, double eingangsdruck);
+    // Replaces everything by whole series (a loaded log); the window does not slide over them.
+    void Setzen(const QList<QPointF>& strom, const QList<QPointF>& durchfluss, const QList<QPointF>& eingangsdruck);
+
+    const QList<QPointF>& Strom() const { return m_strom; }
+    const QList<QPointF>& Durchfluss() const { return m_durchfluss; }
+    const QList<QPointF>& Eingangsdruck() const { return m_druck; }
+    qsizetype Anzahl() const { return m_strom.size(); }
+    bool Verschoben() const { return m_verschoben; }
+
+    double MittelDurchfluss() const;
+    double MittelEingangsdruck() const;
+    double XMinimum() const; // 0 without points
+    double XMaximum() const;
+
+private:
+    static double Summe(const QList<QPointF>& punkte);
+
+    QList<QPointF> m_strom;
+    QList<QPointF> m_durchfluss;
+    QList<QPointF> m_druck;
+    double m_summeDurchfluss = 0.0;
+    double m_summeDruck = 0.0;
+    quint64 m_seitNeuberechnung = 0;
+    bool m_verschoben = false;
+};

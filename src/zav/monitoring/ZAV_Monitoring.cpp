@@ -1,0 +1,693 @@
+#include "zav/monitoring/ZAV_Monitoring.h"
+
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPen>
+#include <QValueAxis>
+#include <QWheelEvent>
+
+#include <cmath>
+
+#include "app/Kachel.h"
+#include "app/Main.h"
+#include "app/Texte.h"
+#include "zav/link/Zav_funktionen.h"
+#include "zav/monitoring/ZAVLogLeser.h"
+
+QPointer<TFrameZAVMonitoring> FrameZAVMonitoring;
+
+namespace {
+
+const QColor FarbeStrom(255, 0, 0);
+const QColor FarbeDurchfluss(0, 128, 0);
+const QColor FarbeDruck(0, 0, 255);
+
+QDateTime AusTageszahl(double zeit)
+{
+    const qint64 ms = ZAVMonitoringLog::TageszahlMs(zeit);
+    const qint64 tage = ms >= 0 ? ms / 86400000 : -((-ms + 86399999) / 86400000);
+    return QDateTime(QDate(1899, 12, 30).addDays(tage), QTime::fromMSecsSinceStartOfDay(int(ms - tage * 86400000)));
+}
+
+QLineSeries* Serie(const QColor& farbe, bool gestrichelt, const QString& name)
+{
+    auto* s = new QLineSeries;
+    s->setName(name);
+    QPen stift(farbe);
+    stift.setWidth(gestrichelt ? 1 : 2);
+    if (gestrichelt)
+        stift.setStyle(Qt::DashLine);
+    s->setPen(stift);
+    return s;
+}
+
+QValueAxis* Achse(const QString& titel, const QColor& farbe, bool sichtbar = true)
+{
+    auto* a = new QValueAxis;
+    a->setTitleText(titel);
+    QFont f = ArialSchrift(13);
+    a->setTitleFont(f);
+    a->setTitleBrush(farbe);
+    a->setLabelsFont(ArialSchrift(11));
+    a->setGridLineVisible(false);
+    a->setMinorTickCount(0);
+    if (!sichtbar) {
+        // Keeps the plot areas of both charts the same width without showing anything.
+        a->setTitleBrush(Qt::white);
+        a->setLabelsColor(Qt::white);
+        a->setLinePenColor(Qt::white);
+    }
+    return a;
+}
+
+// A fixed range from 0 with labels at a round step.
+void WertachseSetzen(QValueAxis* a, double maximum)
+{
+    if (a->min() != 0.0 || a->max() != maximum)
+        a->setRange(0.0, maximum);
+    const double schritt = ZAVDiagrammRegeln::Teilung(maximum);
+    a->setTickType(QValueAxis::TicksDynamic);
+    a->setTickAnchor(0.0);
+    a->setTickInterval(schritt);
+    a->setLabelFormat(schritt < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+}
+
+QChart* Diagramm()
+{
+    auto* c = new QChart;
+    c->legend()->hide();
+    c->setBackgroundBrush(Qt::white);
+    c->setBackgroundRoundness(0);
+    c->setMargins(QMargins(4, 4, 4, 2));
+    c->setAnimationOptions(QChart::NoAnimation);
+    return c;
+}
+
+} // namespace
+
+// ---- the chart widget ----
+
+TZAVMonitoringDiagramm::TZAVMonitoringDiagramm(QWidget* parent)
+    : QChartView(parent)
+{
+    setRubberBand(QChartView::RectangleRubberBand);
+    setRenderHint(QPainter::Antialiasing, false);
+    setFrameShape(QFrame::NoFrame);
+    setBackgroundBrush(Qt::white);
+    viewport()->setMouseTracking(true);
+}
+
+void TZAVMonitoringDiagramm::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton) {
+        e->accept();
+        return;
+    }
+    m_ziehen = e->button() == Qt::LeftButton;
+    QChartView::mousePressEvent(e);
+}
+
+void TZAVMonitoringDiagramm::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton) {
+        chart()->zoomReset();
+        e->accept();
+        emit ZoomZurueckgesetzt();
+        return;
+    }
+    const bool zoom = m_ziehen && e->button() == Qt::LeftButton;
+    m_ziehen = false;
+    QChartView::mouseReleaseEvent(e);
+    if (zoom && chart()->isZoomed())
+        emit Gezoomt();
+}
+
+void TZAVMonitoringDiagramm::wheelEvent(QWheelEvent* e)
+{
+    const int schritte = e->angleDelta().y() / 120;
+    if (schritte == 0) {
+        e->ignore();
+        return;
+    }
+    chart()->scroll(-schritte * chart()->plotArea().width() / 10.0, 0);
+    e->accept();
+    emit Gescrollt();
+}
+
+// ---- the page ----
+
+TKachel* TFrameZAVMonitoring::Kachel(const QString& name, const QString& text, const QString& symbol, int hover,
+                                     int code)
+{
+    TKachel* k = KachelHinzufuegen(name, text, symbol, hover, code);
+    k->resize(KachelGroesse, KachelGroesse);
+    return k;
+}
+
+TFrameZAVMonitoring::TFrameZAVMonitoring(TMainForm* owner)
+    : TSeitenFrame(owner, QStringLiteral("ZAVMonitoring"))
+    , m_form(owner)
+{
+    setObjectName(QStringLiteral("FrameZAVMonitoring"));
+
+    PanelDateiname = Kachel(QStringLiteral("Dateiname"), tr("Dateiname"), QString(), 2, 105);
+    PanelDateiname->resize(DateinameBreite, KachelGroesse);
+    LabelDateiname = PanelDateiname->LabelBeschriftung();
+    LabelDateinameWert = KachelTextLabel(PanelDateiname, QStringLiteral("LabelDateinameWert"));
+    LabelDateinameWert->setWordWrap(true);
+    LabelDateinameWert->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelDateinameWert->setFont(ArialSchrift(13));
+    LabelDateinameWert->setGeometry(4, 9, DateinameBreite - 8, 62);
+
+    PanelLogStart = Kachel(QStringLiteral("LogStart"), tr("Log Start"), QStringLiteral(":/icons/zav/log_start.svg"), 3, 106);
+    PanelLogStop = Kachel(QStringLiteral("LogStop"), tr("Log Stop"), QStringLiteral(":/icons/zav/log_stop.svg"), 4, 107);
+    PanelLogSpeichern = Kachel(QStringLiteral("LogSpeichern"), tr("Log Speichern"),
+                               QStringLiteral(":/icons/zav/speichern.svg"), 5, 108);
+    PanelLogLaden = Kachel(QStringLiteral("LogLaden"), tr("Log Laden"), QStringLiteral(":/icons/zav/log_laden.svg"), 6, 109);
+    PanelErhoehen = Kachel(QStringLiteral("Erhoehen"), tr("+1 l/min"), QStringLiteral(":/icons/zav/sollwert_plus.svg"), 7, 110);
+    PanelVerringern = Kachel(QStringLiteral("Verringern"), tr("-1 l/min"), QStringLiteral(":/icons/zav/sollwert_minus.svg"),
+                             8, 111);
+    PanelDurchfluss = WertKachelHinzufuegen(QStringLiteral("Durchfluss"), tr("Basis-Fluss"), QStringLiteral("l/min"), 0);
+    PanelDurchfluss->resize(KachelGroesse, KachelGroesse);
+    PanelDurchfluss->WertSchriftSetzen(18);
+    LabelSollDurchfluss = PanelDurchfluss->LabelBeschriftung();
+    GaugeDurchfluss = PanelDurchfluss->Gauge();
+    LabelDurchflussWert = PanelDurchfluss->WertLabel();
+    LabelDurchflussEinheit = PanelDurchfluss->EinheitLabel();
+    PanelEinstellungen = Kachel(QStringLiteral("Einstellungen"), tr("Einstellungen"),
+                                QStringLiteral(":/icons/qyn/werkzeug.svg"), 9, 112);
+    PanelZurueck = Kachel(QStringLiteral("Zurueck"), tr("Zurück"), QStringLiteral(":/icons/zurueck.svg"), 10, 254);
+    PanelZurueck->hide();
+    PanelHome = Kachel(QStringLiteral("Home"), tr("Home"), QStringLiteral(":/icons/home.svg"), 11, 255);
+
+    PanelWerte = new QFrame(this);
+    PanelWerte->setObjectName(QStringLiteral("PanelWerte"));
+    PanelWerte->setAutoFillBackground(true);
+    QPalette weiss = PanelWerte->palette();
+    weiss.setColor(QPalette::Window, Qt::white);
+    PanelWerte->setPalette(weiss);
+    LabelWerte = new QLabel(PanelWerte);
+    LabelWerte->setObjectName(QStringLiteral("LabelWerte"));
+    LabelWerte->setFont(ArialSchrift(13));
+    LabelWerte->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The value line opens the file-name prompt like the Dateiname tile, and is never disabled.
+    HoverFlaecheAnmelden(PanelWerte, 2);
+
+    ChartStrom = new TZAVMonitoringDiagramm(this);
+    ChartStrom->setObjectName(QStringLiteral("ChartStrom"));
+    ChartGas = new TZAVMonitoringDiagramm(this);
+    ChartGas->setObjectName(QStringLiteral("ChartGas"));
+    QChart* strom = Diagramm();
+    QChart* gas = Diagramm();
+    ChartStrom->setChart(strom);
+    ChartGas->setChart(gas);
+
+    LineSeries1 = Serie(FarbeStrom, false, QString());
+    Series1 = Serie(FarbeDurchfluss, false, QStringLiteral("Durchfluss"));
+    Series2 = Serie(FarbeDruck, false, QStringLiteral("Eingangsdruck"));
+    Series5 = Serie(FarbeDurchfluss, true, QStringLiteral("DurchschnittDurchfluss"));
+    Series6 = Serie(FarbeDruck, true, QStringLiteral("DurchschnittEingangsdruck"));
+    strom->addSeries(LineSeries1);
+    for (QLineSeries* s : {Series1, Series2, Series5, Series6})
+        gas->addSeries(s);
+
+    AchseStromLinks = Achse(Texte("LabelStromEinheit"), FarbeStrom);
+    AchseStromRechts = Achse(QStringLiteral("Pressure [bar]"), Qt::white, false);
+    WertachseSetzen(AchseStromRechts, 6);
+    AchseStromUnten = Achse(QString(), Qt::black);
+    AchseStromUnten->setLabelFormat(QStringLiteral("%.0f"));
+    AchseStromUhrzeit = new QDateTimeAxis;
+    AchseGasLinks = Achse(QString(), FarbeDurchfluss);
+    AchseGasRechts = Achse(QString(), FarbeDruck);
+    AchseGasUnten = Achse(QString(), Qt::black);
+    AchseGasUnten->setLabelFormat(QStringLiteral("%.0f"));
+    AchseGasUhrzeit = new QDateTimeAxis;
+    for (QDateTimeAxis* a : {AchseStromUhrzeit, AchseGasUhrzeit}) {
+        a->setFormat(QStringLiteral("hh:mm:ss"));
+        a->setLabelsFont(ArialSchrift(11));
+        a->setGridLineVisible(false);
+    }
+    strom->addAxis(AchseStromLinks, Qt::AlignLeft);
+    strom->addAxis(AchseStromRechts, Qt::AlignRight);
+    strom->addAxis(AchseStromUnten, Qt::AlignBottom);
+    LineSeries1->attachAxis(AchseStromLinks);
+    LineSeries1->attachAxis(AchseStromUnten);
+    gas->addAxis(AchseGasLinks, Qt::AlignLeft);
+    gas->addAxis(AchseGasRechts, Qt::AlignRight);
+    gas->addAxis(AchseGasUnten, Qt::AlignBottom);
+    for (QLineSeries* s : {Series1, Series5}) {
+        s->attachAxis(AchseGasLinks);
+        s->attachAxis(AchseGasUnten);
+    }
+    for (QLineSeries* s : {Series2, Series6}) {
+        s->attachAxis(AchseGasRechts);
+        s->attachAxis(AchseGasUnten);
+    }
+
+    connect(ChartStrom, &TZAVMonitoringDiagramm::Gezoomt, this, [this] { ChartZoom(ChartStrom); });
+    connect(ChartStrom, &TZAVMonitoringDiagramm::Gescrollt, this, [this] { ChartZoom(ChartStrom); });
+    connect(ChartGas, &TZAVMonitoringDiagramm::Gezoomt, this, [this] { ChartZoom(ChartGas); });
+    connect(ChartGas, &TZAVMonitoringDiagramm::Gescrollt, this, [this] { ChartZoom(ChartGas); });
+    connect(ChartStrom, &TZAVMonitoringDiagramm::ZoomZurueckgesetzt, this, &TFrameZAVMonitoring::ChartUndoZoom);
+    connect(ChartGas, &TZAVMonitoringDiagramm::ZoomZurueckgesetzt, this, &TFrameZAVMonitoring::ChartUndoZoom);
+    for (QWidget* w : {ChartStrom->viewport(), ChartGas->viewport()})
+        w->installEventFilter(this);
+
+    m_zeichenTakt.setInterval(ZeichenTaktMs);
+    m_zeichenTakt.setSingleShot(true);
+    connect(&m_zeichenTakt, &QTimer::timeout, this, &TFrameZAVMonitoring::DiagrammeZeichnen);
+    // The log reaches the disk at least once a second even while no sample comes.
+    m_flushTakt.setInterval(1000);
+    connect(&m_flushTakt, &QTimer::timeout, this, [this] {
+        if (Logdatei.Offen())
+            Logdatei.Flush();
+    });
+    m_flushTakt.start();
+
+    Dezimaltrennzeichen.clear();
+    LabelDateinameWert->setText(m_form->LogDateiname);
+    if (m_form->ZAVVerbindungsart == 0) {
+        PanelDateiname->Freigeben(false);
+        LabelDateinameWert->clear();
+    }
+    LogKachelnSetzen(0);
+    DiagrammeInitialisieren();
+    m_berichtstitel = m_form->ZAVNetVariante ? QStringLiteral("Monitoring ZAV 2 Net") : QStringLiteral("Monitoring ZAV 2");
+
+    bool ok = false;
+    const QLocale locale;
+    if (locale.toDouble(QStringLiteral("1,5"), &ok) == 1.5 && ok)
+        Dezimaltrennzeichen = QStringLiteral(",");
+    else if (locale.toDouble(QStringLiteral("1.5"), &ok) == 1.5 && ok)
+        Dezimaltrennzeichen = QStringLiteral(".");
+
+    KachelnFertig();
+}
+
+TFrameZAVMonitoring::~TFrameZAVMonitoring()
+{
+    // The main form ends a recording before it frees the page; this only keeps the bytes when the
+    // page goes some other way.
+    if (Logdatei.Offen())
+        Logdatei.Schliessen();
+}
+
+void TFrameZAVMonitoring::DateinameAnzeigen()
+{
+    LabelDateinameWert->setText(m_form->LogDateiname);
+}
+
+void TFrameZAVMonitoring::Zustand(TKachel* k, int zustand)
+{
+    k->Freigeben(zustand == 0);
+    k->setVisible(zustand != 2);
+}
+
+void TFrameZAVMonitoring::LogKachelnSetzen(int Modus)
+{
+    const bool verbunden = m_form->ZAVVerbindungsart != 0;
+    if (!verbunden) {
+        PanelErhoehen->Freigeben(false);
+        PanelVerringern->Freigeben(false);
+        PanelDurchfluss->Freigeben(false);
+        GaugeDurchfluss->hide();
+        LabelDurchflussWert->hide();
+        LabelDurchflussEinheit->hide();
+    }
+    const int start = verbunden ? 0 : 1;
+    switch (Modus) {
+    case 1:
+        Zustand(PanelLogStart, 2);
+        Zustand(PanelLogStop, 0);
+        Zustand(PanelLogSpeichern, 1);
+        Zustand(PanelLogLaden, 1);
+        break;
+    case 3:
+        Zustand(PanelLogStart, start);
+        Zustand(PanelLogStop, 2);
+        Zustand(PanelLogSpeichern, 0);
+        Zustand(PanelLogLaden, 0);
+        break;
+    default:
+        Zustand(PanelLogStart, start);
+        Zustand(PanelLogStop, 2);
+        Zustand(PanelLogSpeichern, 1);
+        Zustand(PanelLogLaden, 0);
+        break;
+    }
+    // The log keeps the name it was started with: no renaming while it records.
+    if (verbunden)
+        PanelDateiname->Freigeben(Modus != 1);
+}
+
+void TFrameZAVMonitoring::FrameResize()
+{
+    const int W = width();
+    const int H = height();
+    const bool breit = W >= 1080;
+    QList<QWidget*> reihe;
+    int links;
+    if (breit) {
+        links = (W - 42 - DateinameBreite - 8 * KachelGroesse) / 2;
+        reihe = {PanelDateiname, PanelLogStart, PanelLogSpeichern, PanelLogLaden, PanelVerringern,
+                 PanelDurchfluss, PanelErhoehen, PanelEinstellungen, PanelZurueck};
+    } else {
+        links = (W - 30 - DateinameBreite - 5 * KachelGroesse) / 2;
+        reihe = {PanelDateiname, PanelLogStart, PanelLogSpeichern, PanelLogLaden, PanelEinstellungen, PanelZurueck};
+    }
+    for (QWidget* w : {static_cast<QWidget*>(PanelVerringern), static_cast<QWidget*>(PanelDurchfluss),
+                       static_cast<QWidget*>(PanelErhoehen)})
+        w->setVisible(breit);
+    int x = links;
+    for (QWidget* w : reihe) {
+        w->move(x, KachelOben);
+        if (w == PanelLogStart)
+            PanelLogStop->move(x, KachelOben);
+        if (w == PanelZurueck)
+            PanelHome->move(x, KachelOben);
+        x += w->width() + Abstand;
+    }
+    const int werteOben = KachelOben + KachelGroesse + Abstand;
+    PanelWerte->setGeometry(0, werteOben, W, WerteHoehe);
+    LabelWerte->setGeometry(6, 0, qMax(0, W - 12), WerteHoehe);
+    const int diagrammOben = werteOben + WerteHoehe;
+    const int hoehe = qMax(0, (H - diagrammOben) / 2);
+    ChartStrom->setGeometry(0, diagrammOben, W, hoehe);
+    ChartGas->setGeometry(0, diagrammOben + hoehe, W, hoehe);
+}
+
+bool TFrameZAVMonitoring::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == PanelWerte && e->type() == QEvent::MouseButtonRelease) {
+        m_form->BefehlAusfuehren(105);
+        return true;
+    }
+    if (e->type() == QEvent::MouseMove && ChartStrom && ChartGas
+        && (watched == ChartStrom->viewport() || watched == ChartGas->viewport()))
+        Markieren(0); // and the chart still gets the move for its zoom rectangle
+    return TSeitenFrame::eventFilter(watched, e);
+}
+
+void TFrameZAVMonitoring::showEvent(QShowEvent* e)
+{
+    TSeitenFrame::showEvent(e);
+    if (m_datenGeaendert)
+        Geaendert();
+}
+
+// ---- charts ----
+
+void TFrameZAVMonitoring::UhrzeitmodusSetzen(bool an)
+{
+    m_uhrzeit = an;
+    struct Paar { QChart* chart; QValueAxis* sekunden; QDateTimeAxis* uhr; QList<QLineSeries*> serien; };
+    const Paar paare[] = {{ChartStrom->chart(), AchseStromUnten, AchseStromUhrzeit, {LineSeries1}},
+                          {ChartGas->chart(), AchseGasUnten, AchseGasUhrzeit, {Series1, Series2, Series5, Series6}}};
+    for (const Paar& p : paare) {
+        QAbstractAxis* weg = an ? static_cast<QAbstractAxis*>(p.sekunden) : static_cast<QAbstractAxis*>(p.uhr);
+        QAbstractAxis* hin = an ? static_cast<QAbstractAxis*>(p.uhr) : static_cast<QAbstractAxis*>(p.sekunden);
+        if (p.chart->axes(Qt::Horizontal).contains(hin))
+            continue;
+        for (QLineSeries* s : p.serien)
+            s->detachAxis(weg);
+        if (p.chart->axes(Qt::Horizontal).contains(weg))
+            p.chart->removeAxis(weg);
+        p.chart->addAxis(hin, Qt::AlignBottom);
+        for (QLineSeries* s : p.serien)
+            s->attachAxis(hin);
+    }
+}
+
+void TFrameZAVMonitoring::DiagrammeInitialisieren()
+{
+    m_log.reset();
+    LiveAnzeige = true;
+    m_fenster.Leeren();
+    ChartStrom->chart()->zoomReset();
+    ChartGas->chart()->zoomReset();
+    const bool metrisch = m_form->Metrisch;
+    WertachseSetzen(AchseStromLinks, ZAVDiagrammRegeln::StromAchseMaximum(ShuntNennwert(*m_form)));
+    AchseGasLinks->setTitleText(Texte(metrisch ? "LabelDurchflussEinheitLiterProMinute"
+                                               : "LabelDurchflussEinheitKubikfussProStunde"));
+    WertachseSetzen(AchseGasLinks, ZAVDiagrammRegeln::DurchflussAchseAnfang(m_form->ZAVBasisfluss,
+                                                                            m_form->ZAVFlussOffset, metrisch));
+    AchseGasRechts->setTitleText(Texte(metrisch ? "LabelEingangsdruckEinheitBar" : "LabelEingangsdruckEinheitPsi"));
+    WertachseSetzen(AchseGasRechts, ZAVDiagrammRegeln::DruckAchseMaximum(metrisch));
+    UhrzeitmodusSetzen(!m_form->MonitoringZeitstempelRelativ);
+    m_startEpochMs = QDateTime::currentMSecsSinceEpoch();
+    m_zeitachse = Zeitachse::Fest;
+    ZeitachsenSetzen(0.0, double(ZAVMonitoringFenster::FensterMs) / 1000.0);
+    Geaendert();
+}
+
+void TFrameZAVMonitoring::ZeitachsenSetzen(double minimum, double maximum)
+{
+    if (maximum <= minimum)
+        maximum = minimum + 0.001;
+    m_zeitMin = minimum;
+    m_zeitMax = maximum;
+    m_achsenSetzen = true;
+    // Whole-second labels at a round step that leaves room between them.
+    const double schritt = ZAVDiagrammRegeln::Teilung(maximum - minimum);
+    for (QValueAxis* a : {AchseStromUnten, AchseGasUnten}) {
+        a->setRange(minimum, maximum);
+        a->setTickType(QValueAxis::TicksDynamic);
+        a->setTickAnchor(0.0);
+        a->setTickInterval(schritt);
+        a->setLabelFormat(schritt < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+    }
+    const QDateTime von = QDateTime::fromMSecsSinceEpoch(m_startEpochMs + qint64(std::llround(minimum * 1000.0)));
+    const QDateTime bis = QDateTime::fromMSecsSinceEpoch(m_startEpochMs + qint64(std::llround(maximum * 1000.0)));
+    AchseStromUhrzeit->setRange(von, bis);
+    AchseGasUhrzeit->setRange(von, bis);
+    m_achsenSetzen = false;
+}
+
+void TFrameZAVMonitoring::Geaendert()
+{
+    m_datenGeaendert = true;
+    if (!m_zeichenTakt.isActive())
+        m_zeichenTakt.start();
+}
+
+void TFrameZAVMonitoring::MesswertHinzufuegen(double MesswertZeit, quint64 DauerMs, double Strom, double Durchfluss,
+                                              double Eingangsdruck, double Ausgangsdruck,
+                                              double Versorgungsspannung, double Temperatur)
+{
+    ZAVLogWerte metrisch;
+    metrisch.Strom = Strom;
+    metrisch.Durchfluss = Durchfluss;
+    metrisch.Eingangsdruck = Eingangsdruck;
+    metrisch.Ausgangsdruck = Ausgangsdruck;
+    metrisch.Versorgungsspannung = Versorgungsspannung;
+    metrisch.Temperatur = Temperatur;
+    const ZAVLogWerte w = ZAVMonitoringLog::Umrechnen(metrisch, m_form->Metrisch);
+
+    if (m_fenster.Anzahl() == 0) {
+        // Clock labels count from the recording's own start, not from the set-up.
+        m_startEpochMs = AusTageszahl(MesswertZeit).toMSecsSinceEpoch() - qint64(DauerMs);
+    }
+    if (m_fenster.Hinzufuegen(DauerMs, w.Strom, w.Durchfluss, w.Eingangsdruck))
+        m_zeitachse = Zeitachse::Automatisch;
+    Logdatei.DatenzeileSchreiben(DauerMs, MesswertZeit, w);
+    Geaendert();
+}
+
+void TFrameZAVMonitoring::DiagrammeSetzen(const QList<QPointF>& Strom, const QList<QPointF>& Durchfluss,
+                                          const QList<QPointF>& Eingangsdruck, const QDateTime& startZeit)
+{
+    LiveAnzeige = false;
+    ChartStrom->chart()->zoomReset();
+    ChartGas->chart()->zoomReset();
+    m_fenster.Setzen(Strom, Durchfluss, Eingangsdruck);
+    m_startEpochMs = startZeit.isValid() ? startZeit.toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+    m_zeitachse = Zeitachse::Automatisch;
+    Geaendert();
+}
+
+void TFrameZAVMonitoring::DiagrammeZeichnen()
+{
+    if (!m_datenGeaendert)
+        return;
+    // Nothing is drawn for a hidden page; the next show draws the latest state.
+    if (!isVisible())
+        return;
+    m_datenGeaendert = false;
+    ++m_zeichnungen;
+    if (m_log) {
+        LogZeichnen();
+        return;
+    }
+
+    // Two points per pixel column at most: a long log or a fast link costs no more to draw.
+    const int spalten = qMax(1, int(ChartGas->chart()->plotArea().width()));
+    auto punkte = [this, spalten](const QList<QPointF>& p) {
+        QList<QPointF> u = ZAVDiagrammRegeln::Ausduennen(p, spalten);
+        if (m_uhrzeit)
+            for (QPointF& q : u)
+                q.setX(double(m_startEpochMs) + q.x() * 1000.0);
+        return u;
+    };
+    LineSeries1->replace(punkte(m_fenster.Strom()));
+    Series1->replace(punkte(m_fenster.Durchfluss()));
+    Series2->replace(punkte(m_fenster.Eingangsdruck()));
+    if (m_fenster.Anzahl() > 0) {
+        const double von = m_fenster.XMinimum();
+        const double bis = m_fenster.XMaximum();
+        Series5->replace(punkte({QPointF(von, m_fenster.MittelDurchfluss()), QPointF(bis, m_fenster.MittelDurchfluss())}));
+        Series6->replace(punkte({QPointF(von, m_fenster.MittelEingangsdruck()),
+                                 QPointF(bis, m_fenster.MittelEingangsdruck())}));
+    } else {
+        Series5->clear();
+        Series6->clear();
+    }
+    switch (m_zeitachse) {
+    case Zeitachse::Fest:
+        ZeitachsenSetzen(0.0, double(ZAVMonitoringFenster::FensterMs) / 1000.0);
+        break;
+    case Zeitachse::Automatisch:
+        ZeitachsenSetzen(m_fenster.XMinimum(), m_fenster.XMaximum());
+        break;
+    case Zeitachse::Gezoomt:
+        break;
+    }
+}
+
+void TFrameZAVMonitoring::LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log)
+{
+    if (!log)
+        return;
+    LiveAnzeige = false;
+    ChartStrom->chart()->zoomReset();
+    ChartGas->chart()->zoomReset();
+    m_fenster.Leeren();
+    m_log = std::move(log);
+    WertachseSetzen(AchseStromLinks, m_log->Statistik.StromAchseMaximum());
+    WertachseSetzen(AchseGasLinks, m_log->Statistik.FlussAchseMaximum());
+    UhrzeitmodusSetzen(m_log->Uhrzeitachse);
+    // Clock labels: the time of day of the first row that carries one, minus its seconds.
+    m_startEpochMs = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
+    const ZAVLogDaten& d = m_log->Daten;
+    for (std::size_t i = 0; i < d.UhrzeitIndex.size(); ++i) {
+        if (d.UhrzeitIndex[i] == ZAVLogDaten::KeineUhrzeit)
+            continue;
+        const QStringList teile = d.Label(i).split(QLatin1Char('.'));
+        const QTime t = QTime::fromString(teile.value(0), QStringLiteral("HH:mm:ss"));
+        if (t.isValid())
+            m_startEpochMs = QDateTime(QDate::currentDate(), t).toMSecsSinceEpoch() + teile.value(1).toInt()
+                - qint64(std::llround(d.X[i] * 1000.0));
+        break;
+    }
+    m_zeitachse = Zeitachse::Automatisch;
+    Geaendert();
+}
+
+void TFrameZAVMonitoring::LogZeichnen()
+{
+    const ZAVLogDaten& d = m_log->Daten;
+    const ZAVLogStatistik& s = m_log->Statistik;
+    if (m_zeitachse != Zeitachse::Gezoomt)
+        ZeitachsenSetzen(d.X.empty() ? 0.0 : d.X.front(), d.X.empty() ? 30.0 : d.X.back());
+    const int breite = qMax(100, int(ChartGas->chart()->plotArea().width()));
+    auto punkte = [this](QList<QPointF> p) {
+        if (m_uhrzeit)
+            for (QPointF& q : p)
+                q.setX(double(m_startEpochMs) + q.x() * 1000.0);
+        return p;
+    };
+    LineSeries1->replace(punkte(ZAVLogDezimieren(d.X, d.Strom, m_zeitMin, m_zeitMax, breite)));
+    Series1->replace(punkte(ZAVLogDezimieren(d.X, d.Fluss, m_zeitMin, m_zeitMax, breite)));
+    Series2->replace(punkte(ZAVLogDezimieren(d.X, d.Druck, m_zeitMin, m_zeitMax, breite)));
+    if (s.Zeilen > 0) {
+        Series5->replace(punkte({QPointF(s.MinX, s.Fluss), QPointF(s.Dauer, s.Fluss)}));
+        Series6->replace(punkte({QPointF(s.MinX, s.Druck), QPointF(s.Dauer, s.Druck)}));
+    } else {
+        Series5->clear();
+        Series6->clear();
+    }
+}
+
+void TFrameZAVMonitoring::DurchflussAchseAnpassen()
+{
+    if (!LiveAnzeige)
+        return;
+    const double m = ZAVDiagrammRegeln::DurchflussAchseMaximum(m_form->ZAVBasisfluss, m_form->ZAVFlussOffset,
+                                                               m_form->ZAVGasflussDR, m_form->Metrisch);
+    if (AchseGasLinks->max() != m)
+        WertachseSetzen(AchseGasLinks, m);
+}
+
+void TFrameZAVMonitoring::BasisFlussAnzeigen(double Wert, int Maximum)
+{
+    const ZAVDiagrammRegeln::BasisflussAnzeige a =
+        ZAVDiagrammRegeln::Basisfluss(Wert, Maximum, Texte("LabelMax"), QLocale());
+    // The same text again changes nothing.
+    if (a.Text == LabelDurchflussWert->text())
+        return;
+    GaugeDurchfluss->MaximumSetzen(a.GaugeMaximum);
+    GaugeDurchfluss->ProgressSetzen(a.Fortschritt);
+    LabelDurchflussWert->setText(a.Text);
+    LabelDurchflussEinheit->setVisible(a.EinheitSichtbar && PanelDurchfluss->isEnabled());
+}
+
+void TFrameZAVMonitoring::ChartZoom(TZAVMonitoringDiagramm* quelle)
+{
+    double von;
+    double bis;
+    if (m_uhrzeit) {
+        QDateTimeAxis* a = quelle == ChartStrom ? AchseStromUhrzeit : AchseGasUhrzeit;
+        von = double(a->min().toMSecsSinceEpoch() - m_startEpochMs) / 1000.0;
+        bis = double(a->max().toMSecsSinceEpoch() - m_startEpochMs) / 1000.0;
+    } else {
+        QValueAxis* a = quelle == ChartStrom ? AchseStromUnten : AchseGasUnten;
+        von = a->min();
+        bis = a->max();
+    }
+    m_zeitachse = Zeitachse::Gezoomt;
+    ZeitachsenSetzen(von, bis);
+    // A stored log draws the rows of the new range.
+    if (m_log)
+        Geaendert();
+}
+
+void TFrameZAVMonitoring::ChartUndoZoom()
+{
+    m_zeitachse = Zeitachse::Automatisch;
+    Geaendert();
+}
+
+// ---- the log ----
+
+bool TFrameZAVMonitoring::LogdateiAnlegen()
+{
+    ZAVLogKopf kopf;
+    // The version exchange waits for the regulator; it runs before the file is opened, so no
+    // other event meets a half-written header.
+    kopf.MitGasflussDR = m_form->ZAVVerbindungsart != 0 && ZAVFirmwareMindestens(1, 5, 0);
+    if (!FrameZAVMonitoring || FrameZAVMonitoring.data() != this)
+        return false;
+    kopf.Software = m_form->LabelVersion ? m_form->LabelVersion->text() : QString();
+    kopf.Firmware = m_form->ZAVFirmwareText;
+    kopf.Shunt = ShuntNennwert(*m_form);
+    kopf.Gasart = m_form->ZAVAktiveGasart;
+    const int g = m_form->ZAVAktiveGasart;
+    kopf.Gasfaktor = g >= 0 && g < ZAVGasartenAnzahl ? m_form->ZAVGasfaktor[g] : 0;
+    kopf.GasflussDR = m_form->ZAVGasflussDR;
+    kopf.Verbindungsart = m_form->ZAVVerbindungsart;
+    kopf.Metrisch = m_form->Metrisch;
+    return Logdatei.Anlegen(m_form->MonitoringPfad + m_form->LogDateiname + QStringLiteral(".csv"), kopf);
+}
+
+void TFrameZAVMonitoring::LogTextSchreiben(const QString& text)
+{
+    Schreiblaenge = int(text.size());
+    Logdatei.TextSchreiben(text);
+}
+
+bool TFrameZAVMonitoring::LogdateiSchliessen()
+{
+    return Logdatei.Schliessen();
+}

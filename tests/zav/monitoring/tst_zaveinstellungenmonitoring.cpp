@@ -1,0 +1,201 @@
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/Main.h"
+#include "app/Sprache.h"
+#include "app/Texte.h"
+#include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
+
+#include "../pages/ZAVSeitenHilfe.h"
+
+// Page 45: grid and label geometry, the time-stamp toggle (and the dispatcher's lock against a
+// double tap), the folder choice, and the ways onto the page.
+
+class TestZAVEinstellungenMonitoring : public QObject
+{
+    Q_OBJECT
+
+private:
+    TMainForm* form = nullptr;
+    QTemporaryDir einstellungen;
+    TFrameZAVEinstellungenMonitoring* seite() const { return FrameZAVEinstellungenMonitoring.data(); }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(800, 480));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        SprachdateienOrdnerSetzen((binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer))
+                                  + QStringLiteral("/translations"));
+        TMainForm::SplashDauerMs = 0;
+        form = new TMainForm;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        form->resize(800, 480);
+        QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
+        form->EinstellungenOrdner = einstellungen.path() + QLatin1Char('/');
+    }
+
+    void cleanupTestCase()
+    {
+        delete form;
+        SprachdateienOrdnerSetzen(QString());
+    }
+
+    void init()
+    {
+        ZAVSeitenHilfe::Ruhe(form);
+        form->MonitoringZeitstempelRelativ = true;
+        ZAVSeitenHilfe::SeiteBauen(form, 45);
+        QVERIFY(seite());
+    }
+
+    // The 4 x 3 grid at 800 x 400 and the label sizes of the time-stamp tile.
+    void geometrie()
+    {
+        seite()->resize(800, 400);
+        QCoreApplication::processEvents();
+        const struct { const char* name; QRect r; } zellen[] = {
+            {"PanelAblageordner", QRect(0, 0, 195, 129)}, {"PanelZeitstempel", QRect(203, 0, 195, 129)},
+            {"Panel6", QRect(404, 0, 195, 129)},          {"Panel11", QRect(605, 0, 195, 129)},
+            {"Panel16", QRect(0, 135, 195, 129)},         {"Panel31", QRect(605, 135, 195, 129)},
+            {"Panel36", QRect(0, 270, 195, 129)},         {"Panel51", QRect(605, 270, 195, 129)},
+        };
+        for (const auto& z : zellen) {
+            const QWidget* w = seite()->findChild<QWidget*>(QLatin1String(z.name));
+            QVERIFY2(w, z.name);
+            QCOMPARE(w->geometry(), z.r);
+        }
+        QCOMPARE(seite()->LabelZeitstempelRelativ->geometry(), QRect(0, 9, 195, 25));
+        QCOMPARE(seite()->LabelZeitstempelAbsolut->geometry(), QRect(0, 9, 195, 25));
+        QCOMPARE(seite()->LabelZeitstempelBeispiel->geometry(), QRect(0, 40, 195, 21));
+        // Ten fillers, two tiles that send 157 and 158.
+        QCOMPARE(seite()->PanelAblageordner->Befehlscode(), 157);
+        QCOMPARE(seite()->PanelZeitstempel->Befehlscode(), 158);
+        QCOMPARE(form->LabelMenu->text(), Texte("LabelEinstellungenMonitoring"));
+    }
+
+    // A tap toggles at once; a second tap within the lock is dropped; the next one toggles back.
+    void zeitstempel()
+    {
+        QVERIFY(seite()->LabelZeitstempelRelativ->isVisibleTo(seite()));
+        QVERIFY(!seite()->LabelZeitstempelAbsolut->isVisibleTo(seite()));
+        QCOMPARE(seite()->LabelZeitstempelBeispiel->text(), QStringLiteral("0..30 sek."));
+
+        QTest::mouseClick(seite()->PanelZeitstempel, Qt::LeftButton);
+        QVERIFY(!form->MonitoringZeitstempelRelativ);
+        QVERIFY(seite()->LabelZeitstempelAbsolut->isVisibleTo(seite()));
+        QVERIFY(!seite()->LabelZeitstempelRelativ->isVisibleTo(seite()));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d$"))
+                    .match(seite()->LabelZeitstempelBeispiel->text())
+                    .hasMatch());
+
+        QTest::mouseClick(seite()->PanelZeitstempel, Qt::RightButton); // within the 300 ms lock
+        QVERIFY(!form->MonitoringZeitstempelRelativ);
+        form->TimerDoppelklick.stop();
+        QTest::mouseClick(seite()->PanelZeitstempel, Qt::RightButton);
+        QVERIFY(form->MonitoringZeitstempelRelativ);
+        QCOMPARE(seite()->LabelZeitstempelBeispiel->text(), QStringLiteral("0..30 sek."));
+
+        // Built in absolute mode: "Zeit" from the start.
+        form->MonitoringZeitstempelRelativ = false;
+        ZAVSeitenHilfe::SeiteBauen(form, 45);
+        QVERIFY(seite()->LabelZeitstempelAbsolut->isVisibleTo(seite()));
+        QCOMPARE(seite()->LabelZeitstempelAbsolut->text(), QStringLiteral("Zeit"));
+    }
+
+    // The folder: chosen folder with a separator; a cancelled dialog changes nothing.
+    void ordner()
+    {
+        QString angeboten;
+        QString antwort = QDir::tempPath();
+        form->OrdnerDialog = [&](const QString& start) {
+            angeboten = start;
+            return antwort;
+        };
+        form->MonitoringPfad = QStringLiteral("/srv/logs/");
+        QTest::mouseClick(seite()->PanelAblageordner, Qt::LeftButton);
+        QCOMPARE(angeboten, QStringLiteral("/srv/logs/"));
+        QCOMPARE(form->MonitoringPfad, QDir::tempPath() + QLatin1Char('/'));
+
+        antwort.clear();
+        form->TimerDoppelklick.stop();
+        QTest::mouseClick(seite()->PanelAblageordner, Qt::LeftButton);
+        QCOMPARE(form->MonitoringPfad, QDir::tempPath() + QLatin1Char('/'));
+
+        // An empty folder opens the dialog somewhere that exists.
+        form->MonitoringPfad.clear();
+        form->TimerDoppelklick.stop();
+        QTest::mouseClick(seite()->PanelAblageordner, Qt::LeftButton);
+        QVERIFY(QDir(angeboten).exists());
+        QVERIFY(form->MonitoringPfad.isEmpty());
+        form->OrdnerDialog = nullptr;
+    }
+
+    // Reached from the settings menu (121) and the monitoring page (112); Back returns.
+    void wege_data()
+    {
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("code");
+        QTest::newRow("settings menu") << 43 << 121;
+        QTest::newRow("monitoring page") << 40 << 112;
+    }
+
+    void wege()
+    {
+        QFETCH(int, von);
+        QFETCH(int, code);
+        ZAVSeitenHilfe::SeiteBauen(form, 43);
+        form->AktuelleSeite = von;
+        form->VerlaufTiefe = 0;
+        form->BefehlAusfuehren(code);
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        QCOMPARE(form->AktuelleSeite, 45);
+        QVERIFY(seite());
+        QCOMPARE(form->Navigationsverlauf[0], von);
+        QVERIFY(!form->PanelMain->isHidden());
+    }
+
+    void bild()
+    {
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        const QString ordner
+            = (binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer)) + QStringLiteral("/screens");
+        QVERIFY(QDir().mkpath(ordner));
+        form->MonitoringZeitstempelRelativ = false;
+        ZAVSeitenHilfe::SeiteBauen(form, 45);
+        QCoreApplication::processEvents();
+        QVERIFY(form->grab().save(ordner + QStringLiteral("/zav45-absolut.png")));
+        form->MonitoringZeitstempelRelativ = true;
+        ZAVSeitenHilfe::SeiteBauen(form, 45);
+        QCoreApplication::processEvents();
+        QVERIFY(form->grab().save(ordner + QStringLiteral("/zav45-relativ.png")));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir dir;
+    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(konfig);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
+            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
+
+    QApplication app(argc, argv);
+    TestZAVEinstellungenMonitoring test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_zaveinstellungenmonitoring.moc"

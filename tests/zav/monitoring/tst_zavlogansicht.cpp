@@ -1,0 +1,243 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QTemporaryDir>
+#include <QValueAxis>
+#include <QtTest>
+
+#include "app/Hinweis.h"
+#include "app/Main.h"
+#include "app/Sprache.h"
+#include "app/Texte.h"
+#include "zav/link/ZAVTestRegler.h"
+#include "zav/monitoring/ZAV_Monitoring.h"
+
+// Page 40 with a stored log: Log Laden (109) and Log Speichern (108) through the dispatcher, the
+// statistics line, the decimated view and its zoom, failures with their notice and the page freed
+// while the dialog is open.
+
+namespace {
+
+QByteArray Log(int zeilen, int abstandMs, const QByteArray& zusatz = QByteArray())
+{
+    QByteArray d = "Software;1.0.0\r\nFirmware;A.1.9.0\r\nmetric\r\n"
+                   "Timestamp [ms];Current [A];Gas flow [l/min];Incoming pressure [bar];x;x;x;x;x\r\n";
+    for (int i = 1; i <= zeilen; ++i)
+        d += QByteArray::number(qint64(i) * abstandMs) + ";" + QByteArray::number(140 + i % 20) + ".000;"
+            + (i % 2 ? "11.500;2.500" : "12.500;3.500") + ";2.000;24.000;20.000;2026.12.01;10:00:00.0\r\n";
+    return d + zusatz;
+}
+
+bool Schreiben(const QString& pfad, const QByteArray& daten)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size();
+}
+
+} // namespace
+
+class TestZAVLogAnsicht : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainForm> form;
+    QPointer<TFrameZAVMonitoring> seite;
+    QTemporaryDir ordner;
+    int dialoge = 0;
+
+    TFrameZAVMonitoring* neueSeite()
+    {
+        delete seite.data();
+        seite = new TFrameZAVMonitoring(form.get());
+        FrameZAVMonitoring = seite;
+        seite->setParent(form->PanelMonitoring);
+        seite->setGeometry(0, 0, 800, 480);
+        form->PanelMonitoring->show();
+        seite->show();
+        return seite.data();
+    }
+
+    void befehl(int code)
+    {
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(code);
+    }
+
+    void dialogLiefert(const QString& datei)
+    {
+        form->LogdateiDialog = [this, datei](const QString& start) {
+            ++dialoge;
+            [&] { QCOMPARE(start, form->MonitoringPfad); }();
+            return datei;
+        };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        form = ZAVTest::FormErstellen();
+        QVERIFY(form);
+        QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
+        form->MonitoringPfad = ordner.path() + QLatin1Char('/');
+        form->LogDateiname = QStringLiteral("Lauf");
+    }
+
+    void init()
+    {
+        form->Metrisch = true;
+        form->MonitoringZeitstempelRelativ = true;
+        neueSeite();
+        dialoge = 0;
+    }
+
+    void cleanup()
+    {
+        form->LogdateiDialog = nullptr;
+        form->PanelHinweis->hide();
+        form->MonitoringPanelVerdeckt = false;
+        delete seite.data();
+    }
+
+    void cleanupTestCase() { form.reset(); }
+
+    // Log Laden: the chosen file's statistics, its name on the tile, the tiles of mode 0.
+    void laden_data()
+    {
+        QTest::addColumn<bool>("metrisch");
+        QTest::addColumn<QString>("werte");
+        QTest::newRow("metric") << true
+                                << "Verbrauchte Gasmenge: 120 l  -  Eingangsdruck: 3 bar  -  Durchschnittlicher "
+                                   "Gasfluss: 12 l/min";
+        QTest::newRow("imperial") << false
+                                  << "Verbrauchte Gasmenge: 4.24 cf  -  Eingangsdruck: 43.5 psi  -  Durchschnittlicher "
+                                     "Gasfluss: 25.43 cf/h";
+    }
+
+    void laden()
+    {
+        QFETCH(bool, metrisch);
+        form->Metrisch = metrisch;
+        const QString datei = ordner.filePath(QStringLiteral("Lauf 7.v2.csv"));
+        QVERIFY(Schreiben(datei, Log(60, 10000)));
+        dialogLiefert(datei);
+        befehl(109);
+        QCOMPARE(dialoge, 1);
+        QTEST(seite->LabelWerte->text(), "werte");
+        QCOMPARE(seite->LabelDateinameWert->text(), QStringLiteral("Lauf 7.v2"));
+        QVERIFY(!seite->LiveAnzeige);
+        QVERIFY(!seite->DateiImperial);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(form->PanelMonitoring->isVisible());
+        QVERIFY(seite->PanelLogLaden->isEnabled());
+        QVERIFY(!seite->PanelLogSpeichern->isEnabled());
+        QCOMPARE(seite->AchseStromLinks->max(), 169.0); // largest current 159 + 10
+        seite->DiagrammeZeichnen();
+        QCOMPARE(seite->Series1->count(), 60);
+        QCOMPARE(seite->Series5->at(0).y(), metrisch ? 12.0 : 12 * 2.119);
+    }
+
+    // A bad line: a notice says why; the charts are empty and live; OK brings the page back.
+    void ladenFehler()
+    {
+        const QString datei = ordner.filePath(QStringLiteral("kaputt.csv"));
+        QVERIFY(Schreiben(datei, Log(5, 1000, "6000;1;2\r\n")));
+        dialogLiefert(datei);
+        befehl(109);
+        QVERIFY(form->PanelHinweis->isVisible());
+        QCOMPARE(form->Hinweisfrage, 0);
+        const QString text = Texte("LabelLogdateiLadenFehler") + QLatin1Char('\n')
+            + Texte("LabelLogdateiZeileFehlerhaft") + QStringLiteral(" 10");
+        QCOMPARE(form->FrameHinweis->LabelHinweis->text(), text);
+        QVERIFY(seite->LiveAnzeige);
+        QVERIFY(seite->LabelWerte->text().isEmpty());
+        QCOMPARE(seite->LabelDateinameWert->text(), QStringLiteral("kaputt"));
+        befehl(253);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(form->PanelMonitoring->isVisible());
+    }
+
+    // A cancelled dialog changes nothing; a page freed while the dialog is open is not touched.
+    void abbruchUndFreigabe()
+    {
+        seite->LabelWerte->setText(QStringLiteral("vorher"));
+        dialogLiefert(QString());
+        befehl(109);
+        QCOMPARE(seite->LabelWerte->text(), QStringLiteral("vorher"));
+        QVERIFY(form->PanelHinweis->isHidden());
+
+        const QString datei = ordner.filePath(QStringLiteral("frei.csv"));
+        QVERIFY(Schreiben(datei, Log(5, 1000)));
+        form->LogdateiDialog = [this, datei](const QString&) {
+            form->SeiteFreigeben(QStringLiteral("FrameZAVMonitoring"));
+            return datei;
+        };
+        befehl(109);
+        QVERIFY(!FrameZAVMonitoring);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!seite);
+    }
+
+    // The full view is decimated; a zoom to 10 s shows every row of the range.
+    void zoom()
+    {
+        const QString datei = ordner.filePath(QStringLiteral("lang.csv"));
+        QVERIFY(Schreiben(datei, Log(24000, 25)));
+        dialogLiefert(datei);
+        befehl(109);
+        QVERIFY(seite->LabelWerte->text().contains(QStringLiteral("12 l/min")));
+        seite->DiagrammeZeichnen();
+        QVERIFY(seite->Series1->count() < 4 * 800 + 4);
+        QVERIFY(seite->Series1->count() > 100);
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        const QString bilder
+            = (binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer)) + QStringLiteral("/screens");
+        QVERIFY(QDir().mkpath(bilder));
+        QTest::qWait(300); // the charts lay their axes out on the next passes
+        QVERIFY(form->grab().save(bilder + QStringLiteral("/zav40-log-geladen.png")));
+        seite->AchseGasUnten->setRange(100.0, 110.0);
+        seite->ChartZoom(seite->ChartGas);
+        seite->DiagrammeZeichnen();
+        QCOMPARE(seite->Series1->count(), 401 + 2);
+        QCOMPARE(seite->AchseStromUnten->min(), 100.0);
+    }
+
+    // Log Speichern: the report of LogDateiname beside it, converted into the program's units.
+    void bericht()
+    {
+        form->Metrisch = false;
+        form->LogDateiname = QStringLiteral("Lauf");
+        QVERIFY(Schreiben(form->MonitoringPfad + QStringLiteral("Lauf.csv"), Log(60, 10000)));
+        seite->LogKachelnSetzen(3);
+        befehl(108);
+        QVERIFY(QFile::exists(form->MonitoringPfad + QStringLiteral("Lauf.pdf")));
+        QCOMPARE(seite->LabelWerte->text(),
+                 QStringLiteral("Verbrauchte Gasmenge: 4.24 cf  -  Eingangsdruck: 43.5 psi  -  Durchschnittlicher "
+                                "Gasfluss: 25.43 cf/h"));
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(!seite->PanelLogSpeichern->isEnabled());
+        QVERIFY(!seite->LiveAnzeige);
+    }
+
+    // A report that fails: a notice, Log Speichern usable again, an older report left as it was.
+    void berichtFehler()
+    {
+        form->LogDateiname = QStringLiteral("weg");
+        QVERIFY(Schreiben(form->MonitoringPfad + QStringLiteral("weg.pdf"), "%PDF older"));
+        seite->LogKachelnSetzen(3);
+        befehl(108);
+        QVERIFY(form->PanelHinweis->isVisible());
+        QVERIFY(form->FrameHinweis->LabelHinweis->text().startsWith(Texte("LabelMonitoringberichtFehler")));
+        QVERIFY(seite->PanelLogSpeichern->isEnabled());
+        QVERIFY(seite->LiveAnzeige);
+        QFile f(form->MonitoringPfad + QStringLiteral("weg.pdf"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("%PDF older"));
+    }
+};
+
+QTEST_MAIN(TestZAVLogAnsicht)
+#include "tst_zavlogansicht.moc"

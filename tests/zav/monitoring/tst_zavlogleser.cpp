@@ -1,0 +1,384 @@
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+#include "app/Sprache.h"
+#include "zav/monitoring/ZAVLogLeser.h"
+
+// The monitoring log reader: header and unit rules, statistics and the value line, point labels,
+// failures, whole lines of any length, pieces read in parallel, and the decimated chart view.
+
+namespace {
+
+const char KopfMetrisch[] = "Software;1.0.0 01.12.2026\r\nFirmware;A.1.9.0\r\nShunt [A];300\r\nGas type;0\r\n"
+                            "Gas factor;1000\r\nserial interface\r\nmetric\r\n"
+                            "Timestamp [ms];Current [A];Gas flow [l/min];Incoming pressure [bar];outgoing pressure "
+                            "[bar];Supply voltage [V];Temperature[\xb0"
+                            "C];Date [yy.MM.dd];Time [HH:mm:ss.zzz]\r\n";
+const char KopfImperial[] = "Software;1.0.0\r\nFirmware;A.1.9.0\r\nimperial\r\n"
+                            "Timestamp [ms];Current [A];Gas flow [cf/h];Incoming pressure [psi];outgoing pressure "
+                            "[psi];Supply voltage [V];Temperature[\xb0"
+                            "F];Date[yy.MM.dd];Time [HH:mm:ss.zzz]\r\n";
+
+QByteArray Zeile(qint64 ms, double strom, double fluss, double druck)
+{
+    const QTime t = QTime(10, 0).addMSecs(int(ms));
+    return QByteArray::number(ms) + ';' + QByteArray::number(strom, 'f', 3) + ';' + QByteArray::number(fluss, 'f', 3)
+        + ';' + QByteArray::number(druck, 'f', 3) + ";2.000;24.000;20.000;2026.12.01;"
+        + t.toString(QStringLiteral("hh:mm:ss")).toLatin1() + '.' + QByteArray::number(t.msec()) + "\r\n";
+}
+
+// 60 samples 10 s apart up to 600 s; flow alternates 11.5 / 12.5 (mean 12), pressure 2.5 / 3.5
+// (mean 3): the statistics must average, not take the last value.
+QByteArray Log600(bool imperial)
+{
+    QByteArray d = imperial ? KopfImperial : KopfMetrisch;
+    for (int i = 1; i <= 60; ++i) {
+        const double f = (i % 2 ? 11.5 : 12.5) * (imperial ? 2.119 : 1.0);
+        const double p = (i % 2 ? 2.5 : 3.5) * (imperial ? 14.5 : 1.0);
+        d += Zeile(i * 10000, 150 + i, f, p);
+    }
+    return d;
+}
+
+ZAVLogErgebnis Lesen(const QByteArray& daten, bool metrisch = true, bool relativ = true, int threads = 0,
+                     qint64 block = 0)
+{
+    QByteArray kopie = daten;
+    QBuffer b(&kopie);
+    b.open(QIODevice::ReadOnly);
+    ZAVLogOptionen o;
+    o.Metrisch = metrisch;
+    o.ZeitstempelRelativ = relativ;
+    o.Threads = threads;
+    o.Blockgroesse = block;
+    return ZAVLogLesen(b, o);
+}
+
+} // namespace
+
+class TestZAVLogLeser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        // German captions of the text store and the report template.
+        QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
+    }
+
+    // Fixture logs in both program unit systems: statistics and the value line.
+    void statistik_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<bool>("metrisch");
+        QTest::addColumn<bool>("dateiImperial");
+        QTest::addColumn<double>("dauer");
+        QTest::addColumn<QString>("werte");
+        QTest::newRow("metric log, metric program")
+            << Log600(false) << true << false << 600.0
+            << "Verbrauchte Gasmenge: 120 l  -  Eingangsdruck: 3 bar  -  Durchschnittlicher Gasfluss: 12 l/min";
+        QTest::newRow("metric log, imperial program")
+            << Log600(false) << false << false << 600.0
+            << "Verbrauchte Gasmenge: 4.24 cf  -  Eingangsdruck: 43.5 psi  -  Durchschnittlicher Gasfluss: 25.43 cf/h";
+        QTest::newRow("imperial log, metric program")
+            << Log600(true) << true << true << 600.0
+            << "Verbrauchte Gasmenge: 120 l  -  Eingangsdruck: 3 bar  -  Durchschnittlicher Gasfluss: 12 l/min";
+        QTest::newRow("imperial log, imperial program")
+            << Log600(true) << false << true << 600.0
+            << "Verbrauchte Gasmenge: 4.24 cf  -  Eingangsdruck: 43.5 psi  -  Durchschnittlicher Gasfluss: 25.43 cf/h";
+        // T is the latest sample since the start of the recording, not since the first sample.
+        QTest::newRow("5 s to 65 s") << QByteArray(KopfMetrisch) + Zeile(5000, 100, 6, 2) + Zeile(65000, 100, 6, 2)
+                                     << true << false << 65.0
+                                     << "Verbrauchte Gasmenge: 6.5 l  -  Eingangsdruck: 2 bar  -  Durchschnittlicher "
+                                        "Gasfluss: 6 l/min";
+        QTest::newRow("imperial after the column line")
+            << QByteArray(KopfMetrisch) + Zeile(60000, 1, 10, 2) + "120000;1;10;2;imperial\r\n" << true << false
+            << 120.0 << "Verbrauchte Gasmenge: 20 l  -  Eingangsdruck: 2 bar  -  Durchschnittlicher Gasfluss: 10 l/min";
+        QTest::newRow("empty file") << QByteArray() << true << false << 0.0
+                                    << "Verbrauchte Gasmenge: 0 l  -  Eingangsdruck: 0 bar  -  Durchschnittlicher "
+                                       "Gasfluss: 0 l/min";
+        QTest::newRow("no column line") << QByteArray("imperial\r\n1000;1;2;3\r\n") << false << true << 0.0
+                                        << "Verbrauchte Gasmenge: 0 cf  -  Eingangsdruck: 0 psi  -  Durchschnittlicher "
+                                           "Gasfluss: 0 cf/h";
+    }
+
+    void statistik()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(bool, metrisch);
+        const ZAVLogErgebnis e = Lesen(log, metrisch);
+        QVERIFY(e.Ok);
+        QTEST(e.DateiImperial, "dateiImperial");
+        QTEST(e.Statistik.Dauer, "dauer");
+        QTEST(ZAVLabelWerteText(ZAVStatistikTexteBilden(e.Statistik, metrisch)), "werte");
+    }
+
+    // Converted values reach the chart data; the current is never converted.
+    void umrechnung()
+    {
+        const QByteArray log = QByteArray(KopfMetrisch) + Zeile(1000, 150, 12, 3);
+        const ZAVLogErgebnis imp = Lesen(log, false);
+        QCOMPARE(imp.Daten.Fluss.at(0), float(25.428));
+        QCOMPARE(imp.Daten.Druck.at(0), float(43.5));
+        QCOMPARE(imp.Daten.Strom.at(0), float(150));
+        const ZAVLogErgebnis met = Lesen(QByteArray(KopfImperial) + Zeile(1000, 150, 25.428, 43.5), true);
+        QCOMPARE(met.Daten.Fluss.at(0), float(12));
+        QCOMPARE(met.Daten.Druck.at(0), float(3));
+    }
+
+    // Axis maxima after a load: largest + 10 and largest + 1, ties to even; 10 and 1 without data.
+    void achsen()
+    {
+        const ZAVLogErgebnis e = Lesen(QByteArray(KopfMetrisch) + Zeile(1000, 150.5, 12.5, 3) + Zeile(2000, 2, 1, 1));
+        QCOMPARE(e.Statistik.StromAchseMaximum(), 160.0); // 160.5 -> 160
+        QCOMPARE(e.Statistik.FlussAchseMaximum(), 14.0);  // 13.5 -> 14
+        const ZAVLogErgebnis leer = Lesen(QByteArray(KopfMetrisch));
+        QCOMPARE(leer.Statistik.StromAchseMaximum(), 10.0);
+        QCOMPARE(leer.Statistik.FlussAchseMaximum(), 1.0);
+    }
+
+    void fehler_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<int>("fehler");
+        QTest::addColumn<int>("zeile");
+        const QByteArray k = KopfMetrisch; // 8 lines
+        QTest::newRow("three fields among good lines")
+            << k + Zeile(1000, 1, 2, 3) + "2000;1;2\r\n" + Zeile(3000, 1, 2, 3) << int(ZAVLogFehler::ZuWenigFelder) << 10;
+        QTest::newRow("empty line after the column line")
+            << k + "\r\n" + Zeile(1000, 1, 2, 3) << int(ZAVLogFehler::ZuWenigFelder) << 9;
+        QTest::newRow("time no number") << k + Zeile(1000, 1, 2, 3) + "abc;1;2;3\r\n"
+                                        << int(ZAVLogFehler::ZeitKeineZahl) << 10;
+        QTest::newRow("time empty") << k + ";1;2;3\r\n" << int(ZAVLogFehler::ZeitKeineZahl) << 9;
+        QTest::newRow("time inf") << k + "inf;1;2;3\r\n" << int(ZAVLogFehler::ZeitKeineZahl) << 9;
+        QTest::newRow("time nan") << k + "nan;1;2;3\r\n" << int(ZAVLogFehler::ZeitKeineZahl) << 9;
+    }
+
+    // Any bad line fails the whole load: nothing of the log is kept.
+    void fehler()
+    {
+        QFETCH(QByteArray, log);
+        for (int threads : {1, 4}) {
+            const ZAVLogErgebnis e = Lesen(log, true, true, threads, 16);
+            QVERIFY(!e.Ok);
+            QTEST(int(e.Fehler), "fehler");
+            QTEST(int(e.FehlerZeile), "zeile");
+            QCOMPARE(e.Daten.Anzahl(), std::size_t(0));
+            QVERIFY(!ZAVLogFehlerText(e).isEmpty());
+        }
+    }
+
+    void nichtLesbar()
+    {
+        const ZAVLogErgebnis e = ZAVLogLesen(QStringLiteral("/nonexistent/x.csv"), ZAVLogOptionen());
+        QVERIFY(!e.Ok);
+        QCOMPARE(e.Fehler, ZAVLogFehler::NichtLesbar);
+    }
+
+    void zahlen_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("zahl");
+        QTest::addColumn<double>("wert");
+        QTest::newRow("point") << QByteArray("12.5") << true << 12.5;
+        QTest::newRow("blanks around") << QByteArray("  12.5\t") << true << 12.5;
+        QTest::newRow("negative") << QByteArray("-3.250") << true << -3.25;
+        QTest::newRow("plus") << QByteArray("+2") << true << 2.0;
+        QTest::newRow("exponent") << QByteArray("1e3") << true << 1000.0;
+        QTest::newRow("comma") << QByteArray("12,5") << false << 0.0;
+        QTest::newRow("inf") << QByteArray("inf") << false << 0.0;
+        QTest::newRow("-infinity") << QByteArray("-infinity") << false << 0.0;
+        QTest::newRow("nan") << QByteArray("nan") << false << 0.0;
+        QTest::newRow("hex") << QByteArray("0x10") << false << 0.0;
+        QTest::newRow("overflow") << QByteArray("1e999") << false << 0.0;
+        QTest::newRow("empty") << QByteArray("") << false << 0.0;
+        QTest::newRow("text after") << QByteArray("12 A") << false << 0.0;
+    }
+
+    // Numbers are read with the C locale, whatever the user's decimal separator.
+    void zahlen()
+    {
+        QFETCH(QByteArray, text);
+        QLocale::setDefault(QLocale(QLocale::German));
+        double w = -1.0;
+        const bool ok = ZAVLogZahlLesen(text.constData(), text.constData() + text.size(), &w);
+        QLocale::setDefault(QLocale::c());
+        QTEST(ok, "zahl");
+        if (ok)
+            QTEST(w, "wert");
+    }
+
+    // A field 1..3 that is no number gives 0 and the line counts.
+    void feldKeineZahl()
+    {
+        const ZAVLogErgebnis e = Lesen(QByteArray(KopfMetrisch) + "1000;nan;12,5;\r\n");
+        QVERIFY(e.Ok);
+        QCOMPARE(e.Daten.Anzahl(), std::size_t(1));
+        QCOMPARE(e.Daten.Strom[0], 0.0f);
+        QCOMPARE(e.Daten.Fluss[0], 0.0f);
+        QCOMPARE(e.Daten.Druck[0], 0.0f);
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("punkt");
+        QTest::addColumn<QString>("komma");
+        QTest::newRow("12250 ms") << qint64(12250) << "12.2" << "12,2";
+        QTest::newRow("12750 ms, half-way") << qint64(12750) << "12.8" << "12,8";
+        QTest::newRow("30000 ms") << qint64(30000) << "30" << "30";
+        QTest::newRow("0 ms") << qint64(0) << "0" << "0";
+        QTest::newRow("86399999 ms") << qint64(86399999) << "86400" << "86400";
+    }
+
+    // Seconds labels: X rounded to one decimal (ties to even), general format, user's separator.
+    void labels()
+    {
+        QFETCH(qint64, ms);
+        const ZAVLogErgebnis e = Lesen(QByteArray(KopfMetrisch) + QByteArray::number(ms) + ";1;2;3\r\n");
+        QVERIFY(e.Ok);
+        QTEST(e.Daten.Label(0, QLocale::c()), "punkt");
+        QTEST(e.Daten.Label(0, QLocale(QLocale::German)), "komma");
+    }
+
+    // Clock mode: nine-field lines carry their time of day; an eight-field line is labelled with its
+    // seconds and, as the last line, leaves the time axis in seconds.
+    void uhrzeit()
+    {
+        const QByteArray log = QByteArray(KopfMetrisch) + "1000;1;2;3;4;5;6;2026.12.01;10:00:01.5\r\n"
+            + "2000;1;2;3;4;5;6;2026.12.01\r\n";
+        const ZAVLogErgebnis uhr = Lesen(log, true, false);
+        QVERIFY(uhr.Ok);
+        QCOMPARE(uhr.Daten.Label(0), QStringLiteral("10:00:01.5"));
+        QCOMPARE(uhr.Daten.Label(1, QLocale::c()), QStringLiteral("2"));
+        QVERIFY(!uhr.Uhrzeitachse);
+        const ZAVLogErgebnis neun = Lesen(QByteArray(KopfMetrisch) + "1000;1;2;3;4;5;6;2026.12.01;10:00:01.5\r\n",
+                                          true, false);
+        QVERIFY(neun.Uhrzeitachse);
+        const ZAVLogErgebnis relativ = Lesen(log, true, true);
+        QCOMPARE(relativ.Daten.Label(0, QLocale::c()), QStringLiteral("1"));
+        QVERIFY(!relativ.Uhrzeitachse);
+    }
+
+    // A 300-byte line is one record, read whole: never split into a record and a short rest.
+    void langeZeile()
+    {
+        const QByteArray lang = "5000;1.000;12.000;3.000;" + QByteArray(260, 'x') + ";5;6;2026.12.01;10:00:05.0\r\n";
+        QVERIFY(lang.size() > 300);
+        for (qint64 block : {qint64(0), qint64(7), qint64(64)}) {
+            const ZAVLogErgebnis e = Lesen(QByteArray(KopfMetrisch) + lang + Zeile(6000, 1, 12, 3), true, false, 2,
+                                           block);
+            QVERIFY(e.Ok);
+            QCOMPARE(e.Daten.Anzahl(), std::size_t(2));
+            QCOMPARE(e.Daten.Fluss[0], 12.0f);
+            // CR is stripped: the label is the field as written.
+            QCOMPARE(e.Daten.Label(0), QStringLiteral("10:00:05.0"));
+        }
+    }
+
+    // Without a final line end the last line still counts; a lone LF file works too.
+    void zeilenenden()
+    {
+        const ZAVLogErgebnis e = Lesen(QByteArray("metric\nTimestamp [ms];a\n1000;1;2;3\n2000;1;2;3"));
+        QVERIFY(e.Ok);
+        QCOMPARE(e.Daten.Anzahl(), std::size_t(2));
+        QCOMPARE(e.Statistik.Dauer, 2.0);
+    }
+
+    // Small blocks and many threads give the same rows and statistics as one thread in one block.
+    void parallelGleich()
+    {
+        QByteArray log = KopfMetrisch;
+        for (int i = 0; i < 5000; ++i)
+            log += Zeile(i * 25, 100 + (i % 17), 10 + std::sin(i / 50.0), 3 + (i % 3) / 10.0);
+        const ZAVLogErgebnis eins = Lesen(log, true, false, 1);
+        QVERIFY(eins.Ok);
+        for (int threads : {2, 8}) {
+            for (qint64 block : {qint64(100), qint64(4096), qint64(65536)}) {
+                const ZAVLogErgebnis e = Lesen(log, true, false, threads, block);
+                QVERIFY(e.Ok);
+                QCOMPARE(e.Daten.X, eins.Daten.X);
+                QCOMPARE(e.Daten.Fluss, eins.Daten.Fluss);
+                QCOMPARE(e.Daten.Label(4999), eins.Daten.Label(4999));
+                QCOMPARE(e.Statistik.Zeilen, qint64(5000));
+                QVERIFY(std::abs(e.Statistik.Fluss - eins.Statistik.Fluss) < 1e-12);
+                QCOMPARE(e.Statistik.MaxStrom, eins.Statistik.MaxStrom);
+            }
+        }
+    }
+
+    // Rows out of time order are placed by their time; their labels go with them.
+    void sortiert()
+    {
+        const ZAVLogErgebnis e = Lesen(QByteArray(KopfMetrisch) + Zeile(3000, 3, 3, 3) + Zeile(1000, 1, 1, 1)
+                                           + Zeile(2000, 2, 2, 2),
+                                       true, false);
+        QVERIFY(e.Ok);
+        QCOMPARE(e.Daten.X, (std::vector<double>{1.0, 2.0, 3.0}));
+        QCOMPARE(e.Daten.Strom, (std::vector<float>{1, 2, 3}));
+        QCOMPARE(e.Daten.Label(0), QStringLiteral("10:00:01.0"));
+        QCOMPARE(e.Statistik.Dauer, 3.0);
+    }
+
+    // The decimated view keeps each column's extremes; a zoomed range with few rows keeps every row.
+    void dezimieren()
+    {
+        std::vector<double> x;
+        std::vector<float> y;
+        for (int i = 0; i < 200000; ++i) {
+            x.push_back(i / 40.0);
+            y.push_back(float(std::sin(i / 1000.0)));
+        }
+        y[123457] = 50.0f;  // a single spike
+        y[150001] = -40.0f; // and a dip
+        const QList<QPointF> p = ZAVLogDezimieren(x, y, x.front(), x.back(), 800);
+        QVERIFY(p.size() <= 800 * 4 + 2);
+        QVERIFY(p.size() >= 800);
+        double groesster = -1e9, kleinster = 1e9;
+        for (int i = 0; i < p.size(); ++i) {
+            groesster = std::max(groesster, p[i].y());
+            kleinster = std::min(kleinster, p[i].y());
+            if (i > 0)
+                QVERIFY(p[i].x() >= p[i - 1].x());
+        }
+        QCOMPARE(groesster, 50.0);
+        QCOMPARE(kleinster, -40.0);
+        QCOMPARE(p.front().x(), x.front());
+        QCOMPARE(p.back().x(), x.back());
+
+        // Zoomed to 10 s (400 rows) on 800 columns: every row, plus one beyond each end.
+        const QList<QPointF> z = ZAVLogDezimieren(x, y, 3000.0, 3010.0, 800);
+        QCOMPARE(z.size(), 401 + 2);
+        QCOMPARE(z[1].x(), 3000.0);
+        QCOMPARE(z[z.size() - 2].x(), 3010.0);
+    }
+
+    void runden_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<int>("stellen");
+        QTest::addColumn<double>("ergebnis");
+        QTest::newRow("12.25 -> 12.2") << 12.25 << 1 << 12.2;
+        QTest::newRow("12.75 -> 12.8") << 12.75 << 1 << 12.8;
+        QTest::newRow("0.125 -> 0.12") << 0.125 << 2 << 0.12;
+        QTest::newRow("4.238 -> 4.24") << 4.238 << 2 << 4.24;
+        QTest::newRow("25.428 -> 25.43") << 25.428 << 2 << 25.43;
+        QTest::newRow("160.5 -> 160") << 160.5 << 0 << 160.0;
+        QTest::newRow("161.5 -> 162") << 161.5 << 0 << 162.0;
+    }
+
+    void runden()
+    {
+        QFETCH(double, wert);
+        QFETCH(int, stellen);
+        QTEST(ZAVRundenGerade(wert, stellen), "ergebnis");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZAVLogLeser)
+#include "tst_zavlogleser.moc"

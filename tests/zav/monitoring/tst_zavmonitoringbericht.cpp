@@ -1,0 +1,248 @@
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/Sprache.h"
+#include "zav/monitoring/ZAVMonitoringBericht.h"
+
+// The monitoring report: the page model (positions and texts of the template), the calibration
+// date, whole reports in both unit systems (converted like the viewer), and failures that leave
+// no file behind and an older report intact.
+
+namespace {
+
+QByteArray Log600()
+{
+    QByteArray d = "Software;1.0.0\r\nFirmware;A.1.9.0\r\nmetric\r\n"
+                   "Timestamp [ms];Current [A];Gas flow [l/min];Incoming pressure [bar];x;x;x;x;x\r\n";
+    for (int i = 1; i <= 60; ++i)
+        d += QByteArray::number(i * 10000) + ";" + QByteArray::number(140 + i % 20) + ".000;"
+            + (i % 2 ? "11.500;2.500" : "12.500;3.500") + ";2.000;24.000;20.000;2026.12.01;10:00:00.0\r\n";
+    return d;
+}
+
+bool Schreiben(const QString& pfad, const QByteArray& daten)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size();
+}
+
+} // namespace
+
+class TestZAVMonitoringBericht : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
+    }
+
+    // Positions, sizes and fonts of the template (page coordinates) with the texts of one report.
+    void modell_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRectF>("rechteck");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("groesse");
+        QTest::addColumn<bool>("fett");
+        QTest::addColumn<bool>("zentriert");
+        const QString linie(107, QLatin1Char('_'));
+        auto z = [](const char* n, QRectF r, const QString& t, double g, bool f, bool c) {
+            QTest::newRow(n) << QString::fromLatin1(n) << r << t << g << f << c;
+        };
+        z("PRLabelTitel", QRectF(150, 17, 817, 30), "Monitoring ZAV 2 Net", 20, true, true);
+        z("PRLabel2", QRectF(381, 46, 105, 18), "Log Name", 16, false, false);
+        z("PRLabelLogname", QRectF(509, 46, 200, 18), "LogFile_20261201_100000", 16, true, false);
+        z("PRLabel5", QRectF(381, 70, 105, 18), "Seriennummer", 16, false, false);
+        z("PRLabelSeriennummer", QRectF(509, 70, 200, 18), "34567", 16, true, false);
+        z("PRLabel3", QRectF(381, 94, 130, 18), "Datum / Uhrzeit", 16, false, false);
+        z("PRLabel25", QRectF(150, 103, 792, 17), linie, 12, false, true);
+        z("PRLabel8", QRectF(195, 126, 180, 18), "Verbrauchte Gasmenge", 16, false, false);
+        z("PRLabel9", QRectF(480, 126, 170, 18), "Eingangsdruck", 16, false, false);
+        z("PRLabel6", QRectF(700, 126, 200, 18), "Durchschnittlicher Gasfluss", 16, false, false);
+        z("PRLabelVerbrauchteGasmenge", QRectF(195, 150, 180, 18), "4.24 cf", 16, true, false);
+        z("PRLabelEingangsdruck", QRectF(480, 150, 170, 18), "43.5 psi", 16, true, false);
+        z("PRLabelDurchschnittlicherGasfluss", QRectF(700, 150, 200, 18), "25.43 cf/h", 16, true, false);
+        z("PRLabel7", QRectF(150, 161, 792, 17), linie, 12, false, true);
+        z("PRLabel22", QRectF(126, 714, 792, 17), linie, 12, false, true);
+        z("PRLabel4", QRectF(357, 730, 105, 18), "Kalibrierdatum", 16, false, false);
+        z("PRLabelKalibrierdatum", QRectF(526, 730, 200, 18), "15.04.2023", 16, true, true);
+        z("PRLabel11", QRectF(357, 754, 346, 18), QString::fromUtf8("gültig für Eingangsdruck 1-6 bar"), 16, false,
+          false);
+        z("PRLabel1", QRectF(126, 768, 792, 17), linie, 12, false, true);
+    }
+
+    void modell()
+    {
+        QFETCH(QString, name);
+        ZAVLogStatistik s;
+        s.Fluss = 25.428;
+        s.Druck = 43.5;
+        s.Dauer = 600;
+        s.Gasmenge = 25.428 * 10 / 60;
+        ZAVMonitoringBerichtDaten d;
+        d.NetVariante = true;
+        d.Logname = QStringLiteral("LogFile_20261201_100000");
+        d.Seriennummer = 34567;
+        d.Datum = QDateTime(QDate(2026, 12, 1), QTime(10, 30));
+        d.Justagedatum = 20230415;
+        d.Statistik = ZAVStatistikTexteBilden(s, false);
+        const ZAVMonitoringBerichtModell m = ZAVMonitoringBerichtBilden(d);
+        const ZAVMonitoringBerichtElement* e = m.Element(name);
+        QVERIFY(e);
+        QTEST(e->Rechteck, "rechteck");
+        QTEST(e->Text, "text");
+        QTEST(e->Schriftgroesse, "groesse");
+        QTEST(e->Fett, "fett");
+        QTEST(e->Zentriert, "zentriert");
+    }
+
+    // The squares touch the corners, the chart boxes are 970 x 250, the logo sits top right, and no
+    // declared placeholder caption is printed.
+    void seite()
+    {
+        const ZAVMonitoringBerichtModell m = ZAVMonitoringBerichtBilden(ZAVMonitoringBerichtDaten());
+        QCOMPARE(m.Seite, QSizeF(1120, 792));
+        QCOMPARE(m.Element(QStringLiteral("PRRect1"))->Rechteck, QRectF(0, 0, 40, 40));
+        QCOMPARE(m.Element(QStringLiteral("PRRect2"))->Rechteck, QRectF(1080, 752, 40, 40));
+        QCOMPARE(m.Element(QStringLiteral("PRRect2"))->Farbe, QColor(204, 0, 102));
+        QCOMPARE(m.Element(QStringLiteral("PRImageGraphStrom"))->Rechteck, QRectF(75, 200, 970, 250));
+        QCOMPARE(m.Element(QStringLiteral("PRImageGraphGas"))->Rechteck, QRectF(75, 450, 970, 250));
+        QCOMPARE(m.Element(QStringLiteral("PRImage1"))->Rechteck, QRectF(988, 28, 100, 40));
+        QCOMPARE(m.Element(QStringLiteral("PRLabelTitel"))->Text, QStringLiteral("Monitoring ZAV 2"));
+        QCOMPARE(m.Element(QStringLiteral("PRLabelSeriennummer"))->Text, QStringLiteral("0"));
+        for (const ZAVMonitoringBerichtElement& e : m.Elemente)
+            for (const char* platzhalter : {"Logname", "Datum", "00,00 l", "0,0 bar", "00,00 l/min", "Monitoring ZAV2"})
+                QVERIFY2(e.Text != QLatin1String(platzhalter), qPrintable(e.Name));
+        QCOMPARE(m.Element(QStringLiteral("PRLabelKalibrierdatum"))->Text, QStringLiteral("N/A"));
+    }
+
+    void kalibrierdatum_data()
+    {
+        QTest::addColumn<int>("wert");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("15 April 2023") << 20230415 << "15.04.2023";
+        QTest::newRow("10000001") << 10000001 << "01.00.1000";
+        QTest::newRow("10000000") << 10000000 << "N/A";
+        QTest::newRow("0") << 0 << "N/A";
+        QTest::newRow("-1") << -1 << "N/A";
+    }
+
+    void kalibrierdatum()
+    {
+        QFETCH(int, wert);
+        QTEST(ZAVKalibrierdatumText(wert), "text");
+    }
+
+    // A metric log reported in an imperial program: converted like the viewer does.
+    void bericht_data()
+    {
+        QTest::addColumn<bool>("metrisch");
+        QTest::addColumn<QString>("menge");
+        QTest::addColumn<QString>("druck");
+        QTest::addColumn<QString>("fluss");
+        QTest::newRow("metric") << true << "120 l" << "3 bar" << "12 l/min";
+        QTest::newRow("imperial") << false << "4.24 cf" << "43.5 psi" << "25.43 cf/h";
+    }
+
+    void bericht()
+    {
+        QFETCH(bool, metrisch);
+        QTemporaryDir dir;
+        const QString ordner = dir.path() + QLatin1Char('/');
+        QVERIFY(Schreiben(ordner + QStringLiteral("Lauf 1.csv"), Log600()));
+        ZAVBerichtAuftrag a;
+        a.Ordner = ordner;
+        a.Logname = QStringLiteral("Lauf 1");
+        a.Metrisch = metrisch;
+        a.DruckAchseMaximum = metrisch ? 6 : 87;
+        a.Seriennummer = 34567;
+        a.Justagedatum = 20230415;
+        a.Zeit = QDateTime(QDate(2026, 12, 1), QTime(10, 30));
+        const ZAVBerichtErgebnis r = ZAVMonitoringBerichtErstellen(a);
+        QVERIFY2(r.Ok, qPrintable(r.Fehler));
+        QCOMPARE(r.Datei, ordner + QStringLiteral("Lauf 1.pdf"));
+        QTEST(r.Modell.Element(QStringLiteral("PRLabelVerbrauchteGasmenge"))->Text, "menge");
+        QTEST(r.Modell.Element(QStringLiteral("PRLabelEingangsdruck"))->Text, "druck");
+        QTEST(r.Modell.Element(QStringLiteral("PRLabelDurchschnittlicherGasfluss"))->Text, "fluss");
+        QCOMPARE(r.Modell.Element(QStringLiteral("PRImageGraphStrom"))->Bild.size(), QSize(2425, 625));
+        QCOMPARE(r.Modell.Element(QStringLiteral("PRImageGraphGas"))->Bild.size(), QSize(2425, 625));
+        // For a person to look at (pdftoppm -png).
+        const QString schau = qEnvironmentVariable("KTS_BERICHT_ORDNER");
+        if (!schau.isEmpty())
+            QFile::copy(r.Datei, schau + QStringLiteral("/monitoringbericht-%1.pdf").arg(metrisch ? "metrisch" : "imperial"));
+        QFile pdf(r.Datei);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = pdf.readAll();
+        QVERIFY(inhalt.startsWith("%PDF-"));
+        QVERIFY(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 1120(\\.0+)? 792(\\.0+)?\\]"))
+                    .match(QString::fromLatin1(inhalt))
+                    .hasMatch());
+
+    }
+
+    // A report that fails says why and writes nothing: an older report of that name stays as it was.
+    void fehlschlag()
+    {
+        QTemporaryDir dir;
+        const QString ordner = dir.path() + QLatin1Char('/');
+        const QByteArray alt = "%PDF-1.4 older report";
+        QVERIFY(Schreiben(ordner + QStringLiteral("kaputt.pdf"), alt));
+        QVERIFY(Schreiben(ordner + QStringLiteral("kaputt.csv"), Log600() + "610000;1;2\r\n"));
+        ZAVBerichtAuftrag a;
+        a.Ordner = ordner;
+        a.Logname = QStringLiteral("kaputt");
+        ZAVBerichtErgebnis r = ZAVMonitoringBerichtErstellen(a);
+        QVERIFY(!r.Ok);
+        QVERIFY(r.Fehler.contains(QStringLiteral("Der Monitoringbericht konnte nicht erstellt werden.")));
+        QVERIFY(r.Fehler.contains(QStringLiteral("65")));
+        QFile f(ordner + QStringLiteral("kaputt.pdf"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), alt);
+        QCOMPARE(QDir(ordner).entryList(QDir::Files).size(), 2);
+
+        // No log of that name: nothing written.
+        a.Logname = QStringLiteral("fehlt");
+        r = ZAVMonitoringBerichtErstellen(a);
+        QVERIFY(!r.Ok);
+        QVERIFY(!QFile::exists(ordner + QStringLiteral("fehlt.pdf")));
+
+        // A report that cannot be written (its name is a folder): no file, a reason.
+        QVERIFY(Schreiben(ordner + QStringLiteral("ordner.csv"), Log600()));
+        QVERIFY(QDir(ordner).mkdir(QStringLiteral("ordner.pdf")));
+        a.Logname = QStringLiteral("ordner");
+        r = ZAVMonitoringBerichtErstellen(a);
+        QVERIFY(!r.Ok);
+        QVERIFY(r.Fehler.count(QLatin1Char('\n')) >= 1);
+        QVERIFY(QFileInfo(ordner + QStringLiteral("ordner.pdf")).isDir());
+    }
+
+    // Time-axis marks: clock labels as written, never the same label twice.
+    void achsenMarken()
+    {
+        ZAVLogDaten d;
+        for (int i = 0; i < 100; ++i) {
+            d.X.push_back(i * 0.5);
+            d.UhrzeitIndex.push_back(quint32(d.Uhrzeiten.size()));
+            d.Uhrzeiten.append(QTime(14, 0).addSecs(i / 2).toString(QStringLiteral("hh:mm:ss")).toLatin1() + '\0');
+        }
+        const auto marken = ZAVLogAchsenMarken(d, 0, 49.5, 12);
+        QVERIFY(marken.size() >= 10);
+        QCOMPARE(marken.first().second, QStringLiteral("14:00:00"));
+        QCOMPARE(marken.last().second, QStringLiteral("14:00:49"));
+        QStringList texte;
+        for (const auto& m : marken)
+            texte.append(m.second);
+        texte.removeDuplicates();
+        QCOMPARE(texte.size(), marken.size());
+    }
+};
+
+QTEST_MAIN(TestZAVMonitoringBericht)
+#include "tst_zavmonitoringbericht.moc"

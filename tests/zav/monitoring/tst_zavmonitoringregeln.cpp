@@ -1,0 +1,191 @@
+#include <QtTest>
+
+#include <cmath>
+
+#include "zav/monitoring/ZAVMonitoringDiagrammRegeln.h"
+
+// The chart rules of the monitoring page without a window: axis ranges, the base-flow display and
+// the sliding 30 s window.
+class TestZAVMonitoringRegeln : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void durchflussAchse_data()
+    {
+        QTest::addColumn<int>("basis");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("dr");
+        QTest::addColumn<bool>("metrisch");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("base above pressure-mode flow") << 18 << 2 << 15 << true << 24.0;
+        QTest::newRow("equal") << 20 << 0 << 20 << true << 24.0;
+        QTest::newRow("pressure-mode flow 31") << 20 << 0 << 31 << true << 50.0;
+        QTest::newRow("base 35 above 31") << 30 << 5 << 31 << true << 39.0;
+        QTest::newRow("pressure-mode 30 above base") << 10 << 0 << 30 << true << 34.0;
+        QTest::newRow("nothing") << 0 << 0 << 0 << true << 4.0;
+        QTest::newRow("imperial") << 20 << 0 << 15 << false << 24 * 2.119;
+        QTest::newRow("imperial 31") << 2 << 0 << 31 << false << 50 * 2.119;
+    }
+
+    void durchflussAchse()
+    {
+        QFETCH(int, basis);
+        QFETCH(int, offset);
+        QFETCH(int, dr);
+        QFETCH(bool, metrisch);
+        QFETCH(double, maximum);
+        QCOMPARE(ZAVDiagrammRegeln::DurchflussAchseMaximum(basis, offset, dr, metrisch), maximum);
+    }
+
+    void anfangsachsen()
+    {
+        QCOMPARE(ZAVDiagrammRegeln::DurchflussAchseAnfang(20, 0, true), 22.0);
+        QVERIFY(qAbs(ZAVDiagrammRegeln::DurchflussAchseAnfang(20, 0, false) - 46.618) < 1e-9);
+        QCOMPARE(ZAVDiagrammRegeln::StromAchseMaximum(150), 165.0);
+        QCOMPARE(ZAVDiagrammRegeln::StromAchseMaximum(0), 0.0);
+        QCOMPARE(ZAVDiagrammRegeln::DruckAchseMaximum(true), 6.0);
+        QCOMPARE(ZAVDiagrammRegeln::DruckAchseMaximum(false), 87.0);
+    }
+
+    void teilung()
+    {
+        QCOMPARE(ZAVDiagrammRegeln::Teilung(30), 5.0);
+        QCOMPARE(ZAVDiagrammRegeln::Teilung(3), 0.5);
+        QCOMPARE(ZAVDiagrammRegeln::Teilung(0.001), 0.1);
+        QCOMPARE(ZAVDiagrammRegeln::Teilung(3600), 500.0);
+        QVERIFY(std::isfinite(ZAVDiagrammRegeln::Teilung(1e300)));
+        QCOMPARE(ZAVDiagrammRegeln::Teilung(std::nan("")), 1.0);
+        QCOMPARE(ZAVDiagrammRegeln::Teilung(-5), 1.0);
+    }
+
+    // Few points stay; many keep each column's extremes in order, the peaks included.
+    void ausduennen()
+    {
+        QList<QPointF> wenige = {QPointF(0, 1), QPointF(1, 2), QPointF(2, 3)};
+        QCOMPARE(ZAVDiagrammRegeln::Ausduennen(wenige, 10), wenige);
+
+        QList<QPointF> viele;
+        for (int i = 0; i < 1200; ++i)
+            viele.append(QPointF(i * 0.025, i == 777 ? 500.0 : (i == 333 ? -7.0 : i % 3)));
+        const QList<QPointF> d = ZAVDiagrammRegeln::Ausduennen(viele, 100);
+        QVERIFY(d.size() <= 201);
+        QCOMPARE(d.last(), viele.last());
+        QVERIFY(d.size() >= 100);
+        QVERIFY(d.contains(QPointF(777 * 0.025, 500.0)));
+        QVERIFY(d.contains(QPointF(333 * 0.025, -7.0)));
+        QCOMPARE(d.first(), viele.first());
+        for (int i = 1; i < d.size(); ++i)
+            QVERIFY(d[i].x() > d[i - 1].x());
+    }
+
+    void basisfluss_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fortschritt");
+        QTest::addColumn<bool>("einheit");
+        QTest::newRow("at the maximum") << 23.0 << 23 << "23,0 " << 230 << true;
+        QTest::newRow("above") << 23.1 << 23 << "MAX " << 230 << false;
+        QTest::newRow("low") << 2.0 << 23 << "2,0 " << 20 << true;
+        QTest::newRow("fraction cut") << 12.39 << 23 << "12,4 " << 123 << true;
+    }
+
+    void basisfluss()
+    {
+        QFETCH(double, wert);
+        QFETCH(int, maximum);
+        QFETCH(QString, text);
+        QFETCH(int, fortschritt);
+        QFETCH(bool, einheit);
+        const auto a = ZAVDiagrammRegeln::Basisfluss(wert, maximum, QStringLiteral("max"),
+                                                     QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(a.Text, text);
+        QCOMPARE(a.GaugeMaximum, maximum * 10);
+        QCOMPARE(a.Fortschritt, fortschritt);
+        QCOMPARE(a.EinheitSichtbar, einheit);
+    }
+
+    void sekundenText_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<QString>("deutsch");
+        QTest::addColumn<QString>("englisch");
+        QTest::newRow("whole") << 30000 << "30" << "30";
+        QTest::newRow("half-way to even down") << 12250 << "12,2" << "12.2";
+        QTest::newRow("half-way to even up") << 12350 << "12,4" << "12.4";
+        QTest::newRow("zero") << 0 << "0" << "0";
+        QTest::newRow("rounded") << 1234 << "1,2" << "1.2";
+    }
+
+    void sekundenText()
+    {
+        QFETCH(int, ms);
+        QFETCH(QString, deutsch);
+        QFETCH(QString, englisch);
+        QCOMPARE(ZAVDiagrammRegeln::SekundenText(quint64(ms), QLocale(QLocale::German)), deutsch);
+        QCOMPARE(ZAVDiagrammRegeln::SekundenText(quint64(ms), QLocale(QLocale::English)), englisch);
+    }
+
+    // Exactly 30 000 ms still adds; the first sample after it slides the window.
+    void fensterGrenze()
+    {
+        ZAVMonitoringFenster f;
+        for (quint64 ms = 0; ms < 30000; ms += 100)
+            QVERIFY(!f.Hinzufuegen(ms, 1, 2, 3));
+        QCOMPARE(f.Anzahl(), qsizetype(300));
+        QVERIFY(!f.Hinzufuegen(30000, 1, 2, 3));
+        QCOMPARE(f.Anzahl(), qsizetype(301));
+        QVERIFY(!f.Verschoben());
+        QVERIFY(f.Hinzufuegen(30001, 1, 2, 3));
+        QCOMPARE(f.Anzahl(), qsizetype(301));
+        QVERIFY(f.Verschoben());
+        QCOMPARE(f.Strom().first().x(), 0.1);
+        QCOMPARE(f.Durchfluss().last().x(), 30.001);
+        QCOMPARE(f.Eingangsdruck().size(), qsizetype(301));
+    }
+
+    // The point count of the first 30 s holds whatever the later rate; the averages follow.
+    void fensterZaehltErsteDreissigSekunden()
+    {
+        ZAVMonitoringFenster f;
+        quint64 ms = 0;
+        for (int i = 0; i < 300; ++i, ms += 100)
+            f.Hinzufuegen(ms, 0, 10, 4);
+        for (int i = 0; i < 2000; ++i, ms += 7)
+            f.Hinzufuegen(ms + 30000, 0, 20, 2);
+        QCOMPARE(f.Anzahl(), qsizetype(300));
+        QCOMPARE(f.MittelDurchfluss(), 20.0);
+        QCOMPARE(f.MittelEingangsdruck(), 2.0);
+        QCOMPARE(f.XMaximum(), double(ms - 7 + 30000) / 1000.0);
+        QCOMPARE(f.XMinimum(), f.Strom().first().x());
+
+        // Averages over a window that still holds both levels.
+        ZAVMonitoringFenster g;
+        g.Hinzufuegen(0, 0, 10, 1);
+        g.Hinzufuegen(1000, 0, 20, 3);
+        QCOMPARE(g.MittelDurchfluss(), 15.0);
+        QCOMPARE(g.MittelEingangsdruck(), 2.0);
+        g.Leeren();
+        QCOMPARE(g.Anzahl(), qsizetype(0));
+        QCOMPARE(g.MittelDurchfluss(), 0.0);
+    }
+
+    // Whole series (a loaded log) replace the window and never slide.
+    void ganzeSerien()
+    {
+        ZAVMonitoringFenster f;
+        f.Hinzufuegen(0, 1, 1, 1);
+        QList<QPointF> s;
+        for (int i = 0; i < 5000; ++i)
+            s.append(QPointF(i * 0.1, i % 10));
+        f.Setzen(s, s, s);
+        QCOMPARE(f.Anzahl(), qsizetype(5000));
+        QCOMPARE(f.MittelDurchfluss(), 4.5);
+        QCOMPARE(f.XMaximum(), 499.9);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZAVMonitoringRegeln)
+#include "tst_zavmonitoringregeln.moc"

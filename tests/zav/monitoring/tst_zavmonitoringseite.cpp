@@ -1,0 +1,436 @@
+#include <QDateTimeAxis>
+#include <QLabel>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <QtTest>
+
+#include <cmath>
+
+#include "app/Main.h"
+#include "app/Texte.h"
+#include "zav/link/ZAVTestRegler.h"
+#include "zav/monitoring/ZAV_Monitoring.h"
+
+// Page 40 in a main window without a regulator: layout by width, tile states by link and
+// recording mode, hover, the value line, the charts' rules as the page applies them, and the
+// repaint bound.
+class TestZAVMonitoringSeite : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainForm> form;
+    QPointer<TFrameZAVMonitoring> seite;
+
+    // A page of its own (not through the page switcher), so the link state can be set first.
+    TFrameZAVMonitoring* neueSeite(int verbindungsart, int breite = 800, int hoehe = 480)
+    {
+        delete seite.data();
+        form->ZAVVerbindungsart = verbindungsart;
+        seite = new TFrameZAVMonitoring(form.get());
+        FrameZAVMonitoring = seite;
+        seite->setParent(form->PanelMonitoring);
+        seite->setGeometry(0, 0, breite, hoehe);
+        form->PanelMonitoring->show();
+        seite->show();
+        return seite.data();
+    }
+
+    enum Zustand { Aktiv, Grau, Versteckt };
+    static Zustand zustand(const TKachel* k)
+    {
+        if (k->isHidden())
+            return Versteckt;
+        return k->isEnabled() ? Aktiv : Grau;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        form = ZAVTest::FormErstellen();
+        QVERIFY(form);
+        form->LogDateiname = QStringLiteral("LogFile_20240131_142530");
+    }
+
+    void cleanup()
+    {
+        delete seite.data();
+        form->ZAVVerbindungsart = 0;
+        form->Metrisch = true;
+        form->Shunttyp = 0;
+        form->PanelHinweis->hide();
+        form->PanelTexteingabe->hide();
+        form->TimerDoppelklick.stop();
+    }
+
+    void cleanupTestCase()
+    {
+        form->ZAVVerbindungsart = 0;
+        form.reset();
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("links");
+        QTest::addColumn<bool>("breit");
+        QTest::newRow("800") << 800 << 32 << false;
+        QTest::newRow("1079") << 1079 << 171 << false;
+        QTest::newRow("1080") << 1080 << 16 << true;
+        QTest::newRow("1280") << 1280 << 116 << true;
+    }
+
+    void layout()
+    {
+        QFETCH(int, breite);
+        QFETCH(int, links);
+        QFETCH(bool, breit);
+        TFrameZAVMonitoring* s = neueSeite(1, breite, 481);
+        QCOMPARE(s->PanelDateiname->geometry(), QRect(links, 6, 206, 100));
+        QCOMPARE(s->PanelLogStart->x(), links + 212);
+        QCOMPARE(s->PanelLogStop->x(), links + 212);
+        QCOMPARE(s->PanelLogSpeichern->x(), links + 318);
+        QCOMPARE(s->PanelLogLaden->x(), links + 424);
+        QCOMPARE(s->PanelVerringern->isVisible(), breit);
+        QCOMPARE(s->PanelDurchfluss->isVisible(), breit);
+        QCOMPARE(s->PanelErhoehen->isVisible(), breit);
+        if (breit) {
+            QCOMPARE(s->PanelVerringern->x(), links + 530);
+            QCOMPARE(s->PanelDurchfluss->x(), links + 636);
+            QCOMPARE(s->PanelErhoehen->x(), links + 742);
+            QCOMPARE(s->PanelEinstellungen->x(), links + 848);
+            QCOMPARE(s->PanelHome->x(), links + 954);
+        } else {
+            QCOMPARE(s->PanelEinstellungen->x(), links + 530);
+            QCOMPARE(s->PanelHome->x(), links + 636);
+        }
+        QCOMPARE(s->PanelHome->x(), s->PanelZurueck->x());
+        QVERIFY(s->PanelZurueck->isHidden());
+        QCOMPARE(s->PanelWerte->geometry(), QRect(0, 112, breite, 20));
+        // Half of what is left below the value line each; the odd pixel is lost.
+        QCOMPARE(s->ChartStrom->geometry(), QRect(0, 132, breite, 174));
+        QCOMPARE(s->ChartGas->geometry(), QRect(0, 306, breite, 174));
+    }
+
+    void ohneVerbindung()
+    {
+        TFrameZAVMonitoring* s = neueSeite(0);
+        QVERIFY(!s->PanelDateiname->isEnabled());
+        QCOMPARE(s->LabelDateinameWert->text(), QString());
+        QCOMPARE(zustand(s->PanelLogStart), Grau);
+        QCOMPARE(zustand(s->PanelLogStop), Versteckt);
+        QCOMPARE(zustand(s->PanelLogSpeichern), Grau);
+        QCOMPARE(zustand(s->PanelLogLaden), Aktiv);
+        QVERIFY(!s->PanelErhoehen->isEnabled());
+        QVERIFY(!s->PanelVerringern->isEnabled());
+        QVERIFY(!s->PanelDurchfluss->isEnabled());
+        QVERIFY(s->LabelDurchflussWert->isHidden());
+        QVERIFY(!s->LogOffen());
+        QCOMPARE(s->Berichtstitel(), QStringLiteral("Monitoring ZAV 2"));
+
+        // The value line is never disabled: it opens the file-name prompt.
+        QTest::mouseClick(s->PanelWerte, Qt::LeftButton);
+        QCOMPARE(form->Eingabekontext, 20);
+        QVERIFY(form->PanelMonitoring->isHidden());
+        QVERIFY(!form->PanelTexteingabe->isHidden());
+    }
+
+    void kachelnNachModus_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("stop");
+        QTest::addColumn<int>("speichern");
+        QTest::addColumn<int>("laden");
+        QTest::addColumn<bool>("dateiname");
+        QTest::newRow("idle") << 0 << int(Aktiv) << int(Versteckt) << int(Grau) << int(Aktiv) << true;
+        QTest::newRow("recording") << 1 << int(Versteckt) << int(Aktiv) << int(Grau) << int(Grau) << false;
+        QTest::newRow("stopped") << 3 << int(Aktiv) << int(Versteckt) << int(Aktiv) << int(Aktiv) << true;
+    }
+
+    void kachelnNachModus()
+    {
+        QFETCH(int, modus);
+        QFETCH(int, start);
+        QFETCH(int, stop);
+        QFETCH(int, speichern);
+        QFETCH(int, laden);
+        QFETCH(bool, dateiname);
+        form->ZAVNetVariante = true;
+        TFrameZAVMonitoring* s = neueSeite(1);
+        form->ZAVNetVariante = false;
+        QCOMPARE(s->Berichtstitel(), QStringLiteral("Monitoring ZAV 2 Net"));
+        QCOMPARE(s->LabelDateinameWert->text(), form->LogDateiname);
+        s->LogKachelnSetzen(modus);
+        QCOMPARE(int(zustand(s->PanelLogStart)), start);
+        QCOMPARE(int(zustand(s->PanelLogStop)), stop);
+        QCOMPARE(int(zustand(s->PanelLogSpeichern)), speichern);
+        QCOMPARE(int(zustand(s->PanelLogLaden)), laden);
+        QCOMPARE(s->PanelDateiname->isEnabled(), dateiname);
+        QVERIFY(s->PanelEinstellungen->isEnabled());
+        QVERIFY(s->PanelErhoehen->isEnabled());
+    }
+
+    void markieren()
+    {
+        TFrameZAVMonitoring* s = neueSeite(1);
+        s->LogKachelnSetzen(3);
+        s->Markieren(5);
+        QCOMPARE(s->BeleuchteteKachel(), s->PanelLogSpeichern);
+        QVERIFY(s->PanelLogSpeichern->RahmenOben()->isVisible());
+        s->Markieren(11);
+        QCOMPARE(s->BeleuchteteKachel(), s->PanelHome);
+        QVERIFY(!s->PanelLogSpeichern->RahmenOben()->isVisible());
+        s->Markieren(0);
+        QCOMPARE(s->BeleuchteteKachel(), nullptr);
+        s->Markieren(9);
+        s->Markieren(1);
+        QCOMPARE(s->BeleuchteteKachel(), nullptr);
+    }
+
+    void achsenBeimAufbau_data()
+    {
+        QTest::addColumn<bool>("metrisch");
+        QTest::addColumn<int>("shunttyp");
+        QTest::addColumn<double>("strom");
+        QTest::addColumn<double>("fluss");
+        QTest::addColumn<double>("druck");
+        QTest::addColumn<QString>("flussTitel");
+        QTest::newRow("metric, 150 A") << true << 0 << 165.0 << 22.0 << 6.0 << Texte("LabelDurchflussEinheitLiterProMinute");
+        QTest::newRow("imperial, 300 A") << false << 1 << 330.0 << 46.618 << 87.0
+                                         << Texte("LabelDurchflussEinheitKubikfussProStunde");
+        QTest::newRow("empty slot") << true << 3 << 0.0 << 22.0 << 6.0 << Texte("LabelDurchflussEinheitLiterProMinute");
+        // The mark of a pending choice keeps the slot chosen before, as the current reading does.
+        QTest::newRow("pending shunt choice") << true << 101 << 330.0 << 22.0 << 6.0
+                                              << Texte("LabelDurchflussEinheitLiterProMinute");
+        QTest::newRow("slot out of range") << true << 12 << 0.0 << 22.0 << 6.0
+                                           << Texte("LabelDurchflussEinheitLiterProMinute");
+        QTest::newRow("negative slot") << true << -1 << 0.0 << 22.0 << 6.0
+                                       << Texte("LabelDurchflussEinheitLiterProMinute");
+    }
+
+    void achsenBeimAufbau()
+    {
+        QFETCH(bool, metrisch);
+        QFETCH(int, shunttyp);
+        QFETCH(double, strom);
+        QFETCH(double, fluss);
+        QFETCH(double, druck);
+        QFETCH(QString, flussTitel);
+        form->Metrisch = metrisch;
+        form->Shunttyp = shunttyp;
+        form->ZAVBasisfluss = 20;
+        form->ZAVFlussOffset = 0;
+        TFrameZAVMonitoring* s = neueSeite(1);
+        QVERIFY(s->LiveAnzeige);
+        QCOMPARE(s->AchseStromLinks->max(), strom);
+        QVERIFY(qAbs(s->AchseGasLinks->max() - fluss) < 1e-9);
+        QCOMPARE(s->AchseGasRechts->max(), druck);
+        QCOMPARE(s->AchseGasLinks->titleText(), flussTitel);
+        QCOMPARE(s->ZeitMinimum(), 0.0);
+        QCOMPARE(s->ZeitMaximum(), 30.0);
+
+        // The next poll tick applies the flow-axis rule; a loaded log keeps its axis.
+        form->ZAVGasflussDR = 31;
+        s->DurchflussAchseAnpassen();
+        QVERIFY(qAbs(s->AchseGasLinks->max() - (metrisch ? 50.0 : 50 * 2.119)) < 1e-9);
+        s->DiagrammeSetzen({QPointF(0, 1)}, {QPointF(0, 1)}, {QPointF(0, 1)});
+        QVERIFY(!s->LiveAnzeige);
+        form->ZAVGasflussDR = 0;
+        s->DurchflussAchseAnpassen();
+        QVERIFY(qAbs(s->AchseGasLinks->max() - (metrisch ? 50.0 : 50 * 2.119)) < 1e-9);
+        form->ZAVGasflussDR = 0;
+    }
+
+    // Imperial samples are charted in cf/h and psi, current unchanged; the window and its time axis.
+    void messwerte()
+    {
+        form->Metrisch = false;
+        TFrameZAVMonitoring* s = neueSeite(1);
+        const double start = TMainForm::Tageszahl(QDateTime(QDate(2024, 1, 31), QTime(14, 25, 30)));
+        for (quint64 ms = 0; ms <= 30000; ms += 100)
+            s->MesswertHinzufuegen(start + ms / 86400000.0, ms, 150, 10, 2, 1.5, 24, 20);
+        QTRY_VERIFY(s->Zeichnungen() > 0);
+        QCOMPARE(s->LineSeries1->count(), 301);
+        QCOMPARE(s->LineSeries1->at(0).y(), 150.0);
+        QVERIFY(qAbs(s->Series1->at(0).y() - 21.19) < 1e-9);
+        QCOMPARE(s->Series2->at(0).y(), 29.0);
+        QCOMPARE(s->ZeitachseZustand(), TFrameZAVMonitoring::Zeitachse::Fest);
+        QCOMPARE(s->AchseGasUnten->max(), 30.0);
+        QCOMPARE(s->Series5->count(), 2);
+        QVERIFY(qAbs(s->Series5->at(0).y() - 21.19) < 1e-9);
+
+        s->MesswertHinzufuegen(start + 30001 / 86400000.0, 30001, 150, 10, 2, 1.5, 24, 20);
+        QCOMPARE(s->ZeitachseZustand(), TFrameZAVMonitoring::Zeitachse::Automatisch);
+        const quint64 vorher = s->Zeichnungen();
+        QTRY_VERIFY(s->Zeichnungen() > vorher);
+        QCOMPARE(s->LineSeries1->count(), 301);
+        QCOMPARE(s->ZeitMinimum(), 0.1);
+        QCOMPARE(s->ZeitMaximum(), 30.001);
+        QCOMPARE(s->AchseStromUnten->min(), 0.1);
+        // No log is open: nothing is written, nothing breaks.
+        QCOMPARE(s->Log().Datenzeilen(), quint64(0));
+    }
+
+    // However fast samples come, one repaint takes them all in one replace per series.
+    void zeichenTakt()
+    {
+        TFrameZAVMonitoring* s = neueSeite(1);
+        QTRY_VERIFY(s->Zeichnungen() > 0); // the set-up's own repaint
+        const quint64 vorher = s->Zeichnungen();
+        int hinzugefuegt = 0;
+        QSignalSpy ersetzt(s->LineSeries1, &QXYSeries::pointsReplaced);
+        for (quint64 ms = 0; ms < 20000; ms += 10, ++hinzugefuegt)
+            s->MesswertHinzufuegen(0, ms, 1, 1, 1, 1, 1, 1);
+        QCOMPARE(s->Zeichnungen(), vorher);
+        QTRY_COMPARE(s->Zeichnungen(), vorher + 1);
+        QCOMPARE(ersetzt.count(), 1);
+        QCOMPARE(s->Fenster().Anzahl(), qsizetype(hinzugefuegt));
+        // The chart draws at most two points per pixel column of its plot area.
+        const int spalten = int(s->ChartGas->chart()->plotArea().width());
+        QVERIFY(s->LineSeries1->count() <= 2 * spalten + 1);
+        QVERIFY(s->LineSeries1->count() >= spalten / 2);
+
+        // A hidden page draws nothing; showing it draws the latest state.
+        form->PanelMonitoring->hide();
+        s->MesswertHinzufuegen(0, 20000, 1, 1, 1, 1, 1, 1);
+        QTest::qWait(3 * TFrameZAVMonitoring::ZeichenTaktMs);
+        QCOMPARE(s->Zeichnungen(), vorher + 1);
+        form->PanelMonitoring->show();
+        QTRY_COMPARE(s->Zeichnungen(), vorher + 2);
+        QCOMPARE(s->Fenster().Anzahl(), qsizetype(hinzugefuegt + 1));
+        QCOMPARE(s->LineSeries1->at(s->LineSeries1->count() - 1).x(), 20.0);
+    }
+
+    void uhrzeitmodus()
+    {
+        form->MonitoringZeitstempelRelativ = false;
+        TFrameZAVMonitoring* s = neueSeite(1);
+        form->MonitoringZeitstempelRelativ = true;
+        QVERIFY(s->Uhrzeitmodus());
+        QVERIFY(s->ChartGas->chart()->axes(Qt::Horizontal).contains(s->AchseGasUhrzeit));
+        const QDateTime t0(QDate(2024, 1, 31), QTime(14, 3, 27, 125));
+        const double start = TMainForm::Tageszahl(t0);
+        s->MesswertHinzufuegen(start, 0, 1, 1, 1, 1, 1, 1);
+        s->MesswertHinzufuegen(start + 1500 / 86400000.0, 1500, 1, 1, 1, 1, 1, 1);
+        QTRY_VERIFY(s->Zeichnungen() > 0);
+        QTRY_COMPARE(s->LineSeries1->count(), 2);
+        QCOMPARE(qint64(s->LineSeries1->at(1).x()), t0.toMSecsSinceEpoch() + 1500);
+        QCOMPARE(s->AchseStromUhrzeit->min(), t0);
+        QCOMPARE(s->AchseStromUhrzeit->format(), QStringLiteral("hh:mm:ss"));
+    }
+
+    // A zoom on one chart gives the other the same time range; undo makes both automatic.
+    void zoomKopplung()
+    {
+        TFrameZAVMonitoring* s = neueSeite(1);
+        for (quint64 ms = 0; ms <= 20000; ms += 100)
+            s->MesswertHinzufuegen(0, ms, 1, 1, 1, 1, 1, 1);
+        s->AchseStromUnten->setRange(5, 8);
+        s->ChartZoom(s->ChartStrom);
+        QCOMPARE(s->ZeitachseZustand(), TFrameZAVMonitoring::Zeitachse::Gezoomt);
+        QCOMPARE(s->AchseGasUnten->min(), 5.0);
+        QCOMPARE(s->AchseGasUnten->max(), 8.0);
+        // Within the first 30 s the zoomed range stays while samples arrive.
+        s->MesswertHinzufuegen(0, 20100, 1, 1, 1, 1, 1, 1);
+        QTRY_VERIFY(s->Zeichnungen() > 0);
+        QTest::qWait(2 * TFrameZAVMonitoring::ZeichenTaktMs);
+        QCOMPARE(s->AchseGasUnten->max(), 8.0);
+        s->AchseGasUnten->setRange(2, 3);
+        s->ChartZoom(s->ChartGas);
+        QCOMPARE(s->AchseStromUnten->min(), 2.0);
+        s->ChartUndoZoom();
+        QCOMPARE(s->ZeitachseZustand(), TFrameZAVMonitoring::Zeitachse::Automatisch);
+        QTRY_COMPARE(s->AchseGasUnten->max(), 20.1);
+        QCOMPARE(s->AchseStromUnten->min(), 0.0);
+
+        // The right button of the chart is the undo gesture.
+        s->AchseStromUnten->setRange(5, 8);
+        s->ChartZoom(s->ChartStrom);
+        QTest::mouseClick(s->ChartGas->viewport(), Qt::RightButton);
+        QCOMPARE(s->ZeitachseZustand(), TFrameZAVMonitoring::Zeitachse::Automatisch);
+    }
+
+    void basisflussAnzeige()
+    {
+        TFrameZAVMonitoring* s = neueSeite(1);
+        s->BasisFlussAnzeigen(23, 23);
+        QCOMPARE(s->LabelDurchflussWert->text(), QStringLiteral("23,0 "));
+        QCOMPARE(s->GaugeDurchfluss->Maximum(), 230);
+        QCOMPARE(s->GaugeDurchfluss->Progress(), 230);
+        QVERIFY(!s->LabelDurchflussEinheit->isHidden());
+        s->BasisFlussAnzeigen(23.1, 23);
+        QCOMPARE(s->LabelDurchflussWert->text(), Texte("LabelMax").toUpper() + QLatin1Char(' '));
+        QCOMPARE(s->GaugeDurchfluss->Progress(), 230);
+        QVERIFY(s->LabelDurchflussEinheit->isHidden());
+        s->BasisFlussAnzeigen(11, 23);
+        QCOMPARE(s->LabelDurchflussWert->text(), QStringLiteral("11,0 "));
+        QCOMPARE(s->GaugeDurchfluss->Progress(), 110);
+    }
+
+    // Page 40 as the technician sees it on the 800 x 480 panel; each picture is saved under
+    // <build>/screens. Captions fit their tiles in every state.
+    void bilder_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("relativ");
+        QTest::addColumn<bool>("metrisch");
+        QTest::addColumn<int>("sekunden");
+        QTest::newRow("zav40-idle") << 0 << true << true << 0;
+        QTest::newRow("zav40-recording-seconds") << 1 << true << true << 45;
+        QTest::newRow("zav40-recording-clock") << 1 << false << true << 20;
+        QTest::newRow("zav40-stopped-imperial") << 3 << true << false << 25;
+    }
+
+    void bilder()
+    {
+        QFETCH(int, modus);
+        QFETCH(bool, relativ);
+        QFETCH(bool, metrisch);
+        QFETCH(int, sekunden);
+        form->MonitoringZeitstempelRelativ = relativ;
+        form->Metrisch = metrisch;
+        form->Shunttyp = 0;
+        form->ZAVBasisfluss = 15;
+        form->ZAVFlussOffset = 2;
+        form->ZAVGasflussDR = 10;
+        TFrameZAVMonitoring* s = neueSeite(1);
+        form->MonitoringZeitstempelRelativ = true;
+        form->Metrisch = true;
+        s->LogKachelnSetzen(modus);
+        s->BasisFlussAnzeigen(15, 23);
+        s->DurchflussAchseAnpassen();
+        const double start = TMainForm::Tageszahl(QDateTime(QDate(2024, 1, 31), QTime(14, 3, 27)));
+        for (quint64 ms = 0; ms < quint64(sekunden) * 1000; ms += 25) {
+            const double t = double(ms) / 1000.0;
+            const bool schweissen = std::fmod(t, 12.0) > 3.0;
+            const double strom = schweissen ? 120 + 8 * std::sin(t * 7) : 0;
+            const double fluss = schweissen ? 14 + 0.6 * std::sin(t * 3) : 1.0;
+            s->MesswertHinzufuegen(start + double(ms) / 86400000.0, ms, strom, fluss,
+                                   4.0 - (schweissen ? 0.4 : 0) + 0.05 * std::sin(t), 1.2, 24.1, 23.5);
+        }
+        QTRY_VERIFY(s->Zeichnungen() > 0);
+        QTest::qWait(3 * TFrameZAVMonitoring::ZeichenTaktMs);
+        for (TKachel* k : s->Kacheln()) {
+            if (k->isHidden())
+                continue;
+            const QLabel* l = k->LabelBeschriftung();
+            QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
+        }
+        const QString ordner = qEnvironmentVariable("KTS_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screens");
+        QVERIFY(QDir().mkpath(ordner));
+        QVERIFY(form->grab().save(ordner + QLatin1Char('/') + QLatin1String(QTest::currentDataTag()) + ".png"));
+    }
+
+    void dezimaltrennzeichen()
+    {
+        QCOMPARE(neueSeite(0)->Dezimaltrennzeichen, QStringLiteral(","));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(neueSeite(0)->Dezimaltrennzeichen, QStringLiteral("."));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+};
+
+QTEST_MAIN(TestZAVMonitoringSeite)
+#include "tst_zavmonitoringseite.moc"
