@@ -8,7 +8,8 @@
 #include "app/Texte.h"
 #include "dwu/DWU_Home.h"
 #include "dwu/Dwu_funktionen.h"
-#include "zav/link/SeriellePorts.h"
+#include "link/GemeinsamerPort.h"
+#include "link/SeriellePorts.h"
 
 namespace {
 
@@ -36,16 +37,13 @@ void TMainForm::DWUKomponentenErstellen()
 
     // The port is the regulator's component too; it creates it.
     ZAVKomponentenErstellen();
-    connect(ComPort, &QSerialPort::readyRead, this, [this] {
+    connect(ComPort->port(), &QSerialPort::readyRead, this, [this] {
         if (DWUHaeltPort())
-            DataPacketDWUStringPacket(ComPort->readAll());
+            DataPacketDWUStringPacket(ComPort->port()->readAll());
     });
-    // A vanished device reports its error on every pass of the event loop; closing ends that,
-    // and the open request runs into the time-out as with a silent station.
-    connect(ComPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError fehler) {
-        if (DWUHaeltPort() && ComPort->isOpen()
-            && (fehler == QSerialPort::ReadError || fehler == QSerialPort::ResourceError))
-            ComPort->close();
+    connect(ComPort, &GemeinsamerPort::abgegeben, this, [this](GemeinsamerPort::Halter vorher) {
+        if (vorher == GemeinsamerPort::Halter::Station && DWUVerbindung != 0)
+            DWUPortAbgegeben();
     });
 
     TimerDWUSendetimeout.setTimerType(Qt::PreciseTimer);
@@ -57,7 +55,7 @@ void TMainForm::DWUKomponentenErstellen()
 
 bool TMainForm::DWUHaeltPort() const
 {
-    return DataPacketDWUAktiv && !DataPacketZAVAktiv;
+    return ComPort && ComPort->haelt(GemeinsamerPort::Halter::Station);
 }
 
 void TMainForm::DWUVerbinden(int modus)
@@ -78,13 +76,9 @@ void TMainForm::DWUVerbinden(int modus)
             DWUAntwortAusstehend = false;
             DWUAntwortErwartet = false;
             ++DWUVerbindungsNummer;
-            if (ComPort->isOpen())
-                ComPort->close();
             DWUEmpfang.Zuruecksetzen();
-            DataPacketDWUAktiv = true;
             QString grund;
-            if (!SeriellePorts::Oeffnen(*ComPort, DWUComPort, 38400, &grund)) {
-                DataPacketDWUAktiv = false;
+            if (!ComPort->oeffnen(GemeinsamerPort::Halter::Station, DWUComPort, 38400, &grund)) {
                 DWUVerbindung = 0;
                 Hinweisfrage = 0;
                 HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + grund, false, true, false, false);
@@ -102,9 +96,7 @@ void TMainForm::DWUVerbinden(int modus)
         TimerDWUDatenabfrage.stop();
         StatusZeigen(Texte("LabelNichtVerbunden"), QString());
         // Only the station's own port is closed: a regulator holding it is not cut off.
-        if (DWUHaeltPort() && ComPort->isOpen())
-            ComPort->close();
-        DataPacketDWUAktiv = false;
+        ComPort->schliessen(GemeinsamerPort::Halter::Station);
         DWUEmpfang.Zuruecksetzen();
         DWUVerbindung = 0;
         // Nothing can answer an open request any more: its wait ends with the link.
@@ -126,7 +118,6 @@ void TMainForm::DWUPortAbgegeben()
     // The regulator's connect took the port; its status text stays.
     TimerDWUDatenabfrage.stop();
     TimerDWUSendetimeout.stop();
-    DataPacketDWUAktiv = false;
     DWUVerbindung = 0;
     DWUAntwortAusstehend = false;
     DWUAntwortErwartet = false;
@@ -158,7 +149,7 @@ bool TMainForm::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederh
     DWUKomponentenErstellen();
     const QByteArray rahmen = DWUProtokoll::AnfrageBauen(nutzdaten, anzahl);
 
-    if (DWUVerbindung != 0 && DataPacketZAVAktiv)
+    if (DWUVerbindung != 0 && !DWUHaeltPort())
         DWUPortAbgegeben();
     if (DWUVerbindung == 0) {
         DWUEmpfang.Zuruecksetzen();
@@ -212,8 +203,8 @@ bool TMainForm::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederh
     // transaction's reply may be arriving, and cutting it would cost a resend.
     DWUEmpfang.Zuruecksetzen();
     const quint32 antwortenVorher = DWUAntwortenGezaehlt;
-    if (ComPort->isOpen())
-        ComPort->write(rahmen);
+    if (ComPort->port()->isOpen())
+        ComPort->port()->write(rahmen);
 
     // A resend runs inside the time-out's own event and returns at once, so that the time-out
     // can expire again; the first sending is the one that waits.
@@ -269,7 +260,7 @@ void TMainForm::TimerDWUDatenabfrageTimer()
     TimerDWUDatenabfrage.stop();
     if (DWUVerbindung == 0)
         return;
-    if (DataPacketZAVAktiv) {
+    if (!DWUHaeltPort()) {
         DWUPortAbgegeben();
         return;
     }

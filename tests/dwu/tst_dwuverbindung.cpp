@@ -5,6 +5,7 @@
 #include "DWUTestStation.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "link/GemeinsamerPort.h"
 #include "dwu/DWU_Home.h"
 #include "dwu/DWU_Timing.h"
 #include "dwu/Dwu_funktionen.h"
@@ -41,8 +42,8 @@ private slots:
         QVERIFY(Verbinden(f(), *station));
         QCOMPARE(Status(f()), Texte("LabelVerbunden") + " (USB " + station->ptyPfad.mid(5) + ")");
         QVERIFY(SymbolSichtbar(f()));
-        QVERIFY(f()->ComPort->isOpen());
-        QCOMPARE(f()->ComPort->baudRate(), 38400);
+        QVERIFY(f()->ComPort->port()->isOpen());
+        QCOMPARE(f()->ComPort->port()->baudRate(), 38400);
         QVERIFY(!HinweisSichtbar(f()));
 
         f()->FrameNavigation->LabelRegelungsart->setText("x");
@@ -50,7 +51,7 @@ private slots:
         QCOMPARE(f()->DWUVerbindung, 0);
         QCOMPARE(Status(f()), Texte("LabelNichtVerbunden"));
         QVERIFY(!SymbolSichtbar(f()));
-        QVERIFY(!f()->ComPort->isOpen());
+        QVERIFY(!f()->ComPort->port()->isOpen());
         QVERIFY(f()->FrameNavigation->LabelRegelungsart->text().isEmpty());
         QVERIFY(!f()->TimerDWUDatenabfrage.isActive());
     }
@@ -201,7 +202,7 @@ private slots:
         }
         QVERIFY2(dauer >= 1800 && dauer < 6000, qPrintable(QString::number(dauer)));
         QCOMPARE(f()->DWUVerbindung, 0);
-        QVERIFY(!f()->ComPort->isOpen());
+        QVERIFY(!f()->ComPort->port()->isOpen());
         QVERIFY(!f()->DWUAntwortAusstehend);
         QVERIFY(!f()->TimerDWUSendetimeout.isActive());
         QCOMPARE(Status(f()), Texte("LabelNichtVerbunden"));
@@ -358,19 +359,21 @@ private slots:
 
     void reglerUebernimmtPort()
     {
-        // The regulator's serial connect takes the shared port (its bytes go to its own framing).
-        // The station's link then ends quietly: no write, and the regulator's status stays.
+        // The regulator's serial connect takes the shared port. The station's link then ends
+        // quietly: no write, and the regulator's status stays.
         QVERIFY(Verbinden(f(), *station));
-        f()->DataPacketZAVAktiv = true;
+        QString grund;
+        QVERIFY(f()->ComPort->oeffnen(GemeinsamerPort::Halter::Regler, PortNummer, 115200, &grund));
         f()->FrameNavigation->VerbindungAnzeigen("verbunden (Seriell pts/1)", TFrameNavigation::RSSVGDocumentSeriell);
-        QVERIFY(!DWUZaehlerLesen());
         QCOMPARE(f()->DWUVerbindung, 0);
         QVERIFY(!f()->TimerDWUDatenabfrage.isActive());
+        QVERIFY(!DWUZaehlerLesen());
         QCOMPARE(Status(f()), QStringLiteral("verbunden (Seriell pts/1)"));
-        QVERIFY(f()->ComPort->isOpen());
-        f()->DataPacketZAVAktiv = false;
+        QVERIFY(f()->ComPort->port()->isOpen());
+        QCOMPARE(f()->ComPort->port()->baudRate(), 115200);
         QTest::qWait(100);
         QVERIFY(station->anfragen.isEmpty());
+        f()->ComPort->schliessen(GemeinsamerPort::Halter::Regler);
     }
 
     void seitenZeigenDieWerte()

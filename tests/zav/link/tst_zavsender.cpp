@@ -9,6 +9,8 @@
 #include "app/Main.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
+#include "link/GemeinsamerPort.h"
 #include "zav/ZavSimulator.h"
 
 // The regulator link end to end: the real main form against the simulator over a pseudo-terminal
@@ -169,7 +171,7 @@ private slots:
         QCOMPARE(status(), Texte("LabelNichtVerbunden"));
         QVERIFY(!symbolSichtbar());
         QVERIFY(!form->TimerZAVDatenabfrage.isActive());
-        QVERIFY(!form->ComPort->isOpen());
+        QVERIFY(!form->ComPort->port()->isOpen());
         QCOMPARE(form->ClientSocketZAV->state(), QAbstractSocket::UnconnectedState);
     }
 
@@ -301,7 +303,7 @@ private slots:
         QVERIFY(verbinden(transport));
         sim->verbindungTrennen(); // adapter unplugged or the regulator's socket closed
         if (transport == "pty")
-            QTRY_VERIFY(!form->ComPort->isOpen()); // a dead port is closed at once, not polled
+            QTRY_VERIFY(!form->ComPort->port()->isOpen()); // a dead port is closed at once, not polled
         QTest::qWait(100);
 
         form->ZAVAntwortErwartet = true;
@@ -331,7 +333,7 @@ private slots:
         QCOMPARE(form->ZAVBasisfluss, 15);
         QCOMPARE(form->ZAVWiederholungen, 2);
         QCOMPARE(form->ZAVVerbindungsart, modus(transport));
-        QVERIFY(!form->TimerZAVSendetimeout.isActive());
+        QVERIFY(!form->ZAVAnfragen->zeitlimit().isActive());
         QVERIFY(!hinweisSichtbar());
 
         // Two expiries still count as a healthy link: the disconnect logs out.
@@ -525,7 +527,7 @@ private slots:
         QVERIFY(!form->ZAVAntwortErwartet);
         QVERIFY(!form->ZAVWarteAufAntwort);
         QCOMPARE(form->ZAVWiederholungen, 0);
-        QVERIFY(!form->TimerZAVSendetimeout.isActive());
+        QVERIFY(!form->ZAVAnfragen->zeitlimit().isActive());
         QTest::qWait(100);
         QVERIFY(anfragen.isEmpty());
     }
