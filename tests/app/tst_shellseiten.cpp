@@ -1,4 +1,6 @@
+#include <QDirIterator>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -139,6 +141,33 @@ private slots:
             QVERIFY2(p, name);
             QCOMPARE(p->palette().color(QPalette::Window), TKachel::FarbeFueller);
         }
+    }
+
+    // Every page name the code frees by a literal is registered: a misspelt one would fail only
+    // when its path runs (fatal in the tests), so all of them are checked here.
+    void seitennamenImCodeBekannt()
+    {
+        const QString quelle = qEnvironmentVariable("KTS_SOURCE_DIR");
+        QVERIFY(!quelle.isEmpty());
+        const QRegularExpression aufruf(QStringLiteral(R"re(SeiteFreigeben\((?:QStringLiteral|QLatin1String)\("(\w+)"\))re"));
+        const QRegularExpression liste(QStringLiteral(R"re(\bFreigeben\(\{([^}]*)\}\))re"));
+        const QRegularExpression name(QStringLiteral(R"re("(\w+)")re"));
+        QStringList namen;
+        QDirIterator it(quelle + "/src", {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile datei(it.next());
+            QVERIFY(datei.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(datei.readAll());
+            for (auto m = aufruf.globalMatch(text); m.hasNext();)
+                namen.append(m.next().captured(1));
+            for (auto m = liste.globalMatch(text); m.hasNext();)
+                for (auto n = name.globalMatch(m.next().captured(1)); n.hasNext();)
+                    namen.append(n.next().captured(1));
+        }
+        QVERIFY2(namen.size() > 40, qPrintable(QString::number(namen.size())));
+        for (const QString& n : std::as_const(namen))
+            QVERIFY2(TMainForm::SeitennameBekannt(n), qPrintable(n));
+        QVERIFY(!TMainForm::SeitennameBekannt(QStringLiteral("FrameZAVHomee")));
     }
 
     void seitenRaster()
