@@ -252,27 +252,26 @@ public:
     void ZAVHinweisNachSeitenwechsel(const QString& text);
     void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& aufruf);
 
-    // ---- DWU link (src/dwu) ----
-    // Connects the station's timers and ComPort events; runs once (later calls do nothing).
+    // ---- DWU link (src/dwu); the request engine and the serial port are in src/link ----
+    // Creates the station's request engine and connects its events; runs once (later calls do nothing).
     void DWUKomponentenErstellen();
     // Builds one request frame and writes it. A frame that opens a transaction (DWUAntwortErwartet)
     // returns after the reply was evaluated or the request given up; true when the station
-    // answered. wiederholung: a resend of the send time-out, which never waits.
+    // answered. wiederholung: a copy written without opening or waiting.
     bool DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederholung);
     bool DWUTextSenden(const QString& text, bool wiederholung);
     // Received bytes, each through the receive assembler; every good frame is evaluated.
     void DataPacketDWUStringPacket(const QByteArray& daten);
+    QList<QByteArray> DWURahmenEmpfangen(const QByteArray& daten); // bytes into the assembler, good frames out
     // One reply frame with a correct checksum: ends the transaction, stores, refreshes the pages.
     void DWUAntwortAuswerten(const QByteArray& rahmen);
-    void TimerDWUSendetimeoutTimer();
     void TimerDWUDatenabfrageTimer(); // the poll of the page shown
-    QTimer TimerDWUSendetimeout;      // 500 ms
+    Anfragesteuerung* DWUAnfragen = nullptr; // the station's request engine on ComPort
     QTimer TimerDWUDatenabfrage;      // 200 ms until a station page sets its own interval
     bool DWUKomponentenBereit = false;
     bool DWUHaeltPort() const;        // the station, not the regulator, has the port open
     void DWUPortAbgegeben();          // the regulator took the port: the station's link ends quietly
     void DWUVerbindungVerloren(const char* grundLabel);
-    void DWUAufAntwortWarten(quint32 verbindung);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

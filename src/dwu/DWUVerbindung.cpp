@@ -8,6 +8,7 @@
 #include "app/Texte.h"
 #include "dwu/DWU_Home.h"
 #include "dwu/Dwu_funktionen.h"
+#include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
 #include "link/SeriellePorts.h"
 
@@ -37,18 +38,23 @@ void TMainForm::DWUKomponentenErstellen()
 
     // The port is the regulator's component too; it creates it.
     ZAVKomponentenErstellen();
-    connect(ComPort->port(), &QSerialPort::readyRead, this, [this] {
-        if (DWUHaeltPort())
-            DataPacketDWUStringPacket(ComPort->port()->readAll());
-    });
     connect(ComPort, &GemeinsamerPort::abgegeben, this, [this](GemeinsamerPort::Halter vorher) {
         if (vorher == GemeinsamerPort::Halter::Station && DWUVerbindung != 0)
             DWUPortAbgegeben();
     });
 
-    TimerDWUSendetimeout.setTimerType(Qt::PreciseTimer);
-    TimerDWUSendetimeout.setInterval(500);
-    connect(&TimerDWUSendetimeout, &QTimer::timeout, this, [this] { TimerDWUSendetimeoutTimer(); });
+    DWUAnfragen = new Anfragesteuerung(this);
+    DWUAnfragen->felderBinden({&DWUAntwortAusstehend, &DWUWiederholungen, &DWUOhneAntwort, &DWUVerbindungsNummer});
+    DWUAnfragen->setRahmung([this](const QByteArray& daten) { return DWURahmenEmpfangen(daten); },
+                            [this] { DWUEmpfang.Zuruecksetzen(); });
+    // A stale half frame from before the request would swallow the start of its reply.
+    DWUAnfragen->setLeerenVorJederAnfrage(true);
+    connect(DWUAnfragen, &Anfragesteuerung::antwort, this, [this](const QByteArray& rahmen) { DWUAntwortAuswerten(rahmen); });
+    connect(DWUAnfragen, &Anfragesteuerung::verbindungVerloren, this, [this](Anfragesteuerung::Verlust grund) {
+        DWUVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineAntwort ? "LabelKeineAntwort"
+                                                                                : "LabelKeineVerbindung");
+    });
+
     TimerDWUDatenabfrage.setInterval(200);
     connect(&TimerDWUDatenabfrage, &QTimer::timeout, this, [this] { TimerDWUDatenabfrageTimer(); });
 }
@@ -72,11 +78,8 @@ void TMainForm::DWUVerbinden(int modus)
             if (ZAVVerbindungsart == 1)
                 ZAVVerbinden(0);
             // A reconnect ends what the old link left open.
-            TimerDWUSendetimeout.stop();
-            DWUAntwortAusstehend = false;
+            DWUAnfragen->verbindungEndet();
             DWUAntwortErwartet = false;
-            ++DWUVerbindungsNummer;
-            DWUEmpfang.Zuruecksetzen();
             QString grund;
             if (!ComPort->oeffnen(GemeinsamerPort::Halter::Station, DWUComPort, 38400, &grund)) {
                 DWUVerbindung = 0;
@@ -84,7 +87,7 @@ void TMainForm::DWUVerbinden(int modus)
                 HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + grund, false, true, false, false);
                 StatusZeigen(Texte("LabelNichtVerbunden"), QString());
             } else {
-                DWUOhneAntwort = 0;
+                DWUAnfragen->verbindungBeginnt(ComPort->port());
                 StatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (") + USBBeschriftung() + QLatin1Char(' ')
                                  + SeriellePorts::Anzeigename(DWUComPort) + QLatin1Char(')'),
                              TFrameNavigation::RSSVGDocumentUSB);
@@ -97,13 +100,10 @@ void TMainForm::DWUVerbinden(int modus)
         StatusZeigen(Texte("LabelNichtVerbunden"), QString());
         // Only the station's own port is closed: a regulator holding it is not cut off.
         ComPort->schliessen(GemeinsamerPort::Halter::Station);
-        DWUEmpfang.Zuruecksetzen();
         DWUVerbindung = 0;
         // Nothing can answer an open request any more: its wait ends with the link.
-        TimerDWUSendetimeout.stop();
-        DWUAntwortAusstehend = false;
+        DWUAnfragen->verbindungEndet();
         DWUAntwortErwartet = false;
-        ++DWUVerbindungsNummer;
         if (FrameDWUHome)
             FrameDWUHome->DWULedSetzen(0);
         if (FrameNavigation && FrameNavigation->LabelRegelungsart)
@@ -117,21 +117,9 @@ void TMainForm::DWUPortAbgegeben()
 {
     // The regulator's connect took the port; its status text stays.
     TimerDWUDatenabfrage.stop();
-    TimerDWUSendetimeout.stop();
     DWUVerbindung = 0;
-    DWUAntwortAusstehend = false;
+    DWUAnfragen->verbindungEndet();
     DWUAntwortErwartet = false;
-    ++DWUVerbindungsNummer;
-}
-
-void TMainForm::DWUAufAntwortWarten(quint32 verbindung)
-{
-    // Ends with the reply, the give-up of the time-out, or the end of the link.
-    while (DWUAntwortAusstehend && DWUVerbindung != 0 && DWUVerbindungsNummer == verbindung) {
-        if (!TimerDWUSendetimeout.isActive())
-            TimerDWUSendetimeout.start();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
 }
 
 bool TMainForm::DWUTextSenden(const QString& text, bool wiederholung)
@@ -152,11 +140,8 @@ bool TMainForm::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederh
     if (DWUVerbindung != 0 && !DWUHaeltPort())
         DWUPortAbgegeben();
     if (DWUVerbindung == 0) {
-        DWUEmpfang.Zuruecksetzen();
         DWUAntwortErwartet = false;
-        DWUAntwortAusstehend = false;
-        DWUWiederholungen = 0;
-        TimerDWUSendetimeout.stop();
+        DWUAnfragen->verwerfen();
         return false;
     }
     if (rahmen.isEmpty()) {
@@ -165,86 +150,37 @@ bool TMainForm::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederh
             DWUAntwortErwartet = false;
         return false;
     }
-
-    quint32 verbindung = DWUVerbindungsNummer;
-    if (!wiederholung && DWUAntwortAusstehend) {
-        // One transaction at a time: a second sender waits for the open one.
-        const bool erwartet = DWUAntwortErwartet;
-        DWUAufAntwortWarten(verbindung);
-        if (DWUVerbindung == 0 || DWUVerbindungsNummer != verbindung) {
-            DWUAntwortErwartet = false;
-            return false;
-        }
-        DWUAntwortErwartet = erwartet;
-    }
-
-    if (DWUOhneAntwort++ >= 20) {
-        DWUVerbindungVerloren("LabelKeineVerbindung");
+    if (wiederholung) {
+        DWUAnfragen->nachsenden(rahmen);
         return false;
     }
 
-    bool offen = false;
-    if (!wiederholung) {
-        if (DWUAntwortErwartet) {
-            DWUAntwortErwartet = false;
-            DWUAntwortAusstehend = true;
-            DWUWiederholungen = 0;
-            std::copy(nutzdaten, nutzdaten + anzahl, DWULetzteAnfrage);
-            DWULetzteAnfrageLaenge = quint8(anzahl);
-            if (!TimerDWUSendetimeout.isActive())
-                TimerDWUSendetimeout.start();
-            offen = true;
-        } else {
-            DWUAntwortAusstehend = false;
-        }
+    const bool erwartet = DWUAntwortErwartet;
+    DWUAntwortErwartet = false;
+    if (erwartet) {
+        std::copy(nutzdaten, nutzdaten + anzahl, DWULetzteAnfrage);
+        DWULetzteAnfrageLaenge = quint8(anzahl);
     }
+    return DWUAnfragen->senden(rahmen, erwartet) == Anfragesteuerung::Ergebnis::Beantwortet;
+}
 
-    // Every request starts with an empty assembler. Not before the wait above: the open
-    // transaction's reply may be arriving, and cutting it would cost a resend.
-    DWUEmpfang.Zuruecksetzen();
-    const quint32 antwortenVorher = DWUAntwortenGezaehlt;
-    if (ComPort->port()->isOpen())
-        ComPort->port()->write(rahmen);
-
-    // A resend runs inside the time-out's own event and returns at once, so that the time-out
-    // can expire again; the first sending is the one that waits.
-    if (wiederholung || !offen)
-        return false;
-    DWUAufAntwortWarten(verbindung);
-    return DWUAntwortenGezaehlt != antwortenVorher && DWUVerbindung != 0 && DWUVerbindungsNummer == verbindung;
+QList<QByteArray> TMainForm::DWURahmenEmpfangen(const QByteArray& daten)
+{
+    QList<QByteArray> fertig;
+    for (char c : daten)
+        DWUEmpfang.ByteEmpfangen(quint8(c), &fertig);
+    return fertig;
 }
 
 void TMainForm::DataPacketDWUStringPacket(const QByteArray& daten)
 {
     const quint32 verbindung = DWUVerbindungsNummer;
-    for (char c : daten) {
-        QList<QByteArray> fertig;
-        DWUEmpfang.ByteEmpfangen(quint8(c), &fertig);
-        for (const QByteArray& rahmen : fertig) {
-            // A page refresh may have ended the link; the rest belongs to nobody.
-            if (DWUVerbindungsNummer != verbindung)
-                return;
-            DWUAntwortAuswerten(rahmen);
-        }
+    for (const QByteArray& rahmen : DWURahmenEmpfangen(daten)) {
+        // A page refresh may have ended the link; the rest belongs to nobody.
+        if (DWUVerbindungsNummer != verbindung)
+            return;
+        DWUAntwortAuswerten(rahmen);
     }
-}
-
-void TMainForm::TimerDWUSendetimeoutTimer()
-{
-    if (DWUVerbindung == 0)
-        return;
-    if (!DWUAntwortAusstehend) {
-        // Nothing open: there is no request to send again.
-        TimerDWUSendetimeout.stop();
-        return;
-    }
-    if (DWUWiederholungen++ < 3) {
-        DWUBlockSenden(DWULetzteAnfrage, DWULetzteAnfrageLaenge, true);
-        return;
-    }
-    TimerDWUSendetimeout.stop();
-    DWUAntwortAusstehend = false;
-    DWUVerbindungVerloren("LabelKeineAntwort");
 }
 
 void TMainForm::DWUVerbindungVerloren(const char* grundLabel)

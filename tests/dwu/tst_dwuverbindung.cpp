@@ -5,6 +5,7 @@
 #include "DWUTestStation.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
 #include "dwu/DWU_Home.h"
 #include "dwu/DWU_Timing.h"
@@ -127,7 +128,7 @@ private slots:
         QVERIFY(funktionen[nummer]());
         QCOMPARE(station->anfragen, QStringList{draht});
         QVERIFY(!f()->DWUAntwortAusstehend);
-        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         QCOMPARE(f()->DWUOhneAntwort, 0);
     }
 
@@ -168,7 +169,7 @@ private slots:
         QVERIFY(uhr.elapsed() < 400);
         QVERIFY(!f()->DWUAntwortAusstehend);
         QVERIFY(!f()->DWUAntwortErwartet);
-        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         QTest::qWait(100);
         QVERIFY(station->anfragen.isEmpty());
     }
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(f()->DWUVerbindung, 0);
         QVERIFY(!f()->ComPort->port()->isOpen());
         QVERIFY(!f()->DWUAntwortAusstehend);
-        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         QCOMPARE(Status(f()), Texte("LabelNichtVerbunden"));
         // Home of the family, then the notice on top of it.
         QCOMPARE(f()->AktuelleSeite, 62);
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(station->anfragen, QStringList(3, "CNT"));
         QCOMPARE(f()->DWUVerbindung, 1);
         QCOMPARE(f()->DWUOhneAntwort, 0);
-        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         station->sim.setAntwortNachWiederholungen(0);
         station->leeren();
         QVERIFY(DWUSchrittLesen());
@@ -272,7 +273,7 @@ private slots:
         QVERIFY(!DWUZaehlerLesen());
         QVERIFY(uhr.elapsed() < 450);
         QVERIFY(!f()->DWUAntwortAusstehend);
-        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         QTest::qWait(700);
         QCOMPARE(station->anfragen, QStringList{"CNT"});
         QVERIFY(!HinweisSichtbar(f()));
