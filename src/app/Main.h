@@ -269,7 +269,6 @@ public:
     Anfragesteuerung* DWUAnfragen = nullptr; // the station's request engine on ComPort
     QTimer TimerDWUDatenabfrage;      // 200 ms until a station page sets its own interval
     bool DWUKomponentenBereit = false;
-    bool DWUHaeltPort() const;        // the station, not the regulator, has the port open
     void DWUPortAbgegeben();          // the regulator took the port: the station's link ends quietly
     void DWUVerbindungVerloren(const char* grundLabel);
 

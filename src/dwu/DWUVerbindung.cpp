@@ -59,11 +59,6 @@ void TMainForm::DWUKomponentenErstellen()
     connect(&TimerDWUDatenabfrage, &QTimer::timeout, this, [this] { TimerDWUDatenabfrageTimer(); });
 }
 
-bool TMainForm::DWUHaeltPort() const
-{
-    return ComPort && ComPort->haelt(GemeinsamerPort::Halter::Station);
-}
-
 void TMainForm::DWUVerbinden(int modus)
 {
     DWUKomponentenErstellen();
@@ -137,8 +132,6 @@ bool TMainForm::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederh
     DWUKomponentenErstellen();
     const QByteArray rahmen = DWUProtokoll::AnfrageBauen(nutzdaten, anzahl);
 
-    if (DWUVerbindung != 0 && !DWUHaeltPort())
-        DWUPortAbgegeben();
     if (DWUVerbindung == 0) {
         DWUAntwortErwartet = false;
         DWUAnfragen->verwerfen();
@@ -196,10 +189,6 @@ void TMainForm::TimerDWUDatenabfrageTimer()
     TimerDWUDatenabfrage.stop();
     if (DWUVerbindung == 0)
         return;
-    if (!DWUHaeltPort()) {
-        DWUPortAbgegeben();
-        return;
-    }
     if (DWUAntwortAusstehend || DWUAbfragePause) {
         TimerDWUDatenabfrage.start();
         return;

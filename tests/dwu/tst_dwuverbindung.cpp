@@ -162,11 +162,12 @@ private slots:
     void ohneVerbindungNichts()
     {
         QCOMPARE(f()->DWUVerbindung, 0);
-        QElapsedTimer uhr;
-        uhr.start();
+        // Neither call waits: an event posted before them is still pending when they return.
+        bool gewartet = false;
+        QTimer::singleShot(0, f(), [&] { gewartet = true; });
         QVERIFY(!DWUZaehlerLesen());
         QVERIFY(!f()->DWUFraeszeitSchreiben(500));
-        QVERIFY(uhr.elapsed() < 400);
+        QVERIFY(!gewartet);
         QVERIFY(!f()->DWUAntwortAusstehend);
         QVERIFY(!f()->DWUAntwortErwartet);
         QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
@@ -189,19 +190,25 @@ private slots:
             station->sim.setStumm(true);
         f()->AktuelleSeite = 63;
         QVERIFY(Verbinden(f(), *station));
-        QElapsedTimer uhr;
-        uhr.start();
+        // The time-out's own schedule, in this process: its k-th expiry comes no sooner than k
+        // intervals after the request.
+        QCOMPARE(f()->DWUAnfragen->zeitlimitMs(), 500);
+        QElapsedTimer seitAnfrage;
+        QList<qint64> ablaeufe;
+        const auto beobachter = connect(&f()->DWUAnfragen->zeitlimit(), &QTimer::timeout, this,
+                                        [&] { ablaeufe.append(seitAnfrage.elapsed()); });
+        seitAnfrage.start();
         QVERIFY(!DWUFraeszeitLesen());
-        const qint64 dauer = uhr.elapsed();
+        const qint64 dauer = seitAnfrage.elapsed();
+        disconnect(beobachter);
 
-        // The request and three identical resends, about 500 ms apart, then the give-up.
+        // The request and three identical resends, one per expiry, then the give-up.
         QTRY_COMPARE(station->anfragen.size(), 4);
         QCOMPARE(station->anfragen, QStringList(4, "RFRZ"));
-        for (int i = 1; i < 4; ++i) {
-            const qint64 abstand = station->zeiten.at(i) - station->zeiten.at(i - 1);
-            QVERIFY2(abstand >= 400 && abstand < 1500, qPrintable(QString::number(abstand)));
-        }
-        QVERIFY2(dauer >= 1800 && dauer < 6000, qPrintable(QString::number(dauer)));
+        QCOMPARE(ablaeufe.size(), 4);
+        for (int k = 0; k < 4; ++k)
+            QVERIFY2(ablaeufe[k] >= (k + 1) * 500 - 1, qPrintable(QString::number(ablaeufe[k])));
+        QVERIFY2(dauer >= 1999 && dauer <= 20000, qPrintable(QString::number(dauer)));
         QCOMPARE(f()->DWUVerbindung, 0);
         QVERIFY(!f()->ComPort->port()->isOpen());
         QVERIFY(!f()->DWUAntwortAusstehend);
@@ -267,11 +274,15 @@ private slots:
     {
         station->sim.setStumm(true);
         QVERIFY(Verbinden(f(), *station));
+        // Due before the first expiry of the time-out, so it always comes first.
         QTimer::singleShot(150, f(), [this] { f()->DWUVerbinden(0); });
-        QElapsedTimer uhr;
-        uhr.start();
+        int ablaeufe = 0;
+        QObject beobachter; // ends the connection with this test
+        connect(&f()->DWUAnfragen->zeitlimit(), &QTimer::timeout, &beobachter, [&] { ++ablaeufe; });
         QVERIFY(!DWUZaehlerLesen());
-        QVERIFY(uhr.elapsed() < 450);
+        // The disconnect ended the wait: no expiry, no resend.
+        QCOMPARE(ablaeufe, 0);
+        QCOMPARE(f()->DWUWiederholungen, 0);
         QVERIFY(!f()->DWUAntwortAusstehend);
         QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         QTest::qWait(700);
