@@ -1,5 +1,6 @@
 #include <QDirIterator>
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -168,6 +169,26 @@ private slots:
         for (const QString& n : std::as_const(namen))
             QVERIFY2(TMainForm::SeitennameBekannt(n), qPrintable(n));
         QVERIFY(!TMainForm::SeitennameBekannt(QStringLiteral("FrameZAVHomee")));
+    }
+
+    // A name no frame is registered under stops the run (checked in a child process of this test).
+    void falscherSeitennameIstFatal()
+    {
+        if (qEnvironmentVariableIsSet("KTS_FALSCHER_SEITENNAME")) {
+            form->SeiteFreigeben(QStringLiteral("FrameZAVHomee"));
+            QFAIL("not stopped");
+        }
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("KTS_FALSCHER_SEITENNAME"), QStringLiteral("1"));
+        umgebung.insert(QStringLiteral("KTS_STRENG"), QStringLiteral("1"));
+        kind.setProcessEnvironment(umgebung);
+        kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("falscherSeitennameIstFatal")});
+        QVERIFY(kind.waitForFinished(60000));
+        const QByteArray ausgabe = kind.readAllStandardOutput() + kind.readAllStandardError();
+        QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(ausgabe.contains("FrameZAVHomee"), ausgabe.constData());
+        QVERIFY(!ausgabe.contains("not stopped"));
     }
 
     void seitenRaster()
