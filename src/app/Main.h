@@ -22,6 +22,8 @@ class TFrameNavigation;
 class TFrameHinweis;
 class TFrameTexteingabe;
 class TFormSplash;
+class GemeinsamerPort;
+class Anfragesteuerung;
 
 // The one main window. It owns all program state as plain records (settings, device values) and
 // the panels that host the pages; every tile reports a command code to BefehlAusfuehren.
@@ -66,9 +68,11 @@ public:
     void HoverAufheben(const QString& name);
     void AlleSeitenFreigeben(const QStringList& ausser);
     void MonitoringPanelZeigen();
-    // Frees one page frame by the name of its global ("FrameQYNJobFensterStickout"); names of
-    // frames not built (yet) are skipped.
+    // Frees one page frame by the name of its global ("FrameQYNJobFensterStickout"); frames not
+    // built (yet) are skipped. A name no frame is registered under is a fault: fatal in a debug
+    // build and in the tests.
     void SeiteFreigeben(const QString& global);
+    static bool SeitennameBekannt(const QString& global);
 
     // ---- shell: notice panel and text entry (src/app/Hinweis.cpp, src/app/Texteingabe.cpp) ----
     void HinweisAnzeigen(const QString& text, bool ok, bool abbrechen, bool ja, bool nein);
@@ -242,31 +246,27 @@ public:
     TFrameHinweis* FrameHinweis = nullptr;
     TFrameTexteingabe* FrameTexteingabe = nullptr;
 
-    // ---- ZAV link (src/zav/link) ----
+    // ---- ZAV link (src/zav/link); the request engine and the serial port are in src/link ----
     // Creates the link's components and connects their events; runs once (later calls do nothing).
     void ZAVKomponentenErstellen();
     // Sends one request (without CR) and returns when its reply was parsed, it was given up or
-    // dropped, or at once when no reply is awaited. ohneWarten: a resend of the send time-out.
+    // dropped, or at once when no reply is awaited. ohneWarten: a copy written without opening or
+    // waiting (the engine resends by itself).
     void ZAVBefehlSenden(const QString& text, bool ohneWarten);
     // One received line without its line end: record, acknowledgement, notice, page refreshes.
     void ZAVAntwortAuswerten(const QString& zeile);
-    void ComPortZAVLesen();                                // ComPort readyRead while the regulator holds it
-    void DataPacketZAVStringPacket(const QByteArray& zeile); // one serial line, line end removed
-    void ClientSocketZAVRead();                            // socket readyRead
-    void TimerZAVSendetimeoutTimer();
+    void DataPacketZAVStringPacket(const QByteArray& zeile); // one line (serial or TCP), line end removed
     void TimerZAVWartenNachAusschaltenTimer();
     // The poll (ZAVPolling.cpp): login, control mode and the queries of the page shown.
     void TimerZAVDatenabfrageTimer();
     int MonitoringAbfrageIndex = 0; // slow channel of the next serial monitoring tick, 0..2; never reset
 
-    QSerialPort* ComPort = nullptr;       // the one serial port, shared with the cleaning station
+    GemeinsamerPort* ComPort = nullptr;        // the one serial port, shared with the cleaning station
+    Anfragesteuerung* ZAVAnfragen = nullptr;   // the regulator's request engine on ComPort or the socket
     QTcpSocket* ClientSocketZAV = nullptr;
-    QTimer TimerZAVSendetimeout;          // 500 ms
     QTimer TimerZAVDatenabfrage;          // polling; TimerZAVDatenabfrageTimer in ZAVPolling.cpp
     QTimer TimerZAVWartenNachAusschalten; // 4000 ms: end of the send block after "on 0"
-    bool DataPacketZAVAktiv = false;      // ComPort's bytes go to the regulator's line framing
-    ZAVZeilenpuffer DataPacketZAV;        // serial line framing
-    ZAVZeilenpuffer ClientSocketZAVPuffer; // TCP line framing: a read is not a line
+    ZAVZeilenpuffer DataPacketZAV;        // line framing of the link (serial or TCP: a read is not a line)
     static constexpr quint16 ZAVTcpPortStandard = 2222; // KTS_ZAV_TCP_PORT overrides it
     static int ZAVTcpVerbindungsTimeoutMs;              // bound of the TCP connect
 
@@ -281,31 +281,27 @@ public:
     void ZAVVerbindungsfehler(const QString& grund);
     void ZAVVerbindungsstatusZeigen(const QString& text, const QString& symbol);
     void ZAVHinweisNachSeitenwechsel(const QString& text);
-    void ZAVAufAntwortWarten(quint32 verbindung);
     void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& aufruf);
 
-    // ---- DWU link (src/dwu) ----
-    // Connects the station's timers and ComPort events; runs once (later calls do nothing).
+    // ---- DWU link (src/dwu); the request engine and the serial port are in src/link ----
+    // Creates the station's request engine and connects its events; runs once (later calls do nothing).
     void DWUKomponentenErstellen();
     // Builds one request frame and writes it. A frame that opens a transaction (DWUAntwortErwartet)
     // returns after the reply was evaluated or the request given up; true when the station
-    // answered. wiederholung: a resend of the send time-out, which never waits.
+    // answered. wiederholung: a copy written without opening or waiting.
     bool DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederholung);
     bool DWUTextSenden(const QString& text, bool wiederholung);
     // Received bytes, each through the receive assembler; every good frame is evaluated.
     void DataPacketDWUStringPacket(const QByteArray& daten);
+    QList<QByteArray> DWURahmenEmpfangen(const QByteArray& daten); // bytes into the assembler, good frames out
     // One reply frame with a correct checksum: ends the transaction, stores, refreshes the pages.
     void DWUAntwortAuswerten(const QByteArray& rahmen);
-    void TimerDWUSendetimeoutTimer();
     void TimerDWUDatenabfrageTimer(); // the poll of the page shown
-    QTimer TimerDWUSendetimeout;      // 500 ms
+    Anfragesteuerung* DWUAnfragen = nullptr; // the station's request engine on ComPort
     QTimer TimerDWUDatenabfrage;      // 200 ms until a station page sets its own interval
-    bool DataPacketDWUAktiv = false;  // ComPort's bytes go to the station's assembler
     bool DWUKomponentenBereit = false;
-    bool DWUHaeltPort() const;        // the station, not the regulator, has the port open
     void DWUPortAbgegeben();          // the regulator took the port: the station's link ends quietly
     void DWUVerbindungVerloren(const char* grundLabel);
-    void DWUAufAntwortWarten(quint32 verbindung);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

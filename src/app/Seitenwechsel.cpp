@@ -190,11 +190,28 @@ const FrameEintrag* EintragZu(const QString& global)
     return nullptr;
 }
 
-// Frees the named frames in the given order; names of frames that do not exist yet are skipped.
+// A name the registry does not know is a fault in the code that would leave a stale page
+// behind unnoticed: it stops a debug build and every test run (KTS_STRENG, set by ctest).
+const FrameEintrag* BekannterEintrag(const QString& global)
+{
+    const FrameEintrag* e = EintragZu(global);
+    if (!e) {
+        qCritical("No page frame is registered as \"%s\"", qPrintable(global));
+#ifndef QT_NO_DEBUG
+        qFatal("Unknown page frame name \"%s\"", qPrintable(global));
+#else
+        if (qEnvironmentVariableIsSet("KTS_STRENG"))
+            qFatal("Unknown page frame name \"%s\"", qPrintable(global));
+#endif
+    }
+    return e;
+}
+
+// Frees the named frames in the given order; frames not built (yet) are skipped.
 void Freigeben(std::initializer_list<const char*> globals)
 {
     for (const char* g : globals)
-        if (const FrameEintrag* e = EintragZu(QString::fromLatin1(g)); e && e->freigeben)
+        if (const FrameEintrag* e = BekannterEintrag(QString::fromLatin1(g)); e && e->freigeben)
             e->freigeben();
 }
 
@@ -202,8 +219,13 @@ void Freigeben(std::initializer_list<const char*> globals)
 
 void TMainForm::SeiteFreigeben(const QString& global)
 {
-    if (const FrameEintrag* e = EintragZu(global); e && e->freigeben)
+    if (const FrameEintrag* e = BekannterEintrag(global); e && e->freigeben)
         e->freigeben();
+}
+
+bool TMainForm::SeitennameBekannt(const QString& global)
+{
+    return EintragZu(global) != nullptr;
 }
 
 void TMainForm::AlleSeitenFreigeben(const QStringList& ausser)

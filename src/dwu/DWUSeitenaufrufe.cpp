@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "link/Anfragesteuerung.h"
 
 #include "dwu/DWUAntwortDecoder.h"
 #include "dwu/DWU_EinstellungenEndschalter.h"
@@ -8,9 +9,8 @@
 void TMainForm::DWUAntwortAuswerten(const QByteArray& rahmen)
 {
     // Every valid reply ends the open transaction, whatever it carries.
-    DWUOhneAntwort = 0;
-    TimerDWUSendetimeout.stop();
-    DWUAntwortAusstehend = false;
+    DWUKomponentenErstellen();
+    DWUAnfragen->beantwortet();
     ++DWUAntwortenGezaehlt;
 
     const DWUAuswertung a = DWUAntwortDekodieren(rahmen, *this);

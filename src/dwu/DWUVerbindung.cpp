@@ -8,7 +8,9 @@
 #include "app/Texte.h"
 #include "dwu/DWU_Home.h"
 #include "dwu/Dwu_funktionen.h"
-#include "zav/link/SeriellePorts.h"
+#include "link/Anfragesteuerung.h"
+#include "link/GemeinsamerPort.h"
+#include "link/SeriellePorts.h"
 
 namespace {
 
@@ -45,28 +47,25 @@ void TMainForm::DWUKomponentenErstellen()
 
     // The port is the regulator's component too; it creates it.
     ZAVKomponentenErstellen();
-    connect(ComPort, &QSerialPort::readyRead, this, [this] {
-        if (DWUHaeltPort())
-            DataPacketDWUStringPacket(ComPort->readAll());
-    });
-    // A vanished device reports its error on every pass of the event loop; closing ends that,
-    // and the open request runs into the time-out as with a silent station.
-    connect(ComPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError fehler) {
-        if (DWUHaeltPort() && ComPort->isOpen()
-            && (fehler == QSerialPort::ReadError || fehler == QSerialPort::ResourceError))
-            ComPort->close();
+    connect(ComPort, &GemeinsamerPort::abgegeben, this, [this](GemeinsamerPort::Halter vorher) {
+        if (vorher == GemeinsamerPort::Halter::Station && DWUVerbindung != 0)
+            DWUPortAbgegeben();
     });
 
-    TimerDWUSendetimeout.setTimerType(Qt::PreciseTimer);
-    TimerDWUSendetimeout.setInterval(500);
-    connect(&TimerDWUSendetimeout, &QTimer::timeout, this, [this] { TimerDWUSendetimeoutTimer(); });
+    DWUAnfragen = new Anfragesteuerung(this);
+    DWUAnfragen->felderBinden({&DWUAntwortAusstehend, &DWUWiederholungen, &DWUOhneAntwort, &DWUVerbindungsNummer});
+    DWUAnfragen->setRahmung([this](const QByteArray& daten) { return DWURahmenEmpfangen(daten); },
+                            [this] { DWUEmpfang.Zuruecksetzen(); });
+    // A stale half frame from before the request would swallow the start of its reply.
+    DWUAnfragen->setLeerenVorJederAnfrage(true);
+    connect(DWUAnfragen, &Anfragesteuerung::antwort, this, [this](const QByteArray& rahmen) { DWUAntwortAuswerten(rahmen); });
+    connect(DWUAnfragen, &Anfragesteuerung::verbindungVerloren, this, [this](Anfragesteuerung::Verlust grund) {
+        DWUVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineAntwort ? "LabelKeineAntwort"
+                                                                                : "LabelKeineVerbindung");
+    });
+
     TimerDWUDatenabfrage.setInterval(200);
     connect(&TimerDWUDatenabfrage, &QTimer::timeout, this, [this] { TimerDWUDatenabfrageTimer(); });
-}
-
-bool TMainForm::DWUHaeltPort() const
-{
-    return DataPacketDWUAktiv && !DataPacketZAVAktiv;
 }
 
 void TMainForm::DWUVerbinden(int modus)
@@ -87,23 +86,16 @@ void TMainForm::DWUVerbinden(int modus)
             if (ZAVVerbindungsart == 1)
                 ZAVVerbinden(0);
             // A reconnect ends what the old link left open.
-            TimerDWUSendetimeout.stop();
-            DWUAntwortAusstehend = false;
+            DWUAnfragen->verbindungEndet();
             DWUAntwortErwartet = false;
-            ++DWUVerbindungsNummer;
-            if (ComPort->isOpen())
-                ComPort->close();
-            DWUEmpfang.Zuruecksetzen();
-            DataPacketDWUAktiv = true;
             QString grund;
-            if (!SeriellePorts::Oeffnen(*ComPort, DWUComPort, 38400, &grund)) {
-                DataPacketDWUAktiv = false;
+            if (!ComPort->oeffnen(GemeinsamerPort::Halter::Station, DWUComPort, 38400, &grund)) {
                 DWUVerbindung = 0;
                 Hinweisfrage = 0;
                 HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + grund, false, true, false, false);
                 StatusZeigen(Texte("LabelNichtVerbunden"), QString());
             } else {
-                DWUOhneAntwort = 0;
+                DWUAnfragen->verbindungBeginnt(ComPort->port());
                 DWUVerbindung = 1;
                 DWUVerbindungsstatusZeigen();
                 TimerDWUDatenabfrage.start();
@@ -113,16 +105,11 @@ void TMainForm::DWUVerbinden(int modus)
         TimerDWUDatenabfrage.stop();
         StatusZeigen(Texte("LabelNichtVerbunden"), QString());
         // Only the station's own port is closed: a regulator holding it is not cut off.
-        if (DWUHaeltPort() && ComPort->isOpen())
-            ComPort->close();
-        DataPacketDWUAktiv = false;
-        DWUEmpfang.Zuruecksetzen();
+        ComPort->schliessen(GemeinsamerPort::Halter::Station);
         DWUVerbindung = 0;
         // Nothing can answer an open request any more: its wait ends with the link.
-        TimerDWUSendetimeout.stop();
-        DWUAntwortAusstehend = false;
+        DWUAnfragen->verbindungEndet();
         DWUAntwortErwartet = false;
-        ++DWUVerbindungsNummer;
         if (FrameDWUHome)
             FrameDWUHome->DWULedSetzen(0);
         if (FrameNavigation && FrameNavigation->LabelRegelungsart)
@@ -136,22 +123,9 @@ void TMainForm::DWUPortAbgegeben()
 {
     // The regulator's connect took the port; its status text stays.
     TimerDWUDatenabfrage.stop();
-    TimerDWUSendetimeout.stop();
-    DataPacketDWUAktiv = false;
     DWUVerbindung = 0;
-    DWUAntwortAusstehend = false;
+    DWUAnfragen->verbindungEndet();
     DWUAntwortErwartet = false;
-    ++DWUVerbindungsNummer;
-}
-
-void TMainForm::DWUAufAntwortWarten(quint32 verbindung)
-{
-    // Ends with the reply, the give-up of the time-out, or the end of the link.
-    while (DWUAntwortAusstehend && DWUVerbindung != 0 && DWUVerbindungsNummer == verbindung) {
-        if (!TimerDWUSendetimeout.isActive())
-            TimerDWUSendetimeout.start();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
 }
 
 bool TMainForm::DWUTextSenden(const QString& text, bool wiederholung)
@@ -169,14 +143,9 @@ bool TMainForm::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederh
     DWUKomponentenErstellen();
     const QByteArray rahmen = DWUProtokoll::AnfrageBauen(nutzdaten, anzahl);
 
-    if (DWUVerbindung != 0 && DataPacketZAVAktiv)
-        DWUPortAbgegeben();
     if (DWUVerbindung == 0) {
-        DWUEmpfang.Zuruecksetzen();
         DWUAntwortErwartet = false;
-        DWUAntwortAusstehend = false;
-        DWUWiederholungen = 0;
-        TimerDWUSendetimeout.stop();
+        DWUAnfragen->verwerfen();
         return false;
     }
     if (rahmen.isEmpty()) {
@@ -185,86 +154,37 @@ bool TMainForm::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederh
             DWUAntwortErwartet = false;
         return false;
     }
-
-    quint32 verbindung = DWUVerbindungsNummer;
-    if (!wiederholung && DWUAntwortAusstehend) {
-        // One transaction at a time: a second sender waits for the open one.
-        const bool erwartet = DWUAntwortErwartet;
-        DWUAufAntwortWarten(verbindung);
-        if (DWUVerbindung == 0 || DWUVerbindungsNummer != verbindung) {
-            DWUAntwortErwartet = false;
-            return false;
-        }
-        DWUAntwortErwartet = erwartet;
-    }
-
-    if (DWUOhneAntwort++ >= 20) {
-        DWUVerbindungVerloren("LabelKeineVerbindung");
+    if (wiederholung) {
+        DWUAnfragen->nachsenden(rahmen);
         return false;
     }
 
-    bool offen = false;
-    if (!wiederholung) {
-        if (DWUAntwortErwartet) {
-            DWUAntwortErwartet = false;
-            DWUAntwortAusstehend = true;
-            DWUWiederholungen = 0;
-            std::copy(nutzdaten, nutzdaten + anzahl, DWULetzteAnfrage);
-            DWULetzteAnfrageLaenge = quint8(anzahl);
-            if (!TimerDWUSendetimeout.isActive())
-                TimerDWUSendetimeout.start();
-            offen = true;
-        } else {
-            DWUAntwortAusstehend = false;
-        }
+    const bool erwartet = DWUAntwortErwartet;
+    DWUAntwortErwartet = false;
+    if (erwartet) {
+        std::copy(nutzdaten, nutzdaten + anzahl, DWULetzteAnfrage);
+        DWULetzteAnfrageLaenge = quint8(anzahl);
     }
+    return DWUAnfragen->senden(rahmen, erwartet) == Anfragesteuerung::Ergebnis::Beantwortet;
+}
 
-    // Every request starts with an empty assembler. Not before the wait above: the open
-    // transaction's reply may be arriving, and cutting it would cost a resend.
-    DWUEmpfang.Zuruecksetzen();
-    const quint32 antwortenVorher = DWUAntwortenGezaehlt;
-    if (ComPort->isOpen())
-        ComPort->write(rahmen);
-
-    // A resend runs inside the time-out's own event and returns at once, so that the time-out
-    // can expire again; the first sending is the one that waits.
-    if (wiederholung || !offen)
-        return false;
-    DWUAufAntwortWarten(verbindung);
-    return DWUAntwortenGezaehlt != antwortenVorher && DWUVerbindung != 0 && DWUVerbindungsNummer == verbindung;
+QList<QByteArray> TMainForm::DWURahmenEmpfangen(const QByteArray& daten)
+{
+    QList<QByteArray> fertig;
+    for (char c : daten)
+        DWUEmpfang.ByteEmpfangen(quint8(c), &fertig);
+    return fertig;
 }
 
 void TMainForm::DataPacketDWUStringPacket(const QByteArray& daten)
 {
     const quint32 verbindung = DWUVerbindungsNummer;
-    for (char c : daten) {
-        QList<QByteArray> fertig;
-        DWUEmpfang.ByteEmpfangen(quint8(c), &fertig);
-        for (const QByteArray& rahmen : fertig) {
-            // A page refresh may have ended the link; the rest belongs to nobody.
-            if (DWUVerbindungsNummer != verbindung)
-                return;
-            DWUAntwortAuswerten(rahmen);
-        }
+    for (const QByteArray& rahmen : DWURahmenEmpfangen(daten)) {
+        // A page refresh may have ended the link; the rest belongs to nobody.
+        if (DWUVerbindungsNummer != verbindung)
+            return;
+        DWUAntwortAuswerten(rahmen);
     }
-}
-
-void TMainForm::TimerDWUSendetimeoutTimer()
-{
-    if (DWUVerbindung == 0)
-        return;
-    if (!DWUAntwortAusstehend) {
-        // Nothing open: there is no request to send again.
-        TimerDWUSendetimeout.stop();
-        return;
-    }
-    if (DWUWiederholungen++ < 3) {
-        DWUBlockSenden(DWULetzteAnfrage, DWULetzteAnfrageLaenge, true);
-        return;
-    }
-    TimerDWUSendetimeout.stop();
-    DWUAntwortAusstehend = false;
-    DWUVerbindungVerloren("LabelKeineAntwort");
 }
 
 void TMainForm::DWUVerbindungVerloren(const char* grundLabel)
@@ -280,10 +200,6 @@ void TMainForm::TimerDWUDatenabfrageTimer()
     TimerDWUDatenabfrage.stop();
     if (DWUVerbindung == 0 || ComPortBeimFlashtool)
         return;
-    if (DataPacketZAVAktiv) {
-        DWUPortAbgegeben();
-        return;
-    }
     if (DWUAntwortAusstehend || DWUAbfragePause) {
         TimerDWUDatenabfrage.start();
         return;

@@ -8,7 +8,7 @@
 
 #include "app/Main.h"
 #include "app/Texte.h"
-#include "zav/link/SeriellePorts.h"
+#include "link/SeriellePorts.h"
 #include "zav/pages/ZAV_Verbindung.h"
 
 QPointer<TFrameDWUVerbindung> FrameDWUVerbindung;
@@ -58,17 +58,7 @@ void TFrameDWUVerbindung::DWUSchnittstellenSuchen()
 
 bool TFrameDWUVerbindung::DWUSchnittstelleAuswaehlen(int port)
 {
-    if (port == 0 || StringGridCOMPorts->Zeilennummer(0) == 0)
-        return false;
-    for (int zeile = 0; zeile < StringGridCOMPorts->Zeilenanzahl(); ++zeile) {
-        if (StringGridCOMPorts->Zeilennummer(zeile) == port) {
-            // The current row again raises no select event.
-            if (zeile != StringGridCOMPorts->AktuelleZeile())
-                StringGridCOMPorts->AktuelleZeileSetzen(zeile);
-            return true;
-        }
-    }
-    return false;
+    return StringGridCOMPorts->NummerWaehlen(port);
 }
 
 void TFrameDWUVerbindung::StringGridCOMPortsSelectCell(int nummer)
@@ -79,16 +69,12 @@ void TFrameDWUVerbindung::StringGridCOMPortsSelectCell(int nummer)
 
 void TFrameDWUVerbindung::PanelCOMHochMouseUp()
 {
-    const int zeile = StringGridCOMPorts->AktuelleZeile();
-    if (zeile > 0)
-        StringGridCOMPorts->AktuelleZeileSetzen(zeile - 1);
+    StringGridCOMPorts->ZeileHoch();
 }
 
 void TFrameDWUVerbindung::PanelCOMRunterMouseUp()
 {
-    const int zeile = StringGridCOMPorts->AktuelleZeile();
-    if (StringGridCOMPorts->Zeilennummer(0) != 0 && zeile < StringGridCOMPorts->Zeilenanzahl() - 1)
-        StringGridCOMPorts->AktuelleZeileSetzen(zeile + 1);
+    StringGridCOMPorts->ZeileRunter();
 }
 
 void TFrameDWUVerbindung::FrameResize()

@@ -1,4 +1,7 @@
+#include <QDirIterator>
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -139,6 +142,53 @@ private slots:
             QVERIFY2(p, name);
             QCOMPARE(p->palette().color(QPalette::Window), TKachel::FarbeFueller);
         }
+    }
+
+    // Every page name the code frees by a literal is registered: a misspelt one would fail only
+    // when its path runs (fatal in the tests), so all of them are checked here.
+    void seitennamenImCodeBekannt()
+    {
+        const QString quelle = qEnvironmentVariable("KTS_SOURCE_DIR");
+        QVERIFY(!quelle.isEmpty());
+        const QRegularExpression aufruf(QStringLiteral(R"re(SeiteFreigeben\((?:QStringLiteral|QLatin1String)\("(\w+)"\))re"));
+        const QRegularExpression liste(QStringLiteral(R"re(\bFreigeben\(\{([^}]*)\}\))re"));
+        const QRegularExpression name(QStringLiteral(R"re("(\w+)")re"));
+        QStringList namen;
+        QDirIterator it(quelle + "/src", {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile datei(it.next());
+            QVERIFY(datei.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(datei.readAll());
+            for (auto m = aufruf.globalMatch(text); m.hasNext();)
+                namen.append(m.next().captured(1));
+            for (auto m = liste.globalMatch(text); m.hasNext();)
+                for (auto n = name.globalMatch(m.next().captured(1)); n.hasNext();)
+                    namen.append(n.next().captured(1));
+        }
+        QVERIFY2(namen.size() > 40, qPrintable(QString::number(namen.size())));
+        for (const QString& n : std::as_const(namen))
+            QVERIFY2(TMainForm::SeitennameBekannt(n), qPrintable(n));
+        QVERIFY(!TMainForm::SeitennameBekannt(QStringLiteral("FrameZAVHomee")));
+    }
+
+    // A name no frame is registered under stops the run (checked in a child process of this test).
+    void falscherSeitennameIstFatal()
+    {
+        if (qEnvironmentVariableIsSet("KTS_FALSCHER_SEITENNAME")) {
+            form->SeiteFreigeben(QStringLiteral("FrameZAVHomee"));
+            QFAIL("not stopped");
+        }
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("KTS_FALSCHER_SEITENNAME"), QStringLiteral("1"));
+        umgebung.insert(QStringLiteral("KTS_STRENG"), QStringLiteral("1"));
+        kind.setProcessEnvironment(umgebung);
+        kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("falscherSeitennameIstFatal")});
+        QVERIFY(kind.waitForFinished(60000));
+        const QByteArray ausgabe = kind.readAllStandardOutput() + kind.readAllStandardError();
+        QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(ausgabe.contains("FrameZAVHomee"), ausgabe.constData());
+        QVERIFY(!ausgabe.contains("not stopped"));
     }
 
     void seitenRaster()

@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
 #include "dwu/DWU_Einstellungen.h"
 #include "dwu/DWU_EinstellungenDWU.h"
 #include "dwu/DWU_EinstellungenEndschalter.h"
@@ -14,7 +15,7 @@
 #include "dwu/DWU_Timing.h"
 #include "dwu/DWU_Verbindung.h"
 #include "dwu/DwuSimulator.h"
-#include "zav/link/SeriellePorts.h"
+#include "link/SeriellePorts.h"
 #include "zav/pages/ZAV_Seitenmuster.h"
 #include "zav/pages/ZAV_Verbindung.h"
 
@@ -46,6 +47,31 @@ private:
         form->AktuelleSeite = seite;
         form->FrameAnzeigen(seite);
         QCoreApplication::processEvents();
+    }
+
+    // A link only in the record: pages and cases see it, but the request engine is on no device,
+    // so every request a page sends is dropped at once instead of waiting for a station that is
+    // not there (its give-up would bring the home page in the middle of a test).
+    void nurImDatensatz(int verbindung)
+    {
+        form->DWUVerbindung = verbindung;
+        QVERIFY(!form->DWUAnfragen || !form->DWUAnfragen->verbunden());
+    }
+
+    // The frame of a station page, by name.
+    static TSeitenFrame* seitenFrame(int seite)
+    {
+        switch (seite) {
+        case 62: return FrameDWUHome.data();
+        case 63: return FrameDWUTiming.data();
+        case 64: return FrameDWUEinstellungen.data();
+        case 65: return FrameDWUEinstellungenSoftware.data();
+        case 66: return FrameDWUVerbindung.data();
+        case 67: return FrameDWUEinstellungenDWU.data();
+        case 68: return FrameDWUEinstellungenWartung.data();
+        case 69: return FrameDWUEinstellungenEndschalter.data();
+        default: return nullptr;
+        }
     }
 
     static QColor farbe(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
@@ -111,7 +137,7 @@ private slots:
         QFETCH(bool, konfiguration);
         QFETCH(bool, schwarz);
         form->Benutzerlevel = level;
-        form->DWUVerbindung = verbindung;
+        nurImDatensatz(verbindung);
         bauen(62);
         TFrameDWUHome* h = FrameDWUHome.data();
         QVERIFY(h);
@@ -139,7 +165,7 @@ private slots:
     void homeTrennenLeert()
     {
         form->Benutzerlevel = 1;
-        form->DWUVerbindung = 1;
+        nurImDatensatz(1);
         bauen(62);
         TFrameDWUHome* h = FrameDWUHome.data();
         h->DWUSchrittAnzeigen(7, 23, 0, 2, 0);
@@ -207,7 +233,7 @@ private slots:
         QFETCH(bool, start);
         QFETCH(bool, timing);
         form->Benutzerlevel = 1;
-        form->DWUVerbindung = 1;
+        nurImDatensatz(1);
         bauen(62);
         TFrameDWUHome* h = FrameDWUHome.data();
         auto stama = [h](int s) {
@@ -245,7 +271,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, lampe);
         QFETCH(bool, blinkt);
-        form->DWUVerbindung = 1;
+        nurImDatensatz(1);
         bauen(62);
         TFrameDWUHome* h = FrameDWUHome.data();
         h->DWUSchrittAnzeigen(0, 23, 0, 1, quint8(status));
@@ -255,7 +281,7 @@ private slots:
 
     void homeBlinken()
     {
-        form->DWUVerbindung = 1;
+        nurImDatensatz(1);
         bauen(62);
         TFrameDWUHome* h = FrameDWUHome.data();
         h->DWULedSetzen(4);
@@ -277,7 +303,7 @@ private slots:
     void homeZyklenUndZaehler()
     {
         form->Benutzerlevel = 1;
-        form->DWUVerbindung = 1;
+        nurImDatensatz(1);
         bauen(62);
         TFrameDWUHome* h = FrameDWUHome.data();
         QCOMPARE(h->LabelGutWert->text(), QStringLiteral("0"));
@@ -307,7 +333,7 @@ private slots:
     {
         QFETCH(bool, startFrei);
         QFETCH(bool, davStart);
-        form->DWUVerbindung = 1;
+        nurImDatensatz(1);
         bauen(62);
         TFrameDWUHome* h = FrameDWUHome.data();
         h->DWUStartFreigeben(startFrei);
@@ -321,7 +347,7 @@ private slots:
     // Level 0 connected: the refresh disables the configuration, the first step display enables it.
     void homeKonfigurationLevel0()
     {
-        form->DWUVerbindung = 1;
+        nurImDatensatz(1);
         bauen(62);
         TFrameDWUHome* h = FrameDWUHome.data();
         QVERIFY(!h->PanelKonfiguration->isEnabled());
@@ -374,13 +400,12 @@ private slots:
         QFETCH(int, code);
         TFrameDWUVerbindung::PortsSuchen = [] { return QList<int>{}; };
         form->Benutzerlevel = 3;
-        form->DWUVerbindung = 1;
+        nurImDatensatz(1);
         bauen(seite);
-        TSeitenFrame* frame = nullptr;
-        for (TSeitenFrame* f : form->PanelMain->findChildren<TSeitenFrame*>(QString(), Qt::FindDirectChildrenOnly))
-            if (f->isVisible())
-                frame = f;
+        QCOMPARE(form->AktuelleSeite, seite);
+        TSeitenFrame* frame = seitenFrame(seite);
         QVERIFY(frame);
+        QVERIFY(frame->isVisible());
         TKachel* k = frame->Kachel(kachel);
         QVERIFY(k);
         QCOMPARE(k->HoverIndex(), index);
@@ -416,13 +441,12 @@ private slots:
         QFETCH(QString, kachel);
         QFETCH(int, ziel);
         form->Benutzerlevel = 2;
-        form->DWUVerbindung = 1;
+        nurImDatensatz(1);
         bauen(seite);
-        TSeitenFrame* frame = nullptr;
-        for (TSeitenFrame* f : form->PanelMain->findChildren<TSeitenFrame*>(QString(), Qt::FindDirectChildrenOnly))
-            if (f->isVisible())
-                frame = f;
+        QCOMPARE(form->AktuelleSeite, seite);
+        TSeitenFrame* frame = seitenFrame(seite);
         QVERIFY(frame);
+        QVERIFY(frame->isVisible());
         loslassen(frame->Kachel(kachel));
         QCOMPARE(form->AktuelleSeite, ziel);
         form->TimerMenu.stop();
@@ -542,7 +566,7 @@ private slots:
         QFETCH(bool, frei);
         QFETCH(bool, fueller);
         form->Benutzerlevel = level;
-        form->DWUVerbindung = verbindung;
+        nurImDatensatz(verbindung);
         bauen(seite);
         TSeitenFrame* frame = seite == 64 ? static_cast<TSeitenFrame*>(FrameDWUEinstellungen.data())
                               : seite == 65 ? static_cast<TSeitenFrame*>(FrameDWUEinstellungenSoftware.data())

@@ -5,6 +5,8 @@
 #include "DWUTestStation.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "link/Anfragesteuerung.h"
+#include "link/GemeinsamerPort.h"
 #include "dwu/DWU_Home.h"
 #include "dwu/DWU_Timing.h"
 #include "dwu/Dwu_funktionen.h"
@@ -41,8 +43,8 @@ private slots:
         QVERIFY(Verbinden(f(), *station));
         QCOMPARE(Status(f()), Texte("LabelVerbunden") + " (USB " + station->ptyPfad.mid(5) + ")");
         QVERIFY(SymbolSichtbar(f()));
-        QVERIFY(f()->ComPort->isOpen());
-        QCOMPARE(f()->ComPort->baudRate(), 38400);
+        QVERIFY(f()->ComPort->port()->isOpen());
+        QCOMPARE(f()->ComPort->port()->baudRate(), 38400);
         QVERIFY(!HinweisSichtbar(f()));
 
         f()->FrameNavigation->LabelRegelungsart->setText("x");
@@ -50,7 +52,7 @@ private slots:
         QCOMPARE(f()->DWUVerbindung, 0);
         QCOMPARE(Status(f()), Texte("LabelNichtVerbunden"));
         QVERIFY(!SymbolSichtbar(f()));
-        QVERIFY(!f()->ComPort->isOpen());
+        QVERIFY(!f()->ComPort->port()->isOpen());
         QVERIFY(f()->FrameNavigation->LabelRegelungsart->text().isEmpty());
         QVERIFY(!f()->TimerDWUDatenabfrage.isActive());
     }
@@ -126,7 +128,7 @@ private slots:
         QVERIFY(funktionen[nummer]());
         QCOMPARE(station->anfragen, QStringList{draht});
         QVERIFY(!f()->DWUAntwortAusstehend);
-        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         QCOMPARE(f()->DWUOhneAntwort, 0);
     }
 
@@ -160,14 +162,15 @@ private slots:
     void ohneVerbindungNichts()
     {
         QCOMPARE(f()->DWUVerbindung, 0);
-        QElapsedTimer uhr;
-        uhr.start();
+        // Neither call waits: an event posted before them is still pending when they return.
+        bool gewartet = false;
+        QTimer::singleShot(0, f(), [&] { gewartet = true; });
         QVERIFY(!DWUZaehlerLesen());
         QVERIFY(!f()->DWUFraeszeitSchreiben(500));
-        QVERIFY(uhr.elapsed() < 400);
+        QVERIFY(!gewartet);
         QVERIFY(!f()->DWUAntwortAusstehend);
         QVERIFY(!f()->DWUAntwortErwartet);
-        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         QTest::qWait(100);
         QVERIFY(station->anfragen.isEmpty());
     }
@@ -187,23 +190,29 @@ private slots:
             station->sim.setStumm(true);
         f()->AktuelleSeite = 63;
         QVERIFY(Verbinden(f(), *station));
-        QElapsedTimer uhr;
-        uhr.start();
+        // The time-out's own schedule, in this process: its k-th expiry comes no sooner than k
+        // intervals after the request.
+        QCOMPARE(f()->DWUAnfragen->zeitlimitMs(), 500);
+        QElapsedTimer seitAnfrage;
+        QList<qint64> ablaeufe;
+        const auto beobachter = connect(&f()->DWUAnfragen->zeitlimit(), &QTimer::timeout, this,
+                                        [&] { ablaeufe.append(seitAnfrage.elapsed()); });
+        seitAnfrage.start();
         QVERIFY(!DWUFraeszeitLesen());
-        const qint64 dauer = uhr.elapsed();
+        const qint64 dauer = seitAnfrage.elapsed();
+        disconnect(beobachter);
 
-        // The request and three identical resends, about 500 ms apart, then the give-up.
+        // The request and three identical resends, one per expiry, then the give-up.
         QTRY_COMPARE(station->anfragen.size(), 4);
         QCOMPARE(station->anfragen, QStringList(4, "RFRZ"));
-        for (int i = 1; i < 4; ++i) {
-            const qint64 abstand = station->zeiten.at(i) - station->zeiten.at(i - 1);
-            QVERIFY2(abstand >= 400 && abstand < 1500, qPrintable(QString::number(abstand)));
-        }
-        QVERIFY2(dauer >= 1800 && dauer < 6000, qPrintable(QString::number(dauer)));
+        QCOMPARE(ablaeufe.size(), 4);
+        for (int k = 0; k < 4; ++k)
+            QVERIFY2(ablaeufe[k] >= (k + 1) * 500 - 1, qPrintable(QString::number(ablaeufe[k])));
+        QVERIFY2(dauer >= 1999 && dauer <= 20000, qPrintable(QString::number(dauer)));
         QCOMPARE(f()->DWUVerbindung, 0);
-        QVERIFY(!f()->ComPort->isOpen());
+        QVERIFY(!f()->ComPort->port()->isOpen());
         QVERIFY(!f()->DWUAntwortAusstehend);
-        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         QCOMPARE(Status(f()), Texte("LabelNichtVerbunden"));
         // Home of the family, then the notice on top of it.
         QCOMPARE(f()->AktuelleSeite, 62);
@@ -225,7 +234,7 @@ private slots:
         QCOMPARE(station->anfragen, QStringList(3, "CNT"));
         QCOMPARE(f()->DWUVerbindung, 1);
         QCOMPARE(f()->DWUOhneAntwort, 0);
-        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         station->sim.setAntwortNachWiederholungen(0);
         station->leeren();
         QVERIFY(DWUSchrittLesen());
@@ -265,13 +274,17 @@ private slots:
     {
         station->sim.setStumm(true);
         QVERIFY(Verbinden(f(), *station));
+        // Due before the first expiry of the time-out, so it always comes first.
         QTimer::singleShot(150, f(), [this] { f()->DWUVerbinden(0); });
-        QElapsedTimer uhr;
-        uhr.start();
+        int ablaeufe = 0;
+        QObject beobachter; // ends the connection with this test
+        connect(&f()->DWUAnfragen->zeitlimit(), &QTimer::timeout, &beobachter, [&] { ++ablaeufe; });
         QVERIFY(!DWUZaehlerLesen());
-        QVERIFY(uhr.elapsed() < 450);
+        // The disconnect ended the wait: no expiry, no resend.
+        QCOMPARE(ablaeufe, 0);
+        QCOMPARE(f()->DWUWiederholungen, 0);
         QVERIFY(!f()->DWUAntwortAusstehend);
-        QVERIFY(!f()->TimerDWUSendetimeout.isActive());
+        QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         QTest::qWait(700);
         QCOMPARE(station->anfragen, QStringList{"CNT"});
         QVERIFY(!HinweisSichtbar(f()));
@@ -358,19 +371,21 @@ private slots:
 
     void reglerUebernimmtPort()
     {
-        // The regulator's serial connect takes the shared port (its bytes go to its own framing).
-        // The station's link then ends quietly: no write, and the regulator's status stays.
+        // The regulator's serial connect takes the shared port. The station's link then ends
+        // quietly: no write, and the regulator's status stays.
         QVERIFY(Verbinden(f(), *station));
-        f()->DataPacketZAVAktiv = true;
+        QString grund;
+        QVERIFY(f()->ComPort->oeffnen(GemeinsamerPort::Halter::Regler, PortNummer, 115200, &grund));
         f()->FrameNavigation->VerbindungAnzeigen("verbunden (Seriell pts/1)", TFrameNavigation::RSSVGDocumentSeriell);
-        QVERIFY(!DWUZaehlerLesen());
         QCOMPARE(f()->DWUVerbindung, 0);
         QVERIFY(!f()->TimerDWUDatenabfrage.isActive());
+        QVERIFY(!DWUZaehlerLesen());
         QCOMPARE(Status(f()), QStringLiteral("verbunden (Seriell pts/1)"));
-        QVERIFY(f()->ComPort->isOpen());
-        f()->DataPacketZAVAktiv = false;
+        QVERIFY(f()->ComPort->port()->isOpen());
+        QCOMPARE(f()->ComPort->port()->baudRate(), 115200);
         QTest::qWait(100);
         QVERIFY(station->anfragen.isEmpty());
+        f()->ComPort->schliessen(GemeinsamerPort::Halter::Regler);
     }
 
     void seitenZeigenDieWerte()

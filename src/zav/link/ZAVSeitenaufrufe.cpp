@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "link/Anfragesteuerung.h"
 
 #include <QLabel>
 
@@ -192,7 +193,7 @@ void TMainForm::ZAVAntwortAuswerten(const QString& zeile)
 {
     const ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(*this, *this, zeile);
     if (r.quittiert)
-        TimerZAVSendetimeout.stop();
+        ZAVAnfragen->beantwortet();
     for (const ZAVSeitenaufruf& a : r.aufrufe)
         ZAVSeitenaufrufAusfuehren(a);
     if (r.hatHinweis()) {

@@ -8,8 +8,10 @@
 #include <QLabel>
 
 #include "app/Navigation.h"
+#include "link/Anfragesteuerung.h"
+#include "link/GemeinsamerPort.h"
 #include "app/Texte.h"
-#include "zav/link/SeriellePorts.h"
+#include "link/SeriellePorts.h"
 #include "zav/link/Zav_funktionen.h"
 #include "zav/pages/ZAV_Home.h"
 
@@ -57,29 +59,39 @@ void TMainForm::ZAVKomponentenErstellen()
     ZAVKomponentenBereit = true;
 
     if (!ComPort)
-        ComPort = new QSerialPort(this);
-    // The cleaning station shares the port; only the family that holds it takes the bytes.
-    connect(ComPort, &QSerialPort::readyRead, this, [this] {
-        if (DataPacketZAVAktiv)
-            ComPortZAVLesen();
-    });
-    // A device that went away (adapter unplugged, peer closed) reports its read error again on
-    // every pass of the event loop; closing the port ends that. The open request then runs into
-    // the send time-out, which drops the link as for a silent regulator.
-    connect(ComPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError fehler) {
-        if (DataPacketZAVAktiv && ComPort->isOpen()
-            && (fehler == QSerialPort::ReadError || fehler == QSerialPort::ResourceError))
-            ComPort->close();
+        ComPort = new GemeinsamerPort(this);
+    // The cleaning station's connect took the port: the regulator's serial link ends without a
+    // log-out (the port no longer reaches the regulator).
+    connect(ComPort, &GemeinsamerPort::abgegeben, this, [this](GemeinsamerPort::Halter vorher) {
+        if (vorher == GemeinsamerPort::Halter::Regler && ZAVVerbindungsart == 1) {
+            ZAVOhneAbmeldung = true;
+            ZAVVerbinden(0);
+        }
     });
 
     ClientSocketZAV = new QTcpSocket(this);
-    connect(ClientSocketZAV, &QTcpSocket::readyRead, this, [this] { ClientSocketZAVRead(); });
 
-    // Precise: a coarse timer may end the 4 s send block or the 500 ms time-out up to 5 % early.
-    TimerZAVSendetimeout.setTimerType(Qt::PreciseTimer);
+    ZAVAnfragen = new Anfragesteuerung(this);
+    ZAVAnfragen->felderBinden({&ZAVWarteAufAntwort, &ZAVWiederholungen, &ZAVUnbeantwortet, &ZAVVerbindungsNummer});
+    ZAVAnfragen->setRahmung([this](const QByteArray& daten) { return DataPacketZAV.hinzufuegen(daten); },
+                            [this] { DataPacketZAV.leeren(); });
+    ZAVAnfragen->setSperre([this] { return ZAVSendenGesperrt; });
+    connect(ZAVAnfragen, &Anfragesteuerung::antwort, this, [this](const QByteArray& zeile) {
+        DataPacketZAVStringPacket(zeile);
+    });
+    connect(ZAVAnfragen, &Anfragesteuerung::verbindungVerloren, this, [this](Anfragesteuerung::Verlust grund) {
+        if (grund == Anfragesteuerung::Verlust::KeineVerbindung) {
+            ZAVVerbindungVerloren("LabelKeineVerbindung");
+            return;
+        }
+        ZAVAenderungenOffen = false;
+        // A disconnect waiting for this request ends the link itself, without the home page.
+        if (!ZAVTrennungLaeuft)
+            ZAVVerbindungVerloren("LabelKeineAntwort");
+    });
+
+    // Precise: a coarse timer may end the 4 s send block up to 5 % early.
     TimerZAVWartenNachAusschalten.setTimerType(Qt::PreciseTimer);
-    TimerZAVSendetimeout.setInterval(500);
-    connect(&TimerZAVSendetimeout, &QTimer::timeout, this, [this] { TimerZAVSendetimeoutTimer(); });
     TimerZAVDatenabfrage.setInterval(200);
     connect(&TimerZAVDatenabfrage, &QTimer::timeout, this, [this] { TimerZAVDatenabfrageTimer(); });
     TimerZAVWartenNachAusschalten.setInterval(4000);
@@ -109,7 +121,7 @@ void TMainForm::ZAVVerbindungsstatusZeigen(const QString& text, const QString& s
 void TMainForm::ZAVTrennen()
 {
     TimerZAVDatenabfrage.stop();
-    TimerZAVSendetimeout.stop();
+    ZAVAnfragen->zeitlimit().stop();
     ZAVVerbindungsstatusZeigen(Texte("LabelNichtVerbunden"), QString());
 
     const bool gesund = ZAVVerbindungsart != 0 && ZAVAntwortErhalten && ZAVWiederholungen <= 2
@@ -120,10 +132,10 @@ void TMainForm::ZAVTrennen()
             // The open request goes on under the send time-out, so this wait ends with its reply
             // or with its give-up; a give-up here leaves the rest of the disconnect to this call.
             ZAVTrennungLaeuft = true;
-            TimerZAVSendetimeout.start();
-            ZAVAufAntwortWarten(ZAVVerbindungsNummer);
+            ZAVAnfragen->zeitlimit().start();
+            ZAVAnfragen->warten();
             ZAVTrennungLaeuft = false;
-            TimerZAVSendetimeout.stop();
+            ZAVAnfragen->zeitlimit().stop();
         }
         // A request given up during the wait leaves the link unfit for the log-out.
         if (ZAVVerbindungsart != 0 && ZAVWiederholungen <= 2)
@@ -131,28 +143,18 @@ void TMainForm::ZAVTrennen()
     }
 
     // The serial port is closed only when the regulator holds it: the cleaning station may be
-    // using it, and disconnecting the regulator must not cut the station off.
-    // Requests without a reply ("reset", "on 0") may still sit in the write buffer: send them
-    // before the link goes.
-    if (DataPacketZAVAktiv || ZAVVerbindungsart == 1) {
-        if (ComPort->isOpen()) {
-            ComPort->flush();
-            ComPort->close();
-        }
-    }
-    DataPacketZAVAktiv = false;
-    DataPacketZAV.leeren();
+    // using it, and disconnecting the regulator must not cut the station off. Requests without a
+    // reply ("reset", "on 0") may still sit in the write buffer: they go out before the link does.
+    ComPort->schliessen(GemeinsamerPort::Halter::Regler);
     if (ClientSocketZAV->state() != QAbstractSocket::UnconnectedState) {
         ClientSocketZAV->flush();
         ClientSocketZAV->abort();
     }
-    ClientSocketZAVPuffer.leeren();
 
     ZAVVerbindungsart = 0;
     ZAVAktiveGasart = -1;
-    // Nothing can answer an open request any more; a wait for it ends with the link.
-    ZAVWarteAufAntwort = false;
-    ++ZAVVerbindungsNummer;
+    // Ends the wait for an open request and clears the line framing.
+    ZAVAnfragen->verbindungEndet();
     ZAVHomeLEDGrau();
     if (FrameNavigation && FrameNavigation->LabelRegelungsart)
         FrameNavigation->LabelRegelungsart->setText(QString());
@@ -176,24 +178,18 @@ void TMainForm::ZAVVerbindenSeriell()
         return;
     }
 
-    if (ComPort->isOpen())
-        ComPort->close();
-    DataPacketZAV.leeren();
-    DataPacketZAVAktiv = true;
     QString grund;
-    if (!SeriellePorts::Oeffnen(*ComPort, ZAVComPort, 115200, &grund)) {
-        DataPacketZAVAktiv = false;
+    if (!ComPort->oeffnen(GemeinsamerPort::Halter::Regler, ZAVComPort, 115200, &grund)) {
         ZAVVerbindungsfehler(grund);
         return;
     }
 
     ZAVAntwortErhalten = false;
-    ZAVUnbeantwortet = 0;
+    ZAVAnfragen->verbindungBeginnt(ComPort->port());
     ZAVVerbindungsstatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (") + SeriellBeschriftung()
                                    + QLatin1Char(' ') + SeriellePorts::Anzeigename(ZAVComPort) + QLatin1Char(')'),
                                TFrameNavigation::RSSVGDocumentSeriell);
     ZAVVerbindungsart = 1;
-    ++ZAVVerbindungsNummer;
 
     ZAVUpdateNacharbeitenAufrufen();
     ZAVBenutzerlevelAnmelden(2);
@@ -213,7 +209,6 @@ void TMainForm::ZAVVerbindenTCP()
 
     if (ClientSocketZAV->state() != QAbstractSocket::UnconnectedState)
         ClientSocketZAV->abort();
-    ClientSocketZAVPuffer.leeren();
 
     // An address only, no name lookup.
     QHostAddress adresse;
@@ -255,11 +250,10 @@ void TMainForm::ZAVVerbindenTCP()
     }
 
     ZAVAntwortErhalten = false;
-    ZAVUnbeantwortet = 0;
+    ZAVAnfragen->verbindungBeginnt(ClientSocketZAV);
     ZAVVerbindungsstatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (IP:") + ZAVIPAdresse + QLatin1Char(')'),
                                TFrameNavigation::RSSVGDocumentEthernet);
     ZAVVerbindungsart = 2;
-    ++ZAVVerbindungsNummer;
 
     ZAVBenutzerlevelAnmelden(2);
     ZAVGeraetepasswortLesen();

@@ -5,7 +5,7 @@
 
 #include "app/Main.h"
 #include "app/Texte.h"
-#include "zav/link/SeriellePorts.h"
+#include "link/SeriellePorts.h"
 
 QPointer<TFrameZAVVerbindung> FrameZAVVerbindung;
 
@@ -52,6 +52,33 @@ void TPortliste::AktuelleZeileSetzen(int zeile)
     update();
     if (ZeileGewaehlt)
         ZeileGewaehlt(m_nummern.value(zeile));
+}
+
+void TPortliste::ZeileHoch()
+{
+    if (m_aktuell > 0)
+        AktuelleZeileSetzen(m_aktuell - 1);
+}
+
+void TPortliste::ZeileRunter()
+{
+    if (Zeilennummer(0) != 0 && m_aktuell < Zeilenanzahl() - 1)
+        AktuelleZeileSetzen(m_aktuell + 1);
+}
+
+bool TPortliste::NummerWaehlen(int nummer)
+{
+    if (nummer == 0 || Zeilennummer(0) == 0)
+        return false;
+    for (int zeile = 0; zeile < Zeilenanzahl(); ++zeile) {
+        if (m_nummern.value(zeile) == nummer) {
+            // The current row again raises no select event.
+            if (zeile != m_aktuell)
+                AktuelleZeileSetzen(zeile);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TPortliste::ZeilenhoeheSetzen(int hoehe)
@@ -220,16 +247,7 @@ void TFrameZAVVerbindung::SchnittstellenSuchen()
 
 bool TFrameZAVVerbindung::SchnittstelleAuswaehlen(int port)
 {
-    if (StringGridCOMPorts->Zeilentext(0).isEmpty())
-        return false;
-    bool gefunden = false;
-    for (int zeile = 0; zeile < StringGridCOMPorts->Zeilenanzahl(); ++zeile) {
-        if (port != 0 && StringGridCOMPorts->Zeilennummer(zeile) == port) {
-            StringGridCOMPorts->AktuelleZeileSetzen(zeile);
-            gefunden = true;
-        }
-    }
-    return gefunden;
+    return StringGridCOMPorts->NummerWaehlen(port);
 }
 
 void TFrameZAVVerbindung::StringGridCOMPortsSelectCell(int nummer)
@@ -240,16 +258,12 @@ void TFrameZAVVerbindung::StringGridCOMPortsSelectCell(int nummer)
 
 void TFrameZAVVerbindung::PanelCOMHochMouseUp()
 {
-    const int zeile = StringGridCOMPorts->AktuelleZeile();
-    if (zeile > 0)
-        StringGridCOMPorts->AktuelleZeileSetzen(zeile - 1);
+    StringGridCOMPorts->ZeileHoch();
 }
 
 void TFrameZAVVerbindung::PanelCOMRunterMouseUp()
 {
-    const int zeile = StringGridCOMPorts->AktuelleZeile();
-    if (!StringGridCOMPorts->Zeilentext(0).isEmpty() && zeile < StringGridCOMPorts->Zeilenanzahl() - 1)
-        StringGridCOMPorts->AktuelleZeileSetzen(zeile + 1);
+    StringGridCOMPorts->ZeileRunter();
 }
 
 void TFrameZAVVerbindung::InnenAnordnen()

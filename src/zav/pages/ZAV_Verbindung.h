@@ -51,6 +51,12 @@ public:
     // Makes the row current (raises ZeileGewaehlt) and scrolls it into view.
     void AktuelleZeileSetzen(int zeile);
     int ObersteZeile() const { return m_oben; }
+    // The up and down tiles of both connection pages: one row at a time, nothing past the ends
+    // and nothing on the "Keiner" row.
+    void ZeileHoch();
+    void ZeileRunter();
+    // Makes the row of a port number current; false when no row holds it (or the number is 0).
+    bool NummerWaehlen(int nummer);
 
     void ZeilenhoeheSetzen(int hoehe);
     int Zeilenhoehe() const { return m_zeilenhoehe; }

@@ -10,6 +10,9 @@
 #include <cmath>
 #include <type_traits>
 
+#include "link/Anfragesteuerung.h"
+#include "link/GemeinsamerPort.h"
+
 #include "app/Main.h"
 #include "app/Texte.h"
 #include "zav/link/Zav_funktionen.h"
@@ -316,13 +319,13 @@ void TZAVKalibrierablauf::KalibrierSchritt()
     case 10:
         f->ZAVAbfragePause = true;
         // A poll request may still be open; the restart must not cut it off.
-        f->ZAVAufAntwortWarten(verbindung);
+        f->ZAVAnfragen->warten();
         if (!weiter())
             return;
         ZAVNeustarten();
         if (!weiter())
             return;
-        f->TimerZAVSendetimeout.stop();
+        f->ZAVAnfragen->zeitlimit().stop();
         f->TimerZAVDatenabfrage.stop();
         TimerResetWarten.start(m_zeiten.NeustartWarten);
         Timeout(m_zeiten.NeustartTimeout);
@@ -462,8 +465,8 @@ void TZAVKalibrierablauf::KalibrierTimeout()
             return;
         // "reset" must be on the wire before the pause, or it would leave together with the next
         // request and the restarting regulator would miss that one.
-        if (f->ComPort && f->ComPort->isOpen())
-            f->ComPort->flush();
+        if (f->ComPort && f->ComPort->port()->isOpen())
+            f->ComPort->port()->flush();
         if (f->ClientSocketZAV)
             f->ClientSocketZAV->flush();
         // The regulator needs the time to come back; this pause deliberately takes no taps.

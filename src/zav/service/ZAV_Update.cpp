@@ -9,7 +9,8 @@
 #include "app/Main.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
-#include "zav/link/SeriellePorts.h"
+#include "link/SeriellePorts.h"
+#include "link/GemeinsamerPort.h"
 #include "zav/service/ZAVUpdateRegeln.h"
 
 QPointer<TFrameZAVUpdate> FrameZAVUpdate;
@@ -165,12 +166,11 @@ void TMainForm::FlashtoolPortUebernehmen(bool an)
 {
     if (an) {
         // Whoever holds the port lets it go before the tool opens it.
-        if (DWUHaeltPort())
+        if (ComPort->haelt(GemeinsamerPort::Halter::Station))
             DWUVerbinden(0);
-        if (ZAVVerbindungsart == 1 || DataPacketZAVAktiv)
+        if (ZAVVerbindungsart == 1 || ComPort->haelt(GemeinsamerPort::Halter::Regler))
             ZAVVerbinden(0);
-        if (ComPort && ComPort->isOpen())
-            ComPort->close();
+        ComPort->schliessen(ComPort->halter());
     }
     ComPortBeimFlashtool = an;
     // Leaving the page would kill the tool in the middle of writing the flash.

@@ -263,6 +263,12 @@ private slots:
         form->TimerZAVDatenabfrage.setInterval(300);
         form->TimerZAVDatenabfrage.start();
 
+        // The interval each tick leaves for the next one (this runs after the tick's own slot).
+        QList<int> intervalle;
+        QObject beobachter; // ends the connection with this test
+        connect(&form->TimerZAVDatenabfrage, &QTimer::timeout, &beobachter,
+                [&] { intervalle.append(form->TimerZAVDatenabfrage.interval()); });
+
         auto taktAnfaenge = [this] {
             QList<qint64> ms;
             for (int i = 0; i < regler->anfragen.size(); ++i)
@@ -277,11 +283,13 @@ private slots:
         const int ky = int(regler->anfragen.indexOf("ky"));
         QVERIFY(ky > 0);
         QCOMPARE(regler->anfragen.count("ky"), 1);
-        // The end of the storing tick is the "ky"; the next tick starts one interval later.
+        // The timer's own schedule: the storing tick leaves 3000 ms, the tick after it 300 ms again.
+        QVERIFY(intervalle.size() >= 2);
+        QCOMPARE(intervalle.mid(0, 2), (QList<int>{3000, 300}));
+        // The end of the storing tick is the "ky"; the next tick starts no sooner than that interval
+        // later, less the 5 % a coarse timer may fire early (load only makes it later).
         const qint64 nachSpeichern = anfaenge[1] - regler->zeiten[ky];
-        QVERIFY2(nachSpeichern >= 2800 && nachSpeichern < 6000, qPrintable(QString::number(nachSpeichern)));
-        const qint64 danach = anfaenge[2] - anfaenge[1];
-        QVERIFY2(danach < 2000, qPrintable(QString::number(danach)));
+        QVERIFY2(nachSpeichern >= 2850, qPrintable(QString::number(nachSpeichern)));
         QCOMPARE(form->TimerZAVDatenabfrage.interval(), 300);
     }
 

@@ -9,6 +9,8 @@
 #include "app/Main.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
+#include "link/GemeinsamerPort.h"
 #include "zav/ZavSimulator.h"
 
 // The regulator link end to end: the real main form against the simulator over a pseudo-terminal
@@ -169,7 +171,7 @@ private slots:
         QCOMPARE(status(), Texte("LabelNichtVerbunden"));
         QVERIFY(!symbolSichtbar());
         QVERIFY(!form->TimerZAVDatenabfrage.isActive());
-        QVERIFY(!form->ComPort->isOpen());
+        QVERIFY(!form->ComPort->port()->isOpen());
         QCOMPARE(form->ClientSocketZAV->state(), QAbstractSocket::UnconnectedState);
     }
 
@@ -244,17 +246,25 @@ private slots:
         sim->setStumm(true);
         form->ZAVAenderungenOffen = true;
 
+        // The time-out's own schedule, in this process: its k-th expiry comes no sooner than k
+        // intervals after the request (a late expiry under load changes nothing but the time).
+        QCOMPARE(form->ZAVAnfragen->zeitlimitMs(), 500);
+        QElapsedTimer seitAnfrage;
+        QList<qint64> ablaeufe;
+        const auto beobachter = connect(&form->ZAVAnfragen->zeitlimit(), &QTimer::timeout, this,
+                                        [&] { ablaeufe.append(seitAnfrage.elapsed()); });
+        seitAnfrage.start();
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("on", false);
-        const qint64 ende = uhr.elapsed();
+        const qint64 ende = seitAnfrage.elapsed();
+        disconnect(beobachter);
 
-        // Written four times about 500 ms apart, dropped about 500 ms after the last.
+        // Written four times, one per expiry, dropped at the fourth expiry after the last copy.
         QCOMPARE(anfrageZeilen(), (QStringList{"on", "on", "on", "on"}));
-        for (int i = 1; i < 4; ++i) {
-            const qint64 abstand = anfragen[i].ms - anfragen[i - 1].ms;
-            QVERIFY2(abstand >= 400 && abstand <= 1000, qPrintable(QString::number(abstand)));
-        }
-        QVERIFY2(ende >= 1900 && ende <= 4000, qPrintable(QString::number(ende)));
+        QCOMPARE(ablaeufe.size(), 4);
+        for (int k = 0; k < 4; ++k)
+            QVERIFY2(ablaeufe[k] >= (k + 1) * 500 - 1, qPrintable(QString::number(ablaeufe[k])));
+        QVERIFY2(ende >= 1999 && ende <= 20000, qPrintable(QString::number(ende)));
         QCOMPARE(form->ZAVVerbindungsart, 0);
         QVERIFY(!form->ZAVWarteAufAntwort);
         QVERIFY(!form->ZAVAenderungenOffen);
@@ -301,14 +311,17 @@ private slots:
         QVERIFY(verbinden(transport));
         sim->verbindungTrennen(); // adapter unplugged or the regulator's socket closed
         if (transport == "pty")
-            QTRY_VERIFY(!form->ComPort->isOpen()); // a dead port is closed at once, not polled
+            QTRY_VERIFY(!form->ComPort->port()->isOpen()); // a dead port is closed at once, not polled
         QTest::qWait(100);
 
+        QElapsedTimer seitAnfrage;
+        seitAnfrage.start();
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("on", false);
-        const qint64 ende = uhr.elapsed();
+        const qint64 ende = seitAnfrage.elapsed();
 
-        QVERIFY2(ende >= 1900 && ende <= 4500, qPrintable(QString::number(ende)));
+        // Given up by the time-out (four expiries), not at once; the upper bound only catches a hang.
+        QVERIFY2(ende >= 1999 && ende <= 30000, qPrintable(QString::number(ende)));
         QCOMPARE(form->ZAVVerbindungsart, 0);
         QTRY_VERIFY(!form->TimerMenu.isActive());
         QCOMPARE(form->AktuelleSeite, 34);
@@ -331,7 +344,7 @@ private slots:
         QCOMPARE(form->ZAVBasisfluss, 15);
         QCOMPARE(form->ZAVWiederholungen, 2);
         QCOMPARE(form->ZAVVerbindungsart, modus(transport));
-        QVERIFY(!form->TimerZAVSendetimeout.isActive());
+        QVERIFY(!form->ZAVAnfragen->zeitlimit().isActive());
         QVERIFY(!hinweisSichtbar());
 
         // Two expiries still count as a healthy link: the disconnect logs out.
@@ -409,7 +422,8 @@ private slots:
         sperre.start();
         // What went out while the block stood, taken the moment it ends (a tap may follow at once).
         QStringList waehrendSperre;
-        connect(&form->TimerZAVWartenNachAusschalten, &QTimer::timeout, this,
+        QObject beobachter; // ends the connection with this test
+        connect(&form->TimerZAVWartenNachAusschalten, &QTimer::timeout, &beobachter,
                 [&] { waehrendSperre = anfrageZeilen(); });
 
         // Taps and polls keep asking during the block.
@@ -525,7 +539,7 @@ private slots:
         QVERIFY(!form->ZAVAntwortErwartet);
         QVERIFY(!form->ZAVWarteAufAntwort);
         QCOMPARE(form->ZAVWiederholungen, 0);
-        QVERIFY(!form->TimerZAVSendetimeout.isActive());
+        QVERIFY(!form->ZAVAnfragen->zeitlimit().isActive());
         QTest::qWait(100);
         QVERIFY(anfragen.isEmpty());
     }

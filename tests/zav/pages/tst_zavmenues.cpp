@@ -3,7 +3,7 @@
 
 #include "app/Main.h"
 #include "app/Texte.h"
-#include "zav/link/SeriellePorts.h"
+#include "link/SeriellePorts.h"
 #include "zav/pages/ZAV_Einstellungen.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
 #include "zav/pages/ZAV_EinstellungenZAV.h"

@@ -8,6 +8,7 @@
 #include "FlashStandin.h"
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
+#include "link/GemeinsamerPort.h"
 #include "app/Kachel.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
@@ -234,7 +235,7 @@ private slots:
         befehl(252);
         QCOMPARE(form->AktuelleSeite, 34);
         QCOMPARE(form->ZAVVerbindungsart, 1);
-        QVERIFY(form->ComPort->isOpen());
+        QVERIFY(form->ComPort->port()->isOpen());
         const QStringList anfragen = regler->nehmen();
         for (const char* erwartet : {"bl 0", "rmerr 6207", "fpr 0", "nrly 0", "kx", "ky"})
             QVERIFY2(anfragen.contains(QLatin1String(erwartet)), qPrintable(anfragen.join(QLatin1String(" | "))));
@@ -351,7 +352,7 @@ private slots:
         QVERIFY(FrameZAVUpdate->Laeuft());
         QVERIFY(form->ComPortBeimFlashtool);
         QVERIFY(!navigationFrei());
-        QVERIFY(!form->ComPort->isOpen());
+        QVERIFY(!form->ComPort->port()->isOpen());
 
         befehl(255);
         befehl(254);
@@ -366,7 +367,7 @@ private slots:
         form->DWUComPort = ZAVTest::PortNummer;
         form->DWUVerbinden(1);
         QCOMPARE(form->DWUVerbindung, 0);
-        QVERIFY(!form->ComPort->isOpen());
+        QVERIFY(!form->ComPort->port()->isOpen());
         ZAVSeitenHilfe::Ruhe(form.get());
         TPortliste liste(nullptr);
         QLabel scanLabel;
@@ -377,7 +378,7 @@ private slots:
         form->TimerZAVDatenabfrageTimer();
         form->TimerZAVDatenabfrage.stop();
         QVERIFY(regler->nehmen().isEmpty());
-        QVERIFY(!form->ComPort->isOpen());
+        QVERIFY(!form->ComPort->port()->isOpen());
 
         QVERIFY(frageAbwarten());
         QCOMPARE(form->Hinweisfrage, 19);

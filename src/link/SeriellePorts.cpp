@@ -1,4 +1,4 @@
-#include "zav/link/SeriellePorts.h"
+#include "link/SeriellePorts.h"
 
 #include <algorithm>
 

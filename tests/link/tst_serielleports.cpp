@@ -8,7 +8,7 @@
 #include <pty.h>
 #include <unistd.h>
 
-#include "zav/link/SeriellePorts.h"
+#include "link/SeriellePorts.h"
 
 namespace {
 

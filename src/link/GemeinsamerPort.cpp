@@ -1,0 +1,45 @@
+#include "link/GemeinsamerPort.h"
+
+#include <QSerialPort>
+
+#include "link/SeriellePorts.h"
+
+GemeinsamerPort::GemeinsamerPort(QObject* parent)
+    : QObject(parent)
+    , m_port(new QSerialPort(this))
+{
+    // A device that went away (adapter unplugged, peer closed) reports its read error again on
+    // every pass of the event loop; closing the port ends that. The holder's open request then runs
+    // into its time-out, which drops the link as for a silent device.
+    connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError fehler) {
+        if (m_port->isOpen() && (fehler == QSerialPort::ReadError || fehler == QSerialPort::ResourceError))
+            m_port->close();
+    });
+}
+
+bool GemeinsamerPort::oeffnen(Halter wer, int nummer, qint32 baudrate, QString* grund)
+{
+    if (m_port->isOpen())
+        m_port->close();
+    const Halter vorher = m_halter;
+    m_halter = Halter::Keiner;
+    // The family that reconnects handles its own old link.
+    if (vorher != Halter::Keiner && vorher != wer)
+        emit abgegeben(vorher);
+    if (!SeriellePorts::Oeffnen(*m_port, nummer, baudrate, grund))
+        return false;
+    m_halter = wer;
+    return true;
+}
+
+void GemeinsamerPort::schliessen(Halter wer)
+{
+    if (m_halter != wer)
+        return;
+    m_halter = Halter::Keiner;
+    // Requests without a reply ("reset", "on 0") may still sit in the write buffer.
+    if (m_port->isOpen()) {
+        m_port->flush();
+        m_port->close();
+    }
+}
