@@ -110,6 +110,8 @@ private:
         QVERIFY(FrameZAVMonitoring->PanelLogStart->isEnabled());
     }
 
+    static int Datenzeilen(const QString& pfad) { return int(zeilen(pfad).size()) - 9; }
+
     void aufzeichnen(int mindestens)
     {
         QTRY_VERIFY_WITH_TIMEOUT(FrameZAVMonitoring && FrameZAVMonitoring->Log().Datenzeilen() >= quint64(mindestens),
@@ -168,6 +170,12 @@ private slots:
         // An idle tick reads the pressure-mode gas flow that the header carries.
         QTRY_COMPARE_WITH_TIMEOUT(form->ZAVGasflussDR, 10, 5000);
 
+        // No request of the start, the poll's included, ever meets a recording without its log.
+        int ohneLog = 0;
+        ZAVTest::Beobachter waechter(regler->sim, &ZavSimulator::anfrageEmpfangen, [this, &ohneLog](const QString&) {
+            if (form->AufzeichnungLaeuft && !(FrameZAVMonitoring && FrameZAVMonitoring->LogOffen()))
+                ++ohneLog;
+        });
         befehl(106);
         QVERIFY(form->AufzeichnungLaeuft);
         QVERIFY(FrameZAVMonitoring->LogOffen());
@@ -196,6 +204,7 @@ private slots:
         const QList<QByteArray> z = zeilen(logPfad());
         kopfPruefen(z, seriell);
         datenPruefen(z, n);
+        QCOMPARE(ohneLog, 0);
 
         // Nothing is appended after the stop, however long the poll runs.
         QTest::qWait(300);
@@ -210,6 +219,8 @@ private slots:
         QTest::newRow("pty, Home") << "pty" << 255;
         QTest::newRow("tcp, Home") << "tcp" << 255;
         QTest::newRow("pty, settings page") << "pty" << 112;
+        QTest::newRow("pty, link loss") << "pty" << 0;
+        QTest::newRow("tcp, program close") << "tcp" << -1;
     }
 
     void verlassenWaehrendAufzeichnung()
@@ -227,21 +238,38 @@ private slots:
         QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring;
         const ZAVMonitoringLog* log = &seite->Log();
         form->TimerDoppelklick.stop();
-        form->BefehlAusfuehren(weg);
-        // The recording is over before the page change is even built.
-        QVERIFY(!form->AufzeichnungLaeuft);
-        QVERIFY(seite);
-        QVERIFY(!log->Offen());
-        const int n = int(log->Datenzeilen());
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
-        QVERIFY(!FrameZAVMonitoring);
-        QTRY_VERIFY(!seite);
+        int n = 0;
+        if (weg == 0) {
+            // The regulator falls silent: the resends give up, the link drops and Home frees the page.
+            regler->sim.setStumm(true);
+            QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 20000);
+            QVERIFY(!form->AufzeichnungLaeuft);
+            QTRY_VERIFY_WITH_TIMEOUT(!seite, 5000);
+            n = Datenzeilen(pfad);
+            QVERIFY(n >= 8);
+        } else if (weg == -1) {
+            form->FormClose();
+            QVERIFY(!form->AufzeichnungLaeuft);
+            QVERIFY(!log->Offen());
+            n = int(log->Datenzeilen());
+        } else {
+            form->BefehlAusfuehren(weg);
+            // The recording is over before the page change is even built.
+            QVERIFY(!form->AufzeichnungLaeuft);
+            QVERIFY(seite);
+            QVERIFY(!log->Offen());
+            n = int(log->Datenzeilen());
+            QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
+            QVERIFY(!FrameZAVMonitoring);
+            QTRY_VERIFY(!seite);
+        }
         const QList<QByteArray> z = zeilen(pfad);
         kopfPruefen(z, transport == QLatin1String("pty"));
         datenPruefen(z, n);
         QTest::qWait(200);
         QCOMPARE(zeilen(pfad).size(), z.size());
-        QVERIFY(ZAVTest::HinweisSichtbar(form.get()) == false);
+        if (weg > 0)
+            QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
     }
 
     // Question 9 before an existing file is overwritten; Nein renames, Ja overwrites. The
