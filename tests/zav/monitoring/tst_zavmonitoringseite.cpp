@@ -396,8 +396,6 @@ private slots:
         form->ZAVFlussOffset = 2;
         form->ZAVGasflussDR = 10;
         TFrameZAVMonitoring* s = neueSeite(1);
-        form->MonitoringZeitstempelRelativ = true;
-        form->Metrisch = true;
         s->LogKachelnSetzen(modus);
         s->BasisFlussAnzeigen(15, 23);
         s->DurchflussAchseAnpassen();
@@ -421,6 +419,7 @@ private slots:
         const QString ordner = qEnvironmentVariable("KTS_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screens");
         QVERIFY(QDir().mkpath(ordner));
         QVERIFY(form->grab().save(ordner + QLatin1Char('/') + QLatin1String(QTest::currentDataTag()) + ".png"));
+        form->MonitoringZeitstempelRelativ = true;
     }
 
     void dezimaltrennzeichen()
