@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -7,6 +8,7 @@
 #include "app/Texte.h"
 #include "zav/link/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
+#include "zav/pages/ZAV_Home.h"
 #include "zav/pages/ZAV_Shunttyp.h"
 
 // A technician's road against the regulator simulator, over a pseudo-terminal and over TCP: home
@@ -362,6 +364,57 @@ private slots:
             // The reply refreshes the base-flow display.
             QTRY_COMPARE(FrameZAVMonitoring->LabelDurchflussWert->text(), QString::number(nachher) + QStringLiteral(",0 "));
         }
+    }
+
+    // Questions 7 and 8 of the way in: a chosen folder leads on to the shunt choice and page 40,
+    // a cancelled dialog or Abbrechen back to the regulator's home page.
+    void ordnerFragen_data()
+    {
+        QTest::addColumn<bool>("ordnerDa");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("waehlen");
+        QTest::addColumn<bool>("seite40");
+        QTest::newRow("7 Nein, folder chosen") << true << 251 << true << true;
+        QTest::newRow("7 Nein, dialog cancelled") << true << 251 << false << false;
+        QTest::newRow("8 OK, folder chosen") << false << 252 << true << true;
+        QTest::newRow("8 OK, dialog cancelled") << false << 252 << false << false;
+        QTest::newRow("8 Abbrechen") << false << 253 << false << false;
+    }
+
+    void ordnerFragen()
+    {
+        QFETCH(bool, ordnerDa);
+        QFETCH(int, antwort);
+        QFETCH(bool, waehlen);
+        QFETCH(bool, seite40);
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        const QString gewaehlt = form->MonitoringPfad + QStringLiteral("gewaehlt");
+        QVERIFY(QDir().mkpath(gewaehlt));
+        if (!ordnerDa)
+            form->MonitoringPfad = ordner.filePath(QStringLiteral("fehlt/"));
+        const QString vorher = form->MonitoringPfad;
+        form->OrdnerDialog = [&](const QString&) { return waehlen ? gewaehlt : QString(); };
+        form->AlleSeitenFreigeben({});
+        form->VerlaufTiefe = 0;
+        form->AktuelleSeite = 34;
+        form->FrameAnzeigen(34);
+        befehl(87);
+        QCOMPARE(form->Hinweisfrage, ordnerDa ? 7 : 8);
+        befehl(antwort);
+        form->OrdnerDialog = nullptr;
+        if (!seite40) {
+            QCOMPARE(form->AktuelleSeite, 34);
+            QVERIFY(FrameZAVHome);
+            QCOMPARE(form->MonitoringPfad, vorher);
+            QVERIFY(!FrameZAVShunttyp);
+            return;
+        }
+        QCOMPARE(form->MonitoringPfad, gewaehlt + QLatin1Char('/'));
+        QVERIFY(FrameZAVShunttyp);
+        befehl(173);
+        QVERIFY(FrameZAVMonitoring);
+        QCOMPARE(form->Shunttyp, 1);
+        QVERIFY(form->PanelMonitoring->isVisible());
     }
 
     // Without a link code 87 opens the page at once as a viewer of stored logs.
