@@ -449,7 +449,6 @@ void TFrameZAVMonitoring::ZeitachsenSetzen(double minimum, double maximum)
         maximum = minimum + 0.001;
     m_zeitMin = minimum;
     m_zeitMax = maximum;
-    m_achsenSetzen = true;
     // Whole-second labels at a round step that leaves room between them.
     const double schritt = ZAVDiagrammRegeln::Teilung(maximum - minimum);
     for (QValueAxis* a : {AchseStromUnten, AchseGasUnten}) {
@@ -463,7 +462,6 @@ void TFrameZAVMonitoring::ZeitachsenSetzen(double minimum, double maximum)
     const QDateTime bis = QDateTime::fromMSecsSinceEpoch(m_startEpochMs + qint64(std::llround(maximum * 1000.0)));
     AchseStromUhrzeit->setRange(von, bis);
     AchseGasUhrzeit->setRange(von, bis);
-    m_achsenSetzen = false;
 }
 
 void TFrameZAVMonitoring::Geaendert()

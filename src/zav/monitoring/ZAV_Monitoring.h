@@ -173,7 +173,6 @@ private:
     bool m_uhrzeit = false;
     qint64 m_startEpochMs = 0;
     bool m_datenGeaendert = false;
-    bool m_achsenSetzen = false; // our own range changes are no gestures
     quint64 m_zeichnungen = 0;
     QString m_berichtstitel;
     std::shared_ptr<const ZAVLogErgebnis> m_log;

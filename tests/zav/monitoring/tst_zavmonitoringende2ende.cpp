@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -7,6 +8,7 @@
 #include "app/Texte.h"
 #include "zav/link/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
+#include "zav/pages/ZAV_Home.h"
 #include "zav/pages/ZAV_Shunttyp.h"
 
 // A technician's road against the regulator simulator, over a pseudo-terminal and over TCP: home
@@ -110,6 +112,8 @@ private:
         QVERIFY(FrameZAVMonitoring->PanelLogStart->isEnabled());
     }
 
+    static int Datenzeilen(const QString& pfad) { return int(zeilen(pfad).size()) - 9; }
+
     void aufzeichnen(int mindestens)
     {
         QTRY_VERIFY_WITH_TIMEOUT(FrameZAVMonitoring && FrameZAVMonitoring->Log().Datenzeilen() >= quint64(mindestens),
@@ -168,6 +172,12 @@ private slots:
         // An idle tick reads the pressure-mode gas flow that the header carries.
         QTRY_COMPARE_WITH_TIMEOUT(form->ZAVGasflussDR, 10, 5000);
 
+        // No request of the start, the poll's included, ever meets a recording without its log.
+        int ohneLog = 0;
+        ZAVTest::Beobachter waechter(regler->sim, &ZavSimulator::anfrageEmpfangen, [this, &ohneLog](const QString&) {
+            if (form->AufzeichnungLaeuft && !(FrameZAVMonitoring && FrameZAVMonitoring->LogOffen()))
+                ++ohneLog;
+        });
         befehl(106);
         QVERIFY(form->AufzeichnungLaeuft);
         QVERIFY(FrameZAVMonitoring->LogOffen());
@@ -196,6 +206,7 @@ private slots:
         const QList<QByteArray> z = zeilen(logPfad());
         kopfPruefen(z, seriell);
         datenPruefen(z, n);
+        QCOMPARE(ohneLog, 0);
 
         // Nothing is appended after the stop, however long the poll runs.
         QTest::qWait(300);
@@ -210,6 +221,8 @@ private slots:
         QTest::newRow("pty, Home") << "pty" << 255;
         QTest::newRow("tcp, Home") << "tcp" << 255;
         QTest::newRow("pty, settings page") << "pty" << 112;
+        QTest::newRow("pty, link loss") << "pty" << 0;
+        QTest::newRow("tcp, program close") << "tcp" << -1;
     }
 
     void verlassenWaehrendAufzeichnung()
@@ -227,21 +240,38 @@ private slots:
         QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring;
         const ZAVMonitoringLog* log = &seite->Log();
         form->TimerDoppelklick.stop();
-        form->BefehlAusfuehren(weg);
-        // The recording is over before the page change is even built.
-        QVERIFY(!form->AufzeichnungLaeuft);
-        QVERIFY(seite);
-        QVERIFY(!log->Offen());
-        const int n = int(log->Datenzeilen());
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
-        QVERIFY(!FrameZAVMonitoring);
-        QTRY_VERIFY(!seite);
+        int n = 0;
+        if (weg == 0) {
+            // The regulator falls silent: the resends give up, the link drops and Home frees the page.
+            regler->sim.setStumm(true);
+            QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 20000);
+            QVERIFY(!form->AufzeichnungLaeuft);
+            QTRY_VERIFY_WITH_TIMEOUT(!seite, 5000);
+            n = Datenzeilen(pfad);
+            QVERIFY(n >= 8);
+        } else if (weg == -1) {
+            form->FormClose();
+            QVERIFY(!form->AufzeichnungLaeuft);
+            QVERIFY(!log->Offen());
+            n = int(log->Datenzeilen());
+        } else {
+            form->BefehlAusfuehren(weg);
+            // The recording is over before the page change is even built.
+            QVERIFY(!form->AufzeichnungLaeuft);
+            QVERIFY(seite);
+            QVERIFY(!log->Offen());
+            n = int(log->Datenzeilen());
+            QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
+            QVERIFY(!FrameZAVMonitoring);
+            QTRY_VERIFY(!seite);
+        }
         const QList<QByteArray> z = zeilen(pfad);
         kopfPruefen(z, transport == QLatin1String("pty"));
         datenPruefen(z, n);
         QTest::qWait(200);
         QCOMPARE(zeilen(pfad).size(), z.size());
-        QVERIFY(ZAVTest::HinweisSichtbar(form.get()) == false);
+        if (weg > 0)
+            QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
     }
 
     // Question 9 before an existing file is overwritten; Nein renames, Ja overwrites. The
@@ -334,6 +364,57 @@ private slots:
             // The reply refreshes the base-flow display.
             QTRY_COMPARE(FrameZAVMonitoring->LabelDurchflussWert->text(), QString::number(nachher) + QStringLiteral(",0 "));
         }
+    }
+
+    // Questions 7 and 8 of the way in: a chosen folder leads on to the shunt choice and page 40,
+    // a cancelled dialog or Abbrechen back to the regulator's home page.
+    void ordnerFragen_data()
+    {
+        QTest::addColumn<bool>("ordnerDa");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("waehlen");
+        QTest::addColumn<bool>("seite40");
+        QTest::newRow("7 Nein, folder chosen") << true << 251 << true << true;
+        QTest::newRow("7 Nein, dialog cancelled") << true << 251 << false << false;
+        QTest::newRow("8 OK, folder chosen") << false << 252 << true << true;
+        QTest::newRow("8 OK, dialog cancelled") << false << 252 << false << false;
+        QTest::newRow("8 Abbrechen") << false << 253 << false << false;
+    }
+
+    void ordnerFragen()
+    {
+        QFETCH(bool, ordnerDa);
+        QFETCH(int, antwort);
+        QFETCH(bool, waehlen);
+        QFETCH(bool, seite40);
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        const QString gewaehlt = form->MonitoringPfad + QStringLiteral("gewaehlt");
+        QVERIFY(QDir().mkpath(gewaehlt));
+        if (!ordnerDa)
+            form->MonitoringPfad = ordner.filePath(QStringLiteral("fehlt/"));
+        const QString vorher = form->MonitoringPfad;
+        form->OrdnerDialog = [&](const QString&) { return waehlen ? gewaehlt : QString(); };
+        form->AlleSeitenFreigeben({});
+        form->VerlaufTiefe = 0;
+        form->AktuelleSeite = 34;
+        form->FrameAnzeigen(34);
+        befehl(87);
+        QCOMPARE(form->Hinweisfrage, ordnerDa ? 7 : 8);
+        befehl(antwort);
+        form->OrdnerDialog = nullptr;
+        if (!seite40) {
+            QCOMPARE(form->AktuelleSeite, 34);
+            QVERIFY(FrameZAVHome);
+            QCOMPARE(form->MonitoringPfad, vorher);
+            QVERIFY(!FrameZAVShunttyp);
+            return;
+        }
+        QCOMPARE(form->MonitoringPfad, gewaehlt + QLatin1Char('/'));
+        QVERIFY(FrameZAVShunttyp);
+        befehl(173);
+        QVERIFY(FrameZAVMonitoring);
+        QCOMPARE(form->Shunttyp, 1);
+        QVERIFY(form->PanelMonitoring->isVisible());
     }
 
     // Without a link code 87 opens the page at once as a viewer of stored logs.

@@ -1,5 +1,6 @@
 #include <QDateTimeAxis>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <QtTest>
@@ -8,6 +9,7 @@
 
 #include "app/Main.h"
 #include "app/Texte.h"
+#include "app/Texteingabe.h"
 #include "zav/link/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 
@@ -134,6 +136,42 @@ private slots:
         QCOMPARE(form->Eingabekontext, 20);
         QVERIFY(form->PanelMonitoring->isHidden());
         QVERIFY(!form->PanelTexteingabe->isHidden());
+    }
+
+    // The name prompt (context 20): a typed name is shown on the tile; an empty one becomes the
+    // automatic name; cancel keeps the old one. The page comes back each time.
+    void namensEingabe_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("bestaetigen");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("typed") << "Messung Halle 2" << true << "Messung Halle 2";
+        QTest::newRow("empty") << "" << true << "LogFile_";
+        QTest::newRow("cancelled") << "anders" << false << "LogFile_20240131_142530";
+    }
+
+    void namensEingabe()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(bool, bestaetigen);
+        QFETCH(QString, erwartet);
+        form->LogDateiname = QStringLiteral("LogFile_20240131_142530");
+        TFrameZAVMonitoring* s = neueSeite(1);
+        form->TimerDoppelklick.stop();
+        QTest::mouseClick(s->PanelDateiname, Qt::LeftButton);
+        QCOMPARE(form->Eingabekontext, 20);
+        QVERIFY(form->PanelMonitoring->isHidden());
+        form->FrameTexteingabe->EditText->setText(eingabe);
+        form->TimerDoppelklick.stop();
+        if (bestaetigen)
+            form->FrameTexteingabe->Bestaetigen();
+        else
+            form->FrameTexteingabe->Abbrechen();
+        QVERIFY(form->PanelTexteingabe->isHidden());
+        QVERIFY(!form->PanelMonitoring->isHidden());
+        QVERIFY(form->LogDateiname.startsWith(erwartet));
+        QCOMPARE(s->LabelDateinameWert->text(), form->LogDateiname);
+        form->LogDateiname = QStringLiteral("LogFile_20240131_142530");
     }
 
     void kachelnNachModus_data()
@@ -396,8 +434,6 @@ private slots:
         form->ZAVFlussOffset = 2;
         form->ZAVGasflussDR = 10;
         TFrameZAVMonitoring* s = neueSeite(1);
-        form->MonitoringZeitstempelRelativ = true;
-        form->Metrisch = true;
         s->LogKachelnSetzen(modus);
         s->BasisFlussAnzeigen(15, 23);
         s->DurchflussAchseAnpassen();
@@ -421,6 +457,7 @@ private slots:
         const QString ordner = qEnvironmentVariable("KTS_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screens");
         QVERIFY(QDir().mkpath(ordner));
         QVERIFY(form->grab().save(ordner + QLatin1Char('/') + QLatin1String(QTest::currentDataTag()) + ".png"));
+        form->MonitoringZeitstempelRelativ = true;
     }
 
     void dezimaltrennzeichen()
