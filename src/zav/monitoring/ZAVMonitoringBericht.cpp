@@ -1,23 +1,19 @@
 #include "zav/monitoring/ZAVMonitoringBericht.h"
 
-#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGraphicsScene>
 #include <QLineSeries>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QValueAxis>
 
 #include <algorithm>
 
 #include "app/Texte.h"
+#include "zav/BerichtPdf.h"
 
 namespace {
 
@@ -61,27 +57,6 @@ ZAVMonitoringBerichtElement Bild(const char* name, double x, double y, const QIm
     e.Rechteck = QRectF(x, y, 970.0, 250.0);
     e.Bild = bild;
     return e;
-}
-
-QByteArray XmpMetadaten(const ZAVMonitoringBerichtModell& m, const QDateTime& zeit)
-{
-    // Qt's writer has no author field of its own; the document's author lives in its XMP packet.
-    const QDateTime mitVersatz = zeit.toOffsetFromUtc(zeit.offsetFromUtc());
-    QString x;
-    x += QStringLiteral("<?xpacket begin=\"") + QChar(0xFEFF) + QStringLiteral("\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n");
-    x += QStringLiteral("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-                        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n");
-    x += QStringLiteral("<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
-                        "<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n"
-                        "</rdf:Description>\n")
-             .arg(m.Autor.toHtmlEscaped());
-    x += QStringLiteral("<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
-                        "<xmp:CreatorTool>%1</xmp:CreatorTool>\n"
-                        "<xmp:CreateDate>%2</xmp:CreateDate>\n"
-                        "</rdf:Description>\n")
-             .arg(m.Ersteller.toHtmlEscaped(), mitVersatz.toString(Qt::ISODate));
-    x += QStringLiteral("</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>");
-    return x.toUtf8();
 }
 
 QFont Schrift(int pixel, bool fett = false)
@@ -169,10 +144,7 @@ QChart* NeuesDiagramm()
 
 const ZAVMonitoringBerichtElement* ZAVMonitoringBerichtModell::Element(const QString& name) const
 {
-    for (const ZAVMonitoringBerichtElement& e : Elemente)
-        if (e.Name == name)
-            return &e;
-    return nullptr;
+    return BerichtElementSuchen(Elemente, name);
 }
 
 QString ZAVKalibrierdatumText(qint32 justagedatum)
@@ -261,19 +233,9 @@ void ZAVMonitoringBerichtZeichnen(const ZAVMonitoringBerichtModell& modell, QPai
                 bild.render(&p, e.Rechteck);
             break;
         }
-        case ZAVMonitoringBerichtElement::Art::Text: {
-            QFont f;
-            f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-            f.setPointSizeF(e.Schriftgroesse);
-            f.setBold(e.Fett);
-            p.setFont(f);
-            p.setPen(e.Farbe);
-            // A long text runs on past its box, as the template's labels do.
-            const int ausrichtung = (e.Zentriert ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop
-                | Qt::TextDontClip | Qt::TextSingleLine;
-            p.drawText(e.Rechteck, ausrichtung, e.Text);
+        case ZAVMonitoringBerichtElement::Art::Text:
+            BerichtTextZeichnen(p, e.Rechteck, e.Text, e.Schriftgroesse, e.Fett, e.Farbe, e.Zentriert);
             break;
-        }
         }
     }
     p.restore();
@@ -281,40 +243,14 @@ void ZAVMonitoringBerichtZeichnen(const ZAVMonitoringBerichtModell& modell, QPai
 
 QByteArray ZAVMonitoringBerichtPdf(const ZAVMonitoringBerichtModell& modell, const QDateTime& erstellt)
 {
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&puffer);
-        pdf.setResolution(72);
-        pdf.setPageLayout(QPageLayout(QPageSize(modell.Seite, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        pdf.setCreator(modell.Ersteller);
-        pdf.setDocumentXmpMetadata(XmpMetadaten(modell, erstellt));
-        QPainter p;
-        if (!p.begin(&pdf))
-            return QByteArray();
-        ZAVMonitoringBerichtZeichnen(modell, p);
-        if (!p.end())
-            return QByteArray();
-    }
-    return puffer.data();
+    return BerichtPdfSeite({modell.Seite, modell.Autor, modell.Ersteller, QString(), erstellt},
+                           [&](QPainter& p) { ZAVMonitoringBerichtZeichnen(modell, p); });
 }
 
 bool ZAVMonitoringBerichtSpeichern(const ZAVMonitoringBerichtModell& modell, const QString& datei, QString* fehler)
 {
-    const QByteArray daten = ZAVMonitoringBerichtPdf(modell, QDateTime::currentDateTime());
-    if (daten.isEmpty()) {
-        if (fehler)
-            *fehler = Vorlage::tr("Das PDF-Dokument konnte nicht erzeugt werden.");
-        return false;
-    }
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size() || !f.commit()) {
-        if (fehler)
-            *fehler = f.errorString();
-        return false;
-    }
-    return true;
+    return BerichtDateiSchreiben(ZAVMonitoringBerichtPdf(modell, QDateTime::currentDateTime()), datei,
+                                 Vorlage::tr("Das PDF-Dokument konnte nicht erzeugt werden."), fehler);
 }
 
 QList<QPair<double, QString>> ZAVLogAchsenMarken(const ZAVLogDaten& d, double von, double bis, int anzahl,

@@ -1,16 +1,11 @@
 #include "zav/pages/ZAV_AmortisationBericht.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QFont>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include "app/Texte.h"
+#include "zav/BerichtPdf.h"
 
 namespace {
 
@@ -52,36 +47,11 @@ QString Verbinden(std::initializer_list<QString> teile)
     return l.join(QLatin1Char(' '));
 }
 
-QByteArray XmpMetadaten(const ZAVBerichtModell& m, const QDateTime& zeit)
-{
-    // Qt's writer has no author field of its own; the document's author lives in its XMP packet.
-    const QDateTime mitVersatz = zeit.toOffsetFromUtc(zeit.offsetFromUtc());
-    QString x;
-    x += QStringLiteral("<?xpacket begin=\"") + QChar(0xFEFF)
-        + QStringLiteral("\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n");
-    x += QStringLiteral("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-                        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n");
-    x += QStringLiteral("<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
-                        "<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n"
-                        "</rdf:Description>\n")
-             .arg(m.Autor.toHtmlEscaped());
-    x += QStringLiteral("<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
-                        "<xmp:CreatorTool>%1</xmp:CreatorTool>\n"
-                        "<xmp:CreateDate>%2</xmp:CreateDate>\n"
-                        "</rdf:Description>\n")
-             .arg(m.Ersteller.toHtmlEscaped(), mitVersatz.toString(Qt::ISODate));
-    x += QStringLiteral("</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>");
-    return x.toUtf8();
-}
-
 } // namespace
 
 const ZAVBerichtElement* ZAVBerichtModell::Element(const QString& name) const
 {
-    for (const ZAVBerichtElement& e : Elemente)
-        if (e.Name == name)
-            return &e;
-    return nullptr;
+    return BerichtElementSuchen(Elemente, name);
 }
 
 ZAVBerichtModell ZAVAmortisationBerichtBilden(const ZAVAmortisationBerichtDaten& d, const QLocale& loc)
@@ -183,19 +153,9 @@ void ZAVBerichtZeichnen(const ZAVBerichtModell& modell, QPainter& p)
                 bild.render(&p, e.Rechteck);
             break;
         }
-        case ZAVBerichtElement::Art::Text: {
-            QFont f;
-            f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-            f.setPointSizeF(e.Schriftgroesse);
-            f.setBold(e.Fett);
-            p.setFont(f);
-            p.setPen(e.Farbe);
-            // A long text runs on past its box, as the template's labels do.
-            const int ausrichtung = (e.Zentriert ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextDontClip
-                | Qt::TextSingleLine;
-            p.drawText(e.Rechteck, ausrichtung, e.Text);
+        case ZAVBerichtElement::Art::Text:
+            BerichtTextZeichnen(p, e.Rechteck, e.Text, e.Schriftgroesse, e.Fett, e.Farbe, e.Zentriert);
             break;
-        }
         }
     }
     p.restore();
@@ -203,38 +163,12 @@ void ZAVBerichtZeichnen(const ZAVBerichtModell& modell, QPainter& p)
 
 QByteArray ZAVBerichtPdf(const ZAVBerichtModell& modell)
 {
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&puffer);
-        pdf.setResolution(72);
-        pdf.setPageLayout(QPageLayout(QPageSize(modell.Seite, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        pdf.setCreator(modell.Ersteller);
-        pdf.setDocumentXmpMetadata(XmpMetadaten(modell, QDateTime::currentDateTime()));
-        QPainter p;
-        if (!p.begin(&pdf))
-            return QByteArray();
-        ZAVBerichtZeichnen(modell, p);
-        if (!p.end())
-            return QByteArray();
-    }
-    return puffer.data();
+    return BerichtPdfSeite({modell.Seite, modell.Autor, modell.Ersteller, QString(), QDateTime::currentDateTime()},
+                           [&](QPainter& p) { ZAVBerichtZeichnen(modell, p); });
 }
 
 bool ZAVBerichtSpeichern(const ZAVBerichtModell& modell, const QString& datei, QString* fehler)
 {
-    const QByteArray daten = ZAVBerichtPdf(modell);
-    if (daten.isEmpty()) {
-        if (fehler)
-            *fehler = Bericht::tr("Das PDF-Dokument konnte nicht erzeugt werden.");
-        return false;
-    }
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size() || !f.commit()) {
-        if (fehler)
-            *fehler = f.errorString();
-        return false;
-    }
-    return true;
+    return BerichtDateiSchreiben(ZAVBerichtPdf(modell), datei,
+                                 Bericht::tr("Das PDF-Dokument konnte nicht erzeugt werden."), fehler);
 }

@@ -1,15 +1,11 @@
 #include "zav/service/ZAVKalibrierprotokoll.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFont>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
+
+#include "zav/BerichtPdf.h"
 
 const char* const ZAVKalibrierprotokollHintergrund = ":/images/kalibrierprotokoll.jpg";
 
@@ -39,34 +35,11 @@ constexpr double TabelleX = 90, TabelleY = 504;
 constexpr double ServiceX = 90, ServiceY = 957;
 constexpr double TabelleBreite = 644;
 
-QByteArray XmpMetadaten(const ZAVProtokollModell& m, const QDateTime& zeit)
-{
-    // Qt's writer has no author field; the author lives in the document's XMP packet.
-    const QDateTime mitVersatz = zeit.toOffsetFromUtc(zeit.offsetFromUtc());
-    QString x;
-    x += QStringLiteral("<?xpacket begin=\"") + QChar(0xFEFF) + QStringLiteral("\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n");
-    x += QStringLiteral("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-                        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-                        "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
-                        "<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n"
-                        "</rdf:Description>\n"
-                        "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
-                        "<xmp:CreatorTool>%2</xmp:CreatorTool>\n"
-                        "<xmp:CreateDate>%3</xmp:CreateDate>\n"
-                        "</rdf:Description>\n"
-                        "</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>")
-             .arg(m.Autor.toHtmlEscaped(), m.Ersteller.toHtmlEscaped(), mitVersatz.toString(Qt::ISODate));
-    return x.toUtf8();
-}
-
 } // namespace
 
 const ZAVProtokollElement* ZAVProtokollModell::Element(const QString& name) const
 {
-    for (const ZAVProtokollElement& e : Elemente)
-        if (e.Name == name)
-            return &e;
-    return nullptr;
+    return BerichtElementSuchen(Elemente, name);
 }
 
 QString ZAVKalibrierprotokollDateiname(const QString& dateityp, const QString& seriennummer,
@@ -204,30 +177,16 @@ void ZAVKalibrierprotokollZeichnen(const ZAVProtokollModell& modell, QPainter& p
             p.drawRect(e.Rechteck);
             break;
         case Art::Text:
-        case Art::Fliesstext: {
-            QFont f;
-            f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-            f.setPointSizeF(e.Schriftgroesse);
-            f.setBold(true);
-            p.setFont(f);
+            BerichtTextZeichnen(p, e.Rechteck, e.Text, e.Schriftgroesse, true, Qt::black, e.Zentriert, e.Abschneiden);
+            break;
+        case Art::Fliesstext:
+            p.setFont(BerichtSchrift(e.Schriftgroesse, true));
             p.setPen(Qt::black);
-            if (e.art == Art::Fliesstext) {
-                p.save();
-                p.setClipRect(e.Rechteck);
-                p.drawText(e.Rechteck, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.Text);
-                p.restore();
-                break;
-            }
-            int ausrichtung = (e.Zentriert ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine;
-            if (!e.Abschneiden)
-                ausrichtung |= Qt::TextDontClip;
             p.save();
-            if (e.Abschneiden)
-                p.setClipRect(e.Rechteck.adjusted(0, -4, 0, 4));
-            p.drawText(e.Rechteck, ausrichtung, e.Text);
+            p.setClipRect(e.Rechteck);
+            p.drawText(e.Rechteck, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.Text);
             p.restore();
             break;
-        }
         }
     }
     p.restore();
@@ -235,34 +194,9 @@ void ZAVKalibrierprotokollZeichnen(const ZAVProtokollModell& modell, QPainter& p
 
 bool ZAVKalibrierprotokollSchreiben(const ZAVProtokollModell& modell, const QString& datei, QString* fehler)
 {
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    bool gezeichnet = false;
-    {
-        QPdfWriter pdf(&puffer);
-        pdf.setResolution(72);
-        pdf.setPageLayout(QPageLayout(QPageSize(modell.Seite, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        pdf.setCreator(modell.Ersteller);
-        pdf.setTitle(QStringLiteral("Recalibration"));
-        pdf.setDocumentXmpMetadata(XmpMetadaten(modell, QDateTime::currentDateTime()));
-        QPainter p;
-        if (p.begin(&pdf)) {
-            ZAVKalibrierprotokollZeichnen(modell, p);
-            gezeichnet = p.end();
-        }
-    }
-    const QByteArray daten = puffer.data();
-    if (!gezeichnet || daten.isEmpty()) {
-        if (fehler)
-            *fehler = Protokoll::tr("Das PDF-Dokument konnte nicht erzeugt werden.");
-        return false;
-    }
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size() || !f.commit()) {
-        if (fehler)
-            *fehler = f.errorString();
-        return false;
-    }
-    return true;
+    const QByteArray daten = BerichtPdfSeite(
+        {modell.Seite, modell.Autor, modell.Ersteller, QStringLiteral("Recalibration"), QDateTime::currentDateTime()},
+        [&](QPainter& p) { ZAVKalibrierprotokollZeichnen(modell, p); });
+    return BerichtDateiSchreiben(daten, datei, Protokoll::tr("Das PDF-Dokument konnte nicht erzeugt werden."),
+                                 fehler);
 }

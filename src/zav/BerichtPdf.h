@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+// What the one-page PDF reports have in common: the document's metadata, the page set-up of the
+// writer, the all-or-nothing file write and the way a caption or value is printed. Each report keeps
+// its own model and element kinds; this is only the frame around them.
+
+// The XMP packet that carries the author (Qt's writer has no author field of its own), the creating
+// tool and the creation date with its offset from UTC.
+QByteArray BerichtXmp(const QString& autor, const QString& ersteller, const QDateTime& erstellt);
+
+struct BerichtPdfAngaben {
+    QSizeF Seite; // points
+    QString Autor;
+    QString Ersteller;
+    QString Titel; // empty: none
+    QDateTime Erstellt;
+};
+
+// One page at 72 dpi (one unit one point, origin top left, no margins), painted by `zeichnen`; the
+// whole document in memory, or empty when the page could not be painted.
+QByteArray BerichtPdfSeite(const BerichtPdfAngaben& angaben, const std::function<void(QPainter&)>& zeichnen);
+
+// Writes the document completely or not at all, so a failed write leaves an older file of that name
+// as it was. An empty document is not written: false with `nichtErzeugt` as the reason; a failed
+// write gives the file's own reason.
+bool BerichtDateiSchreiben(const QByteArray& daten, const QString& datei, const QString& nichtErzeugt,
+                           QString* fehler);
+
+// The reports' typeface at a size in points.
+QFont BerichtSchrift(double punkte, bool fett);
+
+// One line of text at the top of its box, left or centred. Unless `abschneiden`, a longer text runs
+// on past its box, as the templates' labels do; otherwise it is cut at the box's sides.
+void BerichtTextZeichnen(QPainter& p, const QRectF& box, const QString& text, double punkte, bool fett,
+                         const QColor& farbe, bool zentriert, bool abschneiden = false);
+
+// The element of that name in a report model, or null.
+template <class Element>
+const Element* BerichtElementSuchen(const QList<Element>& elemente, const QString& name)
+{
+    for (const Element& e : elemente)
+        if (e.Name == name)
+            return &e;
+    return nullptr;
+}
