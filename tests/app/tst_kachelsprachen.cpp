@@ -17,6 +17,7 @@
 #include "app/Texteingabe.h"
 #include "dwu/DWU_Verbindung.h"
 #include "zav/pages/ZAV_Verbindung.h"
+#include "PanelTestMain.h"
 
 // Every tile caption of every page the page switcher builds, in every program language, on the
 // 800 x 480 panel: it fits its tile (one or two lines, one font) at or above the readable minimum.
@@ -236,22 +237,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QTemporaryDir dir;
-    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(konfig);
-    if (!f.open(QIODevice::WriteOnly))
-        return 1;
-    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
-            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
-
-    QApplication app(argc, argv);
-    TestKachelSprachen test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KTS_PANEL_TEST_MAIN(TestKachelSprachen)
 
 #include "tst_kachelsprachen.moc"

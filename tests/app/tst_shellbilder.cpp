@@ -11,6 +11,7 @@
 #include "app/Navigation.h"
 #include "app/SeiteEinstellungen.h"
 #include "app/Texte.h"
+#include "PanelTestMain.h"
 
 // The shell pages in the main window on an 800 x 480 screen: captions fit their tiles, tiles and
 // icons do not overlap, the information lines stay inside their panel. Each case also saves its
@@ -200,23 +201,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    // The touch panel's screen, whatever platform the test runner chose.
-    QTemporaryDir dir;
-    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(konfig);
-    if (!f.open(QIODevice::WriteOnly))
-        return 1;
-    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
-            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
-
-    QApplication app(argc, argv);
-    TestShellBilder test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KTS_PANEL_TEST_MAIN(TestShellBilder)
 
 #include "tst_shellbilder.moc"

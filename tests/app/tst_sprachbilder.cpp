@@ -11,6 +11,7 @@
 #include "app/Main.h"
 #include "app/SeiteSprache.h"
 #include "app/Sprache.h"
+#include "PanelTestMain.h"
 
 // The login and language pages in the main window on the 800 x 480 panel, in German and English:
 // every caption fits its tile, nothing overlaps. The pictures go to <build>/screens for a look.
@@ -109,22 +110,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QTemporaryDir dir;
-    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(konfig);
-    if (!f.open(QIODevice::WriteOnly))
-        return 1;
-    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
-            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
-
-    QApplication app(argc, argv);
-    TestSprachBilder test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KTS_PANEL_TEST_MAIN(TestSprachBilder)
 
 #include "tst_sprachbilder.moc"

@@ -19,6 +19,7 @@
 #include "dwu/DWU_Verbindung.h"
 #include "zav/pages/ZAV_Seitenmuster.h"
 #include "zav/pages/ZAV_Verbindung.h"
+#include "PanelTestMain.h"
 
 // The station's pages in the main window on the 800 x 480 touch panel: every tile in its grid
 // cell, the inner parts where the layout rules put them, texts that fit, nothing overlapping.
@@ -402,23 +403,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    // The touch panel's screen, whatever platform the test runner chose.
-    QTemporaryDir dir;
-    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(konfig);
-    if (!f.open(QIODevice::WriteOnly))
-        return 1;
-    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
-            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
-
-    QApplication app(argc, argv);
-    TestDWUSeitenBilder test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KTS_PANEL_TEST_MAIN(TestDWUSeitenBilder)
 
 #include "tst_dwuseitenbilder.moc"

@@ -2,11 +2,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <pty.h>
-#include <unistd.h>
-
 #include <functional>
 
+#include "PtyPaar.h"
 #include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
 
@@ -84,27 +82,6 @@ struct Pruefling
             if (verlustTrennt)
                 a.verbindungEndet();
         });
-    }
-};
-
-// A pseudo-terminal pair for the shared port, reached as a port number through KTS_PORT_<n>.
-struct Pty
-{
-    int master = -1;
-    int slave = -1;
-    QString pfad;
-    Pty()
-    {
-        char name[256] = {};
-        if (::openpty(&master, &slave, name, nullptr, nullptr) == 0)
-            pfad = QString::fromLocal8Bit(name);
-    }
-    ~Pty()
-    {
-        if (master >= 0)
-            ::close(master);
-        if (slave >= 0)
-            ::close(slave);
     }
 };
 

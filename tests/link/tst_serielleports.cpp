@@ -5,36 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <pty.h>
-#include <unistd.h>
-
+#include "PtyPaar.h"
 #include "link/SeriellePorts.h"
-
-namespace {
-
-// A pseudo-terminal pair that lives as long as the object.
-struct Pty
-{
-    int master = -1;
-    int slave = -1;
-    QString pfad;
-
-    Pty()
-    {
-        char name[256] = {};
-        if (::openpty(&master, &slave, name, nullptr, nullptr) == 0)
-            pfad = QString::fromLocal8Bit(name);
-    }
-    ~Pty()
-    {
-        if (master >= 0)
-            ::close(master);
-        if (slave >= 0)
-            ::close(slave);
-    }
-};
-
-} // namespace
 
 class TestSeriellePorts : public QObject
 {

@@ -15,6 +15,7 @@
 #include "app/Texte.h"
 #include "qyn/Qyn_home.h"
 #include "qyn/Qyn_monitoring.h"
+#include "PanelTestMain.h"
 
 // The QYN monitoring page on the real main form at 800 x 480: layout by chart count, colours by
 // background, the operations' chart-number checks, the repaint tick, the page switcher's test
@@ -499,23 +500,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    // The touch panel's screen.
-    QTemporaryDir dir;
-    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(konfig);
-    if (!f.open(QIODevice::WriteOnly))
-        return 1;
-    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
-            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
-
-    QApplication app(argc, argv);
-    TestQYNMonitoring test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KTS_PANEL_TEST_MAIN(TestQYNMonitoring)
 
 #include "tst_qynmonitoring.moc"

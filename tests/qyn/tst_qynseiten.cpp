@@ -17,6 +17,7 @@
 #include "qyn/Qyn_jobfenster.h"
 #include "qyn/Qyn_menues.h"
 #include "qyn/Qyn_serviceintervalle.h"
+#include "PanelTestMain.h"
 
 // The wire-feed pages in the real main window on the 800 x 480 panel: gating by level and the
 // connected flag, the job window's modes, refresh against new build of the editors, the service
@@ -599,22 +600,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QTemporaryDir dir;
-    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(konfig);
-    if (!f.open(QIODevice::WriteOnly))
-        return 1;
-    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
-            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
-
-    QApplication app(argc, argv);
-    TestQYNSeiten test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KTS_PANEL_TEST_MAIN(TestQYNSeiten)
 
 #include "tst_qynseiten.moc"

@@ -15,15 +15,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "BenchUmgebung.h"
 #include "app/Main.h"
 #include "zav/ZavSimulator.h"
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir konfiguration; // never touch the user's settings
-    qputenv("XDG_CONFIG_HOME", konfiguration.path().toLocal8Bit());
+    QTemporaryDir konfiguration;
+    BenchUmgebungEinrichten(konfiguration);
     QApplication app(argc, argv);
     const int sekunden = argc > 1 ? qBound(1, QByteArray(argv[1]).toInt(), 600) : 10;
 

@@ -10,15 +10,14 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "BenchUmgebung.h"
 #include "app/Main.h"
 #include "zav/ZavSimulator.h"
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir konfiguration; // never touch the user's settings
-    qputenv("XDG_CONFIG_HOME", konfiguration.path().toLocal8Bit());
+    QTemporaryDir konfiguration;
+    BenchUmgebungEinrichten(konfiguration);
     QApplication app(argc, argv);
 
     ZavSimulator sim;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BenchUmgebung.h"
 #include "app/Main.h"
 #include "zav/ZavSimulator.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
@@ -63,10 +64,8 @@ double CpuSekunden()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir konfiguration; // never touch the user's settings
-    qputenv("XDG_CONFIG_HOME", konfiguration.path().toLocal8Bit());
+    QTemporaryDir konfiguration;
+    BenchUmgebungEinrichten(konfiguration);
     QApplication app(argc, argv);
     const int sekunden = argc > 1 ? qBound(1, QByteArray(argv[1]).toInt(), 3600) : 20;
     const int minuten = argc > 2 ? qBound(1, QByteArray(argv[2]).toInt(), 600) : 60;

@@ -12,6 +12,7 @@
 #include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
 
 #include "../pages/ZAVSeitenHilfe.h"
+#include "PanelTestMain.h"
 
 // Page 45: grid and label geometry, the time-stamp toggle (and the dispatcher's lock against a
 // double tap), the folder choice, and the ways onto the page.
@@ -180,22 +181,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QTemporaryDir dir;
-    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(konfig);
-    if (!f.open(QIODevice::WriteOnly))
-        return 1;
-    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
-            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
-
-    QApplication app(argc, argv);
-    TestZAVEinstellungenMonitoring test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KTS_PANEL_TEST_MAIN(TestZAVEinstellungenMonitoring)
 
 #include "tst_zaveinstellungenmonitoring.moc"

@@ -11,6 +11,7 @@
 #include "app/Main.h"
 #include "app/Sprache.h"
 #include "zav/ZavSimulator.h"
+#include "PanelTestMain.h"
 
 // Helpers of the tests of the gas-type, relay-box, error and device-language pages: a regulator
 // simulator on loopback TCP, and the checks and pictures of a page on the 800 x 480 panel.
@@ -144,14 +145,8 @@ template <class T>
 int AufPanelAusfuehren(int argc, char* argv[])
 {
     QTemporaryDir dir;
-    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(konfig);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!PanelBildschirmEinrichten(dir))
         return 1;
-    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
-            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
     QApplication app(argc, argv);
     T test;
     return QTest::qExec(&test, argc, argv);

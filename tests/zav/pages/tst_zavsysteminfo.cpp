@@ -14,6 +14,7 @@
 #include "zav/pages/ZAV_SystemInfo.h"
 
 #include "ZAVSeitenHilfe.h"
+#include "PanelTestMain.h"
 
 // The system-info page (38): tiles and fillers, the gate of the way on to the operating data, the
 // labels the replies write (calibration date and device serial decoded), and live from the
@@ -334,23 +335,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    // The touch panel's screen, whatever platform the test runner chose.
-    QTemporaryDir dir;
-    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(konfig);
-    if (!f.open(QIODevice::WriteOnly))
-        return 1;
-    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
-            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
-
-    QApplication app(argc, argv);
-    TestZAVSystemInfo test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KTS_PANEL_TEST_MAIN(TestZAVSystemInfo)
 
 #include "tst_zavsysteminfo.moc"

@@ -19,6 +19,7 @@
 #include "zav/pages/ZAV_SystemInfo.h"
 
 #include "ZAVSeitenHilfe.h"
+#include "PanelTestMain.h"
 
 // The network-settings page (58): layout, what the replies show (also a bit-rate index without a
 // row), hover, and against the regulator simulator the poll's queries, the step, DHCP and prompt
@@ -601,23 +602,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    // The touch panel's screen, whatever platform the test runner chose.
-    QTemporaryDir dir;
-    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(konfig);
-    if (!f.open(QIODevice::WriteOnly))
-        return 1;
-    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
-            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
-
-    QApplication app(argc, argv);
-    TestZAVVerbindungseinstellung test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KTS_PANEL_TEST_MAIN(TestZAVVerbindungseinstellung)
 
 #include "tst_zavverbindungseinstellung.moc"

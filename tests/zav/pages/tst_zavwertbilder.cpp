@@ -19,6 +19,7 @@
 #include "zav/pages/ZAV_Ventilfrequenz.h"
 
 #include "ZAVSeitenHilfe.h"
+#include "PanelTestMain.h"
 
 // The status, set-point and shunt pages in the main window on the 800 x 480 touch panel: texts
 // fit their labels, the wrapped note fits its cell, nothing overlaps. Each case saves its picture
@@ -269,23 +270,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    // The touch panel's screen, whatever platform the test runner chose.
-    QTemporaryDir dir;
-    const QString konfig = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(konfig);
-    if (!f.open(QIODevice::WriteOnly))
-        return 1;
-    f.write(R"({"screens":[{"name":"s0","x":0,"y":0,"width":800,"height":480,)"
-            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfig.toLocal8Bit());
-
-    QApplication app(argc, argv);
-    TestZAVWertbilder test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KTS_PANEL_TEST_MAIN(TestZAVWertbilder)
 
 #include "tst_zavwertbilder.moc"
