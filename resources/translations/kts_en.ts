@@ -2126,6 +2126,25 @@
         </message>
     </context>
     <context>
+        <name>TIniDatei</name>
+        <message>
+            <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
+            <translation>The file &quot;%1&quot; cannot be read: %2</translation>
+        </message>
+        <message>
+            <source>ist ein Ordner</source>
+            <translation>is a folder</translation>
+        </message>
+        <message>
+            <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
+            <translation>The file &quot;%1&quot; cannot be written: %2</translation>
+        </message>
+        <message>
+            <source>Der Einstellungsordner &quot;%1&quot; kann nicht angelegt werden.</source>
+            <translation>The settings folder &quot;%1&quot; cannot be created.</translation>
+        </message>
+    </context>
+    <context>
         <name>TMainForm</name>
         <message>
             <source>Gas · Draht · Brennerreinigung</source>

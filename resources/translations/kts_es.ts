@@ -2126,6 +2126,25 @@
         </message>
     </context>
     <context>
+        <name>TIniDatei</name>
+        <message>
+            <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
+            <translation>No se puede leer el archivo &quot;%1&quot;: %2</translation>
+        </message>
+        <message>
+            <source>ist ein Ordner</source>
+            <translation>es una carpeta</translation>
+        </message>
+        <message>
+            <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
+            <translation>No se puede escribir el archivo &quot;%1&quot;: %2</translation>
+        </message>
+        <message>
+            <source>Der Einstellungsordner &quot;%1&quot; kann nicht angelegt werden.</source>
+            <translation>No se puede crear la carpeta de configuración &quot;%1&quot;.</translation>
+        </message>
+    </context>
+    <context>
         <name>TMainForm</name>
         <message>
             <source>Gas · Draht · Brennerreinigung</source>

@@ -2126,6 +2126,25 @@
         </message>
     </context>
     <context>
+        <name>TIniDatei</name>
+        <message>
+            <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
+            <translation>Le fichier &quot;%1&quot; ne peut pas être lu : %2</translation>
+        </message>
+        <message>
+            <source>ist ein Ordner</source>
+            <translation>c’est un dossier</translation>
+        </message>
+        <message>
+            <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
+            <translation>Le fichier &quot;%1&quot; ne peut pas être écrit : %2</translation>
+        </message>
+        <message>
+            <source>Der Einstellungsordner &quot;%1&quot; kann nicht angelegt werden.</source>
+            <translation>Le dossier des paramètres &quot;%1&quot; ne peut pas être créé.</translation>
+        </message>
+    </context>
+    <context>
         <name>TMainForm</name>
         <message>
             <source>Gas · Draht · Brennerreinigung</source>

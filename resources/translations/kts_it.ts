@@ -2126,6 +2126,25 @@
         </message>
     </context>
     <context>
+        <name>TIniDatei</name>
+        <message>
+            <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
+            <translation>Il file &quot;%1&quot; non può essere letto: %2</translation>
+        </message>
+        <message>
+            <source>ist ein Ordner</source>
+            <translation>è una cartella</translation>
+        </message>
+        <message>
+            <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
+            <translation>Il file &quot;%1&quot; non può essere scritto: %2</translation>
+        </message>
+        <message>
+            <source>Der Einstellungsordner &quot;%1&quot; kann nicht angelegt werden.</source>
+            <translation>La cartella delle impostazioni &quot;%1&quot; non può essere creata.</translation>
+        </message>
+    </context>
+    <context>
         <name>TMainForm</name>
         <message>
             <source>Gas · Draht · Brennerreinigung</source>

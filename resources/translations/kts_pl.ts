@@ -2126,6 +2126,25 @@
         </message>
     </context>
     <context>
+        <name>TIniDatei</name>
+        <message>
+            <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
+            <translation>Nie można odczytać pliku &quot;%1&quot;: %2</translation>
+        </message>
+        <message>
+            <source>ist ein Ordner</source>
+            <translation>to jest folder</translation>
+        </message>
+        <message>
+            <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
+            <translation>Nie można zapisać pliku &quot;%1&quot;: %2</translation>
+        </message>
+        <message>
+            <source>Der Einstellungsordner &quot;%1&quot; kann nicht angelegt werden.</source>
+            <translation>Nie można utworzyć folderu ustawień &quot;%1&quot;.</translation>
+        </message>
+    </context>
+    <context>
         <name>TMainForm</name>
         <message>
             <source>Gas · Draht · Brennerreinigung</source>

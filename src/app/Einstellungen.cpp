@@ -1,5 +1,6 @@
 #include "app/Einstellungen.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,7 @@ bool OrdnerSicherstellen(const QString& ordner, QString* fehler)
     if (QDir(ordner).exists() || QDir().mkpath(ordner))
         return true;
     if (fehler)
-        *fehler = QStringLiteral("Der Einstellungsordner \"%1\" kann nicht angelegt werden.")
+        *fehler = QCoreApplication::translate("TIniDatei", "Der Einstellungsordner \"%1\" kann nicht angelegt werden.")
                       .arg(QDir::toNativeSeparators(ordner));
     return false;
 }

@@ -1,5 +1,6 @@
 #include "app/IniDatei.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -38,8 +39,9 @@ bool TIniDatei::Laden(const QString& pfad, QString* fehler)
     QFile datei(pfad);
     if (info.isDir() || !datei.open(QIODevice::ReadOnly)) {
         if (fehler)
-            *fehler = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
-                          .arg(pfad, info.isDir() ? QStringLiteral("ist ein Ordner") : datei.errorString());
+            *fehler = QCoreApplication::translate("TIniDatei", "Die Datei \"%1\" kann nicht gelesen werden: %2")
+                          .arg(pfad, info.isDir() ? QCoreApplication::translate("TIniDatei", "ist ein Ordner")
+                                                  : datei.errorString());
         return false;
     }
     AusBytes(datei.readAll());
@@ -205,7 +207,7 @@ bool TIniDatei::SpeichernUnter(const QString& pfad, QString* fehler) const
         && (!m_nurEigentuemer || datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     if (!offen || datei.write(daten) != daten.size() || !datei.commit()) {
         if (fehler)
-            *fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
+            *fehler = QCoreApplication::translate("TIniDatei", "Die Datei \"%1\" kann nicht geschrieben werden: %2")
                           .arg(pfad, datei.errorString());
         datei.cancelWriting();
         return false;

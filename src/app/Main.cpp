@@ -83,14 +83,23 @@ TMainForm::TMainForm(QWidget* parent)
     ErsteAktivierung = true;
 
     QDir ordner(EinstellungenOrdner);
-    if (ordner.exists() && QFileInfo::exists(EinstellungenPfad())) {
-        EinstellungenLaden();
-    } else {
-        if (!ordner.exists())
-            QDir().mkpath(EinstellungenOrdner);
-        EinstellungenStandardSchreiben();
-    }
+    const bool vorhanden = ordner.exists() && QFileInfo::exists(EinstellungenPfad());
+    if (!vorhanden && !ordner.exists())
+        QDir().mkpath(EinstellungenOrdner);
+    const auto einstellungenHolen = [this, vorhanden] {
+        if (vorhanden)
+            EinstellungenLaden();
+        else
+            EinstellungenStandardSchreiben();
+    };
+    einstellungenHolen();
     SpracheBeimStartLaden();
+    if (!EinstellungenFehler.isEmpty()) {
+        // The failure was worded before the file's language was loaded; a second try words it in
+        // that language (and finds out whether it still holds).
+        EinstellungenFehler.clear();
+        einstellungenHolen();
+    }
 
     ModulAnzahl = int(QYNModulAktiv) + int(ZAVModulAktiv) + int(DWUModulAktiv);
     ZAVAktiveGasart = -1;

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTranslator>
 #include <QtTest>
 
@@ -356,6 +357,36 @@ private slots:
         QVERIFY(!inhalt.contains(QStringLiteral("type=\"unfinished\"")));
         QVERIFY(!inhalt.contains(QStringLiteral("<translation></translation>")));
         QVERIFY(!inhalt.contains(QStringLiteral("<translation/>")));
+    }
+
+    // A settings save that cannot create the folder says so in the program language.
+    void dateifehlerInDerSprache_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("ordnerFehlt");
+        QTest::newRow("German") << 1 << "Der Einstellungsordner";
+        QTest::newRow("English") << 2 << "The settings folder";
+        QTest::newRow("French") << 3 << "Le dossier des paramètres";
+        QTest::newRow("Italian") << 4 << "La cartella delle impostazioni";
+        QTest::newRow("Spanish") << 5 << "No se puede crear la carpeta de configuración";
+        QTest::newRow("Polish") << 6 << "Nie można utworzyć folderu ustawień";
+    }
+
+    void dateifehlerInDerSprache()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QString, ordnerFehlt);
+        ProgrammspracheLaden(LocaleDeutsch);
+        einstellungenSchreiben(sprache);
+        neueForm();
+        QVERIFY(form->EinstellungenFehler.isEmpty());
+        QTemporaryFile datei;
+        QVERIFY(datei.open());
+        const QString ordner = form->EinstellungenOrdner;
+        form->EinstellungenOrdner = datei.fileName() + QStringLiteral("/kein Ordner/");
+        form->EinstellungenSpeichern();
+        form->EinstellungenOrdner = ordner;
+        QVERIFY2(form->EinstellungenFehler.startsWith(ordnerFehlt), qPrintable(form->EinstellungenFehler));
     }
 
     void unbekannterIndex()

@@ -91,18 +91,51 @@ void TPortliste::ZeilenhoeheSetzen(int hoehe)
 void TPortliste::SpaltenbreiteSetzen(int breite)
 {
     m_spaltenbreite = qMax(0, breite);
+    InSichtBringen();
     update();
+}
+
+QFont TPortliste::Zeilenschrift(const QString& name) const
+{
+    return EingepassteSchrift(font(), name, m_spaltenbreite, KachelSchriftMinimum);
+}
+
+int TPortliste::Textzeilen(const QString& name, const QFont& schrift) const
+{
+    const QFontMetrics fm(schrift);
+    if (m_spaltenbreite <= 0 || fm.horizontalAdvance(name) <= m_spaltenbreite)
+        return 1;
+    const QRect r = fm.boundingRect(QRect(0, 0, m_spaltenbreite, 100000), Qt::TextWrapAnywhere, name);
+    return qMax(1, (r.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
+}
+
+int TPortliste::Zeilenhoehe(int zeile) const
+{
+    const QString name = Kurzname(m_texte.value(zeile));
+    const QFont schrift = Zeilenschrift(name);
+    return m_zeilenhoehe + (Textzeilen(name, schrift) - 1) * QFontMetrics(schrift).lineSpacing();
 }
 
 void TPortliste::InSichtBringen()
 {
-    const int sichtbar = qMax(1, height() / m_zeilenhoehe);
+    const int anzahl = int(m_texte.size());
     if (m_aktuell < m_oben)
         m_oben = m_aktuell;
-    else if (m_aktuell >= m_oben + sichtbar)
-        m_oben = m_aktuell - sichtbar + 1;
+    // Scroll until the current row is whole on screen (or at the top, when it alone is too tall).
+    for (;;) {
+        int unten = 0;
+        for (int zeile = m_oben; zeile <= m_aktuell; ++zeile)
+            unten += Zeilenhoehe(zeile);
+        if (unten <= height() || m_oben >= m_aktuell)
+            break;
+        ++m_oben;
+    }
     // No white space below the last row while rows are scrolled away above.
-    m_oben = qBound(0, m_oben, qMax(0, int(m_texte.size()) - sichtbar));
+    int rest = 0;
+    int tiefste = anzahl;
+    while (tiefste > 0 && rest + Zeilenhoehe(tiefste - 1) <= height())
+        rest += Zeilenhoehe(--tiefste);
+    m_oben = qBound(0, m_oben, qMax(0, qMin(tiefste, anzahl - 1)));
 }
 
 void TPortliste::resizeEvent(QResizeEvent* e)
@@ -115,19 +148,20 @@ void TPortliste::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.setFont(font());
-    for (int zeile = m_oben; zeile < m_texte.size(); ++zeile) {
-        const QRect r(0, (zeile - m_oben) * m_zeilenhoehe, m_spaltenbreite, m_zeilenhoehe);
-        if (r.top() >= height())
-            break;
+    int y = 0;
+    for (int zeile = m_oben; zeile < m_texte.size() && y < height(); ++zeile) {
+        const int h = Zeilenhoehe(zeile);
+        const QRect r(0, y, m_spaltenbreite, h);
+        y += h;
         const bool aktuell = zeile == m_aktuell;
         p.fillRect(r, aktuell ? TKachel::FarbeRahmen : TKachel::FarbeBeleuchtet);
         p.setPen(aktuell ? QColor(Qt::white) : QColor(Qt::black));
         p.save();
         p.setClipRect(r);
+        // The full name, wrapped where needed: two long links must stay apart.
         const QString name = Kurzname(m_texte.at(zeile));
-        p.setFont(EingepassteSchrift(font(), name, r.width(), KachelSchriftMinimum));
-        p.drawText(r, Qt::AlignLeft | Qt::AlignTop, p.fontMetrics().elidedText(name, Qt::ElideMiddle, r.width()));
+        p.setFont(Zeilenschrift(name));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, name);
         p.restore();
     }
 }

@@ -59,7 +59,10 @@ public:
     bool NummerWaehlen(int nummer);
 
     void ZeilenhoeheSetzen(int hoehe);
+    // Height of a row holding one line; a name too long for one line at the smallest readable
+    // size wraps, and its row grows by a line for each further line.
     int Zeilenhoehe() const { return m_zeilenhoehe; }
+    int Zeilenhoehe(int zeile) const;
     void SpaltenbreiteSetzen(int breite);
     int Spaltenbreite() const { return m_spaltenbreite; }
 
@@ -72,6 +75,9 @@ protected:
 
 private:
     void InSichtBringen();
+    // Font and wrapped line count a row's name is drawn with.
+    QFont Zeilenschrift(const QString& name) const;
+    int Textzeilen(const QString& name, const QFont& schrift) const;
 
     QStringList m_texte{QString()};
     QList<int> m_nummern{0};

@@ -358,6 +358,48 @@ private slots:
         QCOMPARE(liste->ObersteZeile(), 0);
     }
 
+    // Two udev links that differ only in the middle of a long name: each row wraps the whole name
+    // at a readable size instead of cutting it, so the rows look different; the paging keeps a
+    // grown row whole on screen.
+    void portlisteLangeNamen()
+    {
+        ports = {3};
+        ZAVSeitenHilfe::SeiteBauen(form, 51);
+        TPortliste* liste = FrameZAVVerbindung->StringGridCOMPorts;
+        const QString a = QStringLiteral("serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+        const QString b = QStringLiteral("serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BJ-if00-port0");
+        const auto zeileBild = [liste](int zeile) {
+            int y = 0;
+            for (int z = liste->ObersteZeile(); z < zeile; ++z)
+                y += liste->Zeilenhoehe(z);
+            return liste->grab(QRect(0, y, liste->Spaltenbreite(), liste->Zeilenhoehe(zeile))).toImage();
+        };
+
+        liste->ZeilenSetzen({a, b, QStringLiteral("ttyUSB0")}, {60, 61, 49});
+        QVERIFY(liste->Zeilenhoehe(0) > liste->Zeilenhoehe());
+        QCOMPARE(liste->Zeilenhoehe(2), liste->Zeilenhoehe());
+        const QByteArray bilder = qgetenv("KTS_SHOT_DIR");
+        if (!bilder.isEmpty())
+            QVERIFY(form->grab().save(QString::fromLocal8Bit(bilder) + QStringLiteral("/zav_verbindung_lange_namen.png")));
+        // Same colours (neither row current), so only the drawn names can differ.
+        liste->resize(liste->width(), 10 * liste->Zeilenhoehe());
+        liste->AktuelleZeileSetzen(2);
+        QCOMPARE(liste->ObersteZeile(), 0);
+        QVERIFY(zeileBild(0) != zeileBild(1));
+
+        // A list as high as one grown row: the current row is always the one shown whole.
+        liste->resize(liste->width(), liste->Zeilenhoehe(0));
+        liste->AktuelleZeileSetzen(0);
+        liste->ZeileRunter();
+        QCOMPARE(liste->AktuelleZeile(), 1);
+        QCOMPARE(liste->ObersteZeile(), 1);
+        liste->ZeileRunter();
+        QCOMPARE(liste->ObersteZeile(), 2);
+        liste->ZeileHoch();
+        QCOMPARE(liste->ObersteZeile(), 1);
+        QVERIFY(liste->Zeilenhoehe(1) <= liste->height());
+    }
+
     // Without a scan the list keeps one empty row and the stored port is left alone.
     void ohneScan()
     {
