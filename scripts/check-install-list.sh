@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Proves the install list against what a configured build really used: every Debian package that
 # owns a CMake package configuration of the configure step (the <Name>_DIR entries of the cache),
-# the compiler, build tool and translation compiler, and the tools the tests call must be in the
-# list or pulled in by its Depends. A machine that already has a package cannot otherwise notice
-# that a clean one would miss it.
+# the compiler, build tool and translation compiler, the tools the tests call and the runtimes the
+# fuzzers link must be in the list or pulled in by its Depends. A machine that already has a
+# package cannot otherwise notice that a clean one would miss it.
 #   check-install-list.sh BUILD_DIR            checks the list of install-deps.sh --test
 #   check-install-list.sh BUILD_DIR PKG...     checks the given list instead
 set -euo pipefail
@@ -28,7 +28,7 @@ done < <(apt-cache depends --recurse --no-recommends --no-suggests --no-conflict
          | sed 's/:.*//' | sort -u)
 for p in "${packages[@]}"; do covered["$p"]=1; done
 
-# Paths to account for: one config file per CMake package, then the tools.
+# Paths to account for: one config file per CMake package, then the tools and the fuzzers' runtimes.
 paths=()
 while IFS= read -r dir; do
     [ -d "$dir" ] || continue
@@ -48,6 +48,16 @@ for tool in clang++ pdftoppm pdftotext; do
     p=$(command -v "$tool" || true)
     if [ -z "$p" ]; then
         echo "check-install-list: the tests call $tool, which is not installed" >&2
+        exit 1
+    fi
+    paths+=("$p")
+done
+# The fuzzers link clang's libFuzzer and sanitizer runtimes, which clang's Depends do not pull in.
+rtdir=$(clang++ --print-runtime-dir 2>/dev/null || true)
+for rt in fuzzer asan ubsan_standalone; do
+    p="$rtdir/libclang_rt.$rt-$(uname -m).a"
+    if [ -z "$rtdir" ] || [ ! -f "$p" ]; then
+        echo "check-install-list: the fuzzers link libclang_rt.$rt, which is not installed" >&2
         exit 1
     fi
     paths+=("$p")

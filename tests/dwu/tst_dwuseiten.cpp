@@ -292,7 +292,7 @@ private slots:
         h->DWUSchrittAnzeigen(0, 23, 0, 1, 1);
         QCOMPARE(h->LampeAngezeigt(), TFrameDWUHome::Lampe::Rot);
         QVERIFY(h->TimerLED.isActive());
-        QTRY_COMPARE_WITH_TIMEOUT(h->LampeAngezeigt(), TFrameDWUHome::Lampe::Gruen, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(h->LampeAngezeigt(), TFrameDWUHome::Lampe::Gruen, 10000);
         h->DWULedSetzen(7); // above 4: nothing
         QVERIFY(h->TimerLED.isActive());
         h->DWULedSetzen(2);

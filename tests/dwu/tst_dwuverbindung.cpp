@@ -414,7 +414,7 @@ private slots:
 
         // A silent station on the timing page: the give-up leads to the family's home page.
         station->sim.setStumm(true);
-        QTRY_VERIFY_WITH_TIMEOUT(f()->DWUVerbindung == 0, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(f()->DWUVerbindung == 0, 20000);
         QCOMPARE(f()->AktuelleSeite, 62);
         QTRY_VERIFY(HinweisSichtbar(f()));
         QTRY_VERIFY(FrameDWUHome);

@@ -29,6 +29,8 @@ expect_missing libqt6opengl6-dev
 expect_missing qt6-charts-dev
 expect_missing poppler-utils
 expect_missing clang
+# The fuzzers' runtimes: clang's Depends do not bring them.
+expect_missing libclang-rt-14-dev
 # qt6-base-dev comes with qt6-charts-dev's Depends: leaving it out of the list is fine.
 list=(); for p in "${full[@]}"; do [ "$p" = qt6-base-dev ] || list+=("$p"); done
 expect_pass "without qt6-base-dev (pulled in by Depends)" "${list[@]}"

@@ -90,8 +90,8 @@ QChart* Diagramm()
 
 // ---- the chart widget ----
 
-TZAVMonitoringDiagramm::TZAVMonitoringDiagramm(QWidget* parent)
-    : QChartView(parent)
+TZAVMonitoringDiagramm::TZAVMonitoringDiagramm(QChart* chart, QWidget* parent)
+    : QChartView(chart, parent)
 {
     setRubberBand(QChartView::RectangleRubberBand);
     setRenderHint(QPainter::Antialiasing, false);
@@ -196,14 +196,12 @@ TFrameZAVMonitoring::TFrameZAVMonitoring(TMainForm* owner)
     // The value line opens the file-name prompt like the Dateiname tile, and is never disabled.
     HoverFlaecheAnmelden(PanelWerte, 2);
 
-    ChartStrom = new TZAVMonitoringDiagramm(this);
-    ChartStrom->setObjectName(QStringLiteral("ChartStrom"));
-    ChartGas = new TZAVMonitoringDiagramm(this);
-    ChartGas->setObjectName(QStringLiteral("ChartGas"));
     QChart* strom = Diagramm();
     QChart* gas = Diagramm();
-    ChartStrom->setChart(strom);
-    ChartGas->setChart(gas);
+    ChartStrom = new TZAVMonitoringDiagramm(strom, this);
+    ChartStrom->setObjectName(QStringLiteral("ChartStrom"));
+    ChartGas = new TZAVMonitoringDiagramm(gas, this);
+    ChartGas->setObjectName(QStringLiteral("ChartGas"));
 
     LineSeries1 = Serie(FarbeStrom, false, QString());
     Series1 = Serie(FarbeDurchfluss, false, QStringLiteral("Durchfluss"));

@@ -25,7 +25,9 @@ class TZAVMonitoringDiagramm : public QChartView
     Q_OBJECT
 
 public:
-    explicit TZAVMonitoringDiagramm(QWidget* parent = nullptr);
+    // Takes `chart` from the start: a view built without one makes a default chart, which setChart
+    // would only let go of, never delete.
+    TZAVMonitoringDiagramm(QChart* chart, QWidget* parent);
 
 signals:
     void Gezoomt();

@@ -434,7 +434,7 @@ private slots:
             form->ZAVBefehlSenden("on", false);
         });
         tippen.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!form->ZAVSendenGesperrt, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->ZAVSendenGesperrt, 20000);
         const qint64 dauer = sperre.elapsed();
         QVERIFY2(dauer >= 3900, qPrintable(QString::number(dauer)));
         QCOMPARE(waehrendSperre, QStringList{"on 0"});

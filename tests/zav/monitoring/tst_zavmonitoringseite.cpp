@@ -3,7 +3,10 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QValueAxis>
+#include <QPixmapCache>
 #include <QtTest>
+
+#include <malloc.h>
 
 #include <cmath>
 
@@ -458,6 +461,30 @@ private slots:
         QVERIFY(QDir().mkpath(ordner));
         QVERIFY(form->grab().save(ordner + QLatin1Char('/') + QLatin1String(QTest::currentDataTag()) + ".png"));
         form->MonitoringZeitstempelRelativ = true;
+    }
+
+    // A chart view built without a chart makes a default one, which setChart only lets go of: two
+    // charts lost per visit. The heap in use after 100 visits with samples stays where it was after
+    // the first ten (the style's pixmap cache, which fills up to its own limit, emptied first).
+    void hundertBesucheOhneWachstum()
+    {
+        auto besuch = [this] {
+            TFrameZAVMonitoring* s = neueSeite(1);
+            for (quint64 ms = 0; ms < 2000; ms += 100)
+                s->MesswertHinzufuegen(ms / 86400000.0, ms, 150, 10, 2, 1.5, 24, 20);
+            delete s;
+        };
+        for (int i = 0; i < 10; ++i)
+            besuch();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QPixmapCache::clear();
+        const size_t vorher = mallinfo2().uordblks;
+        for (int i = 0; i < 100; ++i)
+            besuch();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QPixmapCache::clear();
+        const qint64 zuwachs = qint64(mallinfo2().uordblks) - qint64(vorher);
+        QVERIFY2(zuwachs < 512 * 1024, qPrintable(QString::number(zuwachs)));
     }
 
     void dezimaltrennzeichen()

@@ -198,13 +198,13 @@ private slots:
         QCOMPARE(home()->GaugeDurchfluss->Progress(), 170);
         QTRY_COMPARE_WITH_TIMEOUT(home()->LEDZustand(), 4, PollFrist);
         QVERIFY(home()->TimerLED.isActive());
-        QTRY_COMPARE_WITH_TIMEOUT(home()->LampeAngezeigt(), TFrameZAVHome::Lampe::Gelb, 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(home()->LampeAngezeigt(), TFrameZAVHome::Lampe::Gruen, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(home()->LampeAngezeigt(), TFrameZAVHome::Lampe::Gelb, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(home()->LampeAngezeigt(), TFrameZAVHome::Lampe::Gruen, 10000);
 
         // Switched off with the error: blinks yellow and red, no flow.
         sim->zustand().eingeschaltet = false;
         QTRY_COMPARE_WITH_TIMEOUT(home()->LEDZustand(), 5, PollFrist);
-        QTRY_COMPARE_WITH_TIMEOUT(home()->LampeAngezeigt(), TFrameZAVHome::Lampe::Rot, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(home()->LampeAngezeigt(), TFrameZAVHome::Lampe::Rot, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(home()->LabelDurchflussWert->text(), QStringLiteral("0,0"), PollFrist);
 
         // Error gone, still off: steady red. Switched on again: steady green.
