@@ -139,9 +139,20 @@ private slots:
         QCOMPARE(seite->Series5->at(0).y(), metrisch ? 12.0 : 12 * 2.119);
     }
 
-    // A bad line: a notice says why; the charts are empty and live; OK brings the page back.
+    // A bad line: a notice says why; the charts are empty and live; OK brings the page back. The
+    // report of a stopped recording stays within reach.
+    void ladenFehler_data()
+    {
+        QTest::addColumn<int>("modusVorher");
+        QTest::addColumn<bool>("speichern");
+        QTest::newRow("recording stopped, report pending") << 3 << true;
+        QTest::newRow("no report pending") << 0 << false;
+    }
+
     void ladenFehler()
     {
+        QFETCH(int, modusVorher);
+        seite->LogKachelnSetzen(modusVorher);
         const QString datei = ordner.filePath(QStringLiteral("kaputt.csv"));
         QVERIFY(Schreiben(datei, Log(5, 1000, "6000;1;2\r\n")));
         dialogLiefert(datei);
@@ -154,6 +165,8 @@ private slots:
         QVERIFY(seite->LiveAnzeige);
         QVERIFY(seite->LabelWerte->text().isEmpty());
         QCOMPARE(seite->LabelDateinameWert->text(), QStringLiteral("kaputt"));
+        QTEST(seite->PanelLogSpeichern->Freigegeben(), "speichern");
+        QVERIFY(seite->PanelLogLaden->Freigegeben());
         befehl(253);
         QVERIFY(form->PanelHinweis->isHidden());
         QVERIFY(form->PanelMonitoring->isVisible());
@@ -177,6 +190,38 @@ private slots:
         befehl(109);
         QVERIFY(!FrameZAVMonitoring);
         QVERIFY(form->PanelHinweis->isHidden());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!seite);
+    }
+
+    // The page freed while the wait notice is painted: the handler lets it be and writes nothing.
+    void freigabeWaehrendWarten_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("Log Laden") << 109;
+        QTest::newRow("Log Speichern") << 108;
+    }
+
+    void freigabeWaehrendWarten()
+    {
+        QFETCH(int, code);
+        form->LogDateiname = QStringLiteral("Frei");
+        QVERIFY(Schreiben(form->MonitoringPfad + QStringLiteral("Frei.csv"), Log(5, 1000)));
+        dialogLiefert(form->MonitoringPfad + QStringLiteral("Frei.csv"));
+        seite->LogKachelnSetzen(3);
+        QString textBeimFreigeben;
+        QMetaObject::invokeMethod(
+            form.get(),
+            [this, &textBeimFreigeben] {
+                textBeimFreigeben = form->PanelHinweis->isVisible() ? form->FrameHinweis->LabelHinweis->text() : QString();
+                form->SeiteFreigeben(QStringLiteral("FrameZAVMonitoring"));
+            },
+            Qt::QueuedConnection);
+        befehl(code);
+        QCOMPARE(textBeimFreigeben, Texte("LabelBitteWarten"));
+        QVERIFY(!FrameZAVMonitoring);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(!QFile::exists(form->MonitoringPfad + QStringLiteral("Frei.pdf")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!seite);
     }
