@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QTemporaryDir>
@@ -243,6 +245,14 @@ private slots:
         QVERIFY(QDir().mkpath(bilder));
         QTest::qWait(300); // the charts lay their axes out on the next passes
         QVERIFY(form->grab().save(bilder + QStringLiteral("/zav40-log-geladen.png")));
+        // The flow axis of this log runs 0..14 in eight steps: every label is drawn whole.
+        QStringList achsenTexte;
+        for (QGraphicsItem* i : seite->ChartGas->chart()->scene()->items())
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible())
+                achsenTexte.append(t->toPlainText());
+        QVERIFY(achsenTexte.contains(QStringLiteral("14")));
+        for (const QString& t : achsenTexte)
+            QVERIFY2(!t.contains(QChar(0x2026)) && !t.contains(QLatin1String("...")), qPrintable(t));
         seite->AchseGasUnten->setRange(100.0, 110.0);
         seite->ChartZoom(seite->ChartGas);
         seite->DiagrammeZeichnen();
