@@ -63,6 +63,8 @@ void TMainForm::ZAVLogdateiLadenBefehl()
         return;
     }
 
+    // A failed load keeps a stopped recording's report within reach.
+    const bool berichtOffen = seite->PanelLogSpeichern->Freigegeben();
     seite->DiagrammeInitialisieren();
     seite->LabelDateiname->setStyleSheet(QStringLiteral("color: black;"));
     seite->LabelDateinameWert->setText(QFileInfo(datei).completeBaseName());
@@ -73,8 +75,8 @@ void TMainForm::ZAVLogdateiLadenBefehl()
     auto log = std::make_shared<ZAVLogErgebnis>(ZAVLogLesen(datei, o));
     seite->DateiImperial = log->DateiImperial;
     PanelHinweis->hide();
-    seite->LogKachelnSetzen(0);
     if (!log->Ok) {
+        seite->LogKachelnSetzen(berichtOffen ? 3 : 0);
         seite->DiagrammeInitialisieren();
         MonitoringPanelVerdeckt = true;
         Hinweisfrage = 0;
@@ -82,6 +84,7 @@ void TMainForm::ZAVLogdateiLadenBefehl()
                         false, false);
         return;
     }
+    seite->LogKachelnSetzen(0);
     Zeigen(seite, std::move(log), Metrisch);
     MonitoringPanelZeigen();
 }

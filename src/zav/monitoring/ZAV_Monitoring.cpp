@@ -52,6 +52,8 @@ QValueAxis* Achse(const QString& titel, const QColor& farbe, bool sichtbar = tru
     a->setTitleFont(f);
     a->setTitleBrush(farbe);
     a->setLabelsFont(ArialSchrift(11));
+    // Closely spaced labels (eight steps on a short chart) would otherwise be cut to "...".
+    a->setTruncateLabels(false);
     a->setGridLineVisible(false);
     a->setMinorTickCount(0);
     if (!sichtbar) {

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QTemporaryDir>
@@ -139,9 +141,20 @@ private slots:
         QCOMPARE(seite->Series5->at(0).y(), metrisch ? 12.0 : 12 * 2.119);
     }
 
-    // A bad line: a notice says why; the charts are empty and live; OK brings the page back.
+    // A bad line: a notice says why; the charts are empty and live; OK brings the page back. The
+    // report of a stopped recording stays within reach.
+    void ladenFehler_data()
+    {
+        QTest::addColumn<int>("modusVorher");
+        QTest::addColumn<bool>("speichern");
+        QTest::newRow("recording stopped, report pending") << 3 << true;
+        QTest::newRow("no report pending") << 0 << false;
+    }
+
     void ladenFehler()
     {
+        QFETCH(int, modusVorher);
+        seite->LogKachelnSetzen(modusVorher);
         const QString datei = ordner.filePath(QStringLiteral("kaputt.csv"));
         QVERIFY(Schreiben(datei, Log(5, 1000, "6000;1;2\r\n")));
         dialogLiefert(datei);
@@ -154,6 +167,8 @@ private slots:
         QVERIFY(seite->LiveAnzeige);
         QVERIFY(seite->LabelWerte->text().isEmpty());
         QCOMPARE(seite->LabelDateinameWert->text(), QStringLiteral("kaputt"));
+        QTEST(seite->PanelLogSpeichern->Freigegeben(), "speichern");
+        QVERIFY(seite->PanelLogLaden->Freigegeben());
         befehl(253);
         QVERIFY(form->PanelHinweis->isHidden());
         QVERIFY(form->PanelMonitoring->isVisible());
@@ -181,6 +196,38 @@ private slots:
         QVERIFY(!seite);
     }
 
+    // The page freed while the wait notice is painted: the handler lets it be and writes nothing.
+    void freigabeWaehrendWarten_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("Log Laden") << 109;
+        QTest::newRow("Log Speichern") << 108;
+    }
+
+    void freigabeWaehrendWarten()
+    {
+        QFETCH(int, code);
+        form->LogDateiname = QStringLiteral("Frei");
+        QVERIFY(Schreiben(form->MonitoringPfad + QStringLiteral("Frei.csv"), Log(5, 1000)));
+        dialogLiefert(form->MonitoringPfad + QStringLiteral("Frei.csv"));
+        seite->LogKachelnSetzen(3);
+        QString textBeimFreigeben;
+        QMetaObject::invokeMethod(
+            form.get(),
+            [this, &textBeimFreigeben] {
+                textBeimFreigeben = form->PanelHinweis->isVisible() ? form->FrameHinweis->LabelHinweis->text() : QString();
+                form->SeiteFreigeben(QStringLiteral("FrameZAVMonitoring"));
+            },
+            Qt::QueuedConnection);
+        befehl(code);
+        QCOMPARE(textBeimFreigeben, Texte("LabelBitteWarten"));
+        QVERIFY(!FrameZAVMonitoring);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(!QFile::exists(form->MonitoringPfad + QStringLiteral("Frei.pdf")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!seite);
+    }
+
     // The full view is decimated; a zoom to 10 s shows every row of the range.
     void zoom()
     {
@@ -198,6 +245,14 @@ private slots:
         QVERIFY(QDir().mkpath(bilder));
         QTest::qWait(300); // the charts lay their axes out on the next passes
         QVERIFY(form->grab().save(bilder + QStringLiteral("/zav40-log-geladen.png")));
+        // The flow axis of this log runs 0..14 in eight steps: every label is drawn whole.
+        QStringList achsenTexte;
+        for (QGraphicsItem* i : seite->ChartGas->chart()->scene()->items())
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible())
+                achsenTexte.append(t->toPlainText());
+        QVERIFY(achsenTexte.contains(QStringLiteral("14")));
+        for (const QString& t : achsenTexte)
+            QVERIFY2(!t.contains(QChar(0x2026)) && !t.contains(QLatin1String("...")), qPrintable(t));
         seite->AchseGasUnten->setRange(100.0, 110.0);
         seite->ChartZoom(seite->ChartGas);
         seite->DiagrammeZeichnen();

@@ -221,6 +221,9 @@ private slots:
         QVERIFY(!r.Ok);
         QVERIFY(r.Fehler.count(QLatin1Char('\n')) >= 1);
         QVERIFY(QFileInfo(ordner + QStringLiteral("ordner.pdf")).isDir());
+        // No half-written or temporary file is left behind.
+        QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList({QStringLiteral("kaputt.csv"), QStringLiteral("kaputt.pdf"), QStringLiteral("ordner.csv")}));
     }
 
     // Time-axis marks: clock labels as written, never the same label twice.
