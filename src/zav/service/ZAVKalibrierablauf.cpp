@@ -137,6 +137,15 @@ bool TZAVKalibrierablauf::JustageWeiter(int schritt, quint32 verbindung)
     return Justageschritt == schritt;
 }
 
+bool TZAVKalibrierablauf::LaufVerbindungWeg()
+{
+    TMainForm* f = MainForm;
+    if (f && f->ZAVVerbindungsNummer == m_laufVerbindung)
+        return false;
+    Abbrechen();
+    return true;
+}
+
 void TZAVKalibrierablauf::Abbrechen()
 {
     TimerKalibrierung.stop();
@@ -211,6 +220,9 @@ void TZAVKalibrierablauf::KalibrierSchritt()
     }
 
     const int schritt = Kalibrierschritt;
+    // A stale echo must not be measured, nor the run go on over another link.
+    if (KalibrierungAktiv && schritt >= 2 && schritt <= 14 && LaufVerbindungWeg())
+        return;
     const quint32 verbindung = f->ZAVVerbindungsNummer;
     const QPointer<TZAVKalibrierablauf> lebt(this);
     auto weiter = [&] { return lebt && KalibrierungWeiter(schritt, verbindung); };
@@ -230,6 +242,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
 
     switch (schritt) {
     case 1:
+        m_laufVerbindung = verbindung;
         f->ZAVAbfragePause = false;
         ZAVRelaisFreigeben(false);
         if (!weiter())
@@ -530,6 +543,10 @@ void TZAVKalibrierablauf::JustageSchritt()
         JustagefortschrittAnzeigen(Justageschritt);
 
     const int schritt = Justageschritt;
+    // Step 4 sends nothing while it waits for the regulator's lines: without this a run whose link
+    // ended would stay locked until its time-out (up to 330 s).
+    if (JustageAktiv && schritt >= 2 && schritt <= 8 && LaufVerbindungWeg())
+        return;
     const quint32 verbindung = f->ZAVVerbindungsNummer;
     const QPointer<TZAVKalibrierablauf> lebt(this);
     auto weiter = [&] { return lebt && JustageWeiter(schritt, verbindung); };
@@ -541,6 +558,7 @@ void TZAVKalibrierablauf::JustageSchritt()
 
     switch (schritt) {
     case 1:
+        m_laufVerbindung = verbindung;
         ZAVRelaisFreigeben(false);
         if (!weiter())
             return;

@@ -109,6 +109,8 @@ private:
     void WertZeigen(int index, double wert);
     // After a wait: the page, the link and the step are the ones the step began with.
     bool KalibrierungWeiter(int schritt, quint32 verbindung);
+    // Between ticks: a run whose link ended (or was replaced) since its step 1 stops there.
+    bool LaufVerbindungWeg();
     bool JustageWeiter(int schritt, quint32 verbindung);
     bool SeiteDa() const;
     // True (and every timer stopped) once the page is no longer page 61 on screen.
@@ -121,4 +123,5 @@ private:
     void JustageTimeout();
 
     ZAVKalibrierZeiten m_zeiten;
+    quint32 m_laufVerbindung = 0; // the link a run started on
 };

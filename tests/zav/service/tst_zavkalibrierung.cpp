@@ -586,6 +586,77 @@ private slots:
         QVERIFY(regler->anfragen.isEmpty());
     }
 
+    // The link ends, or is replaced by a new one, while the adjustment waits for the regulator's
+    // lines (step 4 sends nothing) and page 61 stays: the run stops at the next tick with "Justage
+    // Fehler", sends no end command over a new link and frees the navigation. The time-outs are the
+    // real ones, so only that check can end the run within the test's wait.
+    void justageVerbindungWeg_data()
+    {
+        QTest::addColumn<bool>("neuVerbinden");
+        QTest::newRow("link ended") << false;
+        QTest::newRow("link replaced by a new one") << true;
+    }
+
+    void justageVerbindungWeg()
+    {
+        QFETCH(bool, neuVerbinden);
+        sim().justageEndeMelden = false;
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        const ZAVKalibrierZeiten echt;
+        ZAVKalibrierZeiten& z = ZAVKalibrierZeitenAktuell();
+        z.Justage3Timeout = echt.Justage3Timeout;
+        z.JustageAutoTimeout = echt.JustageAutoTimeout;
+        z.JustageSchnellAutoTimeout = echt.JustageSchnellAutoTimeout;
+        z.JustageSchnellTimeout = echt.JustageSchnellTimeout;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        seite()->JustageStarten();
+        QTRY_COMPARE(ablauf()->Justageschritt, 4);
+        QVERIFY(!navigationFrei());
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "fkalib 0 1"}));
+        form->ZAVVerbinden(0);
+        if (neuVerbinden)
+            QVERIFY(Verbinden(form.get(), *regler, 1)); // also clears the record of requests
+        QTRY_VERIFY(ablauf()->Justageschritt == 0 && !ablauf()->JustageAktiv);
+        QVERIFY(seite());
+        QVERIFY(!ablauf()->JustageAnzeigeAktiv);
+        QCOMPARE(seite()->LabelStatusmeldung->text(), Texte("LabelJustageFehler"));
+        QTRY_VERIFY(navigationFrei());
+        QVERIFY(!ablauf()->TimerKalibrierung.isActive());
+        QVERIFY(!ablauf()->TimerKalibrierungTimeOut.isActive());
+        QTest::qWait(50);
+        QVERIFY(form->Hinweisfrage != 13);
+        QVERIFY(!HinweisText(form.get()).contains(Texte("LabelJustageErfolgreichBeendet")));
+        QCOMPARE(ablaufAnfragen(), neuVerbinden ? QStringList() : (QStringList{"rlyoff 1", "fkalib 0 1"}));
+        QCOMPARE(form->ZAVVerbindungsart, neuVerbinden ? 1 : 0);
+    }
+
+    // The regulator falls silent during the adjustment's start request: the link gives up, the
+    // home page replaces page 61, no success is reported and the program can be closed again.
+    void justageVerbindungVerloren()
+    {
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        // The link gives up after four sends of 500 ms; the step's own time-out must not come first.
+        ZAVKalibrierZeitenAktuell().Justage2Timeout = ZAVKalibrierZeiten().Justage2Timeout;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        Beobachter stumm(regler->sim, &ZavSimulator::anfrageEmpfangen, [this](const QString& a) {
+            if (a == QLatin1String("fkalib 0 1"))
+                regler->sim.setStumm(true);
+        });
+        seite()->JustageStarten();
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
+        QTRY_VERIFY(!FrameZAVKalibrierung);
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        QTRY_VERIFY(form->FrameNavigation->BeendenFreigegeben());
+        QVERIFY(form->FormCloseQuery());
+        QTRY_VERIFY(HinweisSichtbar(form.get()));
+        QVERIFY(HinweisText(form.get()).startsWith(Texte("LabelKommunikationsfehler")));
+        QVERIFY(form->Hinweisfrage != 13);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "fkalib 0 1", "fkalib 0 1", "fkalib 0 1", "fkalib 0 1"}));
+        form->PanelHinweis->hide();
+    }
+
     // The page as the user sees it, idle, mid-run and finished: its parts lie inside their tiles,
     // the pressure shows one decimal and "bar" also with imperial units. The pictures go to
     // <build>/screens.

@@ -207,6 +207,9 @@ private slots:
             QCOMPARE(FrameZAVUpdate->Protokoll().first(), ZAVUpdateRegeln::Befehlszeile(FlashStandin::Pfad(), a));
             QCOMPARE(FrameZAVUpdate->GaugeUpdate->Maximum(), 150);
             QVERIFY(FrameZAVUpdate->GaugeUpdate->Progress() <= 150);
+            // A run held up to its limit has moved the gauge (one step per "second" of it).
+            if (flash == QLatin1String("haengt"))
+                QVERIFY(FrameZAVUpdate->GaugeUpdate->Progress() > 0);
         }
 
         if (frage == 19) {
