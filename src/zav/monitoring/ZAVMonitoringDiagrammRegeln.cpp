@@ -50,17 +50,28 @@ BasisflussAnzeige Basisfluss(double wert, int maximum, const QString& maxBeschri
     return a;
 }
 
-double Teilung(double spanne)
+double Teilung(double spanne, int hoechstensTeile)
 {
     if (!(spanne > 0.0) || !std::isfinite(spanne))
         return 1.0;
+    const double teile = double(qMax(1, hoechstensTeile));
     double basis = 0.1;
     for (;;) {
         for (double f : {1.0, 2.0, 5.0})
-            if (spanne / (basis * f) <= 8.0)
+            if (spanne / (basis * f) <= teile)
                 return basis * f;
         basis *= 10.0;
     }
+}
+
+int SenkrechteTeile(double pixel, int zeilenhoehe)
+{
+    // The chart elides a label that gets less than its line height plus its padding; n labels
+    // share the axis, n - 1 steps lie between them.
+    if (!(pixel > 0.0) || zeilenhoehe <= 0)
+        return 1;
+    const int labels = int(pixel / double(zeilenhoehe + 4));
+    return qMax(1, labels - 1);
 }
 
 QString SekundenText(quint64 dauerMs, const QLocale& locale)

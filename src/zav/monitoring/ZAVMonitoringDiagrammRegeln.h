@@ -32,8 +32,12 @@ struct BasisflussAnzeige
 BasisflussAnzeige Basisfluss(double wert, int maximum, const QString& maxBeschriftung, const QLocale& locale);
 
 // Label step of an axis spanning the given range: 0.1, 0.2, 0.5, 1, 2, 5, 10, ... with at most
-// about eight labels.
-double Teilung(double spanne);
+// the given number of steps between labels.
+double Teilung(double spanne, int hoechstensTeile = 8);
+
+// Steps a vertical axis of the given pixel height can label without the chart eliding labels
+// whose line is zeilenhoehe pixels high; at least one.
+int SenkrechteTeile(double pixel, int zeilenhoehe);
 
 // Seconds since the start as a point text: one decimal, half-way to even, general format.
 QString SekundenText(quint64 dauerMs, const QLocale& locale);

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QDateTimeAxis>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -38,6 +39,9 @@ QLineSeries* Serie(const QColor& farbe, bool gestrichelt, const QString& name)
     s->setName(name);
     QPen stift(farbe);
     stift.setWidth(gestrichelt ? 1 : 2);
+    // The chart draws each segment on its own: square caps would poke a pixel past every turn of
+    // a dense trace, a dotted line beside it; round ones stay inside.
+    stift.setCapStyle(Qt::RoundCap);
     if (gestrichelt)
         stift.setStyle(Qt::DashLine);
     s->setPen(stift);
@@ -52,8 +56,6 @@ QValueAxis* Achse(const QString& titel, const QColor& farbe, bool sichtbar = tru
     a->setTitleFont(f);
     a->setTitleBrush(farbe);
     a->setLabelsFont(ArialSchrift(11));
-    // Closely spaced labels (eight steps on a short chart) would otherwise be cut to "...".
-    a->setTruncateLabels(false);
     a->setGridLineVisible(false);
     a->setMinorTickCount(0);
     if (!sichtbar) {
@@ -65,16 +67,28 @@ QValueAxis* Achse(const QString& titel, const QColor& farbe, bool sichtbar = tru
     return a;
 }
 
-// A fixed range from 0 with labels at a round step.
+// A fixed range from 0; the label step follows the range and the chart's height
+// (SenkrechteAchsenTeilen).
 void WertachseSetzen(QValueAxis* a, double maximum)
 {
     if (a->min() != 0.0 || a->max() != maximum)
         a->setRange(0.0, maximum);
-    const double schritt = ZAVDiagrammRegeln::Teilung(maximum);
-    a->setTickType(QValueAxis::TicksDynamic);
-    a->setTickAnchor(0.0);
-    a->setTickInterval(schritt);
-    a->setLabelFormat(schritt < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+}
+
+// Labels at a round step, as many as the given pixel height shows without eliding one.
+void WertachseTeilen(QValueAxis* a, double pixel)
+{
+    const int teile = ZAVDiagrammRegeln::SenkrechteTeile(pixel, QFontMetrics(a->labelsFont()).height());
+    const double schritt = ZAVDiagrammRegeln::Teilung(a->max() - a->min(), teile);
+    const QString format = schritt < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f");
+    if (a->tickType() != QValueAxis::TicksDynamic)
+        a->setTickType(QValueAxis::TicksDynamic);
+    if (a->tickAnchor() != 0.0)
+        a->setTickAnchor(0.0);
+    if (a->tickInterval() != schritt)
+        a->setTickInterval(schritt);
+    if (a->labelFormat() != format)
+        a->setLabelFormat(format);
 }
 
 QChart* Diagramm()
@@ -246,6 +260,14 @@ TFrameZAVMonitoring::TFrameZAVMonitoring(TMainForm* owner)
         s->attachAxis(AchseGasRechts);
         s->attachAxis(AchseGasUnten);
     }
+
+    // The label step of the vertical axes depends on the range and on the height the chart
+    // gives them, which is known only after each layout.
+    for (QChart* c : {strom, gas})
+        connect(c, &QChart::plotAreaChanged, this, &TFrameZAVMonitoring::SenkrechteAchsenTeilen);
+    for (QValueAxis* a : {AchseStromLinks, AchseStromRechts, AchseGasLinks, AchseGasRechts})
+        connect(a, &QValueAxis::rangeChanged, this, &TFrameZAVMonitoring::SenkrechteAchsenTeilen);
+    SenkrechteAchsenTeilen();
 
     connect(ChartStrom, &TZAVMonitoringDiagramm::Gezoomt, this, [this] { ChartZoom(ChartStrom); });
     connect(ChartStrom, &TZAVMonitoringDiagramm::Gescrollt, this, [this] { ChartZoom(ChartStrom); });
@@ -462,6 +484,16 @@ void TFrameZAVMonitoring::ZeitachsenSetzen(double minimum, double maximum)
     const QDateTime bis = QDateTime::fromMSecsSinceEpoch(m_startEpochMs + qint64(std::llround(maximum * 1000.0)));
     AchseStromUhrzeit->setRange(von, bis);
     AchseGasUhrzeit->setRange(von, bis);
+}
+
+void TFrameZAVMonitoring::SenkrechteAchsenTeilen()
+{
+    const double strom = ChartStrom->chart()->plotArea().height();
+    const double gas = ChartGas->chart()->plotArea().height();
+    WertachseTeilen(AchseStromLinks, strom);
+    WertachseTeilen(AchseStromRechts, strom);
+    WertachseTeilen(AchseGasLinks, gas);
+    WertachseTeilen(AchseGasRechts, gas);
 }
 
 void TFrameZAVMonitoring::Geaendert()

@@ -161,6 +161,7 @@ protected:
 private:
     TKachel* Kachel(const QString& name, const QString& text, const QString& symbol, int hover, int code);
     void ZeitachsenSetzen(double minimum, double maximum);
+    void SenkrechteAchsenTeilen();
     void UhrzeitmodusSetzen(bool an);
     void Geaendert();
     void LogZeichnen();

@@ -1,7 +1,5 @@
 #include <QDir>
 #include <QFile>
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QTemporaryDir>
@@ -14,6 +12,7 @@
 #include "app/Texte.h"
 #include "zav/link/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
+#include "zav/monitoring/ZAVDiagrammBild.h"
 
 // Page 40 with a stored log: Log Laden (109) and Log Speichern (108) through the dispatcher, the
 // statistics line, the decimated view and its zoom, failures with their notice and the page freed
@@ -245,14 +244,13 @@ private slots:
         QVERIFY(QDir().mkpath(bilder));
         QTest::qWait(300); // the charts lay their axes out on the next passes
         QVERIFY(form->grab().save(bilder + QStringLiteral("/zav40-log-geladen.png")));
-        // The flow axis of this log runs 0..14 in eight steps: every label is drawn whole.
-        QStringList achsenTexte;
-        for (QGraphicsItem* i : seite->ChartGas->chart()->scene()->items())
-            if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible())
-                achsenTexte.append(t->toPlainText());
-        QVERIFY(achsenTexte.contains(QStringLiteral("14")));
-        for (const QString& t : achsenTexte)
-            QVERIFY2(!t.contains(QChar(0x2026)) && !t.contains(QLatin1String("...")), qPrintable(t));
+        // On the small chart every axis label shows whole, and the dense pressure trace (2.5 and
+        // 3.5 bar in turn) draws nothing above 3.5 bar.
+        for (QChartView* v : {static_cast<QChartView*>(seite->ChartStrom), static_cast<QChartView*>(seite->ChartGas)}) {
+            QVERIFY(DiagrammTexte(v).contains(QStringLiteral("100")) || DiagrammTexte(v).contains(QStringLiteral("10")));
+            QVERIFY2(GekuerzteTexte(v).isEmpty(), qPrintable(GekuerzteTexte(v).join(QLatin1Char(' '))));
+        }
+        QCOMPARE(ZeilenUeber(seite->ChartGas, seite->Series2, 3.5), 0);
         seite->AchseGasUnten->setRange(100.0, 110.0);
         seite->ChartZoom(seite->ChartGas);
         seite->DiagrammeZeichnen();

@@ -59,6 +59,31 @@ private slots:
         QCOMPARE(ZAVDiagrammRegeln::Teilung(-5), 1.0);
     }
 
+    // A vertical axis labels no more steps than its height shows; 13-pixel labels need 17 each.
+    void senkrechteTeilung_data()
+    {
+        QTest::addColumn<double>("pixel");
+        QTest::addColumn<double>("spanne");
+        QTest::addColumn<int>("teile");
+        QTest::addColumn<double>("schritt");
+        QTest::newRow("small chart, flow 0..14") << 125.0 << 14.0 << 6 << 5.0;
+        QTest::newRow("small chart, pressure 0..6") << 125.0 << 6.0 << 6 << 1.0;
+        QTest::newRow("small chart, current 0..165") << 125.0 << 165.0 << 6 << 50.0;
+        QTest::newRow("tall chart, flow 0..14") << 400.0 << 14.0 << 22 << 1.0;
+        QTest::newRow("no height yet") << 0.0 << 14.0 << 1 << 20.0;
+        QTest::newRow("tiny") << 20.0 << 6.0 << 1 << 10.0;
+    }
+
+    void senkrechteTeilung()
+    {
+        QFETCH(double, pixel);
+        QFETCH(double, spanne);
+        QFETCH(int, teile);
+        QFETCH(double, schritt);
+        QCOMPARE(ZAVDiagrammRegeln::SenkrechteTeile(pixel, 13), teile);
+        QCOMPARE(ZAVDiagrammRegeln::Teilung(spanne, teile), schritt);
+    }
+
     // Few points stay; many keep each column's extremes in order, the peaks included.
     void ausduennen()
     {

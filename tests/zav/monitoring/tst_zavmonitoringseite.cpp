@@ -15,6 +15,7 @@
 #include "app/Texteingabe.h"
 #include "zav/link/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
+#include "zav/monitoring/ZAVDiagrammBild.h"
 
 // Page 40 in a main window without a regulator: layout by width, tile states by link and
 // recording mode, hover, the value line, the charts' rules as the page applies them, and the
@@ -457,6 +458,8 @@ private slots:
             const QLabel* l = k->LabelBeschriftung();
             QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
         }
+        for (QChartView* v : {static_cast<QChartView*>(s->ChartStrom), static_cast<QChartView*>(s->ChartGas)})
+            QVERIFY2(GekuerzteTexte(v).isEmpty(), qPrintable(GekuerzteTexte(v).join(QLatin1Char(' '))));
         const QString ordner = qEnvironmentVariable("KTS_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screens");
         QVERIFY(QDir().mkpath(ordner));
         QVERIFY(form->grab().save(ordner + QLatin1Char('/') + QLatin1String(QTest::currentDataTag()) + ".png"));

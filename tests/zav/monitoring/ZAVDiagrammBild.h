@@ -1,0 +1,50 @@
+#pragma once
+
+// What a chart of page 40 looks like once drawn: the labels it shows and where a series' colour lies.
+
+#include <cmath>
+
+#include <QChartView>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QLineSeries>
+#include <QStringList>
+
+// Every text the chart's scene shows (axis labels and titles).
+inline QStringList DiagrammTexte(QChartView* v)
+{
+    QStringList texte;
+    for (QGraphicsItem* i : v->scene()->items())
+        if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(i); t && t->isVisible())
+            texte << t->toPlainText();
+    return texte;
+}
+
+// Texts the chart had to shorten for lack of room.
+inline QStringList GekuerzteTexte(QChartView* v)
+{
+    QStringList r;
+    for (const QString& t : DiagrammTexte(v))
+        if (t.contains(QLatin1String("...")) || t.contains(QChar(0x2026)))
+            r << t;
+    return r;
+}
+
+// Pixel rows of the plot area (in the view's grab) that hold the series' colour above the given value.
+inline int ZeilenUeber(QChartView* v, QLineSeries* s, double wert)
+{
+    const QImage bild = v->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRectF flaeche = v->chart()->plotArea();
+    // The chart fills the view from its top left corner, so scene and view coordinates agree.
+    const QPointF p = v->chart()->mapToScene(v->chart()->mapToPosition(QPointF(0, wert), s));
+    const QRgb farbe = s->pen().color().rgb();
+    int zeilen = 0;
+    // The ends of the trace may round off a pixel beyond the value; the columns between may not.
+    for (int y = int(flaeche.top()); y < int(std::floor(p.y())) && y < bild.height(); ++y)
+        for (int x = int(flaeche.left()) + 4; x < int(flaeche.right()) - 4; ++x)
+            if (bild.pixel(x, y) == farbe) {
+                ++zeilen;
+                break;
+            }
+    return zeilen;
+}
