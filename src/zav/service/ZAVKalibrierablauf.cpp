@@ -196,8 +196,23 @@ void TZAVKalibrierablauf::TimerKalibrierungTimer()
 {
     if (TimerOhneSeite())
         return;
+    // The steps restart this timer before they wait, and a restarted QTimer fires again inside its
+    // own slot: such a tick would run the waiting step once more, nested, and every further one
+    // deeper still, burying the wait below (a disconnect's, say). It is skipped; the next comes.
+    if (m_imTakt)
+        return;
     // A freed page may be deleted during a step's wait, and this object with it.
     const QPointer<TZAVKalibrierablauf> lebt(this);
+    m_imTakt = true;
+    struct TaktEnde
+    {
+        const QPointer<TZAVKalibrierablauf>& lebt;
+        ~TaktEnde()
+        {
+            if (lebt)
+                lebt->m_imTakt = false;
+        }
+    } taktEnde{lebt};
     KalibrierSchritt();
     if (!lebt || !SeiteDa())
         return;

@@ -124,4 +124,5 @@ private:
 
     ZAVKalibrierZeiten m_zeiten;
     quint32 m_laufVerbindung = 0; // the link a run started on
+    bool m_imTakt = false;        // a tick's steps are running (and may be waiting)
 };

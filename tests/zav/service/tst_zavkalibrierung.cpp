@@ -657,6 +657,41 @@ private slots:
         form->PanelHinweis->hide();
     }
 
+    // The user disconnects while the adjustment waits for the reply to its start request: the
+    // disconnect ends the link, the run stops at its next check with "Justage Fehler", sends
+    // nothing more and frees the navigation.
+    void justageGetrennt()
+    {
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        // Only the check after the wait may end the run within the test's wait.
+        ZAVKalibrierZeitenAktuell().Justage2Timeout = ZAVKalibrierZeiten().Justage2Timeout;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        bool getrennt = false;
+        Beobachter trennen(regler->sim, &ZavSimulator::anfrageEmpfangen, [&](const QString& a) {
+            if (a != QLatin1String("fkalib 0 1") || getrennt)
+                return;
+            getrennt = true;
+            regler->sim.setVerzoegerungMs(200);
+            QTimer::singleShot(20, form.get(), [this] { form->ZAVVerbinden(0); });
+        });
+        seite()->JustageStarten();
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 5000);
+        QVERIFY(getrennt);
+        QTRY_VERIFY(ablauf()->Justageschritt == 0 && !ablauf()->JustageAktiv);
+        QVERIFY(seite());
+        QCOMPARE(seite()->LabelStatusmeldung->text(), Texte("LabelJustageFehler"));
+        QTRY_VERIFY(navigationFrei());
+        QVERIFY(!ablauf()->TimerKalibrierung.isActive());
+        QVERIFY(!ablauf()->TimerKalibrierungTimeOut.isActive());
+        QTest::qWait(400);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "fkalib 0 1"}));
+        // The start request stayed open until the disconnect (the poll waits behind it): after it
+        // comes the disconnect's log-out only, no further firmware query and no end command.
+        const int start = int(regler->anfragen.indexOf(QStringLiteral("fkalib 0 1")));
+        QCOMPARE(regler->anfragen.mid(start + 1), QStringList{QStringLiteral("pw ***")});
+    }
+
     // The page as the user sees it, idle, mid-run and finished: its parts lie inside their tiles,
     // the pressure shows one decimal and "bar" also with imperial units. The pictures go to
     // <build>/screens.
