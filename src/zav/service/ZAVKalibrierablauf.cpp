@@ -94,6 +94,13 @@ void TZAVKalibrierablauf::Takt(int ms)
     TimerKalibrierung.setInterval(ms);
 }
 
+void TZAVKalibrierablauf::NaechsterSchritt(int schritt, int timeout, int takt)
+{
+    Timeout(timeout);
+    Takt(takt);
+    Kalibrierschritt = schritt;
+}
+
 void TZAVKalibrierablauf::GaugeSetzen(int position)
 {
     Gaugeposition = qBound(0, position, 100);
@@ -249,9 +256,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         ZAVKalibriersollwertSetzen(ZAVKalibriersollwerte[index + 1]);
         if (!weiter())
             return false;
-        Timeout(m_zeiten.MessTimeout);
-        Takt(m_zeiten.MessTakt);
-        Kalibrierschritt = schritt + 1;
+        NaechsterSchritt(schritt + 1, m_zeiten.MessTimeout, m_zeiten.MessTakt);
         return true;
     };
 
@@ -270,9 +275,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         Justageschritt = 0;
         for (QString& t : Wertetexte)
             t = QStringLiteral(" ");
-        Timeout(m_zeiten.VorbereitungTimeout);
-        Takt(m_zeiten.VorbereitungTakt);
-        Kalibrierschritt = 2;
+        NaechsterSchritt(2, m_zeiten.VorbereitungTimeout, m_zeiten.VorbereitungTakt);
         break;
     case 2:
         if (!GasfaktorGesendet) {
@@ -290,9 +293,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
             GasartGesendet = true;
         } else {
             PlausibilitaetsVersuche = 0;
-            Timeout(m_zeiten.VorbereitungTimeout);
-            Takt(m_zeiten.VorbereitungTakt);
-            Kalibrierschritt = 3;
+            NaechsterSchritt(3, m_zeiten.VorbereitungTimeout, m_zeiten.VorbereitungTakt);
         }
         break;
     case 3:
@@ -301,9 +302,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         ZAVKalibriersollwertSetzen(ZAVKalibriersollwerte[0]);
         if (!weiter())
             return;
-        Timeout(m_zeiten.MessTimeout);
-        Takt(m_zeiten.MessTakt);
-        Kalibrierschritt = 5;
+        NaechsterSchritt(5, m_zeiten.MessTimeout, m_zeiten.MessTakt);
         break;
     case 5: {
         if (!echoDa(ZAVKalibriersollwerte[0]))
@@ -340,9 +339,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
             break;
         WertZeigen(4, f->ZAVIstfluss);
         f->ZAVAbfragePause = true;
-        Timeout(m_zeiten.LetzterPunktTimeout);
-        Takt(m_zeiten.LetzterPunktTakt);
-        Kalibrierschritt = 10;
+        NaechsterSchritt(10, m_zeiten.LetzterPunktTimeout, m_zeiten.LetzterPunktTakt);
         break;
     case 10:
         f->ZAVAbfragePause = true;
@@ -356,9 +353,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         f->ZAVAnfragen->zeitlimit().stop();
         f->TimerZAVDatenabfrage.stop();
         TimerResetWarten.start(m_zeiten.NeustartWarten);
-        Timeout(m_zeiten.NeustartTimeout);
-        Takt(m_zeiten.NeustartTakt);
-        Kalibrierschritt = 11;
+        NaechsterSchritt(11, m_zeiten.NeustartTimeout, m_zeiten.NeustartTakt);
         break;
     case 12:
         f->ZAVAbfragePause = false;
@@ -366,15 +361,11 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         ZAVBenutzerlevelAnmelden(f->Benutzerlevel);
         if (!weiter())
             return;
-        Timeout(m_zeiten.PruefenTimeout);
-        Takt(m_zeiten.NeustartTakt);
-        Kalibrierschritt = 13;
+        NaechsterSchritt(13, m_zeiten.PruefenTimeout, m_zeiten.NeustartTakt);
         break;
     case 13:
         KalibrierwertePruefen();
-        Timeout(m_zeiten.PruefenTimeout);
-        Takt(m_zeiten.NeustartTakt);
-        Kalibrierschritt = 14;
+        NaechsterSchritt(14, m_zeiten.PruefenTimeout, m_zeiten.NeustartTakt);
         break;
     case 14:
         ProtokolldatenErmitteln();
@@ -386,9 +377,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
             if (!weiter())
                 return;
         }
-        Timeout(m_zeiten.PruefenTimeout);
-        Takt(m_zeiten.ProtokollTakt);
-        Kalibrierschritt = 16;
+        NaechsterSchritt(16, m_zeiten.PruefenTimeout, m_zeiten.ProtokollTakt);
         break;
     case 16:
         TimeoutStoppen();

@@ -105,6 +105,8 @@ private:
     void Timeout(int ms);
     void TimeoutStoppen();
     void Takt(int ms);
+    // A calibration step's hand-over: the next step's time-out, its tick, then the step.
+    void NaechsterSchritt(int schritt, int timeout, int takt);
     void GaugeSetzen(int position);
     void WertZeigen(int index, double wert);
     // After a wait: the page, the link and the step are the ones the step began with.
