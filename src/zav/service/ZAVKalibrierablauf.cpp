@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QTcpSocket>
 #include <QThread>
@@ -211,15 +212,10 @@ void TZAVKalibrierablauf::TimerKalibrierungTimer()
     // A freed page may be deleted during a step's wait, and this object with it.
     const QPointer<TZAVKalibrierablauf> lebt(this);
     m_imTakt = true;
-    struct TaktEnde
-    {
-        const QPointer<TZAVKalibrierablauf>& lebt;
-        ~TaktEnde()
-        {
-            if (lebt)
-                lebt->m_imTakt = false;
-        }
-    } taktEnde{lebt};
+    const auto taktEnde = qScopeGuard([&lebt] {
+        if (lebt)
+            lebt->m_imTakt = false;
+    });
     KalibrierSchritt();
     if (!lebt || !SeiteDa())
         return;
