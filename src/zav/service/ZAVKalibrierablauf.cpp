@@ -120,38 +120,29 @@ bool TZAVKalibrierablauf::SeiteDa() const
     return !SeiteVorhanden || SeiteVorhanden();
 }
 
+bool TZAVKalibrierablauf::VerbindungWeg(quint32 verbindung)
+{
+    TMainForm* f = MainForm;
+    if (f && f->ZAVVerbindungsNummer == verbindung)
+        return false;
+    Abbrechen();
+    return true;
+}
+
 bool TZAVKalibrierablauf::KalibrierungWeiter(int schritt, quint32 verbindung)
 {
-    if (!SeiteDa())
-        return false;
-    TMainForm* f = MainForm;
-    if (!f || f->ZAVVerbindungsNummer != verbindung) {
-        Abbrechen();
-        return false;
-    }
     // The time-out may have ended the run during the wait.
-    return Kalibrierschritt == schritt;
+    return SeiteDa() && !VerbindungWeg(verbindung) && Kalibrierschritt == schritt;
 }
 
 bool TZAVKalibrierablauf::JustageWeiter(int schritt, quint32 verbindung)
 {
-    if (!SeiteDa())
-        return false;
-    TMainForm* f = MainForm;
-    if (!f || f->ZAVVerbindungsNummer != verbindung) {
-        Abbrechen();
-        return false;
-    }
-    return Justageschritt == schritt;
+    return SeiteDa() && !VerbindungWeg(verbindung) && Justageschritt == schritt;
 }
 
 bool TZAVKalibrierablauf::LaufVerbindungWeg()
 {
-    TMainForm* f = MainForm;
-    if (f && f->ZAVVerbindungsNummer == m_laufVerbindung)
-        return false;
-    Abbrechen();
-    return true;
+    return VerbindungWeg(m_laufVerbindung);
 }
 
 void TZAVKalibrierablauf::Abbrechen()

@@ -114,6 +114,8 @@ private:
     // Between ticks: a run whose link ended (or was replaced) since its step 1 stops there.
     bool LaufVerbindungWeg();
     bool JustageWeiter(int schritt, quint32 verbindung);
+    // True (and the run stopped) unless the link is still the given one.
+    bool VerbindungWeg(quint32 verbindung);
     bool SeiteDa() const;
     // True (and every timer stopped) once the page is no longer page 61 on screen.
     bool TimerOhneSeite();
