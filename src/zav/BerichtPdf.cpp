@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSvgRenderer>
 
 QByteArray BerichtXmp(const QString& autor, const QString& ersteller, const QDateTime& erstellt)
 {
@@ -91,4 +92,12 @@ void BerichtTextZeichnen(QPainter& p, const QRectF& box, const QString& text, do
     p.setClipRect(box.adjusted(0, -4, 0, 4));
     p.drawText(box, ausrichtung, text);
     p.restore();
+}
+
+void BerichtSvgZeichnen(QPainter& p, const QRectF& box, const QString& datei)
+{
+    QSvgRenderer bild(datei);
+    bild.setAspectRatioMode(Qt::KeepAspectRatio);
+    if (bild.isValid())
+        bild.render(&p, box);
 }

@@ -47,6 +47,9 @@ QFont BerichtSchrift(double punkte, bool fett);
 void BerichtTextZeichnen(QPainter& p, const QRectF& box, const QString& text, double punkte, bool fett,
                          const QColor& farbe, bool zentriert, bool abschneiden = false);
 
+// An SVG picture fitted into its box with its aspect kept; a missing or broken file prints nothing.
+void BerichtSvgZeichnen(QPainter& p, const QRectF& box, const QString& datei);
+
 // The element of that name in a report model, or null.
 template <class Element>
 const Element* BerichtElementSuchen(const QList<Element>& elemente, const QString& name)

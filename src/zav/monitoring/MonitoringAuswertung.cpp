@@ -45,6 +45,19 @@ void Zeigen(TFrameZAVMonitoring* seite, std::shared_ptr<const ZAVLogErgebnis> lo
     seite->LogAnzeigen(std::move(log));
 }
 
+// Hides the panel and paints the wait banner; the page, or null (banner gone) when it was freed
+// while the banner was painted.
+QPointer<TFrameZAVMonitoring> WartenZeigen(TMainForm* f)
+{
+    f->PanelMonitoring->hide();
+    f->HinweisAnzeigen(Texte("LabelBitteWarten"), false, false, false, false);
+    QCoreApplication::processEvents();
+    QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring.data();
+    if (!seite)
+        f->PanelHinweis->hide();
+    return seite;
+}
+
 } // namespace
 
 void TMainForm::ZAVLogdateiLadenBefehl()
@@ -54,14 +67,9 @@ void TMainForm::ZAVLogdateiLadenBefehl()
     const QString datei = LogdateiWaehlen(this, MonitoringPfad);
     if (datei.isEmpty() || !FrameZAVMonitoring)
         return;
-    PanelMonitoring->hide();
-    HinweisAnzeigen(Texte("LabelBitteWarten"), false, false, false, false);
-    QCoreApplication::processEvents();
-    QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring.data();
-    if (!seite) {
-        PanelHinweis->hide();
+    QPointer<TFrameZAVMonitoring> seite = WartenZeigen(this);
+    if (!seite)
         return;
-    }
 
     // A failed load keeps a stopped recording's report within reach.
     const bool berichtOffen = seite->PanelLogSpeichern->Freigegeben();
@@ -93,14 +101,9 @@ void TMainForm::ZAVMonitoringBerichtBefehl()
 {
     if (!FrameZAVMonitoring)
         return;
-    PanelMonitoring->hide();
-    HinweisAnzeigen(Texte("LabelBitteWarten"), false, false, false, false);
-    QCoreApplication::processEvents();
-    QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring.data();
-    if (!seite) {
-        PanelHinweis->hide();
+    QPointer<TFrameZAVMonitoring> seite = WartenZeigen(this);
+    if (!seite)
         return;
-    }
 
     ZAVBerichtAuftrag a;
     a.Ordner = MonitoringPfad;

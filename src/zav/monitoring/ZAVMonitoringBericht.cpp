@@ -7,7 +7,6 @@
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -226,13 +225,9 @@ void ZAVMonitoringBerichtZeichnen(const ZAVMonitoringBerichtModell& modell, QPai
             if (!e.Bild.isNull())
                 p.drawImage(e.Rechteck, e.Bild);
             break;
-        case ZAVMonitoringBerichtElement::Art::Logo: {
-            QSvgRenderer bild(e.Text);
-            bild.setAspectRatioMode(Qt::KeepAspectRatio);
-            if (bild.isValid())
-                bild.render(&p, e.Rechteck);
+        case ZAVMonitoringBerichtElement::Art::Logo:
+            BerichtSvgZeichnen(p, e.Rechteck, e.Text);
             break;
-        }
         case ZAVMonitoringBerichtElement::Art::Text:
             BerichtTextZeichnen(p, e.Rechteck, e.Text, e.Schriftgroesse, e.Fett, e.Farbe, e.Zentriert);
             break;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "app/Texte.h"
 #include "zav/BerichtPdf.h"
@@ -146,13 +145,9 @@ void ZAVBerichtZeichnen(const ZAVBerichtModell& modell, QPainter& p)
     for (const ZAVBerichtElement& e : modell.Elemente) {
         switch (e.art) {
         case ZAVBerichtElement::Art::Rechteck: p.fillRect(e.Rechteck, e.Farbe); break;
-        case ZAVBerichtElement::Art::Bild: {
-            QSvgRenderer bild(e.Text);
-            bild.setAspectRatioMode(Qt::KeepAspectRatio);
-            if (bild.isValid())
-                bild.render(&p, e.Rechteck);
+        case ZAVBerichtElement::Art::Bild:
+            BerichtSvgZeichnen(p, e.Rechteck, e.Text);
             break;
-        }
         case ZAVBerichtElement::Art::Text:
             BerichtTextZeichnen(p, e.Rechteck, e.Text, e.Schriftgroesse, e.Fett, e.Farbe, e.Zentriert);
             break;
