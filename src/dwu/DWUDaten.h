@@ -51,5 +51,4 @@ struct DWUDaten : DWUVerbindungsdaten, DWUGeraetewerte
 {
     bool DWUAbfragePause = false;          // the station's poll skips while set
     quint32 DWUVerbindungsNummer = 0;      // counts connects and disconnects; ends waits of an old link
-    quint32 DWUAntwortenGezaehlt = 0;      // valid replies since start; tells a sender its request was answered
 };

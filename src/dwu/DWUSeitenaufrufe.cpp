@@ -11,7 +11,6 @@ void TMainForm::DWUAntwortAuswerten(const QByteArray& rahmen)
     // Every valid reply ends the open transaction, whatever it carries.
     DWUKomponentenErstellen();
     DWUAnfragen->beantwortet();
-    ++DWUAntwortenGezaehlt;
 
     const DWUAuswertung a = DWUAntwortDekodieren(rahmen, *this);
     switch (a.art) {
