@@ -100,11 +100,12 @@ QString Beschriftungsformat(double schritt, double groessterBetrag)
 
 int SenkrechteTeile(double pixel, int zeilenhoehe)
 {
-    // The chart elides a label that gets less than its line height plus its padding; n labels
-    // share the axis, n - 1 steps lie between them.
+    // The chart elides labels once they stand closer than about 1.9 line heights (more so on tall
+    // axes); two line heights each keep every label whole at any height. n labels share the
+    // axis, n - 1 steps lie between them.
     if (!(pixel > 0.0) || zeilenhoehe <= 0)
         return 1;
-    const int labels = int(pixel / double(zeilenhoehe + 4));
+    const int labels = int(pixel / double(2 * zeilenhoehe));
     return qMax(1, labels - 1);
 }
 
