@@ -67,28 +67,42 @@ QValueAxis* Achse(const QString& titel, const QColor& farbe, bool sichtbar = tru
     return a;
 }
 
-// A fixed range from 0; the label step follows the range and the chart's height
-// (SenkrechteAchsenTeilen).
-void WertachseSetzen(QValueAxis* a, double maximum)
+// Qt Charts lays out one tick per interval the moment the range or the interval of an axis
+// changes. The two change in the order that never asks for more ticks than the old or the new
+// axis holds: a growing step before the range, a shrinking one after it.
+void AchseEinstellen(QValueAxis* a, const ZAVDiagrammRegeln::Bereich& b, double schritt, const QString& format)
 {
-    if (a->min() != 0.0 || a->max() != maximum)
-        a->setRange(0.0, maximum);
-}
-
-// Labels at a round step, as many as the given pixel height shows without eliding one.
-void WertachseTeilen(QValueAxis* a, double pixel)
-{
-    const int teile = ZAVDiagrammRegeln::SenkrechteTeile(pixel, QFontMetrics(a->labelsFont()).height());
-    const double schritt = ZAVDiagrammRegeln::Teilung(a->max() - a->min(), teile);
-    const QString format = schritt < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f");
+    if (!(schritt < a->tickInterval()) && a->tickInterval() != schritt)
+        a->setTickInterval(schritt);
     if (a->tickType() != QValueAxis::TicksDynamic)
         a->setTickType(QValueAxis::TicksDynamic);
     if (a->tickAnchor() != 0.0)
         a->setTickAnchor(0.0);
+    if (a->min() != b.Von || a->max() != b.Bis)
+        a->setRange(b.Von, b.Bis);
     if (a->tickInterval() != schritt)
         a->setTickInterval(schritt);
     if (a->labelFormat() != format)
         a->setLabelFormat(format);
+}
+
+// A vertical axis over the given range with labels at a round step, as many as its pixel height
+// shows without eliding one.
+void WertachseEinstellen(QValueAxis* a, double minimum, double maximum, double pixel)
+{
+    const ZAVDiagrammRegeln::Bereich b = ZAVDiagrammRegeln::Achsenbereich(minimum, maximum, 0.0);
+    const int teile = ZAVDiagrammRegeln::SenkrechteTeile(pixel, QFontMetrics(a->labelsFont()).height());
+    const double schritt = ZAVDiagrammRegeln::Teilung(b.Bis - b.Von, teile);
+    AchseEinstellen(a, b, schritt,
+                    ZAVDiagrammRegeln::Beschriftungsformat(schritt, qMax(std::fabs(b.Von), std::fabs(b.Bis))));
+}
+
+// Milliseconds since the epoch for a clock axis: any double, clamped to what a date can hold.
+qint64 EpochMs(double ms)
+{
+    if (std::isnan(ms))
+        return 0;
+    return qint64(std::llround(qBound(-8.64e15, ms, 8.64e15)));
 }
 
 QChart* Diagramm()
@@ -233,12 +247,12 @@ TFrameZAVMonitoring::TFrameZAVMonitoring(TMainForm* owner)
     WertachseSetzen(AchseStromRechts, 6);
     AchseStromUnten = Achse(QString(), Qt::black);
     AchseStromUnten->setLabelFormat(QStringLiteral("%.0f"));
-    AchseStromUhrzeit = new QDateTimeAxis;
+    AchseStromUhrzeit = new QDateTimeAxis(this);
     AchseGasLinks = Achse(QString(), FarbeDurchfluss);
     AchseGasRechts = Achse(QString(), FarbeDruck);
     AchseGasUnten = Achse(QString(), Qt::black);
     AchseGasUnten->setLabelFormat(QStringLiteral("%.0f"));
-    AchseGasUhrzeit = new QDateTimeAxis;
+    AchseGasUhrzeit = new QDateTimeAxis(this);
     for (QDateTimeAxis* a : {AchseStromUhrzeit, AchseGasUhrzeit}) {
         a->setFormat(QStringLiteral("hh:mm:ss"));
         a->setLabelsFont(ArialSchrift(11));
@@ -435,8 +449,11 @@ void TFrameZAVMonitoring::UhrzeitmodusSetzen(bool an)
             continue;
         for (QLineSeries* s : p.serien)
             s->detachAxis(weg);
-        if (p.chart->axes(Qt::Horizontal).contains(weg))
+        if (p.chart->axes(Qt::Horizontal).contains(weg)) {
+            // The chart gives a removed axis back without an owner; the page keeps it.
             p.chart->removeAxis(weg);
+            weg->setParent(this);
+        }
         p.chart->addAxis(hin, Qt::AlignBottom);
         for (QLineSeries* s : p.serien)
             s->attachAxis(hin);
@@ -445,6 +462,7 @@ void TFrameZAVMonitoring::UhrzeitmodusSetzen(bool an)
 
 void TFrameZAVMonitoring::DiagrammeInitialisieren()
 {
+    LabelWerte->clear();
     m_log.reset();
     LiveAnzeige = true;
     m_fenster.Leeren();
@@ -467,33 +485,35 @@ void TFrameZAVMonitoring::DiagrammeInitialisieren()
 
 void TFrameZAVMonitoring::ZeitachsenSetzen(double minimum, double maximum)
 {
-    if (maximum <= minimum)
-        maximum = minimum + 0.001;
-    m_zeitMin = minimum;
-    m_zeitMax = maximum;
-    // Whole-second labels at a round step that leaves room between them.
-    const double schritt = ZAVDiagrammRegeln::Teilung(maximum - minimum);
-    for (QValueAxis* a : {AchseStromUnten, AchseGasUnten}) {
-        a->setRange(minimum, maximum);
-        a->setTickType(QValueAxis::TicksDynamic);
-        a->setTickAnchor(0.0);
-        a->setTickInterval(schritt);
-        a->setLabelFormat(schritt < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
-    }
-    const QDateTime von = QDateTime::fromMSecsSinceEpoch(m_startEpochMs + qint64(std::llround(minimum * 1000.0)));
-    const QDateTime bis = QDateTime::fromMSecsSinceEpoch(m_startEpochMs + qint64(std::llround(maximum * 1000.0)));
+    const ZAVDiagrammRegeln::Bereich b = ZAVDiagrammRegeln::Achsenbereich(minimum, maximum, 0.001);
+    m_zeitMin = b.Von;
+    m_zeitMax = b.Bis;
+    // Labels at a round step that leaves room between them.
+    const double schritt = ZAVDiagrammRegeln::Teilung(b.Bis - b.Von);
+    const QString format
+        = ZAVDiagrammRegeln::Beschriftungsformat(schritt, qMax(std::fabs(b.Von), std::fabs(b.Bis)));
+    for (QValueAxis* a : {AchseStromUnten, AchseGasUnten})
+        AchseEinstellen(a, b, schritt, format);
+    const QDateTime von = QDateTime::fromMSecsSinceEpoch(EpochMs(double(m_startEpochMs) + b.Von * 1000.0));
+    const QDateTime bis = QDateTime::fromMSecsSinceEpoch(EpochMs(double(m_startEpochMs) + b.Bis * 1000.0));
     AchseStromUhrzeit->setRange(von, bis);
     AchseGasUhrzeit->setRange(von, bis);
+}
+
+void TFrameZAVMonitoring::WertachseSetzen(QValueAxis* a, double maximum)
+{
+    const bool strom = a == AchseStromLinks || a == AchseStromRechts;
+    WertachseEinstellen(a, 0.0, maximum, (strom ? ChartStrom : ChartGas)->chart()->plotArea().height());
 }
 
 void TFrameZAVMonitoring::SenkrechteAchsenTeilen()
 {
     const double strom = ChartStrom->chart()->plotArea().height();
     const double gas = ChartGas->chart()->plotArea().height();
-    WertachseTeilen(AchseStromLinks, strom);
-    WertachseTeilen(AchseStromRechts, strom);
-    WertachseTeilen(AchseGasLinks, gas);
-    WertachseTeilen(AchseGasRechts, gas);
+    for (QValueAxis* a : {AchseStromLinks, AchseStromRechts})
+        WertachseEinstellen(a, a->min(), a->max(), strom);
+    for (QValueAxis* a : {AchseGasLinks, AchseGasRechts})
+        WertachseEinstellen(a, a->min(), a->max(), gas);
 }
 
 void TFrameZAVMonitoring::Geaendert()
@@ -608,7 +628,7 @@ void TFrameZAVMonitoring::LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log)
         const QTime t = QTime::fromString(teile.value(0), QStringLiteral("HH:mm:ss"));
         if (t.isValid())
             m_startEpochMs = QDateTime(QDate::currentDate(), t).toMSecsSinceEpoch() + teile.value(1).toInt()
-                - qint64(std::llround(d.X[i] * 1000.0));
+                - EpochMs(d.X[i] * 1000.0);
         break;
     }
     m_zeitachse = Zeitachse::Automatisch;
@@ -625,7 +645,7 @@ void TFrameZAVMonitoring::LogZeichnen()
     auto punkte = [this](QList<QPointF> p) {
         if (m_uhrzeit)
             for (QPointF& q : p)
-                q.setX(double(m_startEpochMs) + q.x() * 1000.0);
+                q.setX(double(EpochMs(double(m_startEpochMs) + q.x() * 1000.0)));
         return p;
     };
     LineSeries1->replace(punkte(ZAVLogDezimieren(d.X, d.Strom, m_zeitMin, m_zeitMax, breite)));
