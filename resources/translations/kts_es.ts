@@ -2460,7 +2460,7 @@
         </message>
         <message>
             <source>Jobfenster</source>
-            <translation>Ventana job</translation>
+            <translation>Ventana de jobs</translation>
         </message>
         <message>
             <source>Einstellungen</source>
@@ -2491,7 +2491,7 @@
         </message>
         <message>
             <source>Service Intervalle</source>
-            <translation>Intervalos serv.</translation>
+            <translation>Intervalos de servicio</translation>
         </message>
         <message>
             <source>Signalbeschreibung IO</source>
@@ -2760,7 +2760,7 @@
         <name>TFrameQYNServiceIntervalle</name>
         <message>
             <source>Betriebsstunden [h]</source>
-            <translation>Horas de servicio [h]</translation>
+            <translation>Horas de funcionamiento [h]</translation>
         </message>
         <message>
             <source>Förderzeit [h]</source>
@@ -2772,7 +2772,7 @@
         </message>
         <message>
             <source>Fördermenge [m]</source>
-            <translation>Cantidad avanzada [m]</translation>
+            <translation>Cantidad alimentada [m]</translation>
         </message>
         <message>
             <source>Vorgabe:</source>

@@ -2491,7 +2491,7 @@
         </message>
         <message>
             <source>Service Intervalle</source>
-            <translation>Intervalli serv.</translation>
+            <translation>Intervalli di manutenzione</translation>
         </message>
         <message>
             <source>Signalbeschreibung IO</source>
@@ -2760,11 +2760,11 @@
         <name>TFrameQYNServiceIntervalle</name>
         <message>
             <source>Betriebsstunden [h]</source>
-            <translation>Ore di esercizio [h]</translation>
+            <translation>Ore di funzionamento [h]</translation>
         </message>
         <message>
             <source>Förderzeit [h]</source>
-            <translation>Tempo avanzamento [h]</translation>
+            <translation>Tempo di avanzamento [h]</translation>
         </message>
         <message>
             <source>Zyklen</source>
@@ -2772,7 +2772,7 @@
         </message>
         <message>
             <source>Fördermenge [m]</source>
-            <translation>Quantità avanzata [m]</translation>
+            <translation>Quantità alimentata [m]</translation>
         </message>
         <message>
             <source>Vorgabe:</source>
