@@ -318,14 +318,18 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        // Pictures to look at: login, device selection, the regulator's settings menu and a text
-        // prompt with the keyboard of the language.
+        // Pictures to look at: login, device selection, the regulator's settings menu, the wire-feed
+        // settings menu and service intervals, and a text prompt with the keyboard of the language.
         seiteBauen(form, 0);
         speichern(form, kuerzel + QStringLiteral("_geraeteauswahl"));
         seiteBauen(form, 4);
         speichern(form, kuerzel + QStringLiteral("_login"));
         seiteBauen(form, 43);
         speichern(form, kuerzel + QStringLiteral("_zav_einstellungen"));
+        seiteBauen(form, 6);
+        speichern(form, kuerzel + QStringLiteral("_qyn_einstellungen"));
+        seiteBauen(form, 22);
+        speichern(form, kuerzel + QStringLiteral("_qyn_serviceintervalle"));
         QString text;
         form->TextEingeben(&text, QStringLiteral("Name"), QString(), false, 0, true, true);
         QCoreApplication::processEvents();
