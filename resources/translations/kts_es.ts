@@ -176,7 +176,7 @@
         <message>
             <source>Betriebsstunden</source>
             <comment>LabelBetriebsstunden</comment>
-            <translation>Horas de funcionamiento</translation>
+            <translation>Horas de servicio</translation>
         </message>
         <message>
             <source>Kalibrierung</source>
@@ -301,7 +301,7 @@
         <message>
             <source>Bitte Betriebsstunden eingeben [h]</source>
             <comment>LabelBetriebsstundenEingeben</comment>
-            <translation>Introduzca las horas de funcionamiento [h]</translation>
+            <translation>Introduzca las horas de servicio [h]</translation>
         </message>
         <message>
             <source>Bitte Förderzeit eingeben [h]</source>
@@ -2760,7 +2760,7 @@
         <name>TFrameQYNServiceIntervalle</name>
         <message>
             <source>Betriebsstunden [h]</source>
-            <translation>Horas de funcionamiento [h]</translation>
+            <translation>Horas de servicio [h]</translation>
         </message>
         <message>
             <source>Förderzeit [h]</source>

@@ -176,7 +176,7 @@
         <message>
             <source>Betriebsstunden</source>
             <comment>LabelBetriebsstunden</comment>
-            <translation>Heures de fonctionnement</translation>
+            <translation>Heures de service</translation>
         </message>
         <message>
             <source>Kalibrierung</source>
@@ -301,7 +301,7 @@
         <message>
             <source>Bitte Betriebsstunden eingeben [h]</source>
             <comment>LabelBetriebsstundenEingeben</comment>
-            <translation>Veuillez saisir les heures de fonctionnement [h]</translation>
+            <translation>Veuillez saisir les heures de service [h]</translation>
         </message>
         <message>
             <source>Bitte Förderzeit eingeben [h]</source>
@@ -2760,7 +2760,7 @@
         <name>TFrameQYNServiceIntervalle</name>
         <message>
             <source>Betriebsstunden [h]</source>
-            <translation>Heures de fonctionnement [h]</translation>
+            <translation>Heures de service [h]</translation>
         </message>
         <message>
             <source>Förderzeit [h]</source>

@@ -176,7 +176,7 @@
         <message>
             <source>Betriebsstunden</source>
             <comment>LabelBetriebsstunden</comment>
-            <translation>Ore di funzionamento</translation>
+            <translation>Ore di esercizio</translation>
         </message>
         <message>
             <source>Kalibrierung</source>
@@ -301,7 +301,7 @@
         <message>
             <source>Bitte Betriebsstunden eingeben [h]</source>
             <comment>LabelBetriebsstundenEingeben</comment>
-            <translation>Inserire le ore di funzionamento [h]</translation>
+            <translation>Inserire le ore di esercizio [h]</translation>
         </message>
         <message>
             <source>Bitte Förderzeit eingeben [h]</source>
@@ -2760,7 +2760,7 @@
         <name>TFrameQYNServiceIntervalle</name>
         <message>
             <source>Betriebsstunden [h]</source>
-            <translation>Ore di funzionamento [h]</translation>
+            <translation>Ore di esercizio [h]</translation>
         </message>
         <message>
             <source>Förderzeit [h]</source>
