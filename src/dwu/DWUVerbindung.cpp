@@ -35,7 +35,8 @@ void DWUVerbindungsstatusZeigen()
     if (!MainForm || MainForm->DWUVerbindung != 1)
         return;
     StatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (") + USBBeschriftung() + QLatin1Char(' ')
-                     + SeriellePorts::Anzeigename(MainForm->DWUComPort) + QLatin1Char(')'),
+                     + SeriellePorts::Kurzname(SeriellePorts::Anzeigename(MainForm->DWUComPort))
+                     + QLatin1Char(')'),
                  TFrameNavigation::RSSVGDocumentUSB);
 }
 

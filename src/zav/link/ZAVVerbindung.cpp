@@ -187,7 +187,8 @@ void TMainForm::ZAVVerbindenSeriell()
     ZAVAntwortErhalten = false;
     ZAVAnfragen->verbindungBeginnt(ComPort->port());
     ZAVVerbindungsstatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (") + SeriellBeschriftung()
-                                   + QLatin1Char(' ') + SeriellePorts::Anzeigename(ZAVComPort) + QLatin1Char(')'),
+                                   + QLatin1Char(' ') + SeriellePorts::Kurzname(SeriellePorts::Anzeigename(ZAVComPort))
+                                   + QLatin1Char(')'),
                                TFrameNavigation::RSSVGDocumentSeriell);
     ZAVVerbindungsart = 1;
 
