@@ -190,6 +190,7 @@ void TMainForm::DataPacketDWUStringPacket(const QByteArray& daten)
 
 void TMainForm::DWUVerbindungVerloren(const char* grundLabel)
 {
+    EingabeDerFamilieSchliessen(3);
     DWUVerbinden(0);
     // The family's home page is the promised result, so the command lock must not drop it.
     HomeOhneSperre();

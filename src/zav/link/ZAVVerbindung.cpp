@@ -266,6 +266,7 @@ void TMainForm::ZAVVerbindenTCP()
 
 void TMainForm::ZAVVerbindungVerloren(const char* grundLabel)
 {
+    EingabeDerFamilieSchliessen(2);
     // The link is failing: a log-out would be one more request nobody answers.
     ZAVOhneAbmeldung = true;
     ZAVVerbinden(0);

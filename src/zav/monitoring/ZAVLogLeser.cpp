@@ -363,11 +363,30 @@ private:
 
 } // namespace
 
+namespace {
+
+// X is whole milliseconds divided by 1000 in binary, where 50 ms lies a hair above 0.05 s and
+// would round up. When X is such a quotient the tenths come from the milliseconds themselves.
+double SekundenAufZehntel(double x)
+{
+    const double ms = std::nearbyint(x * 1000.0);
+    if (!(std::fabs(ms) < 1e15) || ms / 1000.0 != x)
+        return ZAVRundenGerade(x, 1);
+    const qint64 m = qint64(ms);
+    qint64 zehntel = m / 100;
+    const qint64 rest = std::abs(m % 100);
+    if (rest > 50 || (rest == 50 && (zehntel & 1)))
+        zehntel += m < 0 ? -1 : 1;
+    return zehntel == 0 ? 0.0 : double(zehntel) / 10.0;
+}
+
+} // namespace
+
 QString ZAVLogDaten::Label(std::size_t i, const QLocale& loc) const
 {
     if (i < UhrzeitIndex.size() && UhrzeitIndex[i] != KeineUhrzeit)
         return QString::fromLatin1(Uhrzeiten.constData() + UhrzeitIndex[i]);
-    return i < X.size() ? ZAVZahlText(ZAVRundenGerade(X[i], 1), loc) : QString();
+    return i < X.size() ? ZAVZahlText(SekundenAufZehntel(X[i]), loc) : QString();
 }
 
 double ZAVLogStatistik::StromAchseMaximum() const

@@ -227,21 +227,36 @@ private slots:
 
     void labels_data()
     {
-        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QByteArray>("ms");
         QTest::addColumn<QString>("punkt");
         QTest::addColumn<QString>("komma");
-        QTest::newRow("12250 ms") << qint64(12250) << "12.2" << "12,2";
-        QTest::newRow("12750 ms, half-way") << qint64(12750) << "12.8" << "12,8";
-        QTest::newRow("30000 ms") << qint64(30000) << "30" << "30";
-        QTest::newRow("0 ms") << qint64(0) << "0" << "0";
-        QTest::newRow("86399999 ms") << qint64(86399999) << "86400" << "86400";
+        QTest::newRow("12250 ms") << QByteArray("12250") << "12.2" << "12,2";
+        QTest::newRow("12750 ms, half-way") << QByteArray("12750") << "12.8" << "12,8";
+        QTest::newRow("30000 ms") << QByteArray("30000") << "30" << "30";
+        QTest::newRow("0 ms") << QByteArray("0") << "0" << "0";
+        QTest::newRow("86399999 ms") << QByteArray("86399999") << "86400" << "86400";
+        // Half-way in decimal, though not in binary (0.05 s is stored a hair above 0.05).
+        QTest::newRow("49 ms") << QByteArray("49") << "0" << "0";
+        QTest::newRow("50 ms, half-way") << QByteArray("50") << "0" << "0";
+        QTest::newRow("51 ms") << QByteArray("51") << "0.1" << "0,1";
+        QTest::newRow("150 ms, half-way") << QByteArray("150") << "0.2" << "0,2";
+        QTest::newRow("250 ms, half-way") << QByteArray("250") << "0.2" << "0,2";
+        QTest::newRow("350 ms, half-way") << QByteArray("350") << "0.4" << "0,4";
+        QTest::newRow("1050 ms, half-way") << QByteArray("1050") << "1" << "1";
+        QTest::newRow("86399850 ms, half-way") << QByteArray("86399850") << "86399.8" << "86399,8";
+        QTest::newRow("86399950 ms, half-way") << QByteArray("86399950") << "86400" << "86400";
+        QTest::newRow("123456789050 ms, half-way") << QByteArray("123456789050") << "123456789" << "123456789";
+        QTest::newRow("-50 ms, half-way") << QByteArray("-50") << "0" << "0";
+        QTest::newRow("-150 ms, half-way") << QByteArray("-150") << "-0.2" << "-0,2";
+        // A field that is no whole number is rounded as the value it reads as.
+        QTest::newRow("50.5 ms") << QByteArray("50.5") << "0.1" << "0,1";
     }
 
     // Seconds labels: X rounded to one decimal (ties to even), general format, user's separator.
     void labels()
     {
-        QFETCH(qint64, ms);
-        const ZAVLogErgebnis e = Lesen(QByteArray(KopfMetrisch) + QByteArray::number(ms) + ";1;2;3\r\n");
+        QFETCH(QByteArray, ms);
+        const ZAVLogErgebnis e = Lesen(QByteArray(KopfMetrisch) + ms + ";1;2;3\r\n");
         QVERIFY(e.Ok);
         QTEST(e.Daten.Label(0, QLocale::c()), "punkt");
         QTEST(e.Daten.Label(0, QLocale(QLocale::German)), "komma");
