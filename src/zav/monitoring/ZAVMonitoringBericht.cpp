@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "app/Dateiname.h"
 #include "app/Texte.h"
 #include "zav/BerichtPdf.h"
 
@@ -165,7 +166,7 @@ QString ZAVBerichtDatumText(const QDateTime& zeit, const QLocale& loc)
 
 QString ZAVMonitoringBerichtPfad(const QString& ordner, const QString& logname)
 {
-    return ordner + logname + QStringLiteral(".pdf");
+    return DateiImOrdner(ordner, logname, QStringLiteral(".pdf"));
 }
 
 ZAVMonitoringBerichtModell ZAVMonitoringBerichtBilden(const ZAVMonitoringBerichtDaten& d, const QLocale& loc)
@@ -340,7 +341,7 @@ ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a)
     ZAVLogOptionen o;
     o.Metrisch = a.Metrisch;
     o.ZeitstempelRelativ = a.ZeitstempelRelativ;
-    r.Log = ZAVLogLesen(a.Ordner + a.Logname + QStringLiteral(".csv"), o);
+    r.Log = ZAVLogLesen(DateiImOrdner(a.Ordner, a.Logname, QStringLiteral(".csv")), o);
     const QString kopf = Texte("LabelMonitoringberichtFehler");
     if (!r.Log.Ok) {
         r.Fehler = kopf + QLatin1Char('\n') + ZAVLogFehlerText(r.Log);
