@@ -121,18 +121,22 @@ void TMainForm::ZAVVerbindungsstatusZeigen(const QString& text, const QString& s
 void TMainForm::ZAVTrennen()
 {
     TimerZAVDatenabfrage.stop();
-    ZAVAnfragen->zeitlimit().stop();
-    ZAVVerbindungsstatusZeigen(Texte("LabelNichtVerbunden"), QString());
-
     const bool gesund = ZAVVerbindungsart != 0 && ZAVAntwortErhalten && ZAVWiederholungen <= 2
                         && !ZAVNeustartLaeuft && !ZAVOhneAbmeldung;
     ZAVOhneAbmeldung = false;
+    // An open request that the log-out waits for keeps its send time-out as it runs: restarting
+    // it would move that request's resends.
+    const bool wartet = gesund && ZAVWarteAufAntwort;
+    if (!wartet)
+        ZAVAnfragen->zeitlimit().stop();
+    ZAVVerbindungsstatusZeigen(Texte("LabelNichtVerbunden"), QString());
+
     if (gesund) {
-        if (ZAVWarteAufAntwort) {
-            // The open request goes on under the send time-out, so this wait ends with its reply
-            // or with its give-up; a give-up here leaves the rest of the disconnect to this call.
+        if (wartet) {
+            // This wait ends with the request's reply or with its give-up (the engine starts the
+            // time-out only when it is not running); a give-up here leaves the rest of the
+            // disconnect to this call.
             ZAVTrennungLaeuft = true;
-            ZAVAnfragen->zeitlimit().start();
             ZAVAnfragen->warten();
             ZAVTrennungLaeuft = false;
             ZAVAnfragen->zeitlimit().stop();
