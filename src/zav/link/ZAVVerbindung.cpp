@@ -92,6 +92,9 @@ void TMainForm::ZAVKomponentenErstellen()
 
     // Precise: a coarse timer may end the 4 s send block up to 5 % early.
     TimerZAVWartenNachAusschalten.setTimerType(Qt::PreciseTimer);
+    // Precise as well: a coarse timer may shift each poll by up to 5 % of its interval, 50 ms on
+    // the error memory and 150 ms after a store.
+    TimerZAVDatenabfrage.setTimerType(Qt::PreciseTimer);
     TimerZAVDatenabfrage.setInterval(200);
     connect(&TimerZAVDatenabfrage, &QTimer::timeout, this, [this] { TimerZAVDatenabfrageTimer(); });
     TimerZAVWartenNachAusschalten.setInterval(4000);
