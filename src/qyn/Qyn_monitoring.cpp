@@ -18,6 +18,7 @@
 
 #include <cmath>
 
+#include "app/Dateiname.h"
 #include "app/Main.h"
 #include "app/Texte.h"
 #include "qyn/Qyn_monitoringExport.h"
@@ -410,7 +411,7 @@ void TFrameQYNMonitoring::CursorVerbergen()
 
 QString TFrameQYNMonitoring::ExportPfad(const QDateTime& zeit) const
 {
-    return Ordner + QYNMonitoringExport::Dateiname(zeit);
+    return DateiImOrdner(Ordner, QYNMonitoringExport::Dateiname(zeit));
 }
 
 bool TFrameQYNMonitoring::CSVExportieren()

@@ -92,6 +92,9 @@ void TMainForm::ZAVKomponentenErstellen()
 
     // Precise: a coarse timer may end the 4 s send block up to 5 % early.
     TimerZAVWartenNachAusschalten.setTimerType(Qt::PreciseTimer);
+    // Precise as well: a coarse timer may shift each poll by up to 5 % of its interval, 50 ms on
+    // the error memory and 150 ms after a store.
+    TimerZAVDatenabfrage.setTimerType(Qt::PreciseTimer);
     TimerZAVDatenabfrage.setInterval(200);
     connect(&TimerZAVDatenabfrage, &QTimer::timeout, this, [this] { TimerZAVDatenabfrageTimer(); });
     TimerZAVWartenNachAusschalten.setInterval(4000);
@@ -121,18 +124,22 @@ void TMainForm::ZAVVerbindungsstatusZeigen(const QString& text, const QString& s
 void TMainForm::ZAVTrennen()
 {
     TimerZAVDatenabfrage.stop();
-    ZAVAnfragen->zeitlimit().stop();
-    ZAVVerbindungsstatusZeigen(Texte("LabelNichtVerbunden"), QString());
-
     const bool gesund = ZAVVerbindungsart != 0 && ZAVAntwortErhalten && ZAVWiederholungen <= 2
                         && !ZAVNeustartLaeuft && !ZAVOhneAbmeldung;
     ZAVOhneAbmeldung = false;
+    // An open request that the log-out waits for keeps its send time-out as it runs: restarting
+    // it would move that request's resends.
+    const bool wartet = gesund && ZAVWarteAufAntwort;
+    if (!wartet)
+        ZAVAnfragen->zeitlimit().stop();
+    ZAVVerbindungsstatusZeigen(Texte("LabelNichtVerbunden"), QString());
+
     if (gesund) {
-        if (ZAVWarteAufAntwort) {
-            // The open request goes on under the send time-out, so this wait ends with its reply
-            // or with its give-up; a give-up here leaves the rest of the disconnect to this call.
+        if (wartet) {
+            // This wait ends with the request's reply or with its give-up (the engine starts the
+            // time-out only when it is not running); a give-up here leaves the rest of the
+            // disconnect to this call.
             ZAVTrennungLaeuft = true;
-            ZAVAnfragen->zeitlimit().start();
             ZAVAnfragen->warten();
             ZAVTrennungLaeuft = false;
             ZAVAnfragen->zeitlimit().stop();

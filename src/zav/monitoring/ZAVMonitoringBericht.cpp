@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "app/Dateiname.h"
 #include "app/Texte.h"
 #include "zav/BerichtPdf.h"
 #include "zav/monitoring/ZAVMonitoringDiagrammRegeln.h"
@@ -169,7 +170,7 @@ QString ZAVBerichtDatumText(const QDateTime& zeit, const QLocale& loc)
 
 QString ZAVMonitoringBerichtPfad(const QString& ordner, const QString& logname)
 {
-    return ordner + logname + QStringLiteral(".pdf");
+    return DateiImOrdner(ordner, logname, QStringLiteral(".pdf"));
 }
 
 ZAVMonitoringBerichtModell ZAVMonitoringBerichtBilden(const ZAVMonitoringBerichtDaten& d, const QLocale& loc)
@@ -342,7 +343,7 @@ ZAVLogErgebnis ZAVMonitoringBerichtLesen(const ZAVBerichtAuftrag& a)
     ZAVLogOptionen o;
     o.Metrisch = a.Metrisch;
     o.ZeitstempelRelativ = a.ZeitstempelRelativ;
-    return ZAVLogLesen(a.Ordner + a.Logname + QStringLiteral(".csv"), o);
+    return ZAVLogLesen(DateiImOrdner(a.Ordner, a.Logname, QStringLiteral(".csv")), o);
 }
 
 ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a)

@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "app/Dateiname.h"
 #include "app/Kachel.h"
 #include "app/Main.h"
 #include "app/Texte.h"
@@ -728,7 +729,7 @@ bool TFrameZAVMonitoring::LogdateiAnlegen()
     kopf.GasflussDR = m_form->ZAVGasflussDR;
     kopf.Verbindungsart = m_form->ZAVVerbindungsart;
     kopf.Metrisch = m_form->Metrisch;
-    return Logdatei.Anlegen(m_form->MonitoringPfad + m_form->LogDateiname + QStringLiteral(".csv"), kopf);
+    return Logdatei.Anlegen(DateiImOrdner(m_form->MonitoringPfad, m_form->LogDateiname, QStringLiteral(".csv")), kopf);
 }
 
 void TFrameZAVMonitoring::LogTextSchreiben(const QString& text)
