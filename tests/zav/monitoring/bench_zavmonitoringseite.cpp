@@ -235,9 +235,12 @@ int main(int argc, char** argv)
         // A blocking loop: processEvents with a time limit never sleeps and would count its own
         // spinning as the program's CPU.
         const qint64 ende = qMin(vorherMs + abschnittMs, sekunden * 1000LL);
-        QEventLoop schleife;
-        QTimer::singleShot(int(qMax<qint64>(0, ende - uhr.elapsed())), &schleife, &QEventLoop::quit);
-        schleife.exec();
+        while (uhr.elapsed() < ende && FrameZAVMonitoring == seite) {
+            QEventLoop schleife;
+            QTimer::singleShot(int(qMax<qint64>(1, ende - uhr.elapsed())), Qt::PreciseTimer, &schleife,
+                               &QEventLoop::quit);
+            schleife.exec();
+        }
         if (FrameZAVMonitoring != seite)
             break;
         const qint64 jetzt = uhr.elapsed();
