@@ -39,7 +39,7 @@ QLineSeries* Serie(const QColor& farbe, bool gestrichelt, const QString& name)
     auto* s = new QLineSeries;
     s->setName(name);
     QPen stift(farbe);
-    stift.setWidth(gestrichelt ? 1 : 2);
+    stift.setWidth(gestrichelt ? 1 : TFrameZAVMonitoring::LinienBreite);
     // The chart draws each segment on its own: square caps would poke a pixel past every turn of
     // a dense trace, a dotted line beside it; round ones stay inside.
     stift.setCapStyle(Qt::RoundCap);
@@ -521,7 +521,21 @@ void TFrameZAVMonitoring::Geaendert()
 {
     m_datenGeaendert = true;
     if (!m_zeichenTakt.isActive())
-        m_zeichenTakt.start();
+        m_zeichenTakt.start(ZeichenTaktMs);
+}
+
+// A live sample is drawn right after the poll tick that brought it, in the pause before the next
+// tick, rather than at a moment of its own that the next tick would have to wait behind. Still at
+// most one repaint per ZeichenTaktMs: a sample that comes sooner is left to a later one.
+void TFrameZAVMonitoring::MesswertGeaendert()
+{
+    m_datenGeaendert = true;
+    const qint64 seit = m_seitZeichnung.isValid() ? m_seitZeichnung.elapsed() : qint64(ZeichenTaktMs);
+    if (seit >= ZeichenTaktMs)
+        m_zeichenTakt.start(0);
+    else
+        // Drawn by the timer only when no further sample comes meanwhile.
+        m_zeichenTakt.start(int(ZeichenTaktMs - seit) + ZeichenTaktMs);
 }
 
 void TFrameZAVMonitoring::MesswertHinzufuegen(double MesswertZeit, quint64 DauerMs, double Strom, double Durchfluss,
@@ -544,7 +558,7 @@ void TFrameZAVMonitoring::MesswertHinzufuegen(double MesswertZeit, quint64 Dauer
     if (m_fenster.Hinzufuegen(DauerMs, w.Strom, w.Durchfluss, w.Eingangsdruck))
         m_zeitachse = Zeitachse::Automatisch;
     Logdatei.DatenzeileSchreiben(DauerMs, MesswertZeit, w);
-    Geaendert();
+    MesswertGeaendert();
 }
 
 void TFrameZAVMonitoring::DiagrammeSetzen(const QList<QPointF>& Strom, const QList<QPointF>& Durchfluss,
@@ -568,13 +582,17 @@ void TFrameZAVMonitoring::DiagrammeZeichnen()
         return;
     m_datenGeaendert = false;
     ++m_zeichnungen;
+    m_seitZeichnung.start();
     if (m_log) {
         LogZeichnen();
         return;
     }
 
-    // Two points per pixel column at most: a long log or a fast link costs no more to draw.
-    const int spalten = qMax(1, int(ChartGas->chart()->plotArea().width()));
+    // The chart strokes a solid line segment by segment, each with its round caps, so the drawing
+    // costs by the points and a full window at 40 samples/s would cost twice its first 30 s. The
+    // smallest and largest value of every two pixel columns, the width of the pen, show the same
+    // trace with at most about one point per column, whatever the sampling rate.
+    const int spalten = qMax(1, int(ChartGas->chart()->plotArea().width()) / LinienBreite);
     auto punkte = [this, spalten](const QList<QPointF>& p) {
         QList<QPointF> u = ZAVDiagrammRegeln::Ausduennen(p, spalten);
         if (m_uhrzeit)

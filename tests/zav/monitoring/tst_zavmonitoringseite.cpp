@@ -330,10 +330,11 @@ private slots:
         QTRY_COMPARE(s->Zeichnungen(), vorher + 1);
         QCOMPARE(ersetzt.count(), 1);
         QCOMPARE(s->Fenster().Anzahl(), qsizetype(hinzugefuegt));
-        // The chart draws at most two points per pixel column of its plot area.
+        // The chart draws the extremes of every pen width of its plot area: about one point per
+        // pixel column, however many samples the window holds.
         const int spalten = int(s->ChartGas->chart()->plotArea().width());
-        QVERIFY(s->LineSeries1->count() <= 2 * spalten + 1);
-        QVERIFY(s->LineSeries1->count() >= spalten / 2);
+        QVERIFY(s->LineSeries1->count() <= 2 * (spalten / TFrameZAVMonitoring::LinienBreite) + 1);
+        QVERIFY(s->LineSeries1->count() >= spalten / 4);
 
         // A hidden page draws nothing; showing it draws the latest state.
         form->PanelMonitoring->hide();
@@ -344,6 +345,30 @@ private slots:
         QTRY_COMPARE(s->Zeichnungen(), vorher + 2);
         QCOMPARE(s->Fenster().Anzahl(), qsizetype(hinzugefuegt + 1));
         QCOMPARE(s->LineSeries1->at(s->LineSeries1->count() - 1).x(), 20.0);
+    }
+
+    // A live sample that comes a repaint interval after the last repaint is drawn in the pause
+    // right after its poll tick, not at a timer's moment of its own that the next tick would have
+    // to wait behind: a few passes of the event loop that never wait bring the repaint.
+    void zeichnungGleichNachMesswert()
+    {
+        TFrameZAVMonitoring* s = neueSeite(1);
+        QTRY_VERIFY(s->Zeichnungen() > 0);
+        quint64 ms = 0;
+        for (; ms <= 31000; ms += 25)
+            s->MesswertHinzufuegen(0, ms, 1, 1, 1, 1, 1, 1);
+        QTRY_COMPARE(s->ZeitMaximum(), 31.0);
+        for (int runde = 0; runde < 3; ++runde) {
+            QTest::qWait(2 * TFrameZAVMonitoring::ZeichenTaktMs);
+            const quint64 vorher = s->Zeichnungen();
+            s->MesswertHinzufuegen(0, ms, 1, 1, 1, 1, 1, 1);
+            QCOMPARE(s->Zeichnungen(), vorher); // not inside the tick
+            for (int i = 0; i < 10 && s->Zeichnungen() == vorher; ++i)
+                QCoreApplication::processEvents();
+            QCOMPARE(s->Zeichnungen(), vorher + 1);
+            QCOMPARE(s->ZeitMaximum(), double(ms) / 1000.0);
+            ms += 25;
+        }
     }
 
     void uhrzeitmodus()
