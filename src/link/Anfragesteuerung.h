@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -8,8 +9,6 @@
 #include <QTimer>
 
 #include <functional>
-
-class QIODevice;
 
 // The request engine of a device link, the same for the regulator and the cleaning station:
 //   - one request on the wire at a time: a second sender waits (nested event loop) until the open
