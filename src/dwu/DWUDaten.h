@@ -15,7 +15,6 @@ struct DWUVerbindungsdaten
     quint8 DWULetzteAnfrageLaenge = 0;
     int DWUWiederholungen = 0;             // time-out expiries of the open transaction
     int DWUOhneAntwort = 0;                // frames written since the last valid reply
-    DWUEmpfaenger DWUEmpfang;              // receive assembler (buffer, index, end)
 };
 
 // Values the station's replies fill (and the prompts of the timing and cycle settings write).
