@@ -272,7 +272,6 @@ public:
 
     bool ZAVKomponentenBereit = false;
     bool ZAVOhneAbmeldung = false;        // the next disconnect skips the log-out (link failing)
-    quint32 ZAVVerbindungsNummer = 0;     // counts connects and disconnects; ends waits of an old link
     void ZAVTrennen();
     void ZAVVerbindenSeriell();
     void ZAVVerbindenTCP();

@@ -48,7 +48,6 @@ void TMainForm::DWUKomponentenErstellen()
     ZAVKomponentenErstellen();
     connect(DWUStationsAnbindung, &DWUAnbindung::portAbgegeben, this, [this] { DWUPortAbgegeben(); });
 
-    DWUAnfragen->felderBinden({&DWUAntwortAusstehend, &DWUWiederholungen, &DWUOhneAntwort, &DWUVerbindungsNummer});
     connect(DWUStationsAnbindung, &DWUAnbindung::antwort, this, [this](const QByteArray& rahmen) { DWUAntwortAuswerten(rahmen); });
     connect(DWUStationsAnbindung, &DWUAnbindung::verbindungVerloren, this, [this](Anfragesteuerung::Verlust grund) {
         DWUVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineAntwort ? "LabelKeineAntwort"
@@ -154,10 +153,10 @@ QList<QByteArray> TMainForm::DWURahmenEmpfangen(const QByteArray& daten)
 
 void TMainForm::DataPacketDWUStringPacket(const QByteArray& daten)
 {
-    const quint32 verbindung = DWUVerbindungsNummer;
+    const quint32 verbindung = DWUAnfragen->verbindungsNummer();
     for (const QByteArray& rahmen : DWURahmenEmpfangen(daten)) {
         // A page refresh may have ended the link; the rest belongs to nobody.
-        if (DWUVerbindungsNummer != verbindung)
+        if (DWUAnfragen->verbindungsNummer() != verbindung)
             return;
         DWUAntwortAuswerten(rahmen);
     }
@@ -176,13 +175,13 @@ void TMainForm::TimerDWUDatenabfrageTimer()
     TimerDWUDatenabfrage.stop();
     if (DWUVerbindung == 0 || ComPortBeimFlashtool)
         return;
-    if (DWUAntwortAusstehend || DWUAbfragePause) {
+    if (DWUAnfragen->offen() || DWUAbfragePause) {
         TimerDWUDatenabfrage.start();
         return;
     }
 
-    const quint32 verbindung = DWUVerbindungsNummer;
-    auto weiter = [&] { return DWUVerbindung != 0 && DWUVerbindungsNummer == verbindung; };
+    const quint32 verbindung = DWUAnfragen->verbindungsNummer();
+    auto weiter = [&] { return DWUVerbindung != 0 && DWUAnfragen->verbindungsNummer() == verbindung; };
     switch (AktuelleSeite) {
     case 62:
         TimerDWUDatenabfrage.setInterval(300);

@@ -36,20 +36,8 @@ public:
     enum class Verlust { KeineAntwort, KeineVerbindung };
     Q_ENUM(Verlust)
 
-    // Where the engine keeps its state. The main form binds its record fields here so that pages
-    // and answer handlers see the same values; unbound, the engine uses fields of its own.
-    struct Felder
-    {
-        bool* offen = nullptr;              // a request is open
-        int* wiederholungen = nullptr;      // time-out expiries of the open request
-        int* unbeantwortet = nullptr;       // writes since the last sign of life
-        quint32* verbindungsNummer = nullptr;
-    };
-
     explicit Anfragesteuerung(QObject* parent = nullptr);
     ~Anfragesteuerung() override;
-
-    void felderBinden(const Felder& felder);
 
     void setZeitlimitMs(int ms) { m_zeitlimit.setInterval(ms); }
     int zeitlimitMs() const { return m_zeitlimit.interval(); }
@@ -78,6 +66,9 @@ public:
     void nachsenden(const QByteArray& daten);
     // Waits for the open request of the current link (no-op when none is open).
     void warten();
+    // The same with the time-out started afresh, so the request gets its full resends (a
+    // disconnect waits this way for the request it would otherwise cut off).
+    void wartenMitNeuerFrist();
     // The family's evaluation found the reply of the open request.
     void beantwortet();
     // Something arrived from the device: it is alive.
@@ -88,7 +79,7 @@ public:
     bool offen() const { return *m_f.offen; }
     int wiederholungen() const { return *m_f.wiederholungen; }
     int unbeantwortet() const { return *m_f.unbeantwortet; }
-    QTimer& zeitlimit() { return m_zeitlimit; }
+    const QTimer& zeitlimit() const { return m_zeitlimit; }
 
 signals:
     // One framed reply (the framing's unit: a line, a frame).
@@ -110,7 +101,14 @@ private:
         int unbeantwortet = 0;
         quint32 verbindungsNummer = 0;
     } m_eigene;
-    Felder m_f;
+    // Always the fields above; the function bodies reach them through these.
+    struct Felder
+    {
+        bool* offen;
+        int* wiederholungen;
+        int* unbeantwortet;
+        quint32* verbindungsNummer;
+    } m_f{&m_eigene.offen, &m_eigene.wiederholungen, &m_eigene.unbeantwortet, &m_eigene.verbindungsNummer};
 
     QPointer<QIODevice> m_geraet;
     QMetaObject::Connection m_leseVerbindung;

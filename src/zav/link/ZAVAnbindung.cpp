@@ -108,13 +108,9 @@ bool ZAVAnbindung::tcpVerbinden(const QString& ipAdresse, QString* grund)
 
 void ZAVAnbindung::offeneAnfrageAbwarten()
 {
-    if (!m_anfragen->offen())
-        return;
     m_trennungLaeuft = true;
-    m_anfragen->zeitlimit().start();
-    m_anfragen->warten();
+    m_anfragen->wartenMitNeuerFrist();
     m_trennungLaeuft = false;
-    m_anfragen->zeitlimit().stop();
 }
 
 void ZAVAnbindung::trennen()

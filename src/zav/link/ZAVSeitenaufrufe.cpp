@@ -191,6 +191,8 @@ void RelaisboxSchaltmodusAnzeigen(const A&)
 
 void TMainForm::ZAVAntwortAuswerten(const QString& zeile)
 {
+    // Any line at all shows that the regulator is alive.
+    ZAVAnfragen->lebenszeichen();
     const ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(*this, *this, zeile);
     if (r.quittiert)
         ZAVAnfragen->beantwortet();

@@ -56,7 +56,6 @@ void TMainForm::ZAVKomponentenErstellen()
         }
     });
 
-    ZAVAnfragen->felderBinden({&ZAVWarteAufAntwort, &ZAVWiederholungen, &ZAVUnbeantwortet, &ZAVVerbindungsNummer});
     ZAVAnfragen->setSperre([this] { return ZAVSendenGesperrt; });
     connect(ZAVReglerAnbindung, &ZAVAnbindung::antwort, this, [this](const QByteArray& zeile) {
         DataPacketZAVStringPacket(zeile);
@@ -92,17 +91,16 @@ void TMainForm::ZAVVerbindungsstatusZeigen(const QString& text, const QString& s
 void TMainForm::ZAVTrennen()
 {
     TimerZAVDatenabfrage.stop();
-    ZAVAnfragen->zeitlimit().stop();
     ZAVVerbindungsstatusZeigen(Texte("LabelNichtVerbunden"), QString());
 
-    const bool gesund = ZAVVerbindungsart != 0 && ZAVAntwortErhalten && ZAVWiederholungen <= 2
+    const bool gesund = ZAVVerbindungsart != 0 && ZAVAntwortErhalten && ZAVAnfragen->wiederholungen() <= 2
                         && !ZAVNeustartLaeuft && !ZAVOhneAbmeldung;
     ZAVOhneAbmeldung = false;
     if (gesund) {
         // A give-up during this wait leaves the rest of the disconnect to this call.
         ZAVReglerAnbindung->offeneAnfrageAbwarten();
         // A request given up during the wait leaves the link unfit for the log-out.
-        if (ZAVVerbindungsart != 0 && ZAVWiederholungen <= 2)
+        if (ZAVVerbindungsart != 0 && ZAVAnfragen->wiederholungen() <= 2)
             ZAVAnmelden(0);
     }
 
