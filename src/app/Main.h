@@ -13,11 +13,11 @@
 #include "dwu/DWUDaten.h"
 #include "qyn/QYNDaten.h"
 #include "zav/link/ZAVDaten.h"
-#include "zav/link/ZAVVerbindung.h"
 
 class QLabel;
 class QFrame;
 class QSvgWidget;
+class QTcpSocket;
 class TFrameNavigation;
 class TFrameHinweis;
 class TFrameTexteingabe;
@@ -26,6 +26,7 @@ class GemeinsamerPort;
 class Anfragesteuerung;
 class DWUAnbindung;
 class ZAVAnbindung;
+struct ZAVSeitenaufruf;
 
 // The one main window. It owns all program state as plain records (settings, device values) and
 // the panels that host the pages; every tile reports a command code to BefehlAusfuehren.

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "link/Anfragesteuerung.h"
+#include "zav/link/ZAVAntwortParser.h"
 
 #include <QLabel>
 

@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSerialPort>
+#include <QTcpSocket>
 #include <QSvgWidget>
 #include <QTcpServer>
 #include <QtTest>
