@@ -260,7 +260,7 @@ public:
     void ZAVAntwortAuswerten(const QString& zeile);
     void DataPacketZAVStringPacket(const QByteArray& zeile); // one line (serial or TCP), line end removed
     void TimerZAVWartenNachAusschaltenTimer();
-    // The poll (ZAVPolling.cpp): login, control mode and the queries of the page shown.
+    // The poll (src/zav/pages/ZAVPolling.cpp): login, control mode and the queries of the page shown.
     void TimerZAVDatenabfrageTimer();
     int MonitoringAbfrageIndex = 0; // slow channel of the next serial monitoring tick, 0..2; never reset
 
@@ -302,6 +302,10 @@ public:
     bool DWUKomponentenBereit = false;
     void DWUPortAbgegeben();          // the regulator took the port: the station's link ends quietly
     void DWUVerbindungVerloren(const char* grundLabel);
+
+signals:
+    // End of every ZAVVerbinden: the pages that show the link refresh (getrennt: it was a disconnect).
+    void ZAVVerbindungGeaendert(bool getrennt);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -6,12 +6,11 @@
 #include <QLabel>
 
 #include "app/Navigation.h"
-#include "link/Anfragesteuerung.h"
-#include "zav/link/ZAVAnbindung.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
 #include "link/SeriellePorts.h"
+#include "zav/link/ZAVAnbindung.h"
 #include "zav/link/Zav_funktionen.h"
-#include "zav/pages/ZAV_Home.h"
 
 namespace {
 
@@ -19,18 +18,6 @@ namespace {
 QString SeriellBeschriftung()
 {
     return QCoreApplication::translate("TFrameZAVHome", "Seriell");
-}
-
-void ZAVHomeLEDGrau()
-{
-    if (FrameZAVHome)
-        FrameZAVHome->LEDSetzen(0);
-}
-
-void ZAVHomeFreigabenAktualisieren()
-{
-    if (FrameZAVHome)
-        FrameZAVHome->FreigabenAktualisieren();
 }
 
 // Version, serial number and variant, and the follow-up of a firmware update: every serial connect.
@@ -79,7 +66,7 @@ void TMainForm::ZAVVerbinden(int modus)
     default: break;
     }
     ZAVAbfragePause = false;
-    ZAVHomeFreigabenAktualisieren();
+    emit ZAVVerbindungGeaendert(modus == 0);
 }
 
 void TMainForm::ZAVVerbindungsstatusZeigen(const QString& text, const QString& symbol)
@@ -109,7 +96,6 @@ void TMainForm::ZAVTrennen()
     ZAVVerbindungsart = 0;
     ZAVAktiveGasart = -1;
     ZAVReglerAnbindung->trennen();
-    ZAVHomeLEDGrau();
     if (FrameNavigation && FrameNavigation->LabelRegelungsart)
         FrameNavigation->LabelRegelungsart->setText(QString());
 }
