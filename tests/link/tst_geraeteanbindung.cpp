@@ -34,6 +34,15 @@ class TestGeraeteanbindung : public QObject
         });
     }
 
+    // "ok" answers the open request, as the regulator's parser would acknowledge it.
+    static void okBeantwortet(ZAVAnbindung& a)
+    {
+        connect(&a, &ZAVAnbindung::antwort, &a, [&a](const QByteArray& zeile) {
+            if (zeile == "ok")
+                a.anfragen()->beantwortet();
+        });
+    }
+
 private slots:
     void init()
     {
@@ -80,10 +89,7 @@ private slots:
         antwortAb = 1;
         GemeinsamerPort port;
         ZAVAnbindung a(&port);
-        connect(&a, &ZAVAnbindung::antwort, &a, [&a](const QByteArray& zeile) {
-            if (zeile == "ok")
-                a.anfragen()->beantwortet();
-        });
+        okBeantwortet(a);
         QSignalSpy zeilen(&a, &ZAVAnbindung::antwort);
         QString grund;
         QVERIFY2(a.tcpVerbinden(QStringLiteral("127.0.0.1"), &grund), qPrintable(grund));
@@ -114,10 +120,7 @@ private slots:
         antwortAb = antwortet ? 2 : 0; // never the first copy: it is still open at the disconnect
         GemeinsamerPort port;
         ZAVAnbindung a(&port);
-        connect(&a, &ZAVAnbindung::antwort, &a, [&a](const QByteArray& zeile) {
-            if (zeile == "ok")
-                a.anfragen()->beantwortet();
-        });
+        okBeantwortet(a);
         QSignalSpy zeilen(&a, &ZAVAnbindung::antwort);
         QSignalSpy aufgegeben(&a, &ZAVAnbindung::anfrageAufgegeben);
         QSignalSpy verloren(&a, &ZAVAnbindung::verbindungVerloren);
