@@ -12,7 +12,7 @@ export QT_QPA_PLATFORM=offscreen
 # Brief coverage-guided fuzz runs of the device reply parsers (libFuzzer needs clang).
 if command -v clang++ >/dev/null 2>&1; then
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build-fuzz --target fuzz_zavparser fuzz_dwuempfang fuzz_inirundreise -j"$(nproc)"
+    cmake --build build-fuzz --target fuzz_zavparser fuzz_dwuempfang fuzz_inirundreise fuzz_zavlogleser -j"$(nproc)"
     ctest --test-dir build-fuzz -R "^fuzz_" -j2 --output-on-failure
 fi
 

@@ -176,7 +176,7 @@
         <message>
             <source>Betriebsstunden</source>
             <comment>LabelBetriebsstunden</comment>
-            <translation>Horas de funcionamiento</translation>
+            <translation>Horas de servicio</translation>
         </message>
         <message>
             <source>Kalibrierung</source>
@@ -301,7 +301,7 @@
         <message>
             <source>Bitte Betriebsstunden eingeben [h]</source>
             <comment>LabelBetriebsstundenEingeben</comment>
-            <translation>Introduzca las horas de funcionamiento [h]</translation>
+            <translation>Introduzca las horas de servicio [h]</translation>
         </message>
         <message>
             <source>Bitte Förderzeit eingeben [h]</source>
@@ -2460,7 +2460,7 @@
         </message>
         <message>
             <source>Jobfenster</source>
-            <translation>Ventana job</translation>
+            <translation>Ventana de jobs</translation>
         </message>
         <message>
             <source>Einstellungen</source>
@@ -2491,7 +2491,7 @@
         </message>
         <message>
             <source>Service Intervalle</source>
-            <translation>Intervalos serv.</translation>
+            <translation>Intervalos de servicio</translation>
         </message>
         <message>
             <source>Signalbeschreibung IO</source>
@@ -2772,7 +2772,7 @@
         </message>
         <message>
             <source>Fördermenge [m]</source>
-            <translation>Cantidad avanzada [m]</translation>
+            <translation>Cantidad alimentada [m]</translation>
         </message>
         <message>
             <source>Vorgabe:</source>

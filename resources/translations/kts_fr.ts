@@ -176,7 +176,7 @@
         <message>
             <source>Betriebsstunden</source>
             <comment>LabelBetriebsstunden</comment>
-            <translation>Heures de fonctionnement</translation>
+            <translation>Heures de service</translation>
         </message>
         <message>
             <source>Kalibrierung</source>
@@ -301,7 +301,7 @@
         <message>
             <source>Bitte Betriebsstunden eingeben [h]</source>
             <comment>LabelBetriebsstundenEingeben</comment>
-            <translation>Veuillez saisir les heures de fonctionnement [h]</translation>
+            <translation>Veuillez saisir les heures de service [h]</translation>
         </message>
         <message>
             <source>Bitte Förderzeit eingeben [h]</source>
@@ -471,12 +471,12 @@
         <message>
             <source>Bitte die Fräszeit in ms eingeben:</source>
             <comment>LabelFraeszeitEingeben</comment>
-            <translation>Veuillez saisir le temps de fraisage en ms :</translation>
+            <translation>Veuillez saisir le temps de fraisage en ms:</translation>
         </message>
         <message>
             <source>Bitte die Pausenzeit in ms eingeben:</source>
             <comment>LabelPausenzeitEingeben</comment>
-            <translation>Veuillez saisir le temps de pause en ms :</translation>
+            <translation>Veuillez saisir le temps de pause en ms:</translation>
         </message>
         <message>
             <source>Bitte Anzahl der Reinigungszyklen eingeben</source>
@@ -491,7 +491,7 @@
         <message>
             <source>Bitte die DAV Startverzögerung in ms eingeben:</source>
             <comment>LabelDAVStartdelayEingeben</comment>
-            <translation>Veuillez saisir la temporisation de démarrage DAV en ms :</translation>
+            <translation>Veuillez saisir la temporisation de démarrage DAV en ms:</translation>
         </message>
         <message>
             <source>Passwort ist korrekt.</source>
@@ -506,7 +506,7 @@
         <message>
             <source>Neues Benutzerlevel ist:</source>
             <comment>LabelNeuesBenutzerlevel</comment>
-            <translation>Nouveau niveau utilisateur :</translation>
+            <translation>Nouveau niveau utilisateur:</translation>
         </message>
         <message>
             <source>Neues Passwort wurde übernommen.</source>
@@ -516,7 +516,7 @@
         <message>
             <source>Verbindung kann nicht aufgebaut werden:</source>
             <comment>LabelVerbindungsfehler</comment>
-            <translation>Impossible d'établir la connexion :</translation>
+            <translation>Impossible d'établir la connexion:</translation>
         </message>
         <message>
             <source>Es wurde kein COM-Port ausgewählt</source>
@@ -531,7 +531,7 @@
         <message>
             <source>Kommunikationsfehler:</source>
             <comment>LabelKommunikationsfehler</comment>
-            <translation>Erreur de communication :</translation>
+            <translation>Erreur de communication:</translation>
         </message>
         <message>
             <source>keine Antwort erhalten</source>
@@ -581,7 +581,7 @@
         <message>
             <source>Aktueller Ablageordner für Logfiles ist:</source>
             <comment>LabelAblageordnerLogfilesAktuell</comment>
-            <translation>Le dossier actuel des fichiers journaux est :</translation>
+            <translation>Le dossier actuel des fichiers journaux est:</translation>
         </message>
         <message>
             <source>Fehler beim Speichern der Logdatei!</source>
@@ -791,12 +791,12 @@
         <message>
             <source>min. Wert:</source>
             <comment>LabelMinWert</comment>
-            <translation>valeur min. :</translation>
+            <translation>valeur min.:</translation>
         </message>
         <message>
             <source>max. Wert:</source>
             <comment>LabelMaxWert</comment>
-            <translation>valeur max. :</translation>
+            <translation>valeur max.:</translation>
         </message>
         <message>
             <source>aus</source>
@@ -1246,7 +1246,7 @@
         <message>
             <source>Das Flash-Programm konnte nicht gestartet werden:</source>
             <comment>LabelFlashtoolNichtGestartet</comment>
-            <translation>Le programme de flashage n'a pas pu être démarré :</translation>
+            <translation>Le programme de flashage n'a pas pu être démarré:</translation>
         </message>
         <message>
             <source>Die Schnittstelle wird gerade vom Flash-Programm des Firmwareupdates benutzt.</source>
@@ -1271,7 +1271,7 @@
         <message>
             <source>Fehlerhafte Zeile:</source>
             <comment>LabelLogdateiZeileFehlerhaft</comment>
-            <translation>Ligne erronée :</translation>
+            <translation>Ligne erronée:</translation>
         </message>
         <message>
             <source>Die Datei ist zu groß.</source>
@@ -1548,31 +1548,31 @@
         </message>
         <message>
             <source>1-Schicht:</source>
-            <translation>1 poste :</translation>
+            <translation>1 poste:</translation>
         </message>
         <message>
             <source>2-Schicht:</source>
-            <translation>2 postes :</translation>
+            <translation>2 postes:</translation>
         </message>
         <message>
             <source>3-Schicht:</source>
-            <translation>3 postes :</translation>
+            <translation>3 postes:</translation>
         </message>
         <message>
             <source>Einsparung:</source>
-            <translation>Économie :</translation>
+            <translation>Économie:</translation>
         </message>
         <message>
             <source>Einsparung/Jahr:</source>
-            <translation>Économie/an :</translation>
+            <translation>Économie/an:</translation>
         </message>
         <message>
             <source>Amortisation [Jahre]:</source>
-            <translation>Amortissement [ans] :</translation>
+            <translation>Amortissement [ans]:</translation>
         </message>
         <message>
             <source>Gaseinsparung/Jahr:</source>
-            <translation>Gaz économisé/an :</translation>
+            <translation>Gaz économisé/an:</translation>
         </message>
         <message>
             <source>Der Bericht konnte nicht gespeichert werden.</source>
@@ -1627,15 +1627,15 @@
         </message>
         <message>
             <source>Start:</source>
-            <translation>Début :</translation>
+            <translation>Début:</translation>
         </message>
         <message>
             <source>Liter bei Start:</source>
-            <translation>Litres au début :</translation>
+            <translation>Litres au début:</translation>
         </message>
         <message>
             <source>Verbrauch ab Start [l]:</source>
-            <translation>Conso. depuis début [l] :</translation>
+            <translation>Conso. depuis début [l]:</translation>
         </message>
     </context>
     <context>
@@ -2129,7 +2129,7 @@
         <name>TIniDatei</name>
         <message>
             <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
-            <translation>Le fichier &quot;%1&quot; ne peut pas être lu : %2</translation>
+            <translation>Le fichier &quot;%1&quot; ne peut pas être lu: %2</translation>
         </message>
         <message>
             <source>ist ein Ordner</source>
@@ -2137,7 +2137,7 @@
         </message>
         <message>
             <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
-            <translation>Le fichier &quot;%1&quot; ne peut pas être écrit : %2</translation>
+            <translation>Le fichier &quot;%1&quot; ne peut pas être écrit: %2</translation>
         </message>
         <message>
             <source>Der Einstellungsordner &quot;%1&quot; kann nicht angelegt werden.</source>
@@ -2418,7 +2418,7 @@
         </message>
         <message>
             <source>Cursor:</source>
-            <translation>Curseur :</translation>
+            <translation>Curseur:</translation>
         </message>
         <message>
             <source>Monitoring</source>
@@ -2433,7 +2433,7 @@
         <name>BefehlDWU</name>
         <message>
             <source>Bitte das Hub-Timeout in ms eingeben:</source>
-            <translation>Veuillez saisir le délai de levage en ms :</translation>
+            <translation>Veuillez saisir le délai de levage en ms:</translation>
         </message>
     </context>
     <context>
@@ -2460,7 +2460,7 @@
         </message>
         <message>
             <source>Jobfenster</source>
-            <translation>Fenêtre job</translation>
+            <translation>Fenêtre des jobs</translation>
         </message>
         <message>
             <source>Einstellungen</source>
@@ -2491,7 +2491,7 @@
         </message>
         <message>
             <source>Service Intervalle</source>
-            <translation>Intervalles service</translation>
+            <translation>Intervalles de maintenance</translation>
         </message>
         <message>
             <source>Signalbeschreibung IO</source>
@@ -2556,11 +2556,11 @@
         </message>
         <message>
             <source>Uhrzeit:</source>
-            <translation>Heure :</translation>
+            <translation>Heure:</translation>
         </message>
         <message>
             <source>Datum:</source>
-            <translation>Date :</translation>
+            <translation>Date:</translation>
         </message>
         <message>
             <source>Gerät</source>
@@ -2587,11 +2587,11 @@
         </message>
         <message>
             <source>Sollwert: </source>
-            <translation>Consigne : </translation>
+            <translation>Consigne: </translation>
         </message>
         <message>
             <source>Istwert:</source>
-            <translation>Réel :</translation>
+            <translation>Réel:</translation>
         </message>
         <message>
             <source>Drahtgeschwindigkeit vom Bus</source>
@@ -2599,7 +2599,7 @@
         </message>
         <message>
             <source>Pause:</source>
-            <translation>Pause :</translation>
+            <translation>Pause:</translation>
         </message>
         <message>
             <source>Heißdraht</source>
@@ -2623,11 +2623,11 @@
         </message>
         <message>
             <source>M1:</source>
-            <translation>M1 :</translation>
+            <translation>M1:</translation>
         </message>
         <message>
             <source>M2:</source>
-            <translation>M2 :</translation>
+            <translation>M2:</translation>
         </message>
         <message>
             <source>Job Nr.</source>
@@ -2639,15 +2639,15 @@
         </message>
         <message>
             <source>1:</source>
-            <translation>1 :</translation>
+            <translation>1:</translation>
         </message>
         <message>
             <source>2:</source>
-            <translation>2 :</translation>
+            <translation>2:</translation>
         </message>
         <message>
             <source>Zeit:</source>
-            <translation>Temps :</translation>
+            <translation>Temps:</translation>
         </message>
         <message>
             <source>Frontdrive</source>
@@ -2764,7 +2764,7 @@
         </message>
         <message>
             <source>Förderzeit [h]</source>
-            <translation>Temps d'avance [h]</translation>
+            <translation>Durée de dévidage [h]</translation>
         </message>
         <message>
             <source>Zyklen</source>
@@ -2772,15 +2772,15 @@
         </message>
         <message>
             <source>Fördermenge [m]</source>
-            <translation>Quantité avancée [m]</translation>
+            <translation>Quantité dévidée [m]</translation>
         </message>
         <message>
             <source>Vorgabe:</source>
-            <translation>Consigne :</translation>
+            <translation>Consigne:</translation>
         </message>
         <message>
             <source>Aktuell:</source>
-            <translation>Actuel :</translation>
+            <translation>Actuel:</translation>
         </message>
     </context>
     <context>

@@ -176,7 +176,7 @@
         <message>
             <source>Betriebsstunden</source>
             <comment>LabelBetriebsstunden</comment>
-            <translation>Ore di funzionamento</translation>
+            <translation>Ore di esercizio</translation>
         </message>
         <message>
             <source>Kalibrierung</source>
@@ -301,7 +301,7 @@
         <message>
             <source>Bitte Betriebsstunden eingeben [h]</source>
             <comment>LabelBetriebsstundenEingeben</comment>
-            <translation>Inserire le ore di funzionamento [h]</translation>
+            <translation>Inserire le ore di esercizio [h]</translation>
         </message>
         <message>
             <source>Bitte Förderzeit eingeben [h]</source>
@@ -2491,7 +2491,7 @@
         </message>
         <message>
             <source>Service Intervalle</source>
-            <translation>Intervalli serv.</translation>
+            <translation>Intervalli di manutenzione</translation>
         </message>
         <message>
             <source>Signalbeschreibung IO</source>
@@ -2764,7 +2764,7 @@
         </message>
         <message>
             <source>Förderzeit [h]</source>
-            <translation>Tempo avanzamento [h]</translation>
+            <translation>Tempo di avanzamento [h]</translation>
         </message>
         <message>
             <source>Zyklen</source>
@@ -2772,7 +2772,7 @@
         </message>
         <message>
             <source>Fördermenge [m]</source>
-            <translation>Quantità avanzata [m]</translation>
+            <translation>Quantità alimentata [m]</translation>
         </message>
         <message>
             <source>Vorgabe:</source>

@@ -36,7 +36,7 @@
         <message>
             <source>Jobfenster</source>
             <comment>LabelJobfenster</comment>
-            <translation>Okno JOB</translation>
+            <translation>Okno zadania</translation>
         </message>
         <message>
             <source>System Info</source>
@@ -2491,7 +2491,7 @@
         </message>
         <message>
             <source>Service Intervalle</source>
-            <translation>Interwały serw.</translation>
+            <translation>Interwały serwisowe</translation>
         </message>
         <message>
             <source>Signalbeschreibung IO</source>
@@ -2772,7 +2772,7 @@
         </message>
         <message>
             <source>Fördermenge [m]</source>
-            <translation>Ilość podana [m]</translation>
+            <translation>Ilość podanego drutu [m]</translation>
         </message>
         <message>
             <source>Vorgabe:</source>

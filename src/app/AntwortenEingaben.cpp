@@ -34,6 +34,22 @@ void TMainForm::ZAVGeraetepasswortEingeben()
     FrameTexteingabe->EditText->setEchoMode(QLineEdit::Password);
 }
 
+void TMainForm::EingabeDerFamilieSchliessen(int geraet)
+{
+    if (!PanelTexteingabe || PanelTexteingabe->isHidden())
+        return;
+    // Context 7 serves the pages of several families; the one shown when the link was lost owns it.
+    const int k = Eingabekontext;
+    const bool regler = (k >= 8 && k <= 33) || (k == 7 && AktivesGeraet == 2);
+    const bool station = k >= 34 && k <= 38;
+    if ((geraet == 2 && !regler) || (geraet == 3 && !station))
+        return;
+    // Closed, not cancelled: a cancel would show the monitoring panel or rebuild a page that the
+    // link loss is leaving.
+    PanelTexteingabe->setEnabled(false);
+    PanelTexteingabe->hide();
+}
+
 void TMainForm::AntwortEingabe(int code)
 {
     const bool ok = code == 248;

@@ -334,15 +334,17 @@ void TMainForm::HinweisAnzeigen(const QString& text, bool ok, bool abbrechen, bo
     FrameHinweis->setFocus(Qt::OtherFocusReason);
 }
 
-void HinweisDialogZeigen(QWidget* eltern, const QString& text)
+void HinweisDialogZeigen(QWidget* eltern, const QString& text, const QRect& bereich)
 {
     QDialog dialog(eltern, Qt::Dialog | Qt::FramelessWindowHint);
     dialog.setObjectName(QStringLiteral("DialogHinweis"));
     dialog.setModal(true);
-    if (eltern)
-        dialog.setGeometry(QRect(eltern->mapToGlobal(QPoint(0, 0)), eltern->size()));
-    else
+    if (eltern) {
+        const QRect r = bereich.isEmpty() ? eltern->rect() : bereich;
+        dialog.setGeometry(QRect(eltern->mapToGlobal(r.topLeft()), r.size()));
+    } else {
         dialog.resize(800, 480);
+    }
     auto* rahmen = new TFrameHinweis(&dialog);
     rahmen->BefehlSenden = [&dialog](int) { dialog.accept(); };
     rahmen->PanelAbbrechen->hide();

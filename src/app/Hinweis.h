@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -94,5 +95,6 @@ void BitteWartenAnzeigen(const QString& grund = QString());
 
 // The notice as a window of its own, for a message when the main form can no longer show one
 // (the settings could not be saved at close): same look, a finger-sized OK tile, program
-// language. Returns once OK, Enter or Escape closed it.
-void HinweisDialogZeigen(QWidget* eltern, const QString& text);
+// language. It covers bereich of eltern (in eltern's coordinates), all of eltern when bereich is
+// empty. Returns once OK, Enter or Escape closed it.
+void HinweisDialogZeigen(QWidget* eltern, const QString& text, const QRect& bereich = QRect());

@@ -83,7 +83,8 @@ TBeschriftungsSatz BeschriftungsSatz(const QFont& basis, const QString& text, in
     const int minimum = qMin(start, KachelSchriftMinimum);
     auto zeilen = [&](const QFont& f) {
         const QFontMetrics fm(f);
-        if (!text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= breite)
+        // Measured as the label lays the line out, which can be a pixel wider than the advance.
+        if (!text.contains(QLatin1Char('\n')) && fm.boundingRect(QRect(0, 0, breite, 10000), 0, text).width() <= breite)
             return 1;
         const QRect r = fm.boundingRect(QRect(0, 0, breite, 10000), Qt::TextWordWrap, text);
         if (r.width() > breite)
@@ -197,6 +198,9 @@ TKachel::TKachel(const QString& name, Art art, QWidget* parent)
     m_label = DurchlaessigesLabel(QStringLiteral("Label") + name, this);
     m_label->setFont(ArialSchrift(13));
     m_label->setAlignment(Qt::AlignCenter);
+    // The caption is set into the tile's inside, clear of the 3-px border panels; a caption as
+    // wide as the tile wraps there instead of running from edge to edge.
+    m_label->setContentsMargins(KachelInnenrand, 0, KachelInnenrand, 0);
 
     if (art == Art::Symbol) {
         m_symbol = new QSvgWidget(this);
@@ -351,7 +355,7 @@ void TKachel::BeschriftungSetzen(const QString& text)
 void TKachel::BeschriftungEinpassen()
 {
     const QString text = m_label->text();
-    const int breite = width() - 6;
+    const int breite = width() - 2 * KachelInnenrand;
     if (breite <= 2)
         return;
     if (m_label->font() != m_beschriftungEingepasst)

@@ -54,6 +54,9 @@ struct TWertGeometrie
     QRect Einheit;
 };
 
+// Room a caption keeps from either side edge of its tile (the width of the border panels).
+constexpr int KachelInnenrand = 3;
+
 // Readable minimum of a tile caption (pixels): a caption wraps and shrinks down to this size.
 constexpr int KachelSchriftMinimum = 11;
 

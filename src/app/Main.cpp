@@ -349,9 +349,13 @@ void TMainForm::FormClose()
     default: break;
     }
     EinstellungenSpeichern();
-    // The window is going away, so the notice panel can no longer carry this message.
-    if (!EinstellungenFehler.isEmpty())
-        HinweisDialogZeigen(this, EinstellungenFehler);
+    if (!EinstellungenFehler.isEmpty()) {
+        // The window is going away, so the notice panel can no longer carry this message; its own
+        // window stands where every notice stands, below the banner, which stays in view.
+        PanelMonitoring->hide();
+        const int oben = Panel2->y() + Panel2->height() + 5;
+        HinweisDialogZeigen(this, EinstellungenFehler, QRect(0, oben, width(), height() - oben));
+    }
 }
 
 void TMainForm::resizeEvent(QResizeEvent* e)

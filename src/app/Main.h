@@ -114,6 +114,9 @@ public:
     void AntwortEingabe(int code); // 248, 249 by Eingabekontext
     void AntwortFrage(int code);   // 250..253 by Hinweisfrage
     void HomeOhneSperre();         // command 255 with the double-click lock switched off
+    // A lost link of the family (AktivesGeraet numbering: 2 regulator, 3 station) closes an open
+    // value prompt of its pages: nothing could take the value any more.
+    void EingabeDerFamilieSchliessen(int geraet);
     void LogdateinameNeu();        // "LogFile_" + date and time
     void OrdnerWaehlenFuerMonitoring(); // folder choice of questions 7 and 8
     void AufzeichnungStarten();         // answer Ja to question 9

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "app/Main.h"
 #include "app/Texte.h"
@@ -27,55 +28,58 @@ namespace {
 constexpr int BenutzerLevelOben = 27;
 constexpr int SymbolOben = 5;
 
-// An information line: a text too long for the line (beside the link icon, or translated) is
-// drawn smaller instead of being cut off, and so are the other lines of the panel, so that the
-// lines always share one size; the heading keeps its own.
+// An information line: drawn in the panel's one size, on the rows the navigation frame set for it.
+// A text changed behind the frame's back is laid out again before it is drawn.
 class TInfoZeile : public QLabel
 {
 public:
     using QLabel::QLabel;
     bool Gruppe = true;
+    QStringList Zeilen;     // rows as laid out
+    QString Gesetzt;        // the text they were laid out for
+    int Zeilenhoehe = 0;
+    std::function<void()> Anordnen;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QFont f = font();
-        if (Gruppe) {
-            int groesse = f.pixelSize();
-            for (const TInfoZeile* z : Zeilen()) {
-                if (z->isHidden() || z->text().isEmpty())
-                    continue;
-                const QFont e = EingepassteSchrift(z->font(), z->text(), z->width());
-                groesse = std::min(groesse, std::max(e.pixelSize(), std::min(z->font().pixelSize(), 11)));
-            }
-            f.setPixelSize(groesse);
-            // A line whose new text changed the shared size has its neighbours drawn again.
-            if (property("ktsGemeinsam").toInt() != groesse)
-                for (TInfoZeile* z : Zeilen()) {
-                    z->setProperty("ktsGemeinsam", groesse);
-                    if (z != this)
-                        z->update();
-                }
-        } else {
-            f = EingepassteSchrift(f, text(), width());
-        }
+        if (Gruppe && Gesetzt != text() && Anordnen)
+            Anordnen();
         QPainter p(this);
-        p.setFont(f);
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
-    }
-
-private:
-    QList<TInfoZeile*> Zeilen() const
-    {
-        QList<TInfoZeile*> liste;
-        if (parentWidget())
-            for (TInfoZeile* z : parentWidget()->findChildren<TInfoZeile*>(QString(), Qt::FindDirectChildrenOnly))
-                if (z->Gruppe)
-                    liste.append(z);
-        return liste;
+        if (!Gruppe) {
+            p.setFont(EingepassteSchrift(font(), text(), width()));
+            p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
+            return;
+        }
+        p.setFont(font());
+        const int h = Zeilenhoehe > 0 ? Zeilenhoehe : height();
+        for (int i = 0; i < Zeilen.size(); ++i)
+            p.drawText(QRect(0, i * h, width(), h), Qt::AlignLeft | Qt::AlignVCenter, Zeilen.at(i));
     }
 };
+
+// A row too wide: the middle of its longest word gives way, then the end of the row.
+QString ZeileKuerzen(const QFontMetrics& fm, const QString& zeile, int breite)
+{
+    if (fm.horizontalAdvance(zeile) <= breite)
+        return zeile;
+    QStringList woerter = zeile.split(QLatin1Char(' '));
+    int laengstes = 0;
+    for (int i = 1; i < woerter.size(); ++i)
+        if (fm.horizontalAdvance(woerter.at(i)) > fm.horizontalAdvance(woerter.at(laengstes)))
+            laengstes = i;
+    const QString wort = woerter.at(laengstes);
+    const int rest = fm.horizontalAdvance(wort) - (fm.horizontalAdvance(zeile) - breite);
+    // With less than a few letters on either side the word no longer reads.
+    if (rest >= fm.horizontalAdvance(QStringLiteral("MMMM"))) {
+        woerter[laengstes] = fm.elidedText(wort, Qt::ElideMiddle, rest);
+        const QString gekuerzt = woerter.join(QLatin1Char(' '));
+        if (fm.horizontalAdvance(gekuerzt) <= breite)
+            return gekuerzt;
+    }
+    return fm.elidedText(zeile, Qt::ElideRight, breite);
+}
 
 QLabel* InfoLabel(const QString& name, QWidget* parent)
 {
@@ -126,6 +130,13 @@ TFrameNavigation::TFrameNavigation(TMainForm* owner)
     RSSVGImageVerbunden->hide();
     // The lines beside the icon make room for it while it is shown.
     RSSVGImageVerbunden->installEventFilter(this);
+    // A line whose new text needs other rows asks its panel for a layout; a line shown or hidden
+    // gives or takes the rows a long line may wrap onto.
+    PanelInfo->installEventFilter(this);
+    for (QLabel* l : {LabelBenutzerLevel, LabelVerbindungsstatus, LabelShunttyp, LabelRegelungsart}) {
+        static_cast<TInfoZeile*>(l)->Anordnen = [this] { ZeilenAnordnen(); };
+        l->installEventFilter(this);
+    }
 
     PanelZurueck = KachelHinzufuegen(QStringLiteral("Zurueck"), tr("Zurück"), RSSVGDocumentZurueck, 4, 254);
     PanelHome = KachelHinzufuegen(QStringLiteral("Home"), tr("Home"), RSSVGDocumentHome, 3, 255);
@@ -177,38 +188,93 @@ void TFrameNavigation::FrameResize()
     LabelInformation->setFont(kopfSchrift);
     const int kopf = std::max(19, QFontMetrics(kopfSchrift).height());
     LabelInformation->setGeometry(5, SymbolOben, std::max(0, g.SymbolLinks - 9), kopf);
-    int oben = std::max(BenutzerLevelOben, SymbolOben + kopf + 3);
-    for (QLabel* l : {LabelBenutzerLevel, LabelVerbindungsstatus, LabelShunttyp, LabelRegelungsart}) {
-        l->setGeometry(5, oben, g.Info.width() - 10, g.Schrift);
-        oben += g.Schrift + 3;
-    }
-    ZeilenNebenSymbol();
+    m_ersteZeileOben = std::max(BenutzerLevelOben, SymbolOben + kopf + 3);
+    m_zeilenhoehe = g.Schrift;
+    ZeilenAnordnen();
 }
 
-void TFrameNavigation::ZeilenNebenSymbol()
+QStringList InfoZeileSetzen(const QFontMetrics& fm, const QString& text, int breite, int zeilen)
+{
+    if (zeilen <= 1 || fm.horizontalAdvance(text) <= breite || !text.contains(QLatin1Char(' ')))
+        return {ZeileKuerzen(fm, text, breite)};
+    // The first row takes as many words as fit, the second the rest.
+    const QStringList woerter = text.split(QLatin1Char(' '));
+    int n = 1;
+    while (n < woerter.size() && fm.horizontalAdvance(woerter.mid(0, n + 1).join(QLatin1Char(' '))) <= breite)
+        ++n;
+    return {ZeileKuerzen(fm, woerter.mid(0, n).join(QLatin1Char(' ')), breite),
+            ZeileKuerzen(fm, woerter.mid(n).join(QLatin1Char(' ')), breite)};
+}
+
+QStringList TFrameNavigation::Zeilen(const QLabel* zeile)
+{
+    const auto* z = dynamic_cast<const TInfoZeile*>(zeile);
+    return z && z->Gruppe ? z->Zeilen : QStringList{zeile ? zeile->text() : QString()};
+}
+
+// The lines keep the panel's one size. A line too long for its width (beside the link icon, a
+// translation, a long port name) takes a second row while the panel has one to spare below the
+// last line, earlier lines first; otherwise it gives up the middle of its longest word.
+void TFrameNavigation::ZeilenAnordnen()
 {
     const QRect symbol = RSSVGImageVerbunden->geometry();
     const bool sichtbar = !RSSVGImageVerbunden->isHidden();
-    for (QLabel* l : {LabelBenutzerLevel, LabelVerbindungsstatus, LabelShunttyp, LabelRegelungsart}) {
-        // A line that only grazes the icon's box keeps its width: the pictures have a margin.
-        const int ueberdeckt = std::min(l->y() + l->height(), symbol.y() + symbol.height())
-                               - std::max(l->y(), symbol.y());
-        const bool daneben = sichtbar && 2 * ueberdeckt > l->height();
-        const int rechts = daneben ? symbol.left() - 4 : PanelInfo->width() - 5;
-        l->resize(std::max(0, rechts - l->x()), l->height());
+    const QList<QLabel*> zeilen{LabelBenutzerLevel, LabelVerbindungsstatus, LabelShunttyp, LabelRegelungsart};
+    const int h = std::max(1, m_zeilenhoehe);
+    // Rows left below the shown lines; a hidden line keeps its place but needs no room.
+    int belegt = m_ersteZeileOben - 3;
+    for (const QLabel* l : zeilen)
+        if (!l->isHidden())
+            belegt += h + 3;
+    int frei = std::max(0, (PanelInfo->height() - 3 - belegt) / h);
+
+    // A row that only grazes the icon's box keeps the full width: the pictures have a margin.
+    auto breite = [&](int oben, int reihen) {
+        bool daneben = false;
+        for (int r = 0; r < reihen; ++r) {
+            const int y = oben + r * h;
+            const int ueberdeckt = std::min(y + h, symbol.y() + symbol.height()) - std::max(y, symbol.y());
+            daneben = daneben || (sichtbar && 2 * ueberdeckt > h);
+        }
+        return std::max(0, (daneben ? symbol.left() - 4 : PanelInfo->width() - 5) - 5);
+    };
+
+    int oben = m_ersteZeileOben;
+    for (QLabel* l : zeilen) {
+        auto* z = static_cast<TInfoZeile*>(l);
+        const QFontMetrics fm(l->font());
+        const QString text = l->text();
+        int reihen = 1;
+        int b = breite(oben, 1);
+        if (!l->isHidden() && fm.horizontalAdvance(text) > b && frei > 0 && text.contains(QLatin1Char(' '))) {
+            reihen = 2;
+            b = breite(oben, 2);
+            --frei;
+        }
+        z->Zeilen = InfoZeileSetzen(fm, text, b, reihen);
+        z->Gesetzt = text;
+        z->Zeilenhoehe = h;
+        l->setGeometry(5, oben, b, reihen * h);
+        l->update();
+        oben += reihen * h + 3;
     }
 }
 
 void TFrameNavigation::showEvent(QShowEvent* e)
 {
     TSeitenFrame::showEvent(e);
-    ZeilenNebenSymbol();
+    ZeilenAnordnen();
 }
 
 bool TFrameNavigation::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == RSSVGImageVerbunden && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
-        ZeilenNebenSymbol();
+    if (watched == RSSVGImageVerbunden && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+        ZeilenAnordnen();
+    else if (watched == PanelInfo && e->type() == QEvent::LayoutRequest)
+        ZeilenAnordnen();
+    else if (watched->parent() == PanelInfo && watched != LabelInformation
+             && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+        ZeilenAnordnen();
     return TSeitenFrame::eventFilter(watched, e);
 }
 
@@ -254,9 +320,10 @@ void TFrameNavigation::VerbindungAnzeigen(const QString& text, const QString& sy
     LabelVerbindungsstatus->setText(text);
     if (symbol.isEmpty()) {
         RSSVGImageVerbunden->hide();
-        return;
+    } else {
+        RSSVGImageVerbunden->load(symbol);
+        RSSVGImageVerbunden->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
+        RSSVGImageVerbunden->show();
     }
-    RSSVGImageVerbunden->load(symbol);
-    RSSVGImageVerbunden->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
-    RSSVGImageVerbunden->show();
+    ZeilenAnordnen();
 }

@@ -2,12 +2,19 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include "app/Seite.h"
 
+class QFontMetrics;
 class QLabel;
 class QSvgWidget;
 class TMainForm;
+
+// An information line set into at most `zeilen` rows of `breite` pixels: wrapped at blanks; what
+// still does not fit loses the middle of its longest word (a port name keeps its start and its
+// end), and only as a last resort the end of the row.
+QStringList InfoZeileSetzen(const QFontMetrics& fm, const QString& text, int breite, int zeilen);
 
 // Layout of the navigation bar for a host of W x H.
 struct TNavigationGeometrie
@@ -46,6 +53,9 @@ public:
 
     static TNavigationGeometrie GeometrieBerechnen(int W, int H);
 
+    // The rows an information line is drawn with (its whole text when it fits).
+    static QStringList Zeilen(const QLabel* zeile);
+
     // Icon documents (resource paths).
     static const QString RSSVGDocumentZurueck;
     static const QString RSSVGDocumentHome;
@@ -77,5 +87,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void ZeilenNebenSymbol();
+    void ZeilenAnordnen();
+
+    int m_zeilenhoehe = 15;
+    int m_ersteZeileOben = 27;
 };

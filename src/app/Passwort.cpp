@@ -14,8 +14,9 @@ constexpr int SchluesselBytes = 32;
 // About 50-100 ms for one check on the service PCs: slow enough to make guessing the short
 // built-in passwords costly, quick enough for a login.
 constexpr int StandardIterationen = 40000;
-// A hand-edited count above this would make a login hang; such a value never matches.
-constexpr int HoechsteIterationen = 2000000;
+// A hand-edited count above this would make a login hang; such a value never matches. A wrong
+// level-1 entry is checked against two hashes, so one check at this count stays near 0.2 s.
+constexpr int HoechsteIterationen = 100000;
 int g_iterationen = StandardIterationen;
 
 QByteArray Ableiten(const QString& klartext, const QByteArray& salt, int iterationen)
@@ -57,6 +58,11 @@ const QRegularExpression& NeueForm()
 int PasswortIterationen()
 {
     return g_iterationen;
+}
+
+int PasswortHoechsteIterationen()
+{
+    return HoechsteIterationen;
 }
 
 void PasswortIterationenSetzen(int anzahl)

@@ -118,6 +118,9 @@ bool PasswortPruefen(const QString& gespeichert, const QString& eingabe);
 // Iterations of new hashes; about 50-100 ms on the service PCs. Tests lower it to stay fast.
 int PasswortIterationen();
 void PasswortIterationenSetzen(int anzahl);
+// The highest count a stored hash may carry; one above never matches, so a hand-edited count
+// cannot stall a login.
+int PasswortHoechsteIterationen();
 // Checks an entry against a stored value; an empty value (settings not read yet, or the built-in
 // default) checks against the default. A match against the old form rewrites `gespeichert`.
 bool PasswortOderStandardPruefen(QString& gespeichert, const QString& standard, const QString& eingabe);

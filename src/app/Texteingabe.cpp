@@ -9,15 +9,13 @@
 #include <cmath>
 
 #include "app/Bildschirmtastatur.h"
+#include "app/Dateiname.h"
 #include "app/Main.h"
 #include "app/Sprache.h"
 
 namespace {
 
 const QColor FarbeAkzent(204, 0, 102); // platform colour 6684876
-
-// The characters a Windows file name must not contain; text prompts drop them unless allowed.
-const QString Sonderzeichen = QStringLiteral("\"*/:<>?\\|");
 
 const char* const Subnetzmasken[] = {
     "255.255.255.252", "255.255.255.248", "255.255.255.240", "255.255.255.224", "255.255.255.192",
@@ -186,7 +184,7 @@ void TFrameTexteingabe::Vorbereiten(const QString& ueberschrift, const QString& 
                                                        : (!Bereichspruefung || MinZahl < 0),
                                           IstKommazahl);
     TouchKeyboard1->LeertasteFreigeben(LeerzeichenErlaubt);
-    TouchKeyboard1->ZeichenSperren(SonderzeichenErlaubt ? QString() : Sonderzeichen);
+    TouchKeyboard1->ZeichenSperren(SonderzeichenErlaubt ? QString() : DateinameSonderzeichen);
     FrameResize();
 }
 
@@ -304,7 +302,7 @@ bool TFrameTexteingabe::EditTextKeyPress(QKeyEvent* e)
         EditText->insert(QString(Dezimaltrenner));
         return true;
     }
-    if (!SonderzeichenErlaubt && Sonderzeichen.contains(c))
+    if (!SonderzeichenErlaubt && DateinameSonderzeichen.contains(c))
         return true;
     return false;
 }
@@ -353,7 +351,10 @@ void TFrameTexteingabe::Bestaetigen()
         if (ZielText)
             *ZielText = text;
     } else {
-        if (TextPruefung && !TextPruefung(text)) {
+        // A prompt without the special characters names a file: the key filter sees only typed
+        // characters, so a pasted or preset text is checked here as a whole.
+        const bool dateiname = !SonderzeichenErlaubt && !ZielZahl && !ZielKommazahl;
+        if ((dateiname && !DateinameSicher(text)) || (TextPruefung && !TextPruefung(text))) {
             BereichsSignal();
             return;
         }

@@ -34,7 +34,8 @@ void DWUVerbindungsstatusZeigen()
     if (!MainForm || MainForm->DWUVerbindung != 1)
         return;
     StatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (") + USBBeschriftung() + QLatin1Char(' ')
-                     + SeriellePorts::Anzeigename(MainForm->DWUComPort) + QLatin1Char(')'),
+                     + SeriellePorts::Kurzname(SeriellePorts::Anzeigename(MainForm->DWUComPort))
+                     + QLatin1Char(')'),
                  TFrameNavigation::RSSVGDocumentUSB);
 }
 
@@ -164,6 +165,7 @@ void TMainForm::DataPacketDWUStringPacket(const QByteArray& daten)
 
 void TMainForm::DWUVerbindungVerloren(const char* grundLabel)
 {
+    EingabeDerFamilieSchliessen(3);
     DWUVerbinden(0);
     // The family's home page is the promised result, so the command lock must not drop it.
     HomeOhneSperre();

@@ -190,6 +190,8 @@ void TFrameDWUHome::DWUHomeAktualisieren()
         Textfarbe(LabelStatemachine, TKachel::FarbeGesperrt);
         Textfarbe(LabelStatemachineWert, TKachel::FarbeGesperrt);
         LabelStatemachineWert->clear();
+        // The last step's fill would read as a station still running.
+        GaugeStatemachine->ProgressSetzen(0);
         LabelKonfiguration1->clear();
         LabelKonfiguration2->clear();
         for (QLabel* l : {LabelGut, LabelGutWert, LabelSchlecht, LabelSchlechtWert})

@@ -85,15 +85,6 @@ void Anfragesteuerung::warten()
     wartenAuf(*m_f.verbindungsNummer);
 }
 
-void Anfragesteuerung::wartenMitNeuerFrist()
-{
-    if (!*m_f.offen)
-        return;
-    m_zeitlimit.start();
-    warten();
-    m_zeitlimit.stop();
-}
-
 Anfragesteuerung::Ergebnis Anfragesteuerung::senden(const QByteArray& daten, bool antwortErwartet)
 {
     if (m_sperre && m_sperre())

@@ -64,11 +64,9 @@ public:
     // Writes a copy of the open request (or any line) without opening or waiting: the send limit
     // and the block apply, the open request stays as it is.
     void nachsenden(const QByteArray& daten);
-    // Waits for the open request of the current link (no-op when none is open).
+    // Waits for the open request of the current link (no-op when none is open). A running
+    // time-out runs on as it is, so the resends keep their schedule.
     void warten();
-    // The same with the time-out started afresh, so the request gets its full resends (a
-    // disconnect waits this way for the request it would otherwise cut off).
-    void wartenMitNeuerFrist();
     // The family's evaluation found the reply of the open request.
     void beantwortet();
     // Something arrived from the device: it is alive.

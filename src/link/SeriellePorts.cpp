@@ -130,6 +130,16 @@ QString Anzeigename(int nummer)
     return NameUnterDev(Kanonisch(geraet));
 }
 
+QString Kurzname(const QString& anzeigename)
+{
+    const QStringList teile = anzeigename.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (teile.size() < 2)
+        return anzeigename;
+    bool zahl = false;
+    teile.last().toInt(&zahl);
+    return zahl ? teile.at(teile.size() - 2) + QLatin1Char('/') + teile.last() : teile.last();
+}
+
 QList<SeriellerPort> Zuordnung()
 {
     QList<SeriellerPort> ports;

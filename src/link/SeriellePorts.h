@@ -42,6 +42,10 @@ QString Geraet(int nummer);
 // Name shown for a port number: the Linux device name, or "Nr. <n>" when the number names no device.
 QString Anzeigename(int nummer);
 
+// The last part of a shown name, as port rows and link captions name a port: "usb-FTDI_..." for
+// "serial/by-id/usb-FTDI_...", but "pts/7" for a numbered node, whose folder tells it apart.
+QString Kurzname(const QString& anzeigename);
+
 // Every number that names a device node present now, ascending, each device once.
 QList<SeriellerPort> Zuordnung();
 

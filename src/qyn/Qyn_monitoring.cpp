@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QStyledItemDelegate>
 #include <QThread>
 #include <QValueAxis>
 
 #include <cmath>
 
+#include "app/Dateiname.h"
 #include "app/Main.h"
 #include "app/Texte.h"
 #include "qyn/Qyn_monitoringExport.h"
@@ -47,23 +47,16 @@ void Farben(QWidget* w, const QColor& hintergrund, const QColor& schrift)
     w->setPalette(pal);
 }
 
-// File names have no blanks to wrap at: the list shows them with break chances after "_" and
-// "." so a long name goes onto a second line instead of being cut or scrolled sideways.
-class TDateinamenDelegate : public QStyledItemDelegate
+// One file, one row: a name broken over two lines reads as two files. A narrow face holds the
+// export's whole date and time in the 124-px list; a longer name gives up its start ("LogFile"),
+// never the stamp or the extension that tell the files apart.
+QFont DateilistenSchrift()
 {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->text.replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
-        option->text.replace(QLatin1Char('.'), QStringLiteral("\u200B."));
-        option->features |= QStyleOptionViewItem::WrapText;
-        option->textElideMode = Qt::ElideNone;
-    }
-};
+    QFont f = Seitenschrift();
+    f.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"), f.family()});
+    f.setPixelSize(Schriftpixel - 2);
+    return f;
+}
 
 int RechterRand(const QLabel* l)
 {
@@ -144,11 +137,11 @@ TFrameQYNMonitoring::TFrameQYNMonitoring(TMainForm* owner, const QColor& Hinterg
     // The export button keeps the designer's name, but says what it does.
     Button1 = new QPushButton(tr("Exportieren"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    ListBoxLogfiles->setItemDelegate(new TDateinamenDelegate(ListBoxLogfiles));
-    ListBoxLogfiles->setWordWrap(true);
-    ListBoxLogfiles->setTextElideMode(Qt::ElideNone);
+    ListBoxLogfiles->setFont(DateilistenSchrift());
+    ListBoxLogfiles->setWordWrap(false);
+    ListBoxLogfiles->setTextElideMode(Qt::ElideLeft);
     ListBoxLogfiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListBoxLogfiles->setResizeMode(QListView::Adjust);
+    ListBoxLogfiles->setUniformItemSizes(true);
     for (QWidget* w : {static_cast<QWidget*>(ListBoxLogfiles), static_cast<QWidget*>(ListBoxErrorlog)}) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Base, Qt::white);
@@ -418,7 +411,7 @@ void TFrameQYNMonitoring::CursorVerbergen()
 
 QString TFrameQYNMonitoring::ExportPfad(const QDateTime& zeit) const
 {
-    return Ordner + QYNMonitoringExport::Dateiname(zeit);
+    return DateiImOrdner(Ordner, QYNMonitoringExport::Dateiname(zeit));
 }
 
 bool TFrameQYNMonitoring::CSVExportieren()

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPasswordDigestor>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -237,6 +238,28 @@ private slots:
         QStringList teile = hash.split(QLatin1Char('$'));
         teile[1] = QStringLiteral("9999999999");
         QVERIFY(!PasswortPruefen(teile.join(QLatin1Char('$')), QStringLiteral("Torelgo")));
+    }
+
+    void iterationenObergrenze()
+    {
+        // A hand-edited file with the right key for its count: the highest count still checks,
+        // one above never does, so no stored count can make a wrong login hang.
+        const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        auto gespeichert = [&salt](int anzahl) {
+            const QByteArray schluessel = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                                                             "Torelgo", salt, anzahl, 32);
+            return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+                .arg(anzahl)
+                .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(schluessel.toHex()));
+        };
+        const int grenze = PasswortHoechsteIterationen();
+        QVERIFY(PasswortPruefen(gespeichert(grenze), QStringLiteral("Torelgo")));
+        QVERIFY(!PasswortPruefen(gespeichert(grenze + 1), QStringLiteral("Torelgo")));
+        // Setting the count for new hashes obeys the same bound.
+        PasswortIterationenSetzen(2000000);
+        const int gesetzt = PasswortIterationen();
+        PasswortIterationenSetzen(50);
+        QCOMPARE(gesetzt, grenze);
     }
 
     void ersterStartSchreibtDieStandarddatei()

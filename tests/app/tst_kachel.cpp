@@ -273,6 +273,83 @@ private slots:
         QCOMPARE(k.RahmenUnten()->geometry(), QRect(0, 114, 102, 3));
     }
 
+    // Captions about as wide as the tile: wrapped inside the tile's 3-px inner margin, their last
+    // line on the baseline of a one-line neighbour (where Qt draws them in the label's contents).
+    void beschriftungInnenrandUndGrundlinie_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("de") << "Service Intervalle";
+        QTest::newRow("pl") << "Lista zadań eBox";
+        QTest::newRow("fr") << "Intervalles de maintenance";
+        QTest::newRow("short") << "Zyklen";
+    }
+
+    void beschriftungInnenrandUndGrundlinie()
+    {
+        QFETCH(QString, text);
+        QWidget reihe;
+        reihe.resize(210, 117);
+        TKachel nachbar(QStringLiteral("Nachbar"), TKachel::Art::Symbol, &reihe);
+        TKachel k(QStringLiteral("X"), TKachel::Art::Symbol, &reihe);
+        nachbar.setGeometry(0, 0, 102, 117);
+        k.setGeometry(108, 0, 102, 117);
+        nachbar.BeschriftungSetzen(QStringLiteral("Home"));
+        k.BeschriftungSetzen(text);
+        auto gezeichnet = [](const QLabel* l) {
+            const QRect r = QFontMetrics(l->font()).boundingRect(
+                l->contentsRect(), int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), l->text());
+            return r.translated(l->pos());
+        };
+        const QRect r = gezeichnet(k.LabelBeschriftung());
+        QVERIFY2(r.left() >= KachelInnenrand && r.right() < k.width() - KachelInnenrand,
+                 qPrintable(QStringLiteral("%1..%2").arg(r.left()).arg(r.right())));
+        QVERIFY(!k.SymbolWidget()->geometry().intersects(k.LabelBeschriftung()->geometry()));
+        const int descent = QFontMetrics(k.LabelBeschriftung()->font()).descent();
+        const int grundlinie = r.bottom() + 1 - descent;
+        const int nachbarGrundlinie = gezeichnet(nachbar.LabelBeschriftung()).bottom() + 1
+                                      - QFontMetrics(nachbar.LabelBeschriftung()->font()).descent();
+        QVERIFY2(qAbs(grundlinie - nachbarGrundlinie) <= 1,
+                 qPrintable(QStringLiteral("%1 / %2").arg(grundlinie).arg(nachbarGrundlinie)));
+    }
+
+    // An information line set into its rows: whole where it fits, wrapped at blanks, and a word
+    // too long for any row (a by-id port name) loses its middle, keeping its start and end.
+    void infoZeileSetzen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<int>("reihen");
+        QTest::addColumn<bool>("ganz");
+        QTest::addColumn<QString>("ende");
+        const QString port = QStringLiteral("connecté (Série usb-Kelmor_Tuvask_ZAV_Regler_A5043K7Q-if00-port0)");
+        QTest::newRow("fits") << "Benutzerlevel: 0 - Bediener" << 400 << 2 << 1 << true << "Bediener";
+        QTest::newRow("wraps") << "Niveau utilisateur: 0 - Opérateur" << 150 << 2 << 2 << true << "Opérateur";
+        QTest::newRow("no row left") << "Niveau utilisateur: 0 - Opérateur" << 150 << 1 << 1 << false << "…";
+        QTest::newRow("port, one row") << port << 200 << 1 << 1 << false << "port0)";
+        QTest::newRow("port, two rows") << port << 200 << 2 << 2 << false << "port0)";
+        QTest::newRow("one long word") << "abcdefghijklmnopqrstuvwxyz0123456789" << 90 << 2 << 1 << false << "789";
+    }
+
+    void infoZeileSetzen()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, breite);
+        QFETCH(int, zeilen);
+        QFETCH(int, reihen);
+        QFETCH(bool, ganz);
+        QFETCH(QString, ende);
+        const QFontMetrics fm(ArialSchrift(13));
+        const QStringList gesetzt = InfoZeileSetzen(fm, text, breite, zeilen);
+        QCOMPARE(gesetzt.size(), reihen);
+        for (const QString& r : gesetzt)
+            QVERIFY2(fm.horizontalAdvance(r) <= breite, qPrintable(r));
+        const QString zusammen = gesetzt.join(QLatin1Char(' '));
+        QCOMPARE(zusammen == text, ganz);
+        QVERIFY2(zusammen.endsWith(ende), qPrintable(zusammen));
+        QVERIFY2(zusammen.startsWith(text.left(4)), qPrintable(zusammen));
+    }
+
     // Moves call the frame's Markieren with the tile's index; a release with any button acts;
     // a disabled tile neither lights nor acts; the placeholder passes its moves to the frame.
     void maus()

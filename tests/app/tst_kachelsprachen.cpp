@@ -14,8 +14,11 @@
 #include "app/Navigation.h"
 #include "app/Seite.h"
 #include "app/Sprache.h"
+#include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "dwu/DWU_Home.h"
 #include "dwu/DWU_Verbindung.h"
+#include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Verbindung.h"
 #include "PanelTestMain.h"
 
@@ -69,35 +72,52 @@ private:
         QCoreApplication::processEvents();
     }
 
-    // The caption of one tile: readable size, inside the tile, at most two lines, off the icon.
-    static void beschriftungPruefen(const QWidget* kachel, const QLabel* l, const QWidget* symbol,
-                                    const QString& wo)
+    // The caption of one tile: readable size, inside the tile's inner margin, at most two lines,
+    // off the icon. Returns the baseline of its last line in tile coordinates (-1: no caption).
+    static int beschriftungPruefen(const QWidget* kachel, const QLabel* l, const QWidget* symbol,
+                                   const QString& wo)
     {
         if (!l || !l->isVisibleTo(kachel) || l->text().isEmpty())
-            return;
+            return -1;
         const QString name = wo + QLatin1Char(' ') + kachel->objectName() + QStringLiteral(" \"") + l->text()
                              + QLatin1Char('"');
         const QFont f = l->font();
-        QVERIFY2(f.pixelSize() >= KachelSchriftMinimum, qPrintable(name + QStringLiteral(": below the minimum size")));
-        QVERIFY2(kachel->rect().contains(l->geometry()), qPrintable(name + QStringLiteral(": outside its tile")));
+        [&] {
+            QVERIFY2(f.pixelSize() >= KachelSchriftMinimum, qPrintable(name + QStringLiteral(": below the minimum size")));
+            QVERIFY2(kachel->rect().contains(l->geometry()), qPrintable(name + QStringLiteral(": outside its tile")));
+        }();
+        if (QTest::currentTestFailed())
+            return -1;
+        // Where the label draws the text: Qt's own layout of it in the label's contents rect.
         const QFontMetrics fm(f);
-        const QRect noetig = fm.boundingRect(QRect(0, 0, l->width(), 10000),
-                                             l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
-        QVERIFY2(noetig.width() <= l->width(), qPrintable(name + QStringLiteral(": too wide")));
-        QVERIFY2(noetig.height() <= l->height() + 1, qPrintable(name + QStringLiteral(": cut at the bottom")));
-        QVERIFY2(noetig.height() <= 2 * fm.lineSpacing() + 1, qPrintable(name + QStringLiteral(": more than two lines")));
-        if (symbol && symbol->isVisibleTo(kachel))
-            QVERIFY2(!symbol->geometry().intersects(l->geometry()), qPrintable(name + QStringLiteral(": on the icon")));
+        const QRect innen = l->contentsRect();
+        const QRect noetig = fm.boundingRect(innen, int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), l->text());
+        const QRect randlos = QRect(l->geometry().topLeft() + noetig.topLeft(), noetig.size());
+        [&] {
+            QVERIFY2(randlos.left() >= 3 && randlos.right() <= kachel->width() - 4,
+                     qPrintable(name + QStringLiteral(": into the tile's margin, text %1..%2 of %3")
+                                           .arg(randlos.left()).arg(randlos.right()).arg(kachel->width())));
+            QVERIFY2(noetig.width() <= innen.width(), qPrintable(name + QStringLiteral(": too wide")));
+            QVERIFY2(noetig.height() <= l->height() + 1, qPrintable(name + QStringLiteral(": cut at the bottom")));
+            QVERIFY2(noetig.height() <= 2 * fm.lineSpacing() + 1, qPrintable(name + QStringLiteral(": more than two lines")));
+            if (symbol && symbol->isVisibleTo(kachel))
+                QVERIFY2(!symbol->geometry().intersects(l->geometry()), qPrintable(name + QStringLiteral(": on the icon")));
+        }();
+        return randlos.bottom() + 1 - fm.descent();
     }
 
     static void kachelnPruefen(const QWidget* form, const QString& wo)
     {
+        // Tiles of one row of one frame: their captions stand on one baseline.
+        QMap<std::tuple<const QObject*, int, int>, QList<QPair<int, QString>>> reihen;
         for (const TKachel* k : form->findChildren<TKachel*>()) {
             if (!k->isVisibleTo(form) || k->width() <= 0)
                 continue;
-            beschriftungPruefen(k, k->LabelBeschriftung(), k->SymbolWidget(), wo);
+            const int grundlinie = beschriftungPruefen(k, k->LabelBeschriftung(), k->SymbolWidget(), wo);
             if (QTest::currentTestFailed())
                 return;
+            if (grundlinie >= 0)
+                reihen[{k->parent(), k->y(), k->height()}].append({grundlinie, k->objectName()});
             // A caption on two lines stays clear of a value tile's value and unit.
             const QLabel* l = k->LabelBeschriftung();
             for (const QLabel* wert : {k->WertLabel(), k->EinheitLabel()})
@@ -105,6 +125,113 @@ private:
                     QVERIFY2(!wert->geometry().intersects(l->geometry()),
                              qPrintable(wo + QLatin1Char(' ') + k->objectName() + QStringLiteral(": caption on the value")));
         }
+        for (const auto& reihe : std::as_const(reihen)) {
+            for (const auto& [grundlinie, name] : reihe)
+                QVERIFY2(qAbs(grundlinie - reihe.first().first) <= 1,
+                         qPrintable(QStringLiteral("%1 %2: baseline %3, %4 has %5")
+                                        .arg(wo, name).arg(grundlinie).arg(reihe.first().second).arg(reihe.first().first)));
+        }
+    }
+
+    // The information lines: inside the panel, one under the other, clear of the link icon, every
+    // row within its line's width, all in the panel's one size.
+    static void infoZeilenPruefen(const TFrameNavigation* nav, const QString& wo)
+    {
+        const QRect symbol = nav->RSSVGImageVerbunden->isHidden() ? QRect() : nav->RSSVGImageVerbunden->geometry();
+        const int groesse = nav->LabelBenutzerLevel->font().pixelSize();
+        int unten = nav->LabelInformation->geometry().bottom();
+        for (const QLabel* l : {nav->LabelBenutzerLevel, nav->LabelVerbindungsstatus, nav->LabelShunttyp,
+                                nav->LabelRegelungsart}) {
+            if (l->isHidden() || l->text().isEmpty())
+                continue;
+            const QString name = wo + QLatin1Char(' ') + l->objectName() + QStringLiteral(" \"") + l->text()
+                                 + QLatin1Char('"');
+            QVERIFY2(nav->PanelInfo->rect().contains(l->geometry()), qPrintable(name + QStringLiteral(": outside")));
+            QVERIFY2(l->y() > unten, qPrintable(name + QStringLiteral(": on the line above")));
+            unten = l->geometry().bottom();
+            QVERIFY2(l->font().pixelSize() == groesse, qPrintable(name + QStringLiteral(": own size")));
+            const QStringList zeilen = TFrameNavigation::Zeilen(l);
+            const QFontMetrics fm(l->font());
+            QVERIFY2(!zeilen.isEmpty() && zeilen.size() <= 2, qPrintable(name));
+            const int reihe = l->height() / int(zeilen.size());
+            QVERIFY2(reihe >= fm.height(), qPrintable(name + QStringLiteral(": rows cut")));
+            for (int i = 0; i < zeilen.size(); ++i) {
+                QVERIFY2(fm.horizontalAdvance(zeilen.at(i)) <= l->contentsRect().width(),
+                         qPrintable(name + QStringLiteral(": row cut: ") + zeilen.at(i)));
+                // Beside the icon, or grazing its box by less than half a row.
+                const QRect r(l->x(), l->y() + i * reihe, l->width(), reihe);
+                QVERIFY2(2 * (r & symbol).height() <= reihe, qPrintable(name + QStringLiteral(": under the icon")));
+            }
+        }
+    }
+
+    // Every user level and a regulator on an adapter with a long by-id name, then the station on
+    // it: the level line is shown whole, the link line names the port by its own name and keeps
+    // its start and end, and no line makes the others smaller.
+    void navigationPruefen(TMainForm* form, const QString& kuerzel)
+    {
+        TFrameNavigation* nav = form->FrameNavigation;
+        const int groesse = nav->LabelBenutzerLevel->font().pixelSize();
+        ZavSimulator sim;
+        QString pty;
+        QVERIFY(sim.startePty(&pty));
+        QTemporaryDir tmp;
+        const QString kurz = QStringLiteral("usb-Kelmor_Tuvask_ZAV_Regler_A5043K7Q-if00-port0");
+        const QString link = tmp.path() + QStringLiteral("/dev/serial/by-id/") + kurz;
+        QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+        QVERIFY(QFile::link(pty, link));
+        qputenv("KTS_PORT_7", link.toLocal8Bit());
+        form->ZAVComPort = 7;
+        form->AktivesGeraet = 2;
+        seiteBauen(form, 37); // the regulator's home page shows the shunt and control-mode lines
+        form->ZAVVerbinden(1);
+        form->TimerZAVDatenabfrage.stop();
+        QCOMPARE(form->ZAVVerbindungsart, 1);
+        nav->LabelRegelungsart->setText(Texte("LabelAusgangsdruckregelung"));
+        const QString status = nav->LabelVerbindungsstatus->text();
+        QVERIFY2(status.endsWith(QLatin1Char(' ') + kurz + QLatin1Char(')')), qPrintable(status));
+        QVERIFY2(!status.contains(QStringLiteral("by-id")), qPrintable(status));
+
+        for (int level = 0; level <= 3; ++level) {
+            form->BenutzerlevelSetzen(level);
+            form->PanelHinweis->hide();
+            QCoreApplication::processEvents();
+            const QString wo = QStringLiteral("%1 level %2").arg(kuerzel).arg(level);
+            infoZeilenPruefen(nav, wo);
+            if (QTest::currentTestFailed())
+                return speichern(form, QStringLiteral("fehler_%1_navigation").arg(kuerzel));
+            QCOMPARE(nav->LabelBenutzerLevel->font().pixelSize(), groesse);
+            QCOMPARE(TFrameNavigation::Zeilen(nav->LabelBenutzerLevel).join(QLatin1Char(' ')),
+                     nav->LabelBenutzerLevel->text());
+            const QString gezeigt = TFrameNavigation::Zeilen(nav->LabelVerbindungsstatus).join(QLatin1Char(' '));
+            // Only the port name may give up its middle.
+            const QString vorn = status.left(status.size() - kurz.size() - 1);
+            QVERIFY2(gezeigt.startsWith(vorn + QStringLiteral("us")) && gezeigt.endsWith(QStringLiteral("t0)")),
+                     qPrintable(wo + QStringLiteral(": ") + gezeigt));
+        }
+        speichern(form, kuerzel + QStringLiteral("_navigation_langer_port"));
+        form->ZAVVerbinden(0);
+
+        // The station on the same adapter, "(USB <port>)", reached through the device selection,
+        // which hides the regulator's lines: the link line has a second row to wrap onto.
+        seiteBauen(form, 0);
+        QVERIFY(nav->LabelShunttyp->isHidden() && nav->LabelRegelungsart->isHidden());
+        qputenv("KTS_PORT_9", link.toLocal8Bit());
+        form->DWUComPort = 9;
+        form->DWUVerbindung = 1;
+        DWUVerbindungsstatusZeigen();
+        QCoreApplication::processEvents();
+        QVERIFY2(nav->LabelVerbindungsstatus->text().endsWith(QLatin1Char(' ') + kurz + QLatin1Char(')')),
+                 qPrintable(nav->LabelVerbindungsstatus->text()));
+        infoZeilenPruefen(nav, kuerzel + QStringLiteral(" station"));
+        const QString gezeigt = TFrameNavigation::Zeilen(nav->LabelVerbindungsstatus).join(QLatin1Char(' '));
+        QVERIFY2(gezeigt.contains(QStringLiteral(" usb-")) && gezeigt.endsWith(QStringLiteral("port0)")), qPrintable(gezeigt));
+        QCOMPARE(TFrameNavigation::Zeilen(nav->LabelVerbindungsstatus).size(), 2);
+        speichern(form, kuerzel + QStringLiteral("_navigation_station"));
+        form->DWUVerbindung = 0;
+        nav->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
+        qunsetenv("KTS_PORT_7");
+        qunsetenv("KTS_PORT_9");
     }
 
     void speichern(TMainForm* form, const QString& name)
@@ -187,14 +314,22 @@ private slots:
         }
         form->PanelHinweis->hide();
 
-        // Pictures to look at: login, device selection, the regulator's settings menu and a text
-        // prompt with the keyboard of the language.
+        navigationPruefen(form, kuerzel);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Pictures to look at: login, device selection, the regulator's settings menu, the wire-feed
+        // settings menu and service intervals, and a text prompt with the keyboard of the language.
         seiteBauen(form, 0);
         speichern(form, kuerzel + QStringLiteral("_geraeteauswahl"));
         seiteBauen(form, 4);
         speichern(form, kuerzel + QStringLiteral("_login"));
         seiteBauen(form, 43);
         speichern(form, kuerzel + QStringLiteral("_zav_einstellungen"));
+        seiteBauen(form, 6);
+        speichern(form, kuerzel + QStringLiteral("_qyn_einstellungen"));
+        seiteBauen(form, 22);
+        speichern(form, kuerzel + QStringLiteral("_qyn_serviceintervalle"));
         QString text;
         form->TextEingeben(&text, QStringLiteral("Name"), QString(), false, 0, true, true);
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSignalSpy>
@@ -46,14 +47,26 @@ private slots:
     }
 
     // Settings that cannot be written at close: the message comes as the notice's own window,
-    // with a finger-sized OK tile, not as a desktop message box.
+    // with a finger-sized OK tile, not as a desktop message box. It stands where every notice
+    // stands, below the banner, also when the full-window monitoring panel was up.
+    void speicherfehlerBeimSchliessen_data()
+    {
+        QTest::addColumn<bool>("monitoring");
+        QTest::newRow("page") << false;
+        QTest::newRow("monitoring panel") << true;
+    }
+
     void speicherfehlerBeimSchliessen()
     {
+        QFETCH(bool, monitoring);
+        QCOMPARE(form->size(), QSize(800, 480));
+        form->PanelMonitoring->setVisible(monitoring);
         QTemporaryFile datei;
         QVERIFY(datei.open());
         const QString ordner = form->EinstellungenOrdner;
         form->EinstellungenOrdner = datei.fileName() + QStringLiteral("/kein Ordner/");
         bool gesehen = false;
+        QRect lage;
         QTimer::singleShot(0, this, [&] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(d);
@@ -61,6 +74,26 @@ private slots:
             QVERIFY(rahmen);
             gesehen = rahmen->PanelOK->isVisible() && rahmen->PanelOK->height() >= 80
                       && !rahmen->LabelHinweis->text().isEmpty();
+            lage = QRect(form->mapFromGlobal(d->geometry().topLeft()), d->size());
+            QVERIFY(form->isVisible());
+            QVERIFY(form->PanelBanner->isVisible());
+            QVERIFY(form->PanelMonitoring->isHidden());
+            // What the user sees: the window with the notice's window over it.
+            const QImage fenster = form->grab().toImage();
+            QImage bild = fenster;
+            {
+                QPainter p(&bild);
+                p.drawPixmap(lage.topLeft(), d->grab());
+            }
+            // The accent strip under the banner and the corner square stay in view.
+            QVERIFY(fenster.pixelColor(400, 62) != QColor(Qt::black));
+            for (const QPoint& punkt : {QPoint(400, 62), QPoint(797, 2), QPoint(3, 30)})
+                QCOMPARE(bild.pixelColor(punkt), fenster.pixelColor(punkt));
+            const QString bilder = qEnvironmentVariable("KTS_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screens");
+            QDir().mkpath(bilder);
+            bild.save(bilder + QStringLiteral("/schliessen_speicherfehler_") + QString::fromLatin1(QTest::currentDataTag())
+                          .replace(QLatin1Char(' '), QLatin1Char('_'))
+                      + QStringLiteral(".png"));
             QTest::mouseClick(rahmen->PanelOK, Qt::LeftButton, {}, QPoint(10, 10));
         });
         QTimer::singleShot(10000, this, [] {
@@ -71,6 +104,11 @@ private slots:
         form->EinstellungenOrdner = ordner;
         QVERIFY(!form->EinstellungenFehler.isEmpty());
         QVERIFY(gesehen);
+        // Below the banner's accent strip, over the rest of the window, as the notice panel.
+        const int oben = form->Panel2->y() + form->Panel2->height() + 5;
+        QCOMPARE(oben, 65 + 5);
+        QCOMPARE(lage, QRect(0, oben, 800, 480 - oben));
+        form->PanelMonitoring->hide();
     }
 
     void ersteSeite_data()

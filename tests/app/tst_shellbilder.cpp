@@ -64,10 +64,9 @@ private:
             const QRect ueberdeckt = l->geometry() & symbol;
             QVERIFY2(2 * ueberdeckt.height() <= l->height(),
                      qPrintable(l->objectName() + QStringLiteral(" under the icon")));
-            // A long line is drawn smaller, but stays readable.
-            const QFont f = EingepassteSchrift(l->font(), l->text(), l->width());
-            QVERIFY2(QFontMetrics(f).horizontalAdvance(l->text()) <= l->width(), qPrintable(l->objectName()));
-            QVERIFY2(f.pixelSize() >= l->font().pixelSize() - 2, qPrintable(l->objectName() + QStringLiteral(" too small")));
+            // A long line wraps (or, where no row is left, gives up a middle part), at its size.
+            for (const QString& zeile : TFrameNavigation::Zeilen(l))
+                QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(zeile) <= l->width(), qPrintable(l->objectName()));
         }
     }
 
@@ -154,28 +153,39 @@ private slots:
         QVERIFY(form->grab().save(datei));
     }
 
-    // A line too long beside the link icon makes all info lines smaller together, not itself
-    // alone, and never below the readable minimum.
-    void infoZeilenEineGroesse()
+    // A line too long beside the link icon takes a second row and pushes the lines below it down;
+    // no line gets smaller, and a short text takes its one row back.
+    void infoZeileUmbrechen()
     {
         TFrameNavigation* nav = form->FrameNavigation;
-        nav->LabelBenutzerLevel->setText(QStringLiteral("Poziom użytkownika: 2 - Serwis techniczny"));
+        nav->LabelBenutzerLevel->setText(Texte("LabelBenutzerlevel") + QStringLiteral(": 0"));
+        QCoreApplication::processEvents();
+        const int groesse = nav->LabelShunttyp->font().pixelSize();
+        const int h = nav->LabelBenutzerLevel->height();
+        const int statusOben = nav->LabelVerbindungsstatus->y();
+        QCOMPARE(statusOben, nav->LabelBenutzerLevel->y() + h + 3);
+        const QString lang = QStringLiteral("Poziom użytkownika: 2 - Serwis techniczny");
+        nav->LabelBenutzerLevel->setText(lang);
         nav->VerbindungAnzeigen(Texte("LabelVerbunden"), TFrameNavigation::RSSVGDocumentEthernet);
         nav->LabelShunttyp->setText(QStringLiteral("Shunt: 300 A"));
         nav->LabelShunttyp->show();
-        nav->grab();
-        nav->grab(); // the neighbours' repaint after the shared size changed
-        QList<int> groessen;
+        QCoreApplication::processEvents();
+        QCOMPARE(TFrameNavigation::Zeilen(nav->LabelBenutzerLevel).size(), 2);
+        QCOMPARE(TFrameNavigation::Zeilen(nav->LabelBenutzerLevel).join(QLatin1Char(' ')), lang);
+        QCOMPARE(nav->LabelBenutzerLevel->height(), 2 * h);
+        QCOMPARE(nav->LabelVerbindungsstatus->y(), statusOben + h);
+        QCOMPARE(nav->LabelShunttyp->y(), nav->LabelVerbindungsstatus->geometry().bottom() + 4);
         for (QLabel* l : {nav->LabelBenutzerLevel, nav->LabelVerbindungsstatus, nav->LabelShunttyp})
-            groessen.append(l->property("ktsGemeinsam").toInt());
-        QCOMPARE(groessen.at(1), groessen.at(0));
-        QCOMPARE(groessen.at(2), groessen.at(0));
-        QVERIFY2(groessen.at(0) >= 11, qPrintable(QString::number(groessen.at(0))));
-        QVERIFY(groessen.at(0) < nav->LabelBenutzerLevel->font().pixelSize());
+            QCOMPARE(l->font().pixelSize(), groesse);
+        infoZeilenPassen();
+        QVERIFY(form->grab().save(ordner + QStringLiteral("/info-umbruch.png")));
+
+        // Set behind the frame's back and drawn before any event ran: laid out all the same.
         nav->LabelBenutzerLevel->setText(Texte("LabelBenutzerlevel") + QStringLiteral(": 0"));
         nav->grab();
-        nav->grab();
-        QCOMPARE(nav->LabelShunttyp->property("ktsGemeinsam").toInt(), nav->LabelShunttyp->font().pixelSize());
+        QCOMPARE(TFrameNavigation::Zeilen(nav->LabelBenutzerLevel), QStringList{nav->LabelBenutzerLevel->text()});
+        QCOMPARE(nav->LabelBenutzerLevel->height(), h);
+        QCOMPARE(nav->LabelVerbindungsstatus->y(), statusOben);
         nav->LabelShunttyp->hide();
         nav->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
     }

@@ -279,6 +279,52 @@ private slots:
         QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(QLatin1String(", "))));
     }
 
+    // A tile and the title of the page it opens use the same words in every language (the tile
+    // may add its unit); a French text sets a colon as the program's own "text: value" joins do.
+    void kachelUndTitelGleich_data()
+    {
+        QTest::addColumn<QString>("kuerzel");
+        for (const char* k : {"en", "fr", "it", "es", "pl"})
+            QTest::newRow(k) << QString::fromLatin1(k);
+    }
+
+    void kachelUndTitelGleich()
+    {
+        QFETCH(QString, kuerzel);
+        QTranslator t;
+        QVERIFY(t.load(QDir(uebersetzungsOrdner).filePath(QStringLiteral("kts_%1.qm").arg(kuerzel))));
+        struct Paar
+        {
+            const char* kontext;
+            const char* kachel;
+            const char* titel;
+        };
+        const Paar paare[] = {
+            {"TFrameQYNHome", "Jobfenster", "LabelJobfenster"},
+            {"TFrameQYNEinstellungen", "Service Intervalle", "LabelServiceintervalle"},
+            {"TFrameQYNServiceIntervalle", "Betriebsstunden [h]", "LabelBetriebsstunden"},
+            {"TFrameQYNServiceIntervalle", "Förderzeit [h]", "LabelFoerderzeit"},
+            {"TFrameQYNServiceIntervalle", "Zyklen", "LabelZyklen"},
+            {"TFrameQYNServiceIntervalle", "Fördermenge [m]", "LabelFoerdermenge"},
+        };
+        static const QRegularExpression einheit(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+        for (const Paar& p : paare) {
+            QString kachel = t.translate(p.kontext, p.kachel);
+            const QString titel = t.translate("TFormTexte", TexteDeutsch(p.titel).toUtf8().constData(), p.titel);
+            QVERIFY2(!kachel.isEmpty() && !titel.isEmpty(), p.kachel);
+            kachel.remove(einheit);
+            QCOMPARE(kachel, titel);
+        }
+        if (kuerzel != QLatin1String("fr"))
+            return;
+        QFile ts(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../resources/translations/kts_fr.ts"));
+        QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(ts.fileName()));
+        static const QRegularExpression vorDoppelpunkt(QStringLiteral("<translation>[^<]*[\\s\\x{a0}\\x{202f}]:"));
+        const QString inhalt = QString::fromUtf8(ts.readAll());
+        const QRegularExpressionMatch m = vorDoppelpunkt.match(inhalt);
+        QVERIFY2(!m.hasMatch(), qPrintable(m.captured()));
+    }
+
     void fehlendeOderKaputteDateiBleibtDeutsch_data()
     {
         QTest::addColumn<int>("localeId");

@@ -1,4 +1,6 @@
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +9,7 @@
 #include <QtTest>
 
 #include "app/Bildschirmtastatur.h"
+#include "app/Dateiname.h"
 #include "app/Main.h"
 #include "app/Texteingabe.h"
 
@@ -379,6 +382,88 @@ private slots:
         enter();
         QCOMPARE(ziel, gespeichert);
         QCOMPARE(codes, QList<int>{248});
+    }
+
+    void dateinamePruefung_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("sicher");
+        QTest::newRow("automatic name") << "LogFile_20261212_221212" << true;
+        QTest::newRow("blanks, umlauts, dot, dash") << QString::fromUtf8("Prüfung Halle 3.1 - Linie_2") << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("single dot inside") << "a.b" << true;
+        QTest::newRow("parent by slash") << "../escaped_by_paste" << false;
+        QTest::newRow("parent by backslash") << "..\\x" << false;
+        QTest::newRow("two dots alone") << ".." << false;
+        QTest::newRow("two dots inside") << "a..b" << false;
+        QTest::newRow("absolute") << "/tmp/x" << false;
+        QTest::newRow("sub folder") << "sub/x" << false;
+        for (const QChar c : DateinameSonderzeichen)
+            QTest::newRow(qPrintable(QStringLiteral("special %1").arg(c))) << (QStringLiteral("a") + c + QStringLiteral("b")) << false;
+        QTest::newRow("line feed") << "a\nb" << false;
+        QTest::newRow("carriage return") << "a\rb" << false;
+        QTest::newRow("tab") << "a\tb" << false;
+        QTest::newRow("NUL") << QString(QStringLiteral("ab")).insert(1, QChar(0)) << false;
+        QTest::newRow("DEL") << QString(QStringLiteral("ab")).insert(1, QChar(0x7F)) << false;
+        QTest::newRow("C1 control") << QString(QStringLiteral("ab")).insert(1, QChar(0x85)) << false;
+    }
+
+    void dateinamePruefung()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, sicher);
+        QCOMPARE(DateinameSicher(name), sicher);
+        // Joined to a folder only when safe and not empty; otherwise no path at all.
+        const QString pfad = DateiImOrdner(QStringLiteral("/daten/logs/"), name, QStringLiteral(".csv"));
+        QCOMPARE(pfad, sicher && !name.isEmpty() ? QStringLiteral("/daten/logs/") + name + QStringLiteral(".csv")
+                                                 : QString());
+    }
+
+    void eingefuegterDateiname_data()
+    {
+        QTest::addColumn<bool>("sonderzeichen");
+        QTest::addColumn<QString>("eingefuegt");
+        QTest::addColumn<bool>("angenommen");
+        QTest::newRow("file name, parent folder") << false << "../escaped_by_paste" << false;
+        QTest::newRow("file name, backslash") << false << "..\\escaped" << false;
+        QTest::newRow("file name, colon") << false << "C:log" << false;
+        QTest::newRow("file name, line break") << false << "log\n1" << false;
+        QTest::newRow("file name, plain") << false << "Probe Linie 2" << true;
+        QTest::newRow("free text keeps its slash") << true << "Halle 3/Linie 2" << true;
+    }
+
+    void eingefuegterDateiname()
+    {
+        // Pasted with ctrl+V, past the key filter: the confirmed text is what is checked.
+        QFETCH(bool, sonderzeichen);
+        QFETCH(QString, eingefuegt);
+        QFETCH(bool, angenommen);
+        QString ziel = QStringLiteral("LogFile_alt");
+        form->TextEingeben(&ziel, QStringLiteral("Dateiname"), ziel, false, 0, true, sonderzeichen);
+        frame->EditText->setFocus();
+        QGuiApplication::clipboard()->setText(eingefuegt);
+        frame->EditText->selectAll();
+        QTest::keySequence(frame->EditText, QKeySequence::Paste);
+        QCOMPARE(frame->EditText->text(), eingefuegt);
+        enter();
+        if (angenommen) {
+            QCOMPARE(codes, QList<int>{248});
+            QCOMPARE(ziel, eingefuegt);
+            QVERIFY(!frame->SignalLaeuft());
+            return;
+        }
+        // Refused like an out-of-range number: the heading flashes, nothing is stored or sent.
+        QVERIFY(codes.isEmpty());
+        QCOMPARE(ziel, QStringLiteral("LogFile_alt"));
+        QVERIFY(frame->SignalLaeuft());
+        QCOMPARE(ueberschriftFarbe(), QColor(204, 0, 102));
+        signalAbwarten();
+        QCOMPARE(frame->EditText->selectedText(), eingefuegt);
+        // Corrected, the same prompt takes the name.
+        tippen(QStringLiteral("escaped"));
+        enter();
+        QCOMPARE(codes, QList<int>{248});
+        QCOMPARE(ziel, QStringLiteral("escaped"));
     }
 
     void passwort()

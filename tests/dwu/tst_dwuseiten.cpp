@@ -2,6 +2,7 @@
 #include <QSvgWidget>
 #include <QtTest>
 
+#include "app/Kachel.h"
 #include "app/Main.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
@@ -162,15 +163,26 @@ private slots:
         QCOMPARE(h->LabelVerbindenUSB->text(), QStringLiteral("USB"));
     }
 
+    void homeTrennenLeert_data()
+    {
+        QTest::addColumn<int>("schritt");
+        QTest::newRow("7 milling, part-filled") << 7;
+        QTest::newRow("98 maintenance, full") << 98;
+        QTest::newRow("53 wire cutter") << 53;
+    }
+
     void homeTrennenLeert()
     {
+        QFETCH(int, schritt);
         form->Benutzerlevel = 1;
         nurImDatensatz(1);
         bauen(62);
         TFrameDWUHome* h = FrameDWUHome.data();
-        h->DWUSchrittAnzeigen(7, 23, 0, 2, 0);
+        const bool dav = schritt >= 50 && schritt <= 97;
+        h->DWUSchrittAnzeigen(quint8(schritt), dav ? 6 : 23, dav ? 50 : 0, 2, 0);
+        h->DWUStartFreigeben(false);
         h->DWUZaehlerAnzeigen(12, 3);
-        QCOMPARE(h->LabelStatemachineWert->text(), Texte("LabelFraesen"));
+        QVERIFY(h->GaugeStatemachine->Progress() > 0);
         form->DWUVerbinden(0); // the link's disconnect: grey lamp, then the refresh
         QCOMPARE(h->LampeAngezeigt(), TFrameDWUHome::Lampe::Grau);
         QVERIFY(h->LabelStatemachineWert->text().isEmpty());
@@ -178,6 +190,21 @@ private slots:
         QVERIFY(!h->LabelGutWert->isVisibleTo(h));
         QVERIFY(!h->PanelStart->Freigegeben());
         QVERIFY(h->PanelVerbindenUSB->Freigegeben());
+        // The gauge shows no step either: not one pixel of its bar colour is left.
+        QCOMPARE(h->GaugeStatemachine->Progress(), 0);
+        QCoreApplication::processEvents();
+        const QImage bild = h->GaugeStatemachine->grab().toImage();
+        QVERIFY(!bild.isNull() && bild.width() > 0);
+        int balken = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                balken += QColor(bild.pixel(x, y)) == TGauge::Balkenfarbe;
+        QCOMPARE(balken, 0);
+        // The next link's first step display fills it again.
+        nurImDatensatz(1);
+        h->DWUHomeAktualisieren();
+        h->DWUSchrittAnzeigen(quint8(schritt), dav ? 6 : 23, dav ? 50 : 0, 2, 0);
+        QVERIFY(h->GaugeStatemachine->Progress() > 0);
     }
 
     // A visit to the device selection disconnects the regulator there, which writes "not

@@ -536,6 +536,88 @@ private slots:
         QCOMPARE(station->sim.zustand().reinigungszyklen, quint8(2));
     }
 
+    // A value prompt open on a station page when the link is lost is closed with the link: the
+    // notice comes alone, and once it is answered nothing of the prompt is left to confirm.
+    void verlustSchliesstEingabe_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("kontext");
+        QTest::addColumn<bool>("stumm"); // else the station vanishes from the port
+        QTest::newRow("timing page, milling time, silent") << 63 << 228 << 34 << true;
+        QTest::newRow("timing page, start delay, vanished") << 63 << 230 << 36 << false;
+        QTest::newRow("station settings, cleaning cycles, silent") << 67 << 234 << 38 << true;
+    }
+    void verlustSchliesstEingabe()
+    {
+        QFETCH(int, seite);
+        QFETCH(int, code);
+        QFETCH(int, kontext);
+        QFETCH(bool, stumm);
+        QVERIFY(Verbinden(f(), *station));
+        f()->SeiteWechseln(seite);
+        QTRY_VERIFY(!f()->TimerMenu.isActive());
+        QCOMPARE(f()->AktuelleSeite, seite);
+        f()->TimerDWUDatenabfrage.stop();
+        f()->TimerDoppelklick.stop();
+        f()->BefehlAusfuehren(code);
+        QCOMPARE(f()->Eingabekontext, kontext);
+        QVERIFY(!f()->PanelTexteingabe->isHidden());
+
+        if (stumm)
+            station->sim.setStumm(true);
+        else
+            station->sim.schliessen();
+        station->leeren();
+        QVERIFY(!DWUZaehlerLesen());
+        QCOMPARE(f()->DWUVerbindung, 0);
+        QVERIFY(f()->PanelTexteingabe->isHidden());
+        QVERIFY(!f()->PanelTexteingabe->isEnabled());
+        QTRY_VERIFY(!f()->TimerMenu.isActive());
+        QCOMPARE(f()->AktuelleSeite, 62);
+        QTRY_VERIFY(HinweisSichtbar(f()));
+        QVERIFY(f()->PanelTexteingabe->isHidden());
+
+        // Answering the notice leaves the home page, not the prompt.
+        f()->TimerDoppelklick.stop();
+        f()->BefehlAusfuehren(TFrameHinweis::CodeAbbrechen);
+        QVERIFY(!HinweisSichtbar(f()));
+        QVERIFY(f()->PanelTexteingabe->isHidden());
+        QCOMPARE(f()->AktuelleSeite, 62);
+    }
+
+    // A regulator's lost link leaves a station prompt alone, and the other way round.
+    void verlustNurDerEigenenFamilie_data()
+    {
+        QTest::addColumn<int>("kontext");
+        QTest::addColumn<int>("aktiv"); // family of the pages shown
+        QTest::addColumn<int>("geraet"); // family whose link is lost
+        QTest::addColumn<bool>("geschlossen");
+        QTest::newRow("station prompt, station lost") << 35 << 3 << 3 << true;
+        QTest::newRow("station prompt, regulator lost") << 35 << 3 << 2 << false;
+        QTest::newRow("regulator prompt, regulator lost") << 11 << 2 << 2 << true;
+        QTest::newRow("regulator prompt, station lost") << 11 << 2 << 3 << false;
+        QTest::newRow("regulator's context 7, regulator lost") << 7 << 2 << 2 << true;
+        QTest::newRow("wire feeder's context 7, regulator lost") << 7 << 1 << 2 << false;
+        QTest::newRow("login prompt, station lost") << 1 << 3 << 3 << false;
+        QTest::newRow("login prompt, regulator lost") << 1 << 2 << 2 << false;
+    }
+    void verlustNurDerEigenenFamilie()
+    {
+        QFETCH(int, kontext);
+        QFETCH(int, aktiv);
+        QFETCH(int, geraet);
+        QFETCH(bool, geschlossen);
+        f()->ZahlEingeben(&f()->DWUPausenzeit, QStringLiteral("x"), 0, 4000);
+        f()->Eingabekontext = kontext;
+        f()->AktivesGeraet = aktiv;
+        QVERIFY(!f()->PanelTexteingabe->isHidden());
+        f()->EingabeDerFamilieSchliessen(geraet);
+        QCOMPARE(f()->PanelTexteingabe->isHidden(), geschlossen);
+        QCOMPARE(f()->PanelTexteingabe->isEnabled(), !geschlossen);
+        f()->PanelTexteingabe->hide();
+    }
+
     void andereCodesNichts_data()
     {
         QTest::addColumn<int>("code");

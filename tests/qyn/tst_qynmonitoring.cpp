@@ -474,21 +474,48 @@ private slots:
         QCOMPARE(s->ListBoxLogfiles->item(0)->text(), QFileInfo(pfad).fileName());
         QCOMPARE(s->ListBoxLogfiles->item(1)->text(), QStringLiteral("vorhanden.txt"));
         QVERIFY(form->PanelHinweis->isHidden());
-        // The long export name goes onto two lines instead of being cut or scrolled sideways.
+        // One file, one row: the long export name stays on one line like the short one, with
+        // nothing to scroll sideways; what it gives up is its start, and its date and time fit
+        // whole, also once a full folder brings the scroll bar.
+        for (int i = 0; i < 30; ++i) {
+            QFile f(ordner.path() + QStringLiteral("/x%1.txt").arg(i, 2, 10, QLatin1Char('0')));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        seite14();
+        s = FrameQYNMonitoring.data();
+        QVERIFY(s);
         QCoreApplication::processEvents();
         QListWidget* liste = s->ListBoxLogfiles;
+        QCOMPARE(liste->count(), 32);
+        QCOMPARE(liste->item(0)->text(), QFileInfo(pfad).fileName());
+        QVERIFY(liste->verticalScrollBar()->isVisible());
         const QFontMetrics fm(liste->font());
         QVERIFY(fm.horizontalAdvance(liste->item(0)->text()) > liste->viewport()->width());
+        QVERIFY(!liste->wordWrap());
+        QCOMPARE(liste->textElideMode(), Qt::ElideLeft);
         QCOMPARE(liste->horizontalScrollBar()->maximum(), 0);
-        const QRect zeile = liste->visualItemRect(liste->item(0));
-        QVERIFY(zeile.right() <= liste->viewport()->width());
-        QVERIFY2(zeile.height() >= 2 * fm.lineSpacing(), qPrintable(QString::number(zeile.height())));
+        const QRect lang = liste->visualItemRect(liste->item(0));
+        const QRect kurz = liste->visualItemRect(liste->item(1));
+        QVERIFY2(lang.height() < 2 * fm.lineSpacing(), qPrintable(QString::number(lang.height())));
+        QCOMPARE(lang.height(), kurz.height());
+        QCOMPARE(kurz.top(), lang.bottom() + 1);
+        QVERIFY(lang.right() <= liste->viewport()->width());
+        const QString stempel = QFileInfo(pfad).fileName().mid(QStringLiteral("LogFile").size());
+        QCOMPARE(stempel.size(), QStringLiteral("_yyyyMMdd_HHmmss.csv").size());
+        // The ellipsis and the stamp inside the row, less the delegate's text margins.
+        QVERIFY2(fm.horizontalAdvance(QChar(0x2026) + stempel) + 8 <= lang.width(),
+                 qPrintable(QStringLiteral("%1 px in a row of %2 px")
+                                .arg(fm.horizontalAdvance(QChar(0x2026) + stempel))
+                                .arg(lang.width())));
+        QVERIFY(fm.height() >= 9);
         speichern(QStringLiteral("qyn_monitoring_dateiliste"));
+        for (int i = 0; i < 30; ++i)
+            QFile::remove(ordner.path() + QStringLiteral("/x%1.txt").arg(i, 2, 10, QLatin1Char('0')));
 
         // A folder that is gone: nothing written, the list stays, the reason is shown.
         s->Ordner = ordner.path() + QStringLiteral("/fehlt/");
         QVERIFY(!s->CSVExportieren());
-        QCOMPARE(s->ListBoxLogfiles->count(), 2);
+        QCOMPARE(s->ListBoxLogfiles->count(), 32);
         QVERIFY(!QDir(s->Ordner).exists());
         QVERIFY(form->PanelHinweis->isVisible());
         QCOMPARE(form->Hinweisfrage, 0);

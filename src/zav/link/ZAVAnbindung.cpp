@@ -48,6 +48,9 @@ ZAVAnbindung::ZAVAnbindung(GemeinsamerPort* port, QObject* parent)
 
     // Precise: a coarse timer may end the 4 s send block up to 5 % early.
     m_sperre.setTimerType(Qt::PreciseTimer);
+    // Precise as well: a coarse timer may shift each poll by up to 5 % of its interval, 50 ms on
+    // the error memory and 150 ms after a store.
+    m_abfrage.setTimerType(Qt::PreciseTimer);
     m_abfrage.setInterval(200);
     connect(&m_abfrage, &QTimer::timeout, this, &ZAVAnbindung::abfrageFaellig);
     m_sperre.setInterval(4000);
@@ -109,7 +112,7 @@ bool ZAVAnbindung::tcpVerbinden(const QString& ipAdresse, QString* grund)
 void ZAVAnbindung::offeneAnfrageAbwarten()
 {
     m_trennungLaeuft = true;
-    m_anfragen->wartenMitNeuerFrist();
+    m_anfragen->warten();
     m_trennungLaeuft = false;
 }
 

@@ -41,8 +41,9 @@ public:
     // begins the link on the socket. A refused or unreachable regulator is reported with the
     // socket's reason.
     bool tcpVerbinden(const QString& ipAdresse, QString* grund);
-    // The open request goes on under the send time-out, so this wait ends with its reply or with
-    // its give-up; a give-up meanwhile is no link loss (the disconnect ends the link itself).
+    // The open request goes on under its send time-out as it runs (a restart would move its
+    // resends), so this wait ends with its reply or with its give-up; a give-up meanwhile is no
+    // link loss (the disconnect ends the link itself).
     void offeneAnfrageAbwarten();
     // Closes the port if the regulator holds it (the station may be using it) and the socket,
     // sending what is still in their write buffers first, and ends the link.

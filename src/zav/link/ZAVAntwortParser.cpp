@@ -663,13 +663,28 @@ QStringList ZAVGeraeteseriennummerTexte(qint32 nummer)
             Texte("LabelNummer") + trenner + t.mid(4, 6)};
 }
 
+namespace {
+
+quint32 StundenHundertstel(quint32 sekunden)
+{
+    // A hundredth of an hour is 36 s. In whole numbers the tie is exact: as a binary quotient
+    // 18 s (0.005 h) lies a hair above it and would round up.
+    const quint32 q = sekunden / 36u;
+    const quint32 r = sekunden % 36u;
+    return q + ((r > 18u || (r == 18u && (q & 1u))) ? 1u : 0u);
+}
+
+} // namespace
+
 QStringList ZAVBetriebszaehlerTexte(const qint32 (&zaehler)[ZAVBetriebszaehlerAnzahl])
 {
     QStringList texte;
     texte.append(QString::number(quint32(zaehler[0])));
     const QString stunden = QLatin1Char(' ') + Texte("LabelStundenEinheit");
-    for (int i = 1; i <= 5; ++i)
-        texte.append(KurzerText(AufDezimalenRunden(quint32(zaehler[i]) / 3600.0, 2)) + stunden);
+    for (int i = 1; i <= 5; ++i) {
+        // At most nine digits: the quotient by 100 prints back exactly.
+        texte.append(KurzerText(StundenHundertstel(quint32(zaehler[i])) / 100.0) + stunden);
+    }
     texte.append(QString::number(quint32(zaehler[6])) + QLatin1Char(' ') + Texte("LabelLiterEinheit"));
     return texte;
 }

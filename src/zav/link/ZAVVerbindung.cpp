@@ -125,7 +125,8 @@ void TMainForm::ZAVVerbindenSeriell()
     }
     ZAVAntwortErhalten = false;
     ZAVVerbindungsstatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (") + SeriellBeschriftung()
-                                   + QLatin1Char(' ') + SeriellePorts::Anzeigename(ZAVComPort) + QLatin1Char(')'),
+                                   + QLatin1Char(' ') + SeriellePorts::Kurzname(SeriellePorts::Anzeigename(ZAVComPort))
+                                   + QLatin1Char(')'),
                                TFrameNavigation::RSSVGDocumentSeriell);
     ZAVVerbindungsart = 1;
 
@@ -165,6 +166,7 @@ void TMainForm::ZAVVerbindenTCP()
 
 void TMainForm::ZAVVerbindungVerloren(const char* grundLabel)
 {
+    EingabeDerFamilieSchliessen(2);
     // The link is failing: a log-out would be one more request nobody answers.
     ZAVOhneAbmeldung = true;
     ZAVVerbinden(0);

@@ -1,7 +1,10 @@
 #include "app/Main.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -15,8 +18,9 @@
 #include "zav/monitoring/ZAV_Monitoring.h"
 
 // The main form's side of the log viewer (code 109) and the monitoring report (code 108). The
-// dialog and the painted wait banner let other events run, so the page is looked up again after
-// each; a failure says why on the notice panel.
+// dialog, the painted wait banner and the reading of the log (on a worker thread, while the
+// banner shows and events run) let other events run, so the page is looked up again after each;
+// a failure says why on the notice panel.
 
 namespace {
 
@@ -58,12 +62,36 @@ QPointer<TFrameZAVMonitoring> WartenZeigen(TMainForm* f)
     return seite;
 }
 
+// Runs `arbeit` on a worker thread and processes events until it is done.
+template <typename F>
+auto ImHintergrund(F arbeit) -> decltype(arbeit())
+{
+    QFuture<decltype(arbeit())> f = QtConcurrent::run(std::move(arbeit));
+    QFutureWatcher<decltype(arbeit())> w;
+    QEventLoop schleife;
+    QObject::connect(&w, &QFutureWatcherBase::finished, &schleife, &QEventLoop::quit);
+    w.setFuture(f);
+    if (!f.isFinished())
+        schleife.exec();
+    return f.takeResult();
+}
+
+// One load or report at a time: a command that comes in while the log is read is dropped.
+bool g_auswertungLaeuft = false;
+
+struct Auswertung
+{
+    Auswertung() { g_auswertungLaeuft = true; }
+    ~Auswertung() { g_auswertungLaeuft = false; }
+};
+
 } // namespace
 
 void TMainForm::ZAVLogdateiLadenBefehl()
 {
-    if (!FrameZAVMonitoring)
+    if (!FrameZAVMonitoring || g_auswertungLaeuft)
         return;
+    const Auswertung laeuft;
     const QString datei = LogdateiWaehlen(this, MonitoringPfad);
     if (datei.isEmpty() || !FrameZAVMonitoring)
         return;
@@ -80,9 +108,11 @@ void TMainForm::ZAVLogdateiLadenBefehl()
     ZAVLogOptionen o;
     o.Metrisch = Metrisch;
     o.ZeitstempelRelativ = MonitoringZeitstempelRelativ;
-    auto log = std::make_shared<ZAVLogErgebnis>(ZAVLogLesen(datei, o));
-    seite->DateiImperial = log->DateiImperial;
+    auto log = std::make_shared<ZAVLogErgebnis>(ImHintergrund([datei, o] { return ZAVLogLesen(datei, o); }));
     PanelHinweis->hide();
+    if (!seite || seite.data() != FrameZAVMonitoring.data())
+        return;
+    seite->DateiImperial = log->DateiImperial;
     if (!log->Ok) {
         seite->LogKachelnSetzen(berichtOffen ? 3 : 0);
         seite->DiagrammeInitialisieren();
@@ -99,8 +129,9 @@ void TMainForm::ZAVLogdateiLadenBefehl()
 
 void TMainForm::ZAVMonitoringBerichtBefehl()
 {
-    if (!FrameZAVMonitoring)
+    if (!FrameZAVMonitoring || g_auswertungLaeuft)
         return;
+    const Auswertung laeuft;
     QPointer<TFrameZAVMonitoring> seite = WartenZeigen(this);
     if (!seite)
         return;
@@ -116,7 +147,12 @@ void TMainForm::ZAVMonitoringBerichtBefehl()
     a.Zeit = QDateTime::currentDateTime();
     a.DruckAchseMaximum = seite->AchseGasRechts->max();
     seite->LiveAnzeige = false;
-    ZAVBerichtErgebnis r = ZAVMonitoringBerichtErstellen(a);
+    ZAVLogErgebnis log = ImHintergrund([a] { return ZAVMonitoringBerichtLesen(a); });
+    if (!seite || seite.data() != FrameZAVMonitoring.data()) {
+        PanelHinweis->hide();
+        return;
+    }
+    ZAVBerichtErgebnis r = ZAVMonitoringBerichtErstellen(a, std::move(log));
     PanelHinweis->hide();
     if (!r.Ok) {
         // Log Speichern stays active for another try.

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "zav/monitoring/ZAVGasverbrauch.h"
+#include "app/Dateiname.h"
 #include "app/IniDatei.h"
 #include "app/Texte.h"
 #include "zav/link/Zav_funktionen.h"
@@ -78,7 +79,7 @@ void TMainForm::ZAVMonitoringLogStart()
                         false, false, true, true);
         return;
     }
-    if (QFileInfo::exists(MonitoringPfad + LogDateiname + QStringLiteral(".csv"))) {
+    if (QFileInfo::exists(DateiImOrdner(MonitoringPfad, LogDateiname, QStringLiteral(".csv")))) {
         PanelMonitoring->hide();
         Hinweisfrage = 9;
         HinweisAnzeigen(Texte("LabelDateiExistiert") + QLatin1Char('\n') + Texte("LabelDateiWirdUeberschrieben")

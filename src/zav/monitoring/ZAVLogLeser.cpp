@@ -25,6 +25,8 @@ class Vorlage {
 constexpr double FaktorFluss = 2.119; // cf/h per l/min
 constexpr double FaktorDruck = 14.5;  // psi per bar
 constexpr qint64 Standardblock = 16 * 1024 * 1024;
+constexpr qint64 Groesstblock = 256 * 1024 * 1024;
+constexpr qint64 Standardstueck = 256 * 1024;
 
 const char SpaltenKennung[] = "Timestamp [ms]";
 const char ImperialKennung[] = "imperial";
@@ -62,6 +64,13 @@ struct Umrechnung
     bool Teilen = false;
 };
 
+// Fields 1 to 3: a value no sample can have reads as no number, as text does.
+double Messwert(const char* a, const char* e)
+{
+    double v = 0.0;
+    return ZAVLogZahlLesen(a, e, &v) && std::abs(v) <= ZAVLogMaxWert ? v : 0.0;
+}
+
 void TeilLesen(Teil& t, const Umrechnung& u, bool relativ)
 {
     const std::size_t schaetzung = std::size_t(t.Ende - t.Anfang) / 48 + 1;
@@ -77,6 +86,10 @@ void TeilLesen(Teil& t, const Umrechnung& u, bool relativ)
         if (e > p && e[-1] == '\r')
             --e;
         ++t.Zeilen;
+        if (e - p > ZAVLogMaxZeilenlaenge) {
+            t.Fehler = ZAVLogFehler::ZeileZuLang;
+            return;
+        }
 
         // Field boundaries: separators 0..8 (field k runs from sep[k-1] + 1 to sep[k]).
         const char* sep[9];
@@ -97,13 +110,13 @@ void TeilLesen(Teil& t, const Umrechnung& u, bool relativ)
             t.Fehler = ZAVLogFehler::ZeitKeineZahl;
             return;
         }
-        double strom = 0.0, fluss = 0.0, druck = 0.0;
-        if (!ZAVLogZahlLesen(sep[0] + 1, sep[1], &strom))
-            strom = 0.0;
-        if (!ZAVLogZahlLesen(sep[1] + 1, sep[2], &fluss))
-            fluss = 0.0;
-        if (!ZAVLogZahlLesen(sep[2] + 1, anzahl > 3 ? sep[3] : e, &druck))
-            druck = 0.0;
+        if (!(std::abs(ms) <= ZAVLogMaxZeitMs)) {
+            t.Fehler = ZAVLogFehler::ZeitAusserhalb;
+            return;
+        }
+        const double strom = Messwert(sep[0] + 1, sep[1]);
+        double fluss = Messwert(sep[1] + 1, sep[2]);
+        double druck = Messwert(sep[2] + 1, anzahl > 3 ? sep[3] : e);
         if (u.Teilen) {
             fluss /= u.Fluss;
             druck /= u.Druck;
@@ -131,7 +144,7 @@ void TeilLesen(Teil& t, const Umrechnung& u, bool relativ)
             const char* a = sep[7] + 1;
             const char* b = anzahl > 8 ? sep[8] : e;
             t.UhrzeitIndex.push_back(quint32(t.Uhrzeiten.size()));
-            t.Uhrzeiten.append(a, int(b - a));
+            t.Uhrzeiten.append(a, qsizetype(b - a));
             t.Uhrzeiten.append('\0');
         } else if (!t.UhrzeitIndex.empty()) {
             t.UhrzeitIndex.push_back(ZAVLogDaten::KeineUhrzeit);
@@ -153,6 +166,7 @@ public:
     Sammler(ZAVLogErgebnis& e, const ZAVLogOptionen& o)
         : m_e(e)
         , m_relativ(o.ZeitstempelRelativ)
+        , m_stueck(o.Stueckgroesse > 0 ? o.Stueckgroesse : Standardstueck)
     {
         m_threads = o.Threads > 0 ? o.Threads : QThread::idealThreadCount();
         m_pool.setMaxThreadCount(std::max(1, m_threads));
@@ -169,6 +183,9 @@ public:
         m_e.Daten.Druck.reserve(n);
     }
 
+    // Lines of the file taken so far.
+    qint64 Zeile() const { return m_zeile; }
+
     // Lines [a, e) of the file, each ended by LF except maybe the last. Returns false on failure.
     bool Zeilen(const char* a, const char* e)
     {
@@ -177,6 +194,11 @@ public:
             const char* ende = lf ? lf : e;
             const char* z = (ende > a && ende[-1] == '\r') ? ende - 1 : ende;
             ++m_zeile;
+            if (z - a > ZAVLogMaxZeilenlaenge) {
+                m_e.Fehler = ZAVLogFehler::ZeileZuLang;
+                m_e.FehlerZeile = m_zeile;
+                return false;
+            }
             if (Enthaelt(a, z, ImperialKennung))
                 m_e.DateiImperial = true;
             if (Enthaelt(a, z, SpaltenKennung)) {
@@ -228,12 +250,13 @@ private:
     bool Daten(const char* a, const char* e)
     {
         // Pieces at line ends, a few per thread so an uneven piece does not hold the others up.
-        const int stuecke = std::max(1, std::min<int>(m_threads * 2, int((e - a) / (256 * 1024)) + 1));
+        const qint64 n = e - a;
+        const int stuecke = int(std::max<qint64>(1, std::min<qint64>(qint64(m_threads) * 2, n / m_stueck + 1)));
         std::vector<Teil> teile;
         teile.reserve(std::size_t(stuecke));
         const char* p = a;
         for (int i = 0; i < stuecke && p < e; ++i) {
-            const char* grenze = i == stuecke - 1 ? e : a + (e - a) * (i + 1) / stuecke;
+            const char* grenze = i == stuecke - 1 ? e : a + n * (i + 1) / stuecke;
             if (grenze < p)
                 grenze = p;
             if (grenze < e) {
@@ -327,6 +350,7 @@ private:
     QThreadPool m_pool;
     int m_threads = 1;
     bool m_relativ = true;
+    qint64 m_stueck = Standardstueck;
     bool m_metrisch = true;
     bool m_kopfFertig = false;
     bool m_sortiert = true;
@@ -339,11 +363,30 @@ private:
 
 } // namespace
 
+namespace {
+
+// X is whole milliseconds divided by 1000 in binary, where 50 ms lies a hair above 0.05 s and
+// would round up. When X is such a quotient the tenths come from the milliseconds themselves.
+double SekundenAufZehntel(double x)
+{
+    const double ms = std::nearbyint(x * 1000.0);
+    if (!(std::fabs(ms) < 1e15) || ms / 1000.0 != x)
+        return ZAVRundenGerade(x, 1);
+    const qint64 m = qint64(ms);
+    qint64 zehntel = m / 100;
+    const qint64 rest = std::abs(m % 100);
+    if (rest > 50 || (rest == 50 && (zehntel & 1)))
+        zehntel += m < 0 ? -1 : 1;
+    return zehntel == 0 ? 0.0 : double(zehntel) / 10.0;
+}
+
+} // namespace
+
 QString ZAVLogDaten::Label(std::size_t i, const QLocale& loc) const
 {
     if (i < UhrzeitIndex.size() && UhrzeitIndex[i] != KeineUhrzeit)
         return QString::fromLatin1(Uhrzeiten.constData() + UhrzeitIndex[i]);
-    return i < X.size() ? ZAVZahlText(ZAVRundenGerade(X[i], 1), loc) : QString();
+    return i < X.size() ? ZAVZahlText(SekundenAufZehntel(X[i]), loc) : QString();
 }
 
 double ZAVLogStatistik::StromAchseMaximum() const
@@ -438,6 +481,8 @@ QString ZAVLogFehlerText(const ZAVLogErgebnis& e)
     case ZAVLogFehler::NichtLesbar: return Texte("LabelLogdateiNichtLesbar");
     case ZAVLogFehler::ZuWenigFelder:
     case ZAVLogFehler::ZeitKeineZahl:
+    case ZAVLogFehler::ZeileZuLang:
+    case ZAVLogFehler::ZeitAusserhalb:
         return Texte("LabelLogdateiZeileFehlerhaft") + QLatin1Char(' ') + QString::number(e.FehlerZeile);
     case ZAVLogFehler::ZuGross: return Texte("LabelLogdateiZuGross");
     }
@@ -450,21 +495,23 @@ ZAVLogErgebnis ZAVLogLesen(QIODevice& geraet, const ZAVLogOptionen& optionen)
     Sammler s(e, optionen);
     if (!geraet.isSequential())
         s.Reservieren(geraet.size());
-    qint64 Blockgroesse = optionen.Blockgroesse > 0 ? optionen.Blockgroesse : Standardblock;
+    qint64 block = optionen.Blockgroesse > 0 ? std::min(optionen.Blockgroesse, Groesstblock) : Standardblock;
     // A small file is read in a few blocks too: the buffer stays small beside the rows it yields.
     if (optionen.Blockgroesse <= 0 && !geraet.isSequential())
-        Blockgroesse = std::min(Blockgroesse, std::max<qint64>(256 * 1024, geraet.size() / 4 + 1));
-    QByteArray puffer;
-    qint64 rest = 0; // bytes of an unfinished line at the start of the buffer
+        block = std::min(block, std::max<qint64>(256 * 1024, geraet.size() / 4 + 1));
+    // An unfinished line longer than the cap (and its CR) fails at once, so the buffer never
+    // holds more than one such line and a block.
+    const qsizetype restMax = qsizetype(ZAVLogMaxZeilenlaenge) + 1;
+    QByteArray puffer(restMax + qsizetype(block), Qt::Uninitialized);
+    qsizetype rest = 0; // bytes of an unfinished line at the start of the buffer
     for (;;) {
-        puffer.resize(int(rest + Blockgroesse));
-        const qint64 n = geraet.read(puffer.data() + rest, Blockgroesse);
+        const qint64 n = geraet.read(puffer.data() + rest, block);
         if (n < 0) {
             e.Fehler = ZAVLogFehler::NichtLesbar;
             e.Daten = ZAVLogDaten();
             return e;
         }
-        const qint64 fuellung = rest + n;
+        const qsizetype fuellung = rest + qsizetype(n);
         const char* a = puffer.constData();
         if (n == 0) {
             // The last line of a file without a final LF.
@@ -474,23 +521,28 @@ ZAVLogErgebnis ZAVLogLesen(QIODevice& geraet, const ZAVLogOptionen& optionen)
             }
             break;
         }
-        // Whole lines only: a line is never split between two reads, however long it is.
+        // Whole lines only: a line is never split between two reads. The rest holds no LF, so
+        // only the new bytes are searched.
         const char* lf = nullptr;
-        for (const char* q = a + fuellung; q > a; --q)
+        for (const char* q = a + fuellung; q > a + rest; --q)
             if (q[-1] == '\n') {
                 lf = q;
                 break;
             }
-        if (!lf) {
-            rest = fuellung;
-            continue;
-        }
-        if (!s.Zeilen(a, lf)) {
+        if (lf && !s.Zeilen(a, lf)) {
             e.Daten = ZAVLogDaten();
             return e;
         }
-        rest = (a + fuellung) - lf;
-        std::memmove(puffer.data(), lf, std::size_t(rest));
+        const char* offen = lf ? lf : a;
+        rest = (a + fuellung) - offen;
+        if (rest > restMax) {
+            e.Fehler = ZAVLogFehler::ZeileZuLang;
+            e.FehlerZeile = s.Zeile() + 1;
+            e.Daten = ZAVLogDaten();
+            return e;
+        }
+        if (lf)
+            std::memmove(puffer.data(), lf, std::size_t(rest));
     }
     s.Ende();
     e.Ok = true;
@@ -510,7 +562,16 @@ QList<QPointF> ZAVLogDezimieren(const std::vector<double>& x, const std::vector<
     QList<QPointF> punkte;
     if (x.empty() || y.size() != x.size() || !(bis >= von))
         return punkte;
-    auto [a, b] = ZAVLogBereich(x, von, bis);
+    // Ends beyond the data (or a width beyond double) would give infinite columns: the data span suffices.
+    if (!std::isfinite(bis - von)) {
+        von = std::max(von, x.front());
+        bis = std::min(bis, x.back());
+        if (!(bis >= von))
+            return punkte;
+    }
+    const std::pair<std::size_t, std::size_t> bereich = ZAVLogBereich(x, von, bis);
+    std::size_t a = bereich.first;
+    std::size_t b = bereich.second;
     // One row beyond each end, so the line runs on to the edge of a zoomed plot.
     if (a > 0)
         --a;
@@ -518,7 +579,7 @@ QList<QPointF> ZAVLogDezimieren(const std::vector<double>& x, const std::vector<
         ++b;
     const std::size_t n = b - a;
     if (spalten <= 0 || n <= std::size_t(spalten) * 4 || bis <= von) {
-        punkte.reserve(int(n));
+        punkte.reserve(qsizetype(n));
         for (std::size_t i = a; i < b; ++i)
             punkte.append(QPointF(x[i], double(y[i])));
         return punkte;
@@ -527,19 +588,19 @@ QList<QPointF> ZAVLogDezimieren(const std::vector<double>& x, const std::vector<
     const double breite = (bis - von) / spalten;
     auto spalteVon = [&](double xi) {
         const double s = std::floor((xi - von) / breite);
-        return s < 0 ? -1 : (s >= spalten ? spalten : int(s));
+        return s < 0 ? qint64(-1) : (s >= spalten ? qint64(spalten) : qint64(s));
     };
     // Columns in groups, one group per task; each group finds its rows by binary search.
     const int gruppen = n > 1000000 ? std::max(1, std::min(QThread::idealThreadCount(), spalten)) : 1;
     std::vector<QList<QPointF>> teile(static_cast<std::size_t>(gruppen));
     auto gruppeLesen = [&](int g) {
-        const int s0 = g == 0 ? -1 : spalten * g / gruppen;
-        const int s1 = g == gruppen - 1 ? spalten + 1 : spalten * (g + 1) / gruppen;
+        const qint64 s0 = g == 0 ? -1 : qint64(spalten) * g / gruppen;
+        const qint64 s1 = g == gruppen - 1 ? qint64(spalten) + 1 : qint64(spalten) * (g + 1) / gruppen;
         std::size_t i = g == 0 ? a : std::size_t(std::lower_bound(x.begin() + std::ptrdiff_t(a), x.begin() + std::ptrdiff_t(b), von + s0 * breite) - x.begin());
         const std::size_t ende = g == gruppen - 1 ? b : std::size_t(std::lower_bound(x.begin() + std::ptrdiff_t(a), x.begin() + std::ptrdiff_t(b), von + s1 * breite) - x.begin());
         QList<QPointF>& aus = teile[std::size_t(g)];
         while (i < ende) {
-            const int s = spalteVon(x[i]);
+            const qint64 s = spalteVon(x[i]);
             std::size_t erster = i, kleinster = i, groesster = i, letzter = i;
             ++i;
             while (i < ende && spalteVon(x[i]) == s) {

@@ -56,7 +56,17 @@ struct ZAVLogOptionen
     bool ZeitstempelRelativ = true;  // false: rows of nine fields or more carry their clock time
     int Threads = 0;                 // 0: every core
     qint64 Blockgroesse = 0;         // bytes per read; 0: 16 MiB (tests use small blocks)
+    qint64 Stueckgroesse = 0;        // bytes of data lines per parallel piece; 0: 256 KiB (tests use small pieces)
 };
+
+// The longest line a log may hold, without its line end. A real data line has under 200 bytes;
+// anything far longer is no log line, and reading it whole would take the whole file into memory.
+constexpr qint64 ZAVLogMaxZeilenlaenge = 4096;
+// Field 0 is written as an unsigned 64-bit count of milliseconds: a time beyond that magnitude is
+// no sample. Fields 1 to 3 beyond ZAVLogMaxWert read as no number (0), like any other field that
+// cannot be read; the bound keeps the charts' float values, the sums and the axes finite.
+constexpr double ZAVLogMaxZeitMs = 18446744073709551615.0;
+constexpr double ZAVLogMaxWert = 1e30;
 
 enum class ZAVLogFehler {
     Keiner,
@@ -64,6 +74,8 @@ enum class ZAVLogFehler {
     ZuWenigFelder,  // a data line with fewer than four fields
     ZeitKeineZahl,  // field 0 of a data line is no number
     ZuGross,        // more rows than the viewer can hold
+    ZeileZuLang,    // a line longer than ZAVLogMaxZeilenlaenge
+    ZeitAusserhalb, // field 0 of a data line beyond ZAVLogMaxZeitMs
 };
 
 struct ZAVLogErgebnis

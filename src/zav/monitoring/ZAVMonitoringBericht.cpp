@@ -11,8 +11,10 @@
 
 #include <algorithm>
 
+#include "app/Dateiname.h"
 #include "app/Texte.h"
 #include "zav/BerichtPdf.h"
+#include "zav/monitoring/ZAVMonitoringDiagrammRegeln.h"
 
 namespace {
 
@@ -70,7 +72,10 @@ QFont Schrift(int pixel, bool fett = false)
 QValueAxis* Werteachse(double max, const QString& titel, const QColor& farbe, bool sichtbar = true)
 {
     auto* a = new QValueAxis;
-    a->setRange(0.0, max);
+    // A fixed count of ticks: the labels stay few whatever range the log asks for.
+    a->setTickType(QValueAxis::TicksFixed);
+    const ZAVDiagrammRegeln::Bereich b = ZAVDiagrammRegeln::Achsenbereich(0.0, max, 0.0);
+    a->setRange(b.Von, b.Bis);
     a->setLabelsFont(Schrift(27));
     a->setTitleFont(Schrift(48));
     a->setTitleText(titel);
@@ -86,10 +91,10 @@ QValueAxis* Werteachse(double max, const QString& titel, const QColor& farbe, bo
 QCategoryAxis* Zeitachse(const ZAVLogErgebnis& log, double* von, double* bis)
 {
     const ZAVLogDaten& d = log.Daten;
-    *von = d.X.empty() ? 0.0 : d.X.front();
-    *bis = d.X.empty() ? 30.0 : d.X.back();
-    if (*bis <= *von)
-        *bis = *von + 1.0;
+    const ZAVDiagrammRegeln::Bereich b
+        = ZAVDiagrammRegeln::Achsenbereich(d.X.empty() ? 0.0 : d.X.front(), d.X.empty() ? 30.0 : d.X.back(), 1.0);
+    *von = b.Von;
+    *bis = b.Bis;
     auto* a = new QCategoryAxis;
     a->setRange(*von, *bis);
     a->setLabelsFont(Schrift(27));
@@ -165,7 +170,7 @@ QString ZAVBerichtDatumText(const QDateTime& zeit, const QLocale& loc)
 
 QString ZAVMonitoringBerichtPfad(const QString& ordner, const QString& logname)
 {
-    return ordner + logname + QStringLiteral(".pdf");
+    return DateiImOrdner(ordner, logname, QStringLiteral(".pdf"));
 }
 
 ZAVMonitoringBerichtModell ZAVMonitoringBerichtBilden(const ZAVMonitoringBerichtDaten& d, const QLocale& loc)
@@ -333,14 +338,24 @@ QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagramm
     return Rendern(c, o.Groesse);
 }
 
-ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a)
+ZAVLogErgebnis ZAVMonitoringBerichtLesen(const ZAVBerichtAuftrag& a)
 {
-    ZAVBerichtErgebnis r;
-    r.Datei = ZAVMonitoringBerichtPfad(a.Ordner, a.Logname);
     ZAVLogOptionen o;
     o.Metrisch = a.Metrisch;
     o.ZeitstempelRelativ = a.ZeitstempelRelativ;
-    r.Log = ZAVLogLesen(a.Ordner + a.Logname + QStringLiteral(".csv"), o);
+    return ZAVLogLesen(DateiImOrdner(a.Ordner, a.Logname, QStringLiteral(".csv")), o);
+}
+
+ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a)
+{
+    return ZAVMonitoringBerichtErstellen(a, ZAVMonitoringBerichtLesen(a));
+}
+
+ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a, ZAVLogErgebnis log)
+{
+    ZAVBerichtErgebnis r;
+    r.Datei = ZAVMonitoringBerichtPfad(a.Ordner, a.Logname);
+    r.Log = std::move(log);
     const QString kopf = Texte("LabelMonitoringberichtFehler");
     if (!r.Log.Ok) {
         r.Fehler = kopf + QLatin1Char('\n') + ZAVLogFehlerText(r.Log);

@@ -113,3 +113,7 @@ struct ZAVBerichtErgebnis
     ZAVMonitoringBerichtModell Modell;
 };
 ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& auftrag);
+// The two halves of it: reading the log (no widgets, fit for a worker thread), then the charts,
+// the page and the file from what was read (the user-interface thread: the charts are widgets).
+ZAVLogErgebnis ZAVMonitoringBerichtLesen(const ZAVBerichtAuftrag& auftrag);
+ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& auftrag, ZAVLogErgebnis log);

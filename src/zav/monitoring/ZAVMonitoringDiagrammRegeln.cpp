@@ -1,5 +1,6 @@
 #include "zav/monitoring/ZAVMonitoringDiagrammRegeln.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ZAVDiagrammRegeln {
@@ -56,21 +57,55 @@ double Teilung(double spanne, int hoechstensTeile)
         return 1.0;
     const double teile = double(qMax(1, hoechstensTeile));
     double basis = 0.1;
-    for (;;) {
+    while (std::isfinite(basis)) {
         for (double f : {1.0, 2.0, 5.0})
-            if (spanne / (basis * f) <= teile)
+            if (std::isfinite(basis * f) && spanne / (basis * f) <= teile)
                 return basis * f;
         basis *= 10.0;
     }
+    return spanne;
+}
+
+Bereich Achsenbereich(double von, double bis, double mindestSpanne)
+{
+    static constexpr double Grenze = 1e300;
+    auto begrenzt = [](double v) {
+        if (std::isnan(v))
+            return 0.0;
+        return qBound(-Grenze, v, Grenze);
+    };
+    Bereich b{begrenzt(von), begrenzt(bis)};
+    if (b.Bis < b.Von)
+        std::swap(b.Von, b.Bis);
+    // Steps of a billionth of the magnitude still move a double by millions of its units.
+    const double spanne = qMax(mindestSpanne, 1e-9 * qMax(std::fabs(b.Von), std::fabs(b.Bis)));
+    if (b.Bis - b.Von < spanne) {
+        if (b.Von + spanne <= Grenze)
+            b.Bis = b.Von + spanne;
+        else
+            b.Von = b.Bis - spanne;
+    }
+    return b;
+}
+
+QString Beschriftungsformat(double schritt, double groessterBetrag)
+{
+    if (groessterBetrag >= 1e8 && schritt > 0.0) {
+        // As many significant digits as tell neighbouring labels apart.
+        const int stellen = int(std::ceil(std::log10(groessterBetrag / schritt))) + 1;
+        return QStringLiteral("%.%1g").arg(qBound(3, stellen, 15));
+    }
+    return schritt < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f");
 }
 
 int SenkrechteTeile(double pixel, int zeilenhoehe)
 {
-    // The chart elides a label that gets less than its line height plus its padding; n labels
-    // share the axis, n - 1 steps lie between them.
+    // The chart elides labels once they stand closer than about 1.9 line heights (more so on tall
+    // axes); two line heights each keep every label whole at any height. n labels share the
+    // axis, n - 1 steps lie between them.
     if (!(pixel > 0.0) || zeilenhoehe <= 0)
         return 1;
-    const int labels = int(pixel / double(zeilenhoehe + 4));
+    const int labels = int(pixel / double(2 * zeilenhoehe));
     return qMax(1, labels - 1);
 }
 

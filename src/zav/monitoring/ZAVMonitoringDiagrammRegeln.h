@@ -32,8 +32,23 @@ struct BasisflussAnzeige
 BasisflussAnzeige Basisfluss(double wert, int maximum, const QString& maxBeschriftung, const QLocale& locale);
 
 // Label step of an axis spanning the given range: 0.1, 0.2, 0.5, 1, 2, 5, 10, ... with at most
-// the given number of steps between labels.
+// the given number of steps between labels, for any span (a span that is no finite positive
+// number gets 1).
 double Teilung(double spanne, int hoechstensTeile = 8);
+
+// A range an axis can lay out whatever the data gave: finite (within +-1e300), ascending, and at
+// least mindestSpanne wide and wide enough against its magnitude that a step of Teilung moves a
+// double. A range already fine comes back unchanged, and so does 0..0 with mindestSpanne 0.
+struct Bereich
+{
+    double Von = 0.0;
+    double Bis = 1.0;
+};
+Bereich Achsenbereich(double von, double bis, double mindestSpanne);
+
+// printf format of an axis' labels: one decimal for steps below 1, whole numbers, and from 1e8 on
+// as many significant digits as tell neighbouring labels apart (at least three).
+QString Beschriftungsformat(double schritt, double groessterBetrag);
 
 // Steps a vertical axis of the given pixel height can label without the chart eliding labels
 // whose line is zeilenhoehe pixels high; at least one.

@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "app/Dateiname.h"
 #include "app/Kachel.h"
 #include "app/Main.h"
 #include "app/Texte.h"
@@ -38,7 +39,7 @@ QLineSeries* Serie(const QColor& farbe, bool gestrichelt, const QString& name)
     auto* s = new QLineSeries;
     s->setName(name);
     QPen stift(farbe);
-    stift.setWidth(gestrichelt ? 1 : 2);
+    stift.setWidth(gestrichelt ? 1 : TFrameZAVMonitoring::LinienBreite);
     // The chart draws each segment on its own: square caps would poke a pixel past every turn of
     // a dense trace, a dotted line beside it; round ones stay inside.
     stift.setCapStyle(Qt::RoundCap);
@@ -67,28 +68,42 @@ QValueAxis* Achse(const QString& titel, const QColor& farbe, bool sichtbar = tru
     return a;
 }
 
-// A fixed range from 0; the label step follows the range and the chart's height
-// (SenkrechteAchsenTeilen).
-void WertachseSetzen(QValueAxis* a, double maximum)
+// Qt Charts lays out one tick per interval the moment the range or the interval of an axis
+// changes. The two change in the order that never asks for more ticks than the old or the new
+// axis holds: a growing step before the range, a shrinking one after it.
+void AchseEinstellen(QValueAxis* a, const ZAVDiagrammRegeln::Bereich& b, double schritt, const QString& format)
 {
-    if (a->min() != 0.0 || a->max() != maximum)
-        a->setRange(0.0, maximum);
-}
-
-// Labels at a round step, as many as the given pixel height shows without eliding one.
-void WertachseTeilen(QValueAxis* a, double pixel)
-{
-    const int teile = ZAVDiagrammRegeln::SenkrechteTeile(pixel, QFontMetrics(a->labelsFont()).height());
-    const double schritt = ZAVDiagrammRegeln::Teilung(a->max() - a->min(), teile);
-    const QString format = schritt < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f");
+    if (!(schritt < a->tickInterval()) && a->tickInterval() != schritt)
+        a->setTickInterval(schritt);
     if (a->tickType() != QValueAxis::TicksDynamic)
         a->setTickType(QValueAxis::TicksDynamic);
     if (a->tickAnchor() != 0.0)
         a->setTickAnchor(0.0);
+    if (a->min() != b.Von || a->max() != b.Bis)
+        a->setRange(b.Von, b.Bis);
     if (a->tickInterval() != schritt)
         a->setTickInterval(schritt);
     if (a->labelFormat() != format)
         a->setLabelFormat(format);
+}
+
+// A vertical axis over the given range with labels at a round step, as many as its pixel height
+// shows without eliding one.
+void WertachseEinstellen(QValueAxis* a, double minimum, double maximum, double pixel)
+{
+    const ZAVDiagrammRegeln::Bereich b = ZAVDiagrammRegeln::Achsenbereich(minimum, maximum, 0.0);
+    const int teile = ZAVDiagrammRegeln::SenkrechteTeile(pixel, QFontMetrics(a->labelsFont()).height());
+    const double schritt = ZAVDiagrammRegeln::Teilung(b.Bis - b.Von, teile);
+    AchseEinstellen(a, b, schritt,
+                    ZAVDiagrammRegeln::Beschriftungsformat(schritt, qMax(std::fabs(b.Von), std::fabs(b.Bis))));
+}
+
+// Milliseconds since the epoch for a clock axis: any double, clamped to what a date can hold.
+qint64 EpochMs(double ms)
+{
+    if (std::isnan(ms))
+        return 0;
+    return qint64(std::llround(qBound(-8.64e15, ms, 8.64e15)));
 }
 
 QChart* Diagramm()
@@ -233,12 +248,12 @@ TFrameZAVMonitoring::TFrameZAVMonitoring(TMainForm* owner)
     WertachseSetzen(AchseStromRechts, 6);
     AchseStromUnten = Achse(QString(), Qt::black);
     AchseStromUnten->setLabelFormat(QStringLiteral("%.0f"));
-    AchseStromUhrzeit = new QDateTimeAxis;
+    AchseStromUhrzeit = new QDateTimeAxis(this);
     AchseGasLinks = Achse(QString(), FarbeDurchfluss);
     AchseGasRechts = Achse(QString(), FarbeDruck);
     AchseGasUnten = Achse(QString(), Qt::black);
     AchseGasUnten->setLabelFormat(QStringLiteral("%.0f"));
-    AchseGasUhrzeit = new QDateTimeAxis;
+    AchseGasUhrzeit = new QDateTimeAxis(this);
     for (QDateTimeAxis* a : {AchseStromUhrzeit, AchseGasUhrzeit}) {
         a->setFormat(QStringLiteral("hh:mm:ss"));
         a->setLabelsFont(ArialSchrift(11));
@@ -435,8 +450,11 @@ void TFrameZAVMonitoring::UhrzeitmodusSetzen(bool an)
             continue;
         for (QLineSeries* s : p.serien)
             s->detachAxis(weg);
-        if (p.chart->axes(Qt::Horizontal).contains(weg))
+        if (p.chart->axes(Qt::Horizontal).contains(weg)) {
+            // The chart gives a removed axis back without an owner; the page keeps it.
             p.chart->removeAxis(weg);
+            weg->setParent(this);
+        }
         p.chart->addAxis(hin, Qt::AlignBottom);
         for (QLineSeries* s : p.serien)
             s->attachAxis(hin);
@@ -445,6 +463,7 @@ void TFrameZAVMonitoring::UhrzeitmodusSetzen(bool an)
 
 void TFrameZAVMonitoring::DiagrammeInitialisieren()
 {
+    LabelWerte->clear();
     m_log.reset();
     LiveAnzeige = true;
     m_fenster.Leeren();
@@ -467,40 +486,56 @@ void TFrameZAVMonitoring::DiagrammeInitialisieren()
 
 void TFrameZAVMonitoring::ZeitachsenSetzen(double minimum, double maximum)
 {
-    if (maximum <= minimum)
-        maximum = minimum + 0.001;
-    m_zeitMin = minimum;
-    m_zeitMax = maximum;
-    // Whole-second labels at a round step that leaves room between them.
-    const double schritt = ZAVDiagrammRegeln::Teilung(maximum - minimum);
-    for (QValueAxis* a : {AchseStromUnten, AchseGasUnten}) {
-        a->setRange(minimum, maximum);
-        a->setTickType(QValueAxis::TicksDynamic);
-        a->setTickAnchor(0.0);
-        a->setTickInterval(schritt);
-        a->setLabelFormat(schritt < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
-    }
-    const QDateTime von = QDateTime::fromMSecsSinceEpoch(m_startEpochMs + qint64(std::llround(minimum * 1000.0)));
-    const QDateTime bis = QDateTime::fromMSecsSinceEpoch(m_startEpochMs + qint64(std::llround(maximum * 1000.0)));
+    const ZAVDiagrammRegeln::Bereich b = ZAVDiagrammRegeln::Achsenbereich(minimum, maximum, 0.001);
+    m_zeitMin = b.Von;
+    m_zeitMax = b.Bis;
+    // Labels at a round step that leaves room between them.
+    const double schritt = ZAVDiagrammRegeln::Teilung(b.Bis - b.Von);
+    const QString format
+        = ZAVDiagrammRegeln::Beschriftungsformat(schritt, qMax(std::fabs(b.Von), std::fabs(b.Bis)));
+    for (QValueAxis* a : {AchseStromUnten, AchseGasUnten})
+        AchseEinstellen(a, b, schritt, format);
+    const QDateTime von = QDateTime::fromMSecsSinceEpoch(EpochMs(double(m_startEpochMs) + b.Von * 1000.0));
+    const QDateTime bis = QDateTime::fromMSecsSinceEpoch(EpochMs(double(m_startEpochMs) + b.Bis * 1000.0));
     AchseStromUhrzeit->setRange(von, bis);
     AchseGasUhrzeit->setRange(von, bis);
+}
+
+void TFrameZAVMonitoring::WertachseSetzen(QValueAxis* a, double maximum)
+{
+    const bool strom = a == AchseStromLinks || a == AchseStromRechts;
+    WertachseEinstellen(a, 0.0, maximum, (strom ? ChartStrom : ChartGas)->chart()->plotArea().height());
 }
 
 void TFrameZAVMonitoring::SenkrechteAchsenTeilen()
 {
     const double strom = ChartStrom->chart()->plotArea().height();
     const double gas = ChartGas->chart()->plotArea().height();
-    WertachseTeilen(AchseStromLinks, strom);
-    WertachseTeilen(AchseStromRechts, strom);
-    WertachseTeilen(AchseGasLinks, gas);
-    WertachseTeilen(AchseGasRechts, gas);
+    for (QValueAxis* a : {AchseStromLinks, AchseStromRechts})
+        WertachseEinstellen(a, a->min(), a->max(), strom);
+    for (QValueAxis* a : {AchseGasLinks, AchseGasRechts})
+        WertachseEinstellen(a, a->min(), a->max(), gas);
 }
 
 void TFrameZAVMonitoring::Geaendert()
 {
     m_datenGeaendert = true;
     if (!m_zeichenTakt.isActive())
-        m_zeichenTakt.start();
+        m_zeichenTakt.start(ZeichenTaktMs);
+}
+
+// A live sample is drawn right after the poll tick that brought it, in the pause before the next
+// tick, rather than at a moment of its own that the next tick would have to wait behind. Still at
+// most one repaint per ZeichenTaktMs: a sample that comes sooner is left to a later one.
+void TFrameZAVMonitoring::MesswertGeaendert()
+{
+    m_datenGeaendert = true;
+    const qint64 seit = m_seitZeichnung.isValid() ? m_seitZeichnung.elapsed() : qint64(ZeichenTaktMs);
+    if (seit >= ZeichenTaktMs)
+        m_zeichenTakt.start(0);
+    else
+        // Drawn by the timer only when no further sample comes meanwhile.
+        m_zeichenTakt.start(int(ZeichenTaktMs - seit) + ZeichenTaktMs);
 }
 
 void TFrameZAVMonitoring::MesswertHinzufuegen(double MesswertZeit, quint64 DauerMs, double Strom, double Durchfluss,
@@ -523,7 +558,7 @@ void TFrameZAVMonitoring::MesswertHinzufuegen(double MesswertZeit, quint64 Dauer
     if (m_fenster.Hinzufuegen(DauerMs, w.Strom, w.Durchfluss, w.Eingangsdruck))
         m_zeitachse = Zeitachse::Automatisch;
     Logdatei.DatenzeileSchreiben(DauerMs, MesswertZeit, w);
-    Geaendert();
+    MesswertGeaendert();
 }
 
 void TFrameZAVMonitoring::DiagrammeSetzen(const QList<QPointF>& Strom, const QList<QPointF>& Durchfluss,
@@ -547,13 +582,17 @@ void TFrameZAVMonitoring::DiagrammeZeichnen()
         return;
     m_datenGeaendert = false;
     ++m_zeichnungen;
+    m_seitZeichnung.start();
     if (m_log) {
         LogZeichnen();
         return;
     }
 
-    // Two points per pixel column at most: a long log or a fast link costs no more to draw.
-    const int spalten = qMax(1, int(ChartGas->chart()->plotArea().width()));
+    // The chart strokes a solid line segment by segment, each with its round caps, so the drawing
+    // costs by the points and a full window at 40 samples/s would cost twice its first 30 s. The
+    // smallest and largest value of every two pixel columns, the width of the pen, show the same
+    // trace with at most about one point per column, whatever the sampling rate.
+    const int spalten = qMax(1, int(ChartGas->chart()->plotArea().width()) / LinienBreite);
     auto punkte = [this, spalten](const QList<QPointF>& p) {
         QList<QPointF> u = ZAVDiagrammRegeln::Ausduennen(p, spalten);
         if (m_uhrzeit)
@@ -608,7 +647,7 @@ void TFrameZAVMonitoring::LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log)
         const QTime t = QTime::fromString(teile.value(0), QStringLiteral("HH:mm:ss"));
         if (t.isValid())
             m_startEpochMs = QDateTime(QDate::currentDate(), t).toMSecsSinceEpoch() + teile.value(1).toInt()
-                - qint64(std::llround(d.X[i] * 1000.0));
+                - EpochMs(d.X[i] * 1000.0);
         break;
     }
     m_zeitachse = Zeitachse::Automatisch;
@@ -625,7 +664,7 @@ void TFrameZAVMonitoring::LogZeichnen()
     auto punkte = [this](QList<QPointF> p) {
         if (m_uhrzeit)
             for (QPointF& q : p)
-                q.setX(double(m_startEpochMs) + q.x() * 1000.0);
+                q.setX(double(EpochMs(double(m_startEpochMs) + q.x() * 1000.0)));
         return p;
     };
     LineSeries1->replace(punkte(ZAVLogDezimieren(d.X, d.Strom, m_zeitMin, m_zeitMax, breite)));
@@ -708,7 +747,7 @@ bool TFrameZAVMonitoring::LogdateiAnlegen()
     kopf.GasflussDR = m_form->ZAVGasflussDR;
     kopf.Verbindungsart = m_form->ZAVVerbindungsart;
     kopf.Metrisch = m_form->Metrisch;
-    return Logdatei.Anlegen(m_form->MonitoringPfad + m_form->LogDateiname + QStringLiteral(".csv"), kopf);
+    return Logdatei.Anlegen(DateiImOrdner(m_form->MonitoringPfad, m_form->LogDateiname, QStringLiteral(".csv")), kopf);
 }
 
 void TFrameZAVMonitoring::LogTextSchreiben(const QString& text)

@@ -2,6 +2,7 @@
 
 #include <QChartView>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -55,6 +56,7 @@ public:
     enum class Zeitachse { Fest, Automatisch, Gezoomt };
 
     static constexpr int ZeichenTaktMs = 40; // at most 25 repaints a second
+    static constexpr int LinienBreite = 2;   // pen of the live traces, pixels
     static constexpr int KachelOben = 6;
     static constexpr int KachelGroesse = 100;
     static constexpr int DateinameBreite = 206;
@@ -161,9 +163,12 @@ protected:
 private:
     TKachel* Kachel(const QString& name, const QString& text, const QString& symbol, int hover, int code);
     void ZeitachsenSetzen(double minimum, double maximum);
+    // A vertical axis from 0 to maximum, its label step fitted to its chart's height.
+    void WertachseSetzen(QValueAxis* a, double maximum);
     void SenkrechteAchsenTeilen();
     void UhrzeitmodusSetzen(bool an);
     void Geaendert();
+    void MesswertGeaendert();
     void LogZeichnen();
     static void Zustand(TKachel* k, int zustand); // 0 active, 1 greyed, 2 hidden
 
@@ -180,6 +185,7 @@ private:
     QString m_berichtstitel;
     std::shared_ptr<const ZAVLogErgebnis> m_log;
     QTimer m_zeichenTakt;
+    QElapsedTimer m_seitZeichnung; // since the last repaint
     QTimer m_flushTakt;
 };
 

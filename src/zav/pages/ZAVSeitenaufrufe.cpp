@@ -38,7 +38,7 @@ void HomeLEDSetzen(const A& a)
 void HomeGasartTyp(const A& a)
 {
     if (FrameZAVHome && !a.texte.isEmpty())
-        FrameZAVHome->LabelGasartTyp->setText(a.texte.first());
+        FrameZAVHome->GasnameAnzeigen(a.texte.first());
 }
 void HomeDurchflussAnzeigen(const A& a)
 {

@@ -48,6 +48,11 @@ TFrameZAVFehler::TFrameZAVFehler(TMainForm* owner)
 
     // Asked once here: the layout never talks to the regulator.
     m_ohneGegendruck = ZAVSeiteFirmwareMindestens(1, 9, 0);
+    // The cell of the class this firmware no longer has is an empty cell like any other, not a gap.
+    if (m_ohneGegendruck)
+        PanelGegendruckLeer = Fueller(QStringLiteral("PanelGegendruckLeer"),
+                                      ZAVFehlerklassenSpalte(ZAVFehlerGegendruck),
+                                      ZAVFehlerklassenZeile(ZAVFehlerGegendruck));
     FehlerAnzeigen();
     KachelnFertig();
 }

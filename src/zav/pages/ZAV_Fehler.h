@@ -20,6 +20,7 @@ public:
 
     TZAVKachel* PanelKlasse[ZAVFehlerklassenAnzahl] = {}; // class order
     TZAVKachel* PanelGegendruck = nullptr;
+    QFrame* PanelGegendruckLeer = nullptr; // filler in its cell while the tile is hidden
     QTimer Timer1;
 
     static const QString RSSVGDocumentRot;

@@ -6,6 +6,7 @@
 
 #include "app/Main.h"
 #include "app/Texte.h"
+#include "zav/pages/ZAV_Gasart.h"
 
 QPointer<TFrameZAVHome> FrameZAVHome;
 
@@ -78,7 +79,7 @@ TFrameZAVHome::TFrameZAVHome(TMainForm* owner)
         });
     if (MainForm && MainForm->ZAVVerbindungsart != 0 && MainForm->ZAVAktiveGasart >= 0
         && MainForm->ZAVAktiveGasart < ZAVGasartenAnzahl)
-        LabelGasartTyp->setText(MainForm->ZAVGasname[MainForm->ZAVAktiveGasart]);
+        GasnameAnzeigen(MainForm->ZAVGasname[MainForm->ZAVAktiveGasart]);
     LabelDurchflussEinheit->setText(ZAVEinheitText(ZAVGroesse::Fluss, !MainForm || MainForm->Metrisch));
 
     KachelnFertig();
@@ -205,5 +206,12 @@ void TFrameZAVHome::FrameResize()
     const int g = r.Schrifthoehe(ZAVSchriftText.a, ZAVSchriftText.b);
     const int b = r.Breite;
     LabelGasartTyp->setGeometry(9, r.Hoehe / 2 - g / 2, qMax(0, b - 18), g);
-    SchriftZellhoeheSetzen(LabelGasartTyp, g);
+    m_gasnameSchrift = g;
+    ZAVTextEinpassen(LabelGasartTyp, LabelGasartTyp->text(), g);
+}
+
+void TFrameZAVHome::GasnameAnzeigen(const QString& name)
+{
+    // Sized as on the gas-type page: a name wider than the tile gets a smaller font, never cut.
+    ZAVTextEinpassen(LabelGasartTyp, name, m_gasnameSchrift);
 }

@@ -28,6 +28,8 @@ public:
     // model; without a link it also resets the flow and gas displays.
     void FreigabenAktualisieren();
     void TimerLEDTimer();
+    // Name of the active gas type in the gas tile, fitted to the tile's width.
+    void GasnameAnzeigen(const QString& name);
 
     enum class Lampe { Grau, Rot, Gelb, Gruen };
     Lampe LampeAngezeigt() const { return m_lampe; }
@@ -65,6 +67,7 @@ private:
 
     Lampe m_lampe = Lampe::Grau;
     int m_ledZustand = 0;
+    int m_gasnameSchrift = 0; // cell height of the gas name, set by the layout
 };
 
 // Set and cleared by the page switcher; null while page 34 does not exist.

@@ -39,11 +39,3 @@ void TFrameZAVRelaisbox::SchaltmodusAnzeigen()
     PanelInvertieren->SymbolSetzen(beiOK ? RSSVGDocumentOK : RSSVGDocumentFehler);
     PanelInvertieren->BeschriftungSetzen(Texte(beiOK ? "LabelSchaltenBeiOK" : "LabelSchaltenBeiFehler"));
 }
-
-void TFrameZAVRelaisbox::InnenAnordnen()
-{
-    // The two lower fillers of the first column start at the frame's left edge.
-    const TKachelRaster r = AktuellesRaster();
-    Panel16->setGeometry(0, r.Zeile[1], r.Breite, r.Hoehe);
-    Panel36->setGeometry(0, r.Zeile[2], r.Breite, r.Hoehe);
-}

@@ -31,9 +31,6 @@ public:
     static const QString RSSVGDocumentKonfiguration;
     static const QString RSSVGDocumentFehler;
     static const QString RSSVGDocumentOK;
-
-protected:
-    void InnenAnordnen() override;
 };
 
 // Set and cleared by the page switcher; null while page 47 does not exist.

@@ -21,6 +21,7 @@ public:
 
     TZAVKachel* PanelKlasse[ZAVFehlerklassenAnzahl] = {}; // class order, codes 140..151
     TZAVKachel* PanelGegendruck = nullptr;
+    QFrame* PanelGegendruckLeer = nullptr; // filler in its cell while the tile is hidden
     QTimer Timer1;
 
     static const QString RSSVGDocumentGrau;

@@ -23,13 +23,7 @@ TPortliste::TPortliste(QWidget* parent)
 
 QString TPortliste::Kurzname(const QString& text)
 {
-    const QStringList teile = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (teile.size() < 2)
-        return text;
-    // A numbered node ("pts/7") needs its folder to be told apart.
-    bool zahl = false;
-    teile.last().toInt(&zahl);
-    return zahl ? teile.at(teile.size() - 2) + QLatin1Char('/') + teile.last() : teile.last();
+    return SeriellePorts::Kurzname(text);
 }
 
 void TPortliste::ZeilenSetzen(const QStringList& texte, const QList<int>& nummern)

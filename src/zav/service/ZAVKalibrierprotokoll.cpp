@@ -32,7 +32,9 @@ ZAVProtokollElement Element(const QString& name, Art art, const QRectF& r, const
 // Panels of the template: their elements are placed relative to them.
 constexpr double KundeX = 90, KundeY = 312;
 constexpr double TabelleX = 90, TabelleY = 504;
-constexpr double ServiceX = 90, ServiceY = 957;
+// The service block keeps room above it for its heading in the page picture, as the customer and
+// device blocks do; right under the table there was none. Its last line still ends above the footer.
+constexpr double ServiceX = 90, ServiceY = 985;
 constexpr double TabelleBreite = 644;
 
 } // namespace

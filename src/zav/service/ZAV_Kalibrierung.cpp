@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "app/Dateiname.h"
 #include "app/Kachel.h"
 #include "app/Main.h"
 #include "app/Navigation.h"
@@ -175,7 +176,7 @@ QString TFrameZAVKalibrierung::ProtokollPfad() const
     const ZAVKalibrierprotokollKopf& k = m_ablauf->Protokoll;
     if (!f || k.Zeitstempel.isEmpty())
         return QString();
-    return f->KalibrierPfad + ZAVKalibrierprotokollDateiname(k.Dateityp, k.Seriennummer, k.Zeitstempel);
+    return DateiImOrdner(f->KalibrierPfad, ZAVKalibrierprotokollDateiname(k.Dateityp, k.Seriennummer, k.Zeitstempel));
 }
 
 bool TFrameZAVKalibrierung::ProtokollErstellen()

@@ -42,6 +42,8 @@ private slots:
     void zeile();
     void gasfaktorMitDezimalkomma();
     void betriebszaehlerTexte();
+    void betriebsstundenRunden_data();
+    void betriebsstundenRunden();
 };
 
 void TestZAVAntwortParser::zeile_data()
@@ -521,6 +523,69 @@ void TestZAVAntwortParser::betriebszaehlerTexte()
     const QString h = " " + Texte("LabelStundenEinheit");
     QCOMPARE(r.aufrufe[0].texte,
              (QStringList{"4294967295", "0" + h, "1.25" + h, "2.78" + h, "0" + h, "0" + h, "0 " + Texte("LabelLiterEinheit")}));
+}
+
+void TestZAVAntwortParser::betriebsstundenRunden_data()
+{
+    // Seconds as the device counts them (unsigned) and the hours shown. A hundredth of an hour is
+    // 36 s, so 36 q + 18 s is exactly half-way: it goes to the even hundredth.
+    QTest::addColumn<quint32>("sekunden");
+    QTest::addColumn<QString>("stunden");
+    QTest::newRow("0") << 0u << "0";
+    QTest::newRow("17 below the first tie") << 17u << "0";
+    QTest::newRow("18 = 0.005 to even 0") << 18u << "0";
+    QTest::newRow("19 above it") << 19u << "0.01";
+    QTest::newRow("36") << 36u << "0.01";
+    QTest::newRow("53") << 53u << "0.01";
+    QTest::newRow("54 = 0.015 to even 0.02") << 54u << "0.02";
+    QTest::newRow("55") << 55u << "0.02";
+    QTest::newRow("89") << 89u << "0.02";
+    QTest::newRow("90 = 0.025 to even 0.02") << 90u << "0.02";
+    QTest::newRow("91") << 91u << "0.03";
+    QTest::newRow("126 = 0.035 to even 0.04") << 126u << "0.04";
+    QTest::newRow("162 = 0.045 to even 0.04") << 162u << "0.04";
+    QTest::newRow("1818 = 0.505 to even 0.5") << 1818u << "0.5";
+    QTest::newRow("3582 = 0.995 to even 1") << 3582u << "1";
+    QTest::newRow("3600") << 3600u << "1";
+    QTest::newRow("3618 = 1.005 to even 1") << 3618u << "1";
+    QTest::newRow("3654 = 1.015 to even 1.02") << 3654u << "1.02";
+    QTest::newRow("5400") << 5400u << "1.5";
+    QTest::newRow("4500 (1.25 exactly)") << 4500u << "1.25";
+    QTest::newRow("10000 (2.777...)") << 10000u << "2.78";
+    // Large counts: the last ties below 2^31 and 2^32, and the ends of both ranges.
+    QTest::newRow("2147483574 = 596523.215 to even 596523.22") << 2147483574u << "596523.22";
+    QTest::newRow("2147483610 = 596523.225 to even 596523.22") << 2147483610u << "596523.22";
+    QTest::newRow("2147483647") << 2147483647u << "596523.24";
+    QTest::newRow("2147483648") << 2147483648u << "596523.24";
+    QTest::newRow("4294967238 = 1193046.455 to even 1193046.46") << 4294967238u << "1193046.46";
+    QTest::newRow("4294967274 = 1193046.465 to even 1193046.46") << 4294967274u << "1193046.46";
+    QTest::newRow("4294967275") << 4294967275u << "1193046.47";
+    QTest::newRow("4294967295") << 4294967295u << "1193046.47";
+}
+
+void TestZAVAntwortParser::betriebsstundenRunden()
+{
+    QFETCH(quint32, sekunden);
+    QFETCH(QString, stunden);
+    const QString h = " " + Texte("LabelStundenEinheit");
+    // Each of the five hour counters, through the reply as the device sends it (the record holds
+    // the 32 bits as a signed number).
+    for (int i = 1; i <= 5; ++i) {
+        ZAVDaten d;
+        Programmeinstellungen e;
+        const ZAVAntwortErgebnis r
+            = ZAVAntwortAuswerten(d, e, QString("bsz %1 %2").arg(i).arg(qint32(sekunden)));
+        const ZAVSeitenaufruf* a = Aufruf(r, Art::BetriebsdatenAnzeigen);
+        QVERIFY(a);
+        QCOMPARE(a->texte.value(i), stunden + h);
+    }
+    // The user's decimal separator.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ZAVDaten d;
+    d.ZAVBetriebszaehler[4] = qint32(sekunden);
+    const QString komma = ZAVBetriebszaehlerTexte(d.ZAVBetriebszaehler).value(4);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(komma, QString(stunden).replace('.', ',') + h);
 }
 
 QTEST_GUILESS_MAIN(TestZAVAntwortParser)

@@ -286,11 +286,48 @@ private slots:
         // The timer's own schedule: the storing tick leaves 3000 ms, the tick after it 300 ms again.
         QVERIFY(intervalle.size() >= 2);
         QCOMPARE(intervalle.mid(0, 2), (QList<int>{3000, 300}));
-        // The end of the storing tick is the "ky"; the next tick starts no sooner than that interval
-        // later, less the 5 % a coarse timer may fire early (load only makes it later).
+        // The storing tick ends after the reply to its "ky"; the next tick starts no sooner than
+        // the whole interval later (1 ms for the clock's truncation; load only makes it later).
         const qint64 nachSpeichern = anfaenge[1] - regler->zeiten[ky];
-        QVERIFY2(nachSpeichern >= 2850, qPrintable(QString::number(nachSpeichern)));
+        QVERIFY2(nachSpeichern >= 2999, qPrintable(QString::number(nachSpeichern)));
         QCOMPARE(form->TimerZAVDatenabfrage.interval(), 300);
+    }
+
+    void abstandNachTaktende_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<int>("intervall");
+        QTest::newRow("error memory") << 42 << 1000;
+        QTest::newRow("measured values") << 37 << 300;
+    }
+
+    void abstandNachTaktende()
+    {
+        // Driven by the real timer: each tick starts a whole interval after the last request of
+        // the tick before it was answered, never earlier.
+        QFETCH(int, seite);
+        QFETCH(int, intervall);
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        form->AktuelleSeite = seite;
+        regler->leeren();
+        form->TimerZAVDatenabfrage.start();
+        auto taktAnfaenge = [this] {
+            QList<int> i;
+            for (int k = 0; k < regler->anfragen.size(); ++k)
+                if (regler->anfragen[k] == QLatin1String("pw ***"))
+                    i.append(k);
+            return i;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(taktAnfaenge().size() >= 4, 20000);
+        form->TimerZAVDatenabfrage.stop();
+        QCOMPARE(form->TimerZAVDatenabfrage.interval(), intervall);
+
+        const QList<int> anfaenge = taktAnfaenge();
+        // From the second tick on, each follows a tick of this page (the first one may not).
+        for (int n = 2; n < anfaenge.size(); ++n) {
+            const qint64 luecke = regler->zeiten[anfaenge[n]] - regler->zeiten[anfaenge[n] - 1];
+            QVERIFY2(luecke >= intervall - 1, qPrintable(QStringLiteral("tick %1: %2 ms").arg(n).arg(luecke)));
+        }
     }
 
     // ---- monitoring recording ----

@@ -12,6 +12,7 @@
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
+#include "zav/link/ZAVAnbindung.h"
 #include "zav/ZavSimulator.h"
 
 // The regulator link end to end: the real main form against the simulator over a pseudo-terminal
@@ -528,6 +529,74 @@ private slots:
         QVERIFY(!hinweisSichtbar());
         QVERIFY(!form->TimerMenu.isActive());
         QCOMPARE(form->AktuelleSeite, 37);
+        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
+    }
+
+    void trennenVerschiebtZeitlimitNicht_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<bool>("stumm");
+        QTest::newRow("pty, reply after two resends") << "pty" << false;
+        QTest::newRow("tcp, reply after two resends") << "tcp" << false;
+        QTest::newRow("pty, silent") << "pty" << true;
+        QTest::newRow("tcp, silent") << "tcp" << true;
+    }
+
+    void trennenVerschiebtZeitlimitNicht()
+    {
+        // A disconnect tapped while a request is open waits for it under the time-out as it
+        // runs: inside that wait the time left can only have shrunk (a restart would give the
+        // full 500 ms again), and the request is resent on its own schedule.
+        QFETCH(QString, transport);
+        QFETCH(bool, stumm);
+        QVERIFY(verbinden(transport));
+        if (stumm)
+            sim->setStumm(true);
+        else
+            sim->setAntwortNachWiederholungen(2);
+
+        const QTimer& zeitlimit = form->ZAVAnfragen->zeitlimit();
+        int vorher = -2;
+        int inDerTrennung = -2;
+        bool gemessen = false;
+        QTimer::singleShot(150, this, [&] {
+            vorher = zeitlimit.remainingTime();
+            // Runs inside the disconnect's wait for the open request.
+            QTimer::singleShot(0, this, [&] {
+                gemessen = form->ZAVReglerAnbindung->trennungLaeuft();
+                inDerTrennung = zeitlimit.remainingTime();
+            });
+            form->ZAVVerbinden(0);
+        });
+        QElapsedTimer seitAnfrage;
+        QList<qint64> ablaeufe;
+        const auto beobachter =
+            connect(&zeitlimit, &QTimer::timeout, this, [&] { ablaeufe.append(seitAnfrage.elapsed()); });
+        seitAnfrage.start();
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden("fmax", false);
+        QTRY_COMPARE(form->ZAVVerbindungsart, 0);
+        disconnect(beobachter);
+
+        QVERIFY(gemessen);
+        QVERIFY2(vorher >= 0 && vorher <= 500, qPrintable(QString::number(vorher)));
+        QVERIFY2(inDerTrennung >= 0 && inDerTrennung <= vorher,
+                 qPrintable(QStringLiteral("%1 after %2").arg(inDerTrennung).arg(vorher)));
+        if (stumm) {
+            // Four expiries: three copies, then the give-up; no log-out over the silent link.
+            QCOMPARE(anfrageZeilen(), (QStringList{"fmax", "fmax", "fmax", "fmax"}));
+            QCOMPARE(ablaeufe.size(), 4);
+        } else {
+            // Two expiries bring two copies and the reply to the second one; then the log-out,
+            // which this regulator also answers only at its second copy.
+            QCOMPARE(ablauf, (QStringList{"> fmax", "> fmax", "> fmax", "< fmax 15", "> pw ***", "> pw ***",
+                                          "> pw ***", "< Access Level 0"}));
+            QCOMPARE(ablaeufe.size(), 4);
+            ablaeufe = ablaeufe.mid(0, 2); // those of the open request
+        }
+        for (int k = 0; k < ablaeufe.size(); ++k)
+            QVERIFY2(ablaeufe[k] >= (k + 1) * 500 - 1, qPrintable(QString::number(ablaeufe[k])));
+        QVERIFY(!hinweisSichtbar());
         QCOMPARE(status(), Texte("LabelNichtVerbunden"));
     }
 

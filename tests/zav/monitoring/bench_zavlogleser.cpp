@@ -2,7 +2,8 @@
 // exact line format) and a 1 h log (144 000 samples) are loaded with their statistics and the
 // decimated chart views, and timed against awk summing three columns of the same file in the same
 // run. Prints both times, their ratio, the peak resident memory against the file size, and the
-// repaint time of a full-range chart and of a zoom.
+// repaint time of a full-range chart and of a zoom. First, a hostile file: a valid header followed
+// by 2 GB of NUL bytes (sparse, so it takes no disk space) must fail at once with little memory.
 //
 // Usage: bench_zavlogleser [folder for the generated logs]   (default: a temporary folder)
 
@@ -186,6 +187,28 @@ void Messen(const QString& name, const QString& pfad, qint64 zeilen)
     std::printf("  zoom/pan to 1 h (new view + repaint): %.1f ms\n", uhr.nsecsElapsed() / 1e6 / runden);
 }
 
+// Runs before the real logs, so that the process peak is this load's alone.
+void NulDatei(const QString& ordner)
+{
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("bench_nul.csv"));
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || f.write("Software;1.0.0\r\nmetric\r\nTimestamp [ms];Current [A]\r\n") < 0 || !f.resize(2000000000LL)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(pfad));
+        return;
+    }
+    f.close();
+    const long vorherKiB = AktuellKiB();
+    QElapsedTimer uhr;
+    uhr.start();
+    const ZAVLogErgebnis e = ZAVLogLesen(pfad, ZAVLogOptionen());
+    const double sekunden = uhr.nsecsElapsed() / 1e9;
+    std::printf("\nheader + 2 GB of NUL bytes: %s \"%s\" after %.3f s, process peak %.1f MB (%.1f MB before)\n",
+                e.Ok ? "loaded" : "failed", qPrintable(ZAVLogFehlerText(e)), sekunden, SpitzeKiB() / 1024.0,
+                vorherKiB / 1024.0);
+    QFile::remove(pfad);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -201,6 +224,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the logs into %s\n", qPrintable(ordner));
         return 1;
     }
+    NulDatei(ordner);
     Messen(QStringLiteral("1 h log"), stunde, 144000);
     Messen(QStringLiteral("24 h log"), tag, 3456000);
     return 0;

@@ -4,18 +4,29 @@
 //     injected times), charts repainted on the page's own 40 ms cadence of simulated time, log
 //     written. Prints samples fed against data lines written, CPU time per sample and the resident
 //     memory after the first 30 s window, after 10 min and at the end.
-//  2. Real time: a recording over a pseudo-terminal against the regulator simulator with the page
-//     and its charts on screen (offscreen platform), started and stopped through the commands.
-//     Prints samples per second against the 40 of the 25 ms schedule and lines in the file.
+//  2. Real time: a recording over a pseudo-terminal against the regulator simulator (zav_sim as a
+//     process of its own) with the page and its charts on screen (offscreen platform, 800 x 480),
+//     started and stopped through the commands, long enough to run well past the first 30 s, when
+//     the window starts to slide. Prints per minute (per 30 s or 10 s in a short run) the samples
+//     per second against the 40 of the 25 ms schedule (LOW below 0.9 of it), the repaints per
+//     second and the CPU share of the program and of the simulator; at the end the lines in the
+//     file and the load average.
 //
-// Usage: bench_zavmonitoringseite [seconds of the pty run] [minutes fast-forward]   (default 20, 60)
+// Usage: bench_zavmonitoringseite [seconds of the pty run] [minutes fast-forward, 0 skips it]
+//        (default 600, 60). KTS_ZAV_SIM names the simulator program (default: sim/zav_sim beside
+//        this program; without it the simulator runs in this process).
 
 #include <cstdio>
 #include <ctime>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "BenchUmgebung.h"
@@ -53,6 +64,28 @@ int Datenzeilen(const QString& pfad)
     return zeilen;
 }
 
+// User plus system time of another process, 0 when it cannot be read.
+double ProzessCpuSekunden(qint64 pid)
+{
+    if (pid <= 0)
+        return 0.0;
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QByteArray z = f.readAll();
+    // The command name may hold blanks: the fields count from the closing bracket.
+    const QList<QByteArray> felder = z.mid(z.lastIndexOf(')') + 2).split(' ');
+    if (felder.size() < 13)
+        return 0.0;
+    return double(felder[11].toLongLong() + felder[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+QByteArray Last()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?\n");
+}
+
 double CpuSekunden()
 {
     timespec t{};
@@ -67,8 +100,8 @@ int main(int argc, char** argv)
     QTemporaryDir konfiguration;
     BenchUmgebungEinrichten(konfiguration);
     QApplication app(argc, argv);
-    const int sekunden = argc > 1 ? qBound(1, QByteArray(argv[1]).toInt(), 3600) : 20;
-    const int minuten = argc > 2 ? qBound(1, QByteArray(argv[2]).toInt(), 600) : 60;
+    const int sekunden = argc > 1 ? qBound(1, QByteArray(argv[1]).toInt(), 36000) : 600;
+    const int minuten = argc > 2 ? qBound(0, QByteArray(argv[2]).toInt(), 600) : 60;
     QTemporaryDir ordner;
 
     TMainForm::SplashDauerMs = 0;
@@ -82,7 +115,7 @@ int main(int argc, char** argv)
     form.MonitoringPfad = ordner.path() + QLatin1Char('/');
 
     // ---- 1. one hour fast-forward ----
-    {
+    if (minuten > 0) {
         form.LogDateiname = QStringLiteral("schnell");
         form.AktuelleSeite = 40;
         form.FrameAnzeigen(40);
@@ -132,13 +165,35 @@ int main(int argc, char** argv)
     }
 
     // ---- 2. real time over a pseudo-terminal ----
-    ZavSimulator sim;
+    // The simulator runs as a process of its own, so the CPU share below is the program's alone.
+    QProcess simProzess;
+    ZavSimulator simIntern;
     QString pty;
-    if (!sim.startePty(&pty)) {
+    const QString simPfad = qEnvironmentVariableIsSet("KTS_ZAV_SIM")
+                                ? qEnvironmentVariable("KTS_ZAV_SIM")
+                                : QCoreApplication::applicationDirPath() + QStringLiteral("/sim/zav_sim");
+    if (QFileInfo(simPfad).isExecutable()) {
+        simProzess.setStandardErrorFile(QProcess::nullDevice());
+        simProzess.start(simPfad, {QStringLiteral("--pty"), QStringLiteral("--steady")});
+        QElapsedTimer frist;
+        frist.start();
+        QByteArray ausgabe;
+        while (!ausgabe.contains('\n') && frist.elapsed() < 10000 && simProzess.state() != QProcess::NotRunning) {
+            simProzess.waitForReadyRead(100);
+            ausgabe += simProzess.readAllStandardOutput();
+        }
+        if (ausgabe.startsWith("PTY "))
+            pty = QString::fromLocal8Bit(ausgabe.mid(4, ausgabe.indexOf('\n') - 4).trimmed());
+        std::printf("pty: simulator process %s\n", qPrintable(simPfad));
+    } else {
+        std::printf("pty: %s not found, simulator in this process (its CPU counts below)\n", qPrintable(simPfad));
+        simIntern.setDrift(false);
+        simIntern.startePty(&pty);
+    }
+    if (pty.isEmpty()) {
         std::fprintf(stderr, "no pseudo-terminal\n");
         return 1;
     }
-    sim.setDrift(false);
     qputenv("KTS_PORT_250", pty.toLocal8Bit());
     form.ZAVComPort = 250;
     form.Benutzerlevel = 1;
@@ -160,24 +215,74 @@ int main(int argc, char** argv)
     // KTS_BENCH_OHNE_DIAGRAMME=1: the same recording with the page hidden, for the link's share.
     if (qEnvironmentVariableIsSet("KTS_BENCH_OHNE_DIAGRAMME"))
         form.PanelMonitoring->hide();
-    const quint64 zeichnungenVorher = FrameZAVMonitoring->Zeichnungen();
+    std::printf("pty: load average at the start %s", Last().constData());
+    // One line per minute; a short run reports every 30 s (under a minute every 10 s).
+    const qint64 abschnittMs = sekunden >= 180 ? 60000 : (sekunden >= 60 ? 30000 : 10000);
+    const qint64 simPid = simProzess.state() == QProcess::Running ? simProzess.processId() : 0;
+    TFrameZAVMonitoring* seite = FrameZAVMonitoring.data();
     QElapsedTimer uhr;
     uhr.start();
-    const double cpu0 = CpuSekunden();
-    while (uhr.elapsed() < sekunden * 1000LL)
-        app.processEvents(QEventLoop::WaitForMoreEvents, 50);
-    const double cpu = CpuSekunden() - cpu0;
+    const double cpuStart = CpuSekunden();
+    quint64 probenVorher = seite->Log().Datenzeilen();
+    quint64 zeichnungenVorher = seite->Zeichnungen();
+    double cpuVorher = cpuStart;
+    double simVorher = ProzessCpuSekunden(simPid);
+    qint64 vorherMs = 0;
+    int unterPlan = 0;
+    int abschnitte = 0;
+    std::printf("pty:   from    to   samples/s  of 40/s   repaints/s  CPU %%  simulator CPU %%\n");
+    while (uhr.elapsed() < sekunden * 1000LL && FrameZAVMonitoring == seite) {
+        // A blocking loop: processEvents with a time limit never sleeps and would count its own
+        // spinning as the program's CPU.
+        const qint64 ende = qMin(vorherMs + abschnittMs, sekunden * 1000LL);
+        while (uhr.elapsed() < ende && FrameZAVMonitoring == seite) {
+            QEventLoop schleife;
+            QTimer::singleShot(int(qMax<qint64>(1, ende - uhr.elapsed())), Qt::PreciseTimer, &schleife,
+                               &QEventLoop::quit);
+            schleife.exec();
+        }
+        if (FrameZAVMonitoring != seite)
+            break;
+        const qint64 jetzt = uhr.elapsed();
+        const double cpu = CpuSekunden();
+        const double simCpu = ProzessCpuSekunden(simPid);
+        const quint64 proben = seite->Log().Datenzeilen();
+        const quint64 zeichnungen = seite->Zeichnungen();
+        const double dauer = double(jetzt - vorherMs) / 1000.0;
+        const double rate = double(proben - probenVorher) / dauer;
+        const bool zuWenig = rate < 0.9 * 40.0;
+        unterPlan += zuWenig ? 1 : 0;
+        ++abschnitte;
+        std::printf("pty: %5.0f %5.0f   %7.1f    %5.2f %s  %8.1f   %5.1f   %5.1f\n", vorherMs / 1000.0, jetzt / 1000.0,
+                    rate, rate / 40.0, zuWenig ? "LOW" : "   ", double(zeichnungen - zeichnungenVorher) / dauer,
+                    (cpu - cpuVorher) * 100.0 / dauer, simPid ? (simCpu - simVorher) * 100.0 / dauer : 0.0);
+        std::fflush(stdout);
+        probenVorher = proben;
+        zeichnungenVorher = zeichnungen;
+        cpuVorher = cpu;
+        simVorher = simCpu;
+        vorherMs = jetzt;
+    }
+    if (FrameZAVMonitoring != seite) {
+        std::fprintf(stderr, "the page went away during the recording (link lost?)\n");
+        return 1;
+    }
+    const double cpu = CpuSekunden() - cpuStart;
     const qint64 dauer = uhr.elapsed();
-    const quint64 proben = FrameZAVMonitoring->Log().Datenzeilen();
-    const quint64 zeichnungen = FrameZAVMonitoring->Zeichnungen() - zeichnungenVorher;
+    const quint64 proben = seite->Log().Datenzeilen();
     form.TimerDoppelklick.stop();
     form.BefehlAusfuehren(107);
     const int imFile = Datenzeilen(form.MonitoringPfad + form.LogDateiname + QStringLiteral(".csv"));
     const double rate = double(proben) * 1000.0 / double(dauer);
     std::printf("pty: %llu samples in %.1f s = %.1f samples/s (%.2f of the 40/s schedule), %d data lines in the file\n",
                 (unsigned long long)proben, dauer / 1000.0, rate, rate / 40.0, imFile);
-    std::printf("pty: %.1f repaints/s, CPU %.0f %% of one core\n", double(zeichnungen) * 1000.0 / double(dauer),
-                cpu * 100000.0 / double(dauer));
+    std::printf("pty: CPU %.1f %% of one core; %d of %d periods below 0.9 x 40 samples/s\n",
+                cpu * 100000.0 / double(dauer), unterPlan, abschnitte);
+    std::printf("pty: load average at the end %s", Last().constData());
     form.ZAVVerbinden(0);
+    if (simProzess.state() != QProcess::NotRunning) {
+        simProzess.kill();
+        simProzess.waitForFinished(5000);
+    }
     return 0;
 }

@@ -6,6 +6,14 @@
 #include <QValueAxis>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include <cmath>
+
 #include "app/Hinweis.h"
 #include "app/Main.h"
 #include "app/Sprache.h"
@@ -34,6 +42,24 @@ bool Schreiben(const QString& pfad, const QByteArray& daten)
 {
     QFile f(pfad);
     return f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size();
+}
+
+// A log of the given rows "time;current;flow;pressure", each completed to nine fields.
+QByteArray Zeilen(const QList<QByteArray>& zeilen)
+{
+    QByteArray d = "Software;1.0.0\r\nmetric\r\n"
+                   "Timestamp [ms];Current [A];Gas flow [l/min];Incoming pressure [bar];x;x;x;x;x\r\n";
+    for (const QByteArray& z : zeilen)
+        d += z + ";2.000;24.000;20.000;2026.12.01;10:00:00.0\r\n";
+    return d;
+}
+
+// Ticks an axis asks Qt Charts for over its range.
+double Ticks(const QValueAxis* a)
+{
+    if (a->tickType() != QValueAxis::TicksDynamic)
+        return a->tickCount();
+    return (a->max() - a->min()) / a->tickInterval() + 1.0;
 }
 
 } // namespace
@@ -256,6 +282,184 @@ private slots:
         seite->DiagrammeZeichnen();
         QCOMPARE(seite->Series1->count(), 401 + 2);
         QCOMPARE(seite->AchseStromUnten->min(), 100.0);
+    }
+
+    // Whatever a log holds, the page's axes stay finite with a screenful of ticks: no freeze while
+    // Qt Charts lays out millions of ticks, no crash. The load and the report end with a picture or
+    // a notice, in both time modes, and a zoom into the middle draws as well.
+    void feindlicheLogs_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        const QByteArray normal = ";150.000;12.000;3.000";
+        QTest::newRow("0 and 86 400 000 ms") << Zeilen({"0" + normal, "86400000" + normal});
+        QTest::newRow("flow 65535") << Zeilen({"0;150;65535;3", "25;150;65535;3", "50;150;65535;3"});
+        QTest::newRow("one row at 4 294 967 295 ms") << Zeilen({"4294967295" + normal});
+        QTest::newRow("1e9 A") << Zeilen({"0;1000000000;12;3", "25;1e9;12;3"});
+        QTest::newRow("1e308 values") << Zeilen({"0;1e308;1e308;1e308", "25;1e308;1e308;1e308", "50;-1e308;-1e308;-1e308"});
+        QTest::newRow("+-1.7e308 time stamps") << Zeilen({"-1.7e308" + normal, "1.7e308" + normal});
+        QTest::newRow("1.7e308 ms alone") << Zeilen({"1.7e308" + normal});
+        QTest::newRow("negative time stamps") << Zeilen({"-5000" + normal, "-2500" + normal, "0" + normal, "2500" + normal});
+        QTest::newRow("fractional time stamps") << Zeilen({"0.5" + normal, "12.25" + normal, "1000.75" + normal});
+        QTest::newRow("time stamps out of order") << Zeilen({"5000" + normal, "0" + normal, "86400000" + normal});
+    }
+
+    void feindlicheLogs()
+    {
+        QFETCH(QByteArray, daten);
+        form->LogDateiname = QStringLiteral("feindlich");
+        const QString datei = form->MonitoringPfad + QStringLiteral("feindlich.csv");
+        QVERIFY(Schreiben(datei, daten));
+        dialogLiefert(datei);
+        const QList<QValueAxis*> achsen = {seite->AchseStromLinks, seite->AchseStromRechts, seite->AchseStromUnten,
+                                          seite->AchseGasLinks,   seite->AchseGasRechts,   seite->AchseGasUnten};
+        auto pruefen = [&](const char* schritt) {
+            const QByteArray wo = QByteArray(schritt) + (form->MonitoringZeitstempelRelativ ? ", seconds" : ", clock");
+            QVERIFY2(form->PanelHinweis->isVisible() || !seite->LabelWerte->text().isEmpty(), wo.constData());
+            for (QValueAxis* a : achsen) {
+                QVERIFY2(std::isfinite(a->min()) && std::isfinite(a->max()) && a->min() <= a->max(), wo.constData());
+                QVERIFY2(Ticks(a) <= 40, qPrintable(QString::fromLatin1(wo) + QStringLiteral(": %1 ticks over %2..%3")
+                                                        .arg(Ticks(a)).arg(a->min()).arg(a->max())));
+            }
+            QVERIFY2(std::isfinite(seite->ZeitMinimum()) && std::isfinite(seite->ZeitMaximum()), wo.constData());
+            for (QChartView* v :
+                 {static_cast<QChartView*>(seite->ChartStrom), static_cast<QChartView*>(seite->ChartGas)}) {
+                QVERIFY(!v->grab().isNull());
+                QVERIFY2(DiagrammTexte(v).size() <= 100, wo.constData());
+            }
+        };
+        for (bool relativ : {true, false}) {
+            form->MonitoringZeitstempelRelativ = relativ;
+            befehl(109);
+            seite->DiagrammeZeichnen();
+            pruefen("load");
+            if (!seite->LiveAnzeige) {
+                const double mitte = (seite->ZeitMinimum() + seite->ZeitMaximum()) / 2;
+                const double zehntel = (seite->ZeitMaximum() - seite->ZeitMinimum()) / 20;
+                seite->AchseGasUnten->setRange(mitte - zehntel, mitte + zehntel);
+                seite->ChartZoom(seite->ChartGas);
+                seite->DiagrammeZeichnen();
+                pruefen("zoom");
+                seite->ChartUndoZoom();
+                seite->DiagrammeZeichnen();
+                pruefen("undo zoom");
+            }
+            befehl(253);
+            seite->LogKachelnSetzen(3);
+            QFile::remove(form->MonitoringPfad + QStringLiteral("feindlich.pdf"));
+            befehl(108);
+            seite->DiagrammeZeichnen();
+            pruefen("report");
+            QCOMPARE(QFile::exists(form->MonitoringPfad + QStringLiteral("feindlich.pdf")),
+                     form->PanelHinweis->isHidden());
+            befehl(253);
+        }
+    }
+
+    // The log is read off the user-interface thread: events run while it is read (a log from a
+    // pipe that gets its rows only from an event), the wait banner shows, and a page freed
+    // meanwhile is not touched when the rows arrive.
+    void ladenImHintergrund_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("freigeben");
+        QTest::newRow("Log Laden") << 109 << false;
+        QTest::newRow("Log Laden, page freed") << 109 << true;
+        QTest::newRow("Log Speichern") << 108 << false;
+        QTest::newRow("Log Speichern, page freed") << 108 << true;
+    }
+
+    void ladenImHintergrund()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, freigeben);
+        form->LogDateiname = QStringLiteral("Rohr");
+        const QString rohr = form->MonitoringPfad + QStringLiteral("Rohr.csv");
+        QFile::remove(rohr);
+        QFile::remove(form->MonitoringPfad + QStringLiteral("Rohr.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+        dialogLiefert(rohr);
+        seite->LogKachelnSetzen(3);
+        QString textWaehrendDesLesens;
+        bool geschrieben = false;
+        // Tries again until the worker has the pipe open for reading (before that, opening it for
+        // writing without waiting fails), then frees the page if asked and writes the log.
+        std::function<void()> schreiben = [&] {
+            const int fd = ::open(QFile::encodeName(rohr).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0) {
+                QTimer::singleShot(5, form.get(), schreiben);
+                return;
+            }
+            textWaehrendDesLesens
+                = form->PanelHinweis->isVisible() ? form->FrameHinweis->LabelHinweis->text() : QString();
+            if (freigeben)
+                form->SeiteFreigeben(QStringLiteral("FrameZAVMonitoring"));
+            ::fcntl(fd, F_SETFL, 0);
+            const QByteArray daten = Log(60, 10000);
+            geschrieben = ::write(fd, daten.constData(), size_t(daten.size())) == daten.size();
+            ::close(fd);
+        };
+        QTimer::singleShot(0, form.get(), schreiben);
+        befehl(code);
+        QVERIFY(geschrieben);
+        QCOMPARE(textWaehrendDesLesens, Texte("LabelBitteWarten"));
+        QFile::remove(rohr);
+        if (freigeben) {
+            QVERIFY(!FrameZAVMonitoring);
+            QVERIFY(form->PanelHinweis->isHidden());
+            QVERIFY(!QFile::exists(form->MonitoringPfad + QStringLiteral("Rohr.pdf")));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!seite);
+            return;
+        }
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(seite->LabelWerte->text().contains(QStringLiteral("12 l/min")));
+        QVERIFY(!seite->LiveAnzeige);
+        QCOMPARE(QFile::exists(form->MonitoringPfad + QStringLiteral("Rohr.pdf")), code == 108);
+    }
+
+    // The value line shows the statistics of what the charts show: nothing after a failed load, a
+    // failed report or the start of a recording.
+    void werteZeileGeleert_data()
+    {
+        QTest::addColumn<int>("danach");
+        QTest::newRow("failed load") << 0;
+        QTest::newRow("failed report") << 1;
+        QTest::newRow("recording started") << 2;
+    }
+
+    void werteZeileGeleert()
+    {
+        QFETCH(int, danach);
+        const QString gut = ordner.filePath(QStringLiteral("gut.csv"));
+        QVERIFY(Schreiben(gut, Log(60, 10000)));
+        dialogLiefert(gut);
+        befehl(109);
+        QVERIFY(!seite->LabelWerte->text().isEmpty());
+        switch (danach) {
+        case 0: {
+            const QString kaputt = ordner.filePath(QStringLiteral("kaputt2.csv"));
+            QVERIFY(Schreiben(kaputt, Log(5, 1000, "6000;1;2\r\n")));
+            dialogLiefert(kaputt);
+            befehl(109);
+            QVERIFY(form->PanelHinweis->isVisible());
+            break;
+        }
+        case 1:
+            form->LogDateiname = QStringLiteral("gibtsnicht");
+            seite->LogKachelnSetzen(3);
+            befehl(108);
+            QVERIFY(form->PanelHinweis->isVisible());
+            break;
+        default:
+            form->LogDateiname = QStringLiteral("Aufnahme");
+            form->AufzeichnungStarten();
+            QVERIFY(form->AufzeichnungLaeuft);
+            form->AufzeichnungLaeuft = false;
+            QVERIFY(seite->LogdateiSchliessen());
+            break;
+        }
+        QCOMPARE(seite->LabelWerte->text(), QString());
+        QVERIFY(seite->LiveAnzeige);
     }
 
     // Log Speichern: the report of LogDateiname beside it, converted into the program's units.

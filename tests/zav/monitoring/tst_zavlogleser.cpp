@@ -44,7 +44,7 @@ QByteArray Log600(bool imperial)
 }
 
 ZAVLogErgebnis Lesen(const QByteArray& daten, bool metrisch = true, bool relativ = true, int threads = 0,
-                     qint64 block = 0)
+                     qint64 block = 0, qint64 stueck = 0)
 {
     QByteArray kopie = daten;
     QBuffer b(&kopie);
@@ -54,6 +54,7 @@ ZAVLogErgebnis Lesen(const QByteArray& daten, bool metrisch = true, bool relativ
     o.ZeitstempelRelativ = relativ;
     o.Threads = threads;
     o.Blockgroesse = block;
+    o.Stueckgroesse = stueck;
     return ZAVLogLesen(b, o);
 }
 
@@ -226,21 +227,36 @@ private slots:
 
     void labels_data()
     {
-        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QByteArray>("ms");
         QTest::addColumn<QString>("punkt");
         QTest::addColumn<QString>("komma");
-        QTest::newRow("12250 ms") << qint64(12250) << "12.2" << "12,2";
-        QTest::newRow("12750 ms, half-way") << qint64(12750) << "12.8" << "12,8";
-        QTest::newRow("30000 ms") << qint64(30000) << "30" << "30";
-        QTest::newRow("0 ms") << qint64(0) << "0" << "0";
-        QTest::newRow("86399999 ms") << qint64(86399999) << "86400" << "86400";
+        QTest::newRow("12250 ms") << QByteArray("12250") << "12.2" << "12,2";
+        QTest::newRow("12750 ms, half-way") << QByteArray("12750") << "12.8" << "12,8";
+        QTest::newRow("30000 ms") << QByteArray("30000") << "30" << "30";
+        QTest::newRow("0 ms") << QByteArray("0") << "0" << "0";
+        QTest::newRow("86399999 ms") << QByteArray("86399999") << "86400" << "86400";
+        // Half-way in decimal, though not in binary (0.05 s is stored a hair above 0.05).
+        QTest::newRow("49 ms") << QByteArray("49") << "0" << "0";
+        QTest::newRow("50 ms, half-way") << QByteArray("50") << "0" << "0";
+        QTest::newRow("51 ms") << QByteArray("51") << "0.1" << "0,1";
+        QTest::newRow("150 ms, half-way") << QByteArray("150") << "0.2" << "0,2";
+        QTest::newRow("250 ms, half-way") << QByteArray("250") << "0.2" << "0,2";
+        QTest::newRow("350 ms, half-way") << QByteArray("350") << "0.4" << "0,4";
+        QTest::newRow("1050 ms, half-way") << QByteArray("1050") << "1" << "1";
+        QTest::newRow("86399850 ms, half-way") << QByteArray("86399850") << "86399.8" << "86399,8";
+        QTest::newRow("86399950 ms, half-way") << QByteArray("86399950") << "86400" << "86400";
+        QTest::newRow("123456789050 ms, half-way") << QByteArray("123456789050") << "123456789" << "123456789";
+        QTest::newRow("-50 ms, half-way") << QByteArray("-50") << "0" << "0";
+        QTest::newRow("-150 ms, half-way") << QByteArray("-150") << "-0.2" << "-0,2";
+        // A field that is no whole number is rounded as the value it reads as.
+        QTest::newRow("50.5 ms") << QByteArray("50.5") << "0.1" << "0,1";
     }
 
     // Seconds labels: X rounded to one decimal (ties to even), general format, user's separator.
     void labels()
     {
-        QFETCH(qint64, ms);
-        const ZAVLogErgebnis e = Lesen(QByteArray(KopfMetrisch) + QByteArray::number(ms) + ";1;2;3\r\n");
+        QFETCH(QByteArray, ms);
+        const ZAVLogErgebnis e = Lesen(QByteArray(KopfMetrisch) + ms + ";1;2;3\r\n");
         QVERIFY(e.Ok);
         QTEST(e.Daten.Label(0, QLocale::c()), "punkt");
         QTEST(e.Daten.Label(0, QLocale(QLocale::German)), "komma");
@@ -281,6 +297,139 @@ private slots:
         }
     }
 
+    void zeilenlaenge_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("zeile");
+        const QByteArray k = KopfMetrisch; // 8 lines
+        const qint64 cap = ZAVLogMaxZeilenlaenge;
+        // A data line of exactly n bytes before its line end.
+        auto lang = [](qint64 n) { return "1000;1;2;3;" + QByteArray(n - 11, 'x'); };
+        QTest::newRow("data line at the cap") << k + lang(cap) + "\r\n" + Zeile(2000, 1, 2, 3) << true << 0;
+        QTest::newRow("data line one over") << k + Zeile(500, 1, 2, 3) + lang(cap + 1) + "\r\n" << false << 10;
+        QTest::newRow("last line at the cap, no line end") << k + lang(cap) << true << 0;
+        QTest::newRow("last line one over, no line end") << k + lang(cap + 1) << false << 9;
+        QTest::newRow("last line at the cap, CR without LF") << k + lang(cap) + "\r" << true << 0;
+        QTest::newRow("header line over") << "Software;" + QByteArray(cap, 'v') + "\r\n" + k << false << 1;
+        QTest::newRow("NUL bytes after the header") << k + QByteArray(100000, '\0') << false << 9;
+        QTest::newRow("NUL bytes, then a line end") << k + QByteArray(100000, '\0') + "\n" << false << 9;
+    }
+
+    // A line far longer than any log line fails the load as a bad line, whatever the block size:
+    // the reader never holds more than one such line.
+    void zeilenlaenge()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(bool, ok);
+        QFETCH(int, zeile);
+        for (qint64 block : {qint64(0), qint64(7), ZAVLogMaxZeilenlaenge, qint64(5000)}) {
+            for (int threads : {1, 4}) {
+                const ZAVLogErgebnis e = Lesen(log, true, true, threads, block, 64);
+                QCOMPARE(e.Ok, ok);
+                if (ok)
+                    continue;
+                QCOMPARE(e.Fehler, ZAVLogFehler::ZeileZuLang);
+                QCOMPARE(e.FehlerZeile, qint64(zeile));
+                QCOMPARE(ZAVLogFehlerText(e), QStringLiteral("Fehlerhafte Zeile: %1").arg(zeile));
+                QCOMPARE(e.Daten.Anzahl(), std::size_t(0));
+            }
+        }
+    }
+
+    // Values no regulator sends: a time beyond the writer's 64-bit milliseconds fails the line; a
+    // measured value beyond 1e30 reads as no number (0); everything else is taken as written.
+    void grenzwerte_data()
+    {
+        QTest::addColumn<QByteArray>("zeilen");
+        QTest::addColumn<bool>("metrisch");
+        QTest::addColumn<int>("fehler");
+        QTest::addColumn<double>("minX");
+        QTest::addColumn<double>("dauer");
+        QTest::addColumn<double>("maxStrom");
+        QTest::addColumn<double>("maxFluss");
+        QTest::addColumn<double>("mittelFluss");
+        const int keiner = int(ZAVLogFehler::Keiner);
+        const int zeit = int(ZAVLogFehler::ZeitAusserhalb);
+        QTest::newRow("0 and 86400000 ms") << QByteArray("0;1;2;3\n86400000;1;2;3\n") << true << keiner << 0.0
+                                           << 86400.0 << 1.0 << 2.0 << 2.0;
+        QTest::newRow("flow 65535") << QByteArray("1000;1;65535;3\n") << true << keiner << 1.0 << 1.0 << 1.0
+                                    << 65535.0 << 65535.0;
+        QTest::newRow("one row at 4294967295 ms") << QByteArray("4294967295;1;2;3\n") << true << keiner
+                                                  << 4294967.295 << 4294967.295 << 1.0 << 2.0 << 2.0;
+        QTest::newRow("largest 64-bit time") << QByteArray("18446744073709551615;1;2;3\n") << true << keiner
+                                             << 18446744073709551.615 << 18446744073709551.615 << 1.0 << 2.0 << 2.0;
+        QTest::newRow("current 1e9 A") << QByteArray("1000;1e9;2;3\n") << true << keiner << 1.0 << 1.0 << 1e9 << 2.0
+                                       << 2.0;
+        QTest::newRow("values 1e308 read as 0") << QByteArray("1000;1e308;1e308;1e308\n2000;-1e308;1e308;1\n")
+                                                << true << keiner << 1.0 << 2.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("values 1e30, imperial program")
+            << QByteArray("1000;1e30;1e30;1e30\n2000;1e30;1e30;1e30\n") << false << keiner << 1.0 << 2.0 << 1e30
+            << 1e30 * 2.119 << 1e30 * 2.119;
+        QTest::newRow("negative time stamps") << QByteArray("-2000;1;2;3\n-1000;1;4;3\n") << true << keiner << -2.0
+                                              << -1.0 << 1.0 << 4.0 << 3.0;
+        QTest::newRow("fractional time stamp") << QByteArray("1500.5;1;2;3\n") << true << keiner << 1.5005 << 1.5005
+                                               << 1.0 << 2.0 << 2.0;
+        QTest::newRow("1.7e308 ms") << QByteArray("1000;1;2;3\n1.7e308;1;2;3\n") << true << zeit << 0.0 << 0.0
+                                    << 0.0 << 0.0 << 0.0;
+        QTest::newRow("-1.7e308 ms") << QByteArray("-1.7e308;1;2;3\n") << true << zeit << 0.0 << 0.0 << 0.0 << 0.0
+                                     << 0.0;
+        QTest::newRow("2e19 ms") << QByteArray("2e19;1;2;3\n") << true << zeit << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
+    }
+
+    void grenzwerte()
+    {
+        QFETCH(QByteArray, zeilen);
+        QFETCH(bool, metrisch);
+        QFETCH(int, fehler);
+        const QByteArray log = QByteArray(KopfMetrisch) + zeilen;
+        const ZAVLogErgebnis e = Lesen(log, metrisch);
+        QCOMPARE(int(e.Fehler), fehler);
+        if (!e.Ok) {
+            // The failing line: the header's 8 lines, then the data lines up to the bad one.
+            QCOMPARE(e.FehlerZeile, qint64(8 + zeilen.count('\n')));
+            QCOMPARE(ZAVLogFehlerText(e), QStringLiteral("Fehlerhafte Zeile: %1").arg(e.FehlerZeile));
+            return;
+        }
+        const ZAVLogStatistik& s = e.Statistik;
+        QTEST(s.MinX, "minX");
+        QTEST(s.Dauer, "dauer");
+        QTEST(s.MaxStrom, "maxStrom");
+        QTEST(s.MaxFluss, "maxFluss");
+        QTEST(s.Fluss, "mittelFluss");
+        for (double w : {s.Fluss, s.Druck, s.Gasmenge, s.StromAchseMaximum(), s.FlussAchseMaximum()})
+            QVERIFY(std::isfinite(w));
+        for (std::size_t i = 0; i < e.Daten.Anzahl(); ++i)
+            QVERIFY(std::isfinite(e.Daten.Strom[i]) && std::isfinite(e.Daten.Fluss[i]) && std::isfinite(e.Daten.Druck[i]));
+        QVERIFY(!ZAVLogDezimieren(e.Daten.X, e.Daten.Strom, s.MinX, s.Dauer, 800).isEmpty());
+    }
+
+    // A view asked for beyond the data or across the whole double range shows the data's rows.
+    void dezimierenUnendlich()
+    {
+        std::vector<double> x;
+        std::vector<float> y;
+        for (int i = 0; i < 10000; ++i) {
+            x.push_back(i * 0.025);
+            y.push_back(float(i % 100));
+        }
+        const double inf = std::numeric_limits<double>::infinity();
+        for (const auto& b : {std::pair<double, double>{-inf, inf}, {-1.7e308, 1.7e308}, {-inf, 100.0}}) {
+            const QList<QPointF> p = ZAVLogDezimieren(x, y, b.first, b.second, 100);
+            QVERIFY(!p.isEmpty());
+            QVERIFY(p.size() <= 4 * 102);
+            QCOMPARE(p.front().x(), 0.0);
+            double hoechster = 0;
+            for (const QPointF& q : p) {
+                QVERIFY(std::isfinite(q.x()) && std::isfinite(q.y()));
+                hoechster = std::max(hoechster, q.y());
+            }
+            QCOMPARE(hoechster, 99.0);
+        }
+        QVERIFY(ZAVLogDezimieren(x, y, inf, inf, 100).isEmpty());
+        QVERIFY(ZAVLogDezimieren(x, y, 1.0, std::nan(""), 100).isEmpty());
+    }
+
     // Without a final line end the last line still counts; a lone LF file works too.
     void zeilenenden()
     {
@@ -300,7 +449,8 @@ private slots:
         QVERIFY(eins.Ok);
         for (int threads : {2, 8}) {
             for (qint64 block : {qint64(100), qint64(4096), qint64(65536)}) {
-                const ZAVLogErgebnis e = Lesen(log, true, false, threads, block);
+                // Pieces of 700 bytes: a block is parsed by several threads at once.
+                const ZAVLogErgebnis e = Lesen(log, true, false, threads, block, block > 1000 ? 700 : 0);
                 QVERIFY(e.Ok);
                 QCOMPARE(e.Daten.X, eins.Daten.X);
                 QCOMPARE(e.Daten.Fluss, eins.Daten.Fluss);

@@ -1,11 +1,16 @@
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/Main.h"
 #include "app/Texte.h"
+#include "app/Texteingabe.h"
 #include "link/Anfragesteuerung.h"
 #include "zav/link/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
@@ -277,6 +282,54 @@ private slots:
 
     // Question 9 before an existing file is overwritten; Nein renames, Ja overwrites. The
     // save-error notice shows over the full-window page and gives the page back afterwards.
+    void eingefuegterName()
+    {
+        // The name prompt (105) with a name pasted from the clipboard: the key filter never saw
+        // its "/", the confirmed text is refused all the same and nothing leaves the folder.
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        zurMonitoringSeite();
+        const QString name = form->LogDateiname;
+        const QString eltern = QDir::cleanPath(form->MonitoringPfad + QStringLiteral(".."));
+        befehl(105);
+        TFrameTexteingabe* t = form->FrameTexteingabe;
+        QVERIFY(form->PanelTexteingabe->isVisible());
+        QCOMPARE(form->Eingabekontext, 20);
+        QGuiApplication::clipboard()->setText(QStringLiteral("../escaped_by_paste"));
+        t->EditText->selectAll();
+        QTest::keySequence(t->EditText, QKeySequence::Paste);
+        QCOMPARE(t->EditText->text(), QStringLiteral("../escaped_by_paste"));
+        form->TimerDoppelklick.stop();
+        QTest::keyClick(t->EditText, Qt::Key_Return);
+        QVERIFY(t->SignalLaeuft());
+        QVERIFY(form->PanelTexteingabe->isVisible());
+        QCOMPARE(form->LogDateiname, name);
+        QTRY_VERIFY_WITH_TIMEOUT(!t->SignalLaeuft(), 10000);
+        form->TimerDoppelklick.stop();
+        QTest::keyClick(t->EditText, Qt::Key_Escape);
+        QTRY_VERIFY(form->PanelTexteingabe->isHidden());
+        QVERIFY(form->PanelMonitoring->isVisible());
+        QCOMPARE(form->LogDateiname, name);
+
+        befehl(106);
+        QVERIFY(form->AufzeichnungLaeuft);
+        befehl(107);
+        QVERIFY(QFileInfo::exists(logPfad()));
+        QVERIFY(!QFileInfo::exists(QDir(eltern).filePath(QStringLiteral("escaped_by_paste.csv"))));
+
+        // A name that got past every prompt still names no file outside the folder: Log Start
+        // finds no file to create and says so.
+        form->LogDateiname = QStringLiteral("../escaped_direct");
+        FrameZAVMonitoring->DateinameAnzeigen();
+        befehl(106);
+        QVERIFY(!form->AufzeichnungLaeuft);
+        QVERIFY(ZAVTest::HinweisSichtbar(form.get()));
+        QCOMPARE(ZAVTest::HinweisText(form.get()), Texte("LabelFehlerSpeichernLogdatei"));
+        QVERIFY(!QFileInfo::exists(QDir(eltern).filePath(QStringLiteral("escaped_direct.csv"))));
+        befehl(253);
+        form->LogDateiname = name;
+        FrameZAVMonitoring->DateinameAnzeigen();
+    }
+
     void fragenUndFehler()
     {
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));

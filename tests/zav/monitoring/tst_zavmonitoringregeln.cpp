@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <limits>
+
 #include <cmath>
 
 #include "zav/monitoring/ZAVMonitoringDiagrammRegeln.h"
@@ -57,19 +59,79 @@ private slots:
         QVERIFY(std::isfinite(ZAVDiagrammRegeln::Teilung(1e300)));
         QCOMPARE(ZAVDiagrammRegeln::Teilung(std::nan("")), 1.0);
         QCOMPARE(ZAVDiagrammRegeln::Teilung(-5), 1.0);
+        QCOMPARE(ZAVDiagrammRegeln::Teilung(1e300, 1), 1e300);
+        QCOMPARE(ZAVDiagrammRegeln::Teilung(2e300, 1), 2e300);
+        // The largest span a double holds: a step of the span itself, never infinity.
+        QVERIFY(std::isfinite(ZAVDiagrammRegeln::Teilung(1.79e308, 1)));
+        QVERIFY(ZAVDiagrammRegeln::Teilung(1.79e308, 1) >= 1.79e308);
     }
 
-    // A vertical axis labels no more steps than its height shows; 13-pixel labels need 17 each.
+    // Any range comes back finite, ascending and wide enough that a step moves a double.
+    void achsenbereich_data()
+    {
+        QTest::addColumn<double>("von");
+        QTest::addColumn<double>("bis");
+        QTest::addColumn<double>("mindestens");
+        QTest::addColumn<double>("erwartetVon");
+        QTest::addColumn<double>("erwartetBis");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("ordinary") << 0.0 << 30.0 << 0.001 << 0.0 << 30.0;
+        QTest::newRow("one row") << 5.0 << 5.0 << 0.001 << 5.0 << 5.001;
+        QTest::newRow("0..0 without a minimum") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("reversed") << 10.0 << -10.0 << 0.001 << -10.0 << 10.0;
+        QTest::newRow("one row at 4 294 967.295 s") << 4294967.295 << 4294967.295 << 0.001 << 4294967.295
+                                                     << 4294967.295 + 0.004294967295;
+        QTest::newRow("one row at 1e17 s") << 1e17 << 1e17 << 0.001 << 1e17 << 1e17 + 1e8;
+        QTest::newRow("+-1.7e305 s") << -1.7e305 << 1.7e305 << 0.001 << -1e300 << 1e300;
+        QTest::newRow("infinite") << -inf << inf << 0.0 << -1e300 << 1e300;
+        QTest::newRow("at the upper bound") << 1.7e308 << 1.7e308 << 0.0 << 1e300 - 1e291 << 1e300;
+        QTest::newRow("not a number") << std::nan("") << 3.0 << 0.0 << 0.0 << 3.0;
+    }
+
+    void achsenbereich()
+    {
+        QFETCH(double, von);
+        QFETCH(double, bis);
+        QFETCH(double, mindestens);
+        const ZAVDiagrammRegeln::Bereich b = ZAVDiagrammRegeln::Achsenbereich(von, bis, mindestens);
+        QTEST(b.Von, "erwartetVon");
+        QTEST(b.Bis, "erwartetBis");
+        const double schritt = ZAVDiagrammRegeln::Teilung(b.Bis - b.Von);
+        QVERIFY(b.Bis - b.Von == 0.0 || (b.Bis + schritt > b.Bis && (b.Bis - b.Von) / schritt <= 8));
+    }
+
+    void beschriftungsformat_data()
+    {
+        QTest::addColumn<double>("schritt");
+        QTest::addColumn<double>("betrag");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("tenths") << 0.5 << 3.0 << "%.1f";
+        QTest::newRow("seconds of a day") << 10000.0 << 86400.0 << "%.0f";
+        QTest::newRow("1e9 A") << 2e8 << 1e9 << "%.3g";
+        QTest::newRow("1e300") << 2e299 << 1e300 << "%.3g";
+        QTest::newRow("one row at 1e17 s") << 2e7 << 1e17 << "%.11g";
+        QTest::newRow("at most 15 digits") << 0.1 << 1e17 << "%.15g";
+    }
+
+    void beschriftungsformat()
+    {
+        QFETCH(double, schritt);
+        QFETCH(double, betrag);
+        QTEST(ZAVDiagrammRegeln::Beschriftungsformat(schritt, betrag), "format");
+    }
+
+    // A vertical axis labels no more steps than its height shows; 13-pixel labels need 26 each.
     void senkrechteTeilung_data()
     {
         QTest::addColumn<double>("pixel");
         QTest::addColumn<double>("spanne");
         QTest::addColumn<int>("teile");
         QTest::addColumn<double>("schritt");
-        QTest::newRow("small chart, flow 0..14") << 125.0 << 14.0 << 6 << 5.0;
-        QTest::newRow("small chart, pressure 0..6") << 125.0 << 6.0 << 6 << 1.0;
-        QTest::newRow("small chart, current 0..165") << 125.0 << 165.0 << 6 << 50.0;
-        QTest::newRow("tall chart, flow 0..14") << 400.0 << 14.0 << 22 << 1.0;
+        QTest::newRow("small chart, flow 0..14") << 125.0 << 14.0 << 3 << 5.0;
+        QTest::newRow("small chart, pressure 0..6") << 125.0 << 6.0 << 3 << 2.0;
+        QTest::newRow("small chart, current 0..165") << 125.0 << 165.0 << 3 << 100.0;
+        QTest::newRow("tall chart, flow 0..14") << 400.0 << 14.0 << 14 << 1.0;
+        QTest::newRow("1280 x 600, flow 0..18") << 190.0 << 18.0 << 6 << 5.0;
         QTest::newRow("no height yet") << 0.0 << 14.0 << 1 << 20.0;
         QTest::newRow("tiny") << 20.0 << 6.0 << 1 << 10.0;
     }

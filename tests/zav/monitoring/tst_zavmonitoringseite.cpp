@@ -16,6 +16,7 @@
 #include "zav/link/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/monitoring/ZAVDiagrammBild.h"
+#include "zav/monitoring/ZAVLogLeser.h"
 
 // Page 40 in a main window without a regulator: layout by width, tile states by link and
 // recording mode, hover, the value line, the charts' rules as the page applies them, and the
@@ -329,10 +330,11 @@ private slots:
         QTRY_COMPARE(s->Zeichnungen(), vorher + 1);
         QCOMPARE(ersetzt.count(), 1);
         QCOMPARE(s->Fenster().Anzahl(), qsizetype(hinzugefuegt));
-        // The chart draws at most two points per pixel column of its plot area.
+        // The chart draws the extremes of every pen width of its plot area: about one point per
+        // pixel column, however many samples the window holds.
         const int spalten = int(s->ChartGas->chart()->plotArea().width());
-        QVERIFY(s->LineSeries1->count() <= 2 * spalten + 1);
-        QVERIFY(s->LineSeries1->count() >= spalten / 2);
+        QVERIFY(s->LineSeries1->count() <= 2 * (spalten / TFrameZAVMonitoring::LinienBreite) + 1);
+        QVERIFY(s->LineSeries1->count() >= spalten / 4);
 
         // A hidden page draws nothing; showing it draws the latest state.
         form->PanelMonitoring->hide();
@@ -343,6 +345,30 @@ private slots:
         QTRY_COMPARE(s->Zeichnungen(), vorher + 2);
         QCOMPARE(s->Fenster().Anzahl(), qsizetype(hinzugefuegt + 1));
         QCOMPARE(s->LineSeries1->at(s->LineSeries1->count() - 1).x(), 20.0);
+    }
+
+    // A live sample that comes a repaint interval after the last repaint is drawn in the pause
+    // right after its poll tick, not at a timer's moment of its own that the next tick would have
+    // to wait behind: a few passes of the event loop that never wait bring the repaint.
+    void zeichnungGleichNachMesswert()
+    {
+        TFrameZAVMonitoring* s = neueSeite(1);
+        QTRY_VERIFY(s->Zeichnungen() > 0);
+        quint64 ms = 0;
+        for (; ms <= 31000; ms += 25)
+            s->MesswertHinzufuegen(0, ms, 1, 1, 1, 1, 1, 1);
+        QTRY_COMPARE(s->ZeitMaximum(), 31.0);
+        for (int runde = 0; runde < 3; ++runde) {
+            QTest::qWait(2 * TFrameZAVMonitoring::ZeichenTaktMs);
+            const quint64 vorher = s->Zeichnungen();
+            s->MesswertHinzufuegen(0, ms, 1, 1, 1, 1, 1, 1);
+            QCOMPARE(s->Zeichnungen(), vorher); // not inside the tick
+            for (int i = 0; i < 10 && s->Zeichnungen() == vorher; ++i)
+                QCoreApplication::processEvents();
+            QCOMPARE(s->Zeichnungen(), vorher + 1);
+            QCOMPARE(s->ZeitMaximum(), double(ms) / 1000.0);
+            ms += 25;
+        }
     }
 
     void uhrzeitmodus()
@@ -488,6 +514,93 @@ private slots:
         QPixmapCache::clear();
         const qint64 zuwachs = qint64(mallinfo2().uordblks) - qint64(vorher);
         QVERIFY2(zuwachs < 512 * 1024, qPrintable(QString::number(zuwachs)));
+    }
+
+    // Every object a page visit makes goes with the page, the axis of the time mode not shown
+    // included: counted one by one, so even one small axis left behind shows.
+    void besuchLaesstNichtsZurueck_data()
+    {
+        QTest::addColumn<bool>("relativ");
+        QTest::addColumn<bool>("uhrzeitLog");
+        QTest::newRow("seconds") << true << false;
+        QTest::newRow("clock") << false << true;
+        QTest::newRow("seconds, clock log shown") << true << true;
+        QTest::newRow("clock, seconds log shown") << false << false;
+    }
+
+    void besuchLaesstNichtsZurueck()
+    {
+        QFETCH(bool, relativ);
+        QFETCH(bool, uhrzeitLog);
+        form->MonitoringZeitstempelRelativ = relativ;
+        TFrameZAVMonitoring* s = neueSeite(1);
+        auto log = std::make_shared<ZAVLogErgebnis>();
+        log->Ok = true;
+        log->Uhrzeitachse = uhrzeitLog;
+        s->LogAnzeigen(log);
+        s->DiagrammeZeichnen();
+        s->DiagrammeInitialisieren();
+        int lebend = 0;
+        const QList<QObject*> objekte = {s->AchseStromLinks, s->AchseStromRechts, s->AchseStromUnten,
+                                         s->AchseStromUhrzeit, s->AchseGasLinks, s->AchseGasRechts,
+                                         s->AchseGasUnten, s->AchseGasUhrzeit, s->LineSeries1, s->Series1,
+                                         s->Series2, s->Series5, s->Series6, s->ChartStrom->chart(),
+                                         s->ChartGas->chart()};
+        for (QObject* o : objekte) {
+            ++lebend;
+            connect(o, &QObject::destroyed, this, [&lebend] { --lebend; });
+        }
+        delete s;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        form->MonitoringZeitstempelRelativ = true;
+        QCOMPARE(lebend, 0);
+    }
+
+    // The vertical axes label a round step that fits at every window size: no label elided, and
+    // more than one on each axis.
+    void senkrechteBeschriftung_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        for (const QSize& g : {QSize(800, 480), QSize(1079, 480), QSize(1080, 480), QSize(1024, 600), QSize(1280, 600),
+                               QSize(1280, 720), QSize(1280, 800), QSize(1366, 768), QSize(1920, 1080),
+                               QSize(800, 1280)})
+            QTest::newRow(qPrintable(QStringLiteral("%1 x %2").arg(g.width()).arg(g.height()))) << g;
+    }
+
+    void senkrechteBeschriftung()
+    {
+        QFETCH(QSize, groesse);
+        form->ZAVFlussOffset = 2;
+        form->ZAVGasflussDR = 10;
+        for (bool metrisch : {true, false}) {
+            form->Metrisch = metrisch;
+            for (int shunt : {0, 1}) {
+                form->Shunttyp = shunt;
+                TFrameZAVMonitoring* s = neueSeite(1, groesse.width(), groesse.height());
+                // Flow axes 0..14, 0..18, 0..22, 0..26, 0..36, 0..52 and 0..102 l/min.
+                for (int basis : {5, 12, 16, 20, 30, 46, 96}) {
+                    form->ZAVBasisfluss = basis;
+                    s->DurchflussAchseAnpassen();
+                    for (int i = 0; i < 4; ++i)
+                        QCoreApplication::sendPostedEvents();
+                    const QString fall = QStringLiteral("%1, shunt %2, flow 0..%3")
+                                             .arg(metrisch ? "metric" : "imperial")
+                                             .arg(shunt)
+                                             .arg(s->AchseGasLinks->max());
+                    for (QChartView* v :
+                         {static_cast<QChartView*>(s->ChartStrom), static_cast<QChartView*>(s->ChartGas)}) {
+                        v->grab();
+                        QVERIFY2(GekuerzteTexte(v).isEmpty(),
+                                 qPrintable(fall + QStringLiteral(": ") + GekuerzteTexte(v).join(QLatin1Char(' '))));
+                    }
+                    for (QValueAxis* a : {s->AchseStromLinks, s->AchseGasLinks, s->AchseGasRechts})
+                        QVERIFY2(a->tickInterval() < a->max() - a->min(), qPrintable(fall));
+                }
+            }
+        }
+        form->ZAVBasisfluss = 20;
+        form->ZAVFlussOffset = 0;
+        form->ZAVGasflussDR = 0;
     }
 
     void dezimaltrennzeichen()

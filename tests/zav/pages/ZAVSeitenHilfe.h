@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QtTest>
 
@@ -45,6 +46,15 @@ inline void Verbindung(TMainForm* f, int art)
 inline QColor Textfarbe(const QLabel* l)
 {
     return l->palette().color(QPalette::WindowText);
+}
+
+// The page as painted, sampled inside a cell: near its top-left corner, at its centre and near its
+// bottom-right corner.
+inline QList<QColor> Zellfarben(QWidget* seite, const QRect& zelle)
+{
+    const QImage bild = seite->grab().toImage();
+    const QRect innen = zelle.adjusted(4, 4, -4, -4);
+    return {bild.pixelColor(innen.topLeft()), bild.pixelColor(zelle.center()), bild.pixelColor(innen.bottomRight())};
 }
 
 } // namespace ZAVSeitenHilfe

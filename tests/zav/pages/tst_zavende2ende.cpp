@@ -255,6 +255,65 @@ private slots:
         QVERIFY(form->FrameHinweis->LabelHinweis->text().startsWith(Texte("LabelKommunikationsfehler")));
     }
 
+    // A value prompt open on a regulator page when the link is lost is closed with the link: the
+    // notice comes alone, and once it is answered nothing of the prompt is left to confirm.
+    void eingabeEndetMitDerVerbindung_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("kontext");
+        for (const char* t : {"pty", "tcp"}) {
+            QTest::addRow("%s valve frequency", t) << QString(t) << 55 << 180 << 10;
+            QTest::addRow("%s payback hours", t) << QString(t) << 46 << 130 << 7;
+        }
+    }
+
+    void eingabeEndetMitDerVerbindung()
+    {
+        QFETCH(QString, transport);
+        QFETCH(int, seite);
+        QFETCH(int, code);
+        QFETCH(int, kontext);
+        const bool seriell = transport == QLatin1String("pty");
+        form->AlleSeitenFreigeben({});
+        form->VerlaufTiefe = 0;
+        form->AktivesGeraet = 2;
+        form->AktuelleSeite = 34;
+        form->FrameAnzeigen(34);
+        form->ZAVComPort = seriell ? PortNummer : 0;
+        form->ZAVIPAdresse = QStringLiteral("127.0.0.1");
+        form->ZAVVerbinden(seriell ? 1 : 2);
+        QCOMPARE(form->ZAVVerbindungsart, seriell ? 1 : 2);
+        QTRY_COMPARE_WITH_TIMEOUT(home()->LampeAngezeigt(), TFrameZAVHome::Lampe::Gruen, PollFrist);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        form->SeiteWechseln(seite);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
+        QCOMPARE(form->AktuelleSeite, seite);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        form->BefehlAusfuehren(code);
+        QCOMPARE(form->Eingabekontext, kontext);
+        QVERIFY(!form->PanelTexteingabe->isHidden());
+
+        // The poll meets a silent regulator: three resends, then the link is given up.
+        sim->setStumm(true);
+        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVVerbindungsart, 0, 10000);
+        QVERIFY(form->PanelTexteingabe->isHidden());
+        QVERIFY(!form->PanelTexteingabe->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
+        QCOMPARE(form->AktuelleSeite, 34);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->PanelHinweis->isHidden(), 5000);
+        QVERIFY(form->FrameHinweis->LabelHinweis->text().startsWith(Texte("LabelKommunikationsfehler")));
+        QVERIFY(form->PanelTexteingabe->isHidden());
+
+        // Answering the notice leaves the home page, not the prompt.
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        form->BefehlAusfuehren(TFrameHinweis::CodeAbbrechen);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(form->PanelTexteingabe->isHidden());
+        QCOMPARE(form->AktuelleSeite, 34);
+    }
+
     // Level 0 linked: the flow stays readable but takes no tap; settings and monitoring are closed.
     void bedienerLevel()
     {

@@ -129,6 +129,14 @@ private slots:
         // The page picks the flags up with its next timer tick.
         QTRY_COMPARE(Lampen(s), lampen);
         QCOMPARE(s->PanelGegendruck->isVisible(), firmware < 0x010900);
+        // The hidden lamp leaves a grey filler cell as painted, not the black page behind it.
+        const TKachelRaster r = TSeitenFrame::Raster(s->width(), s->height());
+        const QList<QColor> farben = ZAVSeitenHilfe::Zellfarben(
+            s, r.Zelle(ZAVFehlerklassenSpalte(ZAVFehlerGegendruck), ZAVFehlerklassenZeile(ZAVFehlerGegendruck)));
+        if (firmware < 0x010900)
+            QCOMPARE(farben.first(), QColor(Qt::white));
+        else
+            QCOMPARE(farben, QList<QColor>(3, TKachel::FarbeFueller));
     }
 
     void lampenAufbau()

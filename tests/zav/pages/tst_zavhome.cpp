@@ -242,6 +242,47 @@ private slots:
         QCOMPARE(home()->GaugeDurchfluss->Progress(), 0);
     }
 
+    // The gas name stands whole inside its tile on the 800 x 480 panel, whether the page was built
+    // with it or a reply brought it; a short name keeps the full font height.
+    void gasnameGanz_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("perAntwort");
+        QTest::newRow("long, built") << "Kalibriergas" << false;
+        QTest::newRow("long, reply") << "Kalibriergas" << true;
+        QTest::newRow("widest letters") << "WWWWWWWWW" << true;
+        QTest::newRow("short") << "Argon" << false;
+    }
+
+    void gasnameGanz()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, perAntwort);
+        form->ZAVGasname[4] = name;
+        form->ZAVAktiveGasart = perAntwort ? 0 : 4;
+        bauen(1, 1, true);
+        QCOMPARE(form->size(), QSize(800, 480));
+        if (perAntwort)
+            form->ZAVAntwortAuswerten(QStringLiteral("ga 4"));
+        QLabel* l = home()->LabelGasartTyp;
+        QCOMPARE(l->text(), name);
+        const TKachelRaster r = TKachelRaster::Berechnen(home()->width(), home()->height());
+        const int g = r.Schrifthoehe(5.0, 10.0);
+        QCOMPARE(l->geometry(), QRect(9, r.Hoehe / 2 - g / 2, r.Breite - 18, g));
+        const QFontMetrics fm(l->font());
+        QVERIFY2(fm.horizontalAdvance(name) <= l->width(),
+                 qPrintable(QStringLiteral("%1 px in %2 px").arg(fm.horizontalAdvance(name)).arg(l->width())));
+        QVERIFY(fm.height() <= g);
+        if (name == QLatin1String("Argon"))
+            QVERIFY2(fm.height() >= g - 2, qPrintable(QString::number(fm.height())));
+        const QString bilder = qEnvironmentVariable("KTS_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screens");
+        QDir().mkpath(bilder);
+        QVERIFY(form->grab().save(bilder + QStringLiteral("/zav34-gas-") + QString::fromLatin1(QTest::currentDataTag())
+                                                                           .replace(QLatin1Char(' '), QLatin1Char('_'))
+                                                                           .remove(QLatin1Char(','))
+                                  + QStringLiteral(".png")));
+    }
+
     // The tiles send their codes on release of any button.
     void kachelCodes()
     {

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/Texte.h"
 #include "zav/ZavSimulator.h"
+#include "zav/pages/ZAV_Fehler.h"
 #include "zav/pages/ZAV_Relaisbox.h"
 #include "zav/pages/ZAV_RelaisboxFehlerkonfiguration.h"
 
@@ -160,9 +161,21 @@ private slots:
         QCOMPARE(s->Panel11->geometry(), r.Zelle(3, 0));
         QCOMPARE(s->Panel21->geometry(), r.Zelle(1, 1));
         QCOMPARE(s->Panel51->geometry(), r.Zelle(3, 2));
-        // The lower fillers of the first column start at the left edge.
-        QCOMPARE(s->Panel16->geometry(), QRect(0, r.Zeile[1], r.Breite, r.Hoehe));
-        QCOMPARE(s->Panel36->geometry(), QRect(0, r.Zeile[2], r.Breite, r.Hoehe));
+        // The lower fillers of the first column stand in that column, flush with the tile above.
+        QCOMPARE(s->Panel16->geometry(), r.Zelle(0, 1));
+        QCOMPARE(s->Panel36->geometry(), r.Zelle(0, 2));
+        QCOMPARE(s->Panel16->x(), s->PanelFehlerkonfiguration->x());
+        // As painted on the 800 x 480 panel: the spare 2 px left of the first column stay black
+        // in every row, and the fillers begin where the tile above begins.
+        QCOMPARE(form->size(), QSize(800, 480));
+        QCOMPARE(r.Spalte[0], 2);
+        const QImage bild = s->grab().toImage();
+        for (int zeile = 0; zeile < 3; ++zeile) {
+            const int y = r.Zeile[zeile] + r.Hoehe / 2;
+            QCOMPARE(bild.pixelColor(0, y), QColor(Qt::black));
+            QCOMPARE(bild.pixelColor(1, y), QColor(Qt::black));
+            QCOMPARE(bild.pixelColor(2, y), zeile == 0 ? QColor(Qt::white) : TKachel::FarbeFueller);
+        }
         for (QFrame* p : {s->Panel11, s->Panel16, s->Panel21, s->Panel26, s->Panel31, s->Panel36, s->Panel41,
                           s->Panel46, s->Panel51})
             QCOMPARE(p->palette().color(QPalette::Window), TKachel::FarbeFueller);
@@ -227,9 +240,20 @@ private slots:
             QCOMPARE(k->geometry(), r.Zelle(i % 4, i / 4));
         }
         QCOMPARE(s->PanelGegendruck->isVisible(), gegendruck);
+        // Hidden, its cell is a grey filler like every empty cell, not a black hole in the grid.
+        const int spalte = ZAVFehlerklassenSpalte(ZAVFehlerGegendruck);
+        const int zeile = ZAVFehlerklassenZeile(ZAVFehlerGegendruck);
+        const QList<QColor> farben = ZAVSeitenHilfe::Zellfarben(s, r.Zelle(spalte, zeile));
+        if (gegendruck)
+            QCOMPARE(farben.first(), QColor(Qt::white));
+        else
+            QCOMPARE(farben, QList<QColor>(3, TKachel::FarbeFueller));
         // A later layout keeps the choice.
         s->resize(s->width() - 40, s->height());
         QCOMPARE(s->PanelGegendruck->isVisible(), gegendruck);
+        const TKachelRaster r2 = TSeitenFrame::Raster(s->width(), s->height());
+        if (!gegendruck)
+            QCOMPARE(ZAVSeitenHilfe::Zellfarben(s, r2.Zelle(spalte, zeile)), QList<QColor>(3, TKachel::FarbeFueller));
     }
 
     // A tap changes the local mask at once; without a link nothing is sent and the timer shows it.

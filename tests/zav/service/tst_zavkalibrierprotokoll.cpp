@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "app/Hinweis.h"
 #include "app/Main.h"
 #include "app/Texte.h"
@@ -135,6 +137,80 @@ private slots:
         QCOMPARE(m.Seite, QSizeF(792, 1120));
     }
 
+    // Each block's heading in the page picture (an accent bar beside bold text) stands above the
+    // block at its left edge: customer, device and result table, service. Nothing of it stands
+    // beside a block, and no text of the protocol falls on the picture's print.
+    void ueberschriften()
+    {
+        const ZAVProtokollModell m = ZAVKalibrierprotokollBilden(Beispiel());
+        const ZAVProtokollElement* bildElement = m.Element(QStringLiteral("PRJpegImage2"));
+        QVERIFY(bildElement);
+        const QImage bild = QImage(bildElement->Text).convertToFormat(QImage::Format_RGB32);
+        const QPointF ursprung = bildElement->Rechteck.topLeft();
+        auto akzent = [&](int x, int y) {
+            const QColor c = bild.pixelColor(x, y);
+            return c.red() > 150 && c.green() < 80 && c.blue() > 50;
+        };
+        // Vertical accent bars below the title band, as page rectangles.
+        QList<QRectF> balken;
+        for (int y = 200; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                if (!akzent(x, y) || (y > 0 && akzent(x, y - 1)))
+                    continue;
+                int unten = y;
+                while (unten + 1 < bild.height() && akzent(x, unten + 1))
+                    ++unten;
+                if (unten - y < 12)
+                    continue; // a stray pixel of the compression, not a bar
+                const QRectF r(ursprung + QPointF(x, y), QSizeF(1, unten - y + 1));
+                if (std::none_of(balken.begin(), balken.end(), [&](const QRectF& b) {
+                        return qAbs(b.top() - r.top()) < 3 && qAbs(b.left() - r.left()) < 6;
+                    }))
+                    balken.append(r);
+            }
+        QCOMPARE(balken.size(), 3);
+        const struct
+        {
+            const char* ersterRahmen;
+        } bloecke[3] = {{"PRRahmenKunde1"}, {"PRRahmen_PRLabelZAVVariante"}, {"PRRahmenService1"}};
+        double vorherUnten = 0;
+        for (int i = 0; i < 3; ++i) {
+            const ZAVProtokollElement* rahmen = m.Element(QLatin1String(bloecke[i].ersterRahmen));
+            QVERIFY2(rahmen, bloecke[i].ersterRahmen);
+            const QRectF& b = balken.at(i);
+            QVERIFY2(b.bottom() <= rahmen->Rechteck.top() && b.bottom() >= rahmen->Rechteck.top() - 30,
+                     qPrintable(QStringLiteral("%1: bar %2..%3, block at %4")
+                                    .arg(QLatin1String(bloecke[i].ersterRahmen))
+                                    .arg(b.top())
+                                    .arg(b.bottom())
+                                    .arg(rahmen->Rechteck.top())));
+            QVERIFY2(qAbs(b.left() - rahmen->Rechteck.left()) <= 10,
+                     qPrintable(QStringLiteral("%1: bar at x %2, block at x %3")
+                                    .arg(QLatin1String(bloecke[i].ersterRahmen))
+                                    .arg(b.left())
+                                    .arg(rahmen->Rechteck.left())));
+            // The heading comes after everything of the block before it.
+            QVERIFY(b.top() >= vorherUnten);
+            vorherUnten = rahmen->Rechteck.top();
+        }
+        for (const ZAVProtokollElement& e : m.Elemente) {
+            if (e.art != ZAVProtokollElement::Art::Text && e.art != ZAVProtokollElement::Art::Fliesstext
+                && e.art != ZAVProtokollElement::Art::Rahmen)
+                continue;
+            // Frames by their inside: a heading may sit right on the line of the block before it.
+            const QRectF r = e.art == ZAVProtokollElement::Art::Rahmen ? e.Rechteck.adjusted(3, 3, -3, -3) : e.Rechteck;
+            const QRect imBild = r.translated(-ursprung).toAlignedRect() & bild.rect();
+            QVERIFY2(!imBild.isEmpty(), qPrintable(e.Name));
+            for (int y = imBild.top(); y <= imBild.bottom(); ++y)
+                for (int x = imBild.left(); x <= imBild.right(); ++x)
+                    QVERIFY2(qGray(bild.pixel(x, y)) >= 245,
+                             qPrintable(QStringLiteral("%1 over the picture's print at %2, %3")
+                                            .arg(e.Name)
+                                            .arg(x + ursprung.x())
+                                            .arg(y + ursprung.y())));
+        }
+    }
+
     void elemente_data()
     {
         QTest::addColumn<QString>("name");
@@ -151,9 +227,9 @@ private slots:
         QTest::newRow("file") << "PRLabelPDFDokument" << "Recalibration_ZAV_2_Net_34567_20240131_142530.pdf"
                               << QRectF(270, 845, 450, 18);
         QTest::newRow("operator") << "PRLabelMitarbeiter" << "M. Berger" << QRectF(270, 875, 180, 18);
-        QTest::newRow("service") << "PRLabelServiceName" << "Kelmor Service Ost" << QRectF(110, 964, 360, 18);
+        QTest::newRow("service") << "PRLabelServiceName" << "Kelmor Service Ost" << QRectF(110, 992, 360, 18);
         QTest::newRow("recommendation") << "PRLabel5" << "Recalibration recommended every 12 months."
-                                        << QRectF(110, 1053, 400, 18);
+                                        << QRectF(110, 1081, 400, 18);
     }
 
     void elemente()

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Names that end up in a file name inside a folder the user chose (a log name typed or pasted,
+// a device's serial number, a time stamp): no such name may reach another folder. Knows no widgets.
+
+// The nine characters a Windows file name must not contain; the text prompts drop them as typed.
+extern const QString DateinameSonderzeichen;
+
+// True when the text can stand in a file name as it is: none of the nine characters (so no path
+// separator), no "..", no control character. An empty text passes; what it stands for is the
+// caller's business.
+bool DateinameSicher(const QString& name);
+
+// ordner + name + endung, the name checked as above; a name that fails, or none, gives an empty
+// path, which no file operation accepts.
+QString DateiImOrdner(const QString& ordner, const QString& name, const QString& endung = QString());
