@@ -29,8 +29,10 @@ qt_add_lrelease(ktscore
     OPTIONS -nounfinished -silent)
 
 if(TARGET Qt6::lupdate)
+    # The texts of the lower libraries are read with the rest.
     qt_add_lupdate(ktscore
         TS_FILES ${KTS_TS_FILES}
+        SOURCES ${KTS_SOURCES} ${KTS_LINK_SOURCES} ${KTS_BASIS_SOURCES}
         OPTIONS -source-language de -no-obsolete -locations none)
 endif()
 

@@ -12,6 +12,7 @@
 #include "app/IniDatei.h"
 #include "app/SeiteSprache.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/link/Zav_funktionen.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 
@@ -110,7 +111,7 @@ void TMainForm::AntwortFrage(int code)
     case 1:
         if (ja) {
             ZAVSendenGesperrt = false;
-            ZAVWarteAufAntwort = false;
+            ZAVAnfragen->verwerfen();
             verbergen();
             close();
         } else if (nein) {

@@ -18,6 +18,9 @@
 #include "app/Splash.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "dwu/DWUAnbindung.h"
+#include "link/GemeinsamerPort.h"
+#include "zav/link/ZAVAnbindung.h"
 
 TMainForm* MainForm = nullptr;
 int TMainForm::SplashDauerMs = 500;
@@ -46,6 +49,15 @@ const QColor TMainForm::Akzentfarbe = Plattformfarbe(6684876);
 
 TMainForm::TMainForm(QWidget* parent)
     : QWidget(parent)
+    , ComPort(new GemeinsamerPort(this))
+    , ZAVReglerAnbindung(new ZAVAnbindung(ComPort, this))
+    , ZAVAnfragen(ZAVReglerAnbindung->anfragen())
+    , ClientSocketZAV(ZAVReglerAnbindung->socket())
+    , TimerZAVDatenabfrage(ZAVReglerAnbindung->abfrageTimer())
+    , TimerZAVWartenNachAusschalten(ZAVReglerAnbindung->sperrTimer())
+    , DWUStationsAnbindung(new DWUAnbindung(ComPort, this))
+    , DWUAnfragen(DWUStationsAnbindung->anfragen())
+    , TimerDWUDatenabfrage(DWUStationsAnbindung->abfrageTimer())
 {
     MainForm = this;
     setWindowTitle(QStringLiteral("Kelmor Tuvask Service Software"));

@@ -13,17 +13,20 @@
 #include "dwu/DWUDaten.h"
 #include "qyn/QYNDaten.h"
 #include "zav/link/ZAVDaten.h"
-#include "zav/link/ZAVVerbindung.h"
 
 class QLabel;
 class QFrame;
 class QSvgWidget;
+class QTcpSocket;
 class TFrameNavigation;
 class TFrameHinweis;
 class TFrameTexteingabe;
 class TFormSplash;
 class GemeinsamerPort;
 class Anfragesteuerung;
+class DWUAnbindung;
+class ZAVAnbindung;
+struct ZAVSeitenaufruf;
 
 // The one main window. It owns all program state as plain records (settings, device values) and
 // the panels that host the pages; every tile reports a command code to BefehlAusfuehren.
@@ -249,8 +252,8 @@ public:
     TFrameHinweis* FrameHinweis = nullptr;
     TFrameTexteingabe* FrameTexteingabe = nullptr;
 
-    // ---- ZAV link (src/zav/link); the request engine and the serial port are in src/link ----
-    // Creates the link's components and connects their events; runs once (later calls do nothing).
+    // ---- ZAV link (src/zav/link); the link object is ZAVAnbindung, the serial port is in src/link ----
+    // Connects the regulator's link object to the pages and panels; runs once (later calls do nothing).
     void ZAVKomponentenErstellen();
     // Sends one request (without CR) and returns when its reply was parsed, it was given up or
     // dropped, or at once when no reply is awaited. ohneWarten: a copy written without opening or
@@ -260,23 +263,19 @@ public:
     void ZAVAntwortAuswerten(const QString& zeile);
     void DataPacketZAVStringPacket(const QByteArray& zeile); // one line (serial or TCP), line end removed
     void TimerZAVWartenNachAusschaltenTimer();
-    // The poll (ZAVPolling.cpp): login, control mode and the queries of the page shown.
+    // The poll (src/zav/pages/ZAVPolling.cpp): login, control mode and the queries of the page shown.
     void TimerZAVDatenabfrageTimer();
     int MonitoringAbfrageIndex = 0; // slow channel of the next serial monitoring tick, 0..2; never reset
 
-    GemeinsamerPort* ComPort = nullptr;        // the one serial port, shared with the cleaning station
-    Anfragesteuerung* ZAVAnfragen = nullptr;   // the regulator's request engine on ComPort or the socket
-    QTcpSocket* ClientSocketZAV = nullptr;
-    QTimer TimerZAVDatenabfrage;          // polling; TimerZAVDatenabfrageTimer in ZAVPolling.cpp
-    QTimer TimerZAVWartenNachAusschalten; // 4000 ms: end of the send block after "on 0"
-    ZAVZeilenpuffer DataPacketZAV;        // line framing of the link (serial or TCP: a read is not a line)
-    static constexpr quint16 ZAVTcpPortStandard = 2222; // KTS_ZAV_TCP_PORT overrides it
-    static int ZAVTcpVerbindungsTimeoutMs;              // bound of the TCP connect
+    GemeinsamerPort* ComPort;                  // the one serial port, shared with the cleaning station
+    ZAVAnbindung* ZAVReglerAnbindung;          // the regulator's link on ComPort or a TCP socket
+    Anfragesteuerung* ZAVAnfragen;             // its request engine
+    QTcpSocket* ClientSocketZAV;               // its socket
+    QTimer& TimerZAVDatenabfrage;              // its poll; TimerZAVDatenabfrageTimer in ZAVPolling.cpp
+    QTimer& TimerZAVWartenNachAusschalten;     // its 4000 ms send block after "on 0"
 
     bool ZAVKomponentenBereit = false;
     bool ZAVOhneAbmeldung = false;        // the next disconnect skips the log-out (link failing)
-    bool ZAVTrennungLaeuft = false;       // the disconnect waits for the open request
-    quint32 ZAVVerbindungsNummer = 0;     // counts connects and disconnects; ends waits of an old link
     void ZAVTrennen();
     void ZAVVerbindenSeriell();
     void ZAVVerbindenTCP();
@@ -286,8 +285,8 @@ public:
     void ZAVHinweisNachSeitenwechsel(const QString& text);
     void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& aufruf);
 
-    // ---- DWU link (src/dwu); the request engine and the serial port are in src/link ----
-    // Creates the station's request engine and connects its events; runs once (later calls do nothing).
+    // ---- DWU link (src/dwu); the link object is DWUAnbindung, the serial port is in src/link ----
+    // Connects the station's link object to the pages and panels; runs once (later calls do nothing).
     void DWUKomponentenErstellen();
     // Builds one request frame and writes it. A frame that opens a transaction (DWUAntwortErwartet)
     // returns after the reply was evaluated or the request given up; true when the station
@@ -300,11 +299,16 @@ public:
     // One reply frame with a correct checksum: ends the transaction, stores, refreshes the pages.
     void DWUAntwortAuswerten(const QByteArray& rahmen);
     void TimerDWUDatenabfrageTimer(); // the poll of the page shown
-    Anfragesteuerung* DWUAnfragen = nullptr; // the station's request engine on ComPort
-    QTimer TimerDWUDatenabfrage;      // 200 ms until a station page sets its own interval
+    DWUAnbindung* DWUStationsAnbindung;      // the station's link on ComPort
+    Anfragesteuerung* DWUAnfragen;           // its request engine
+    QTimer& TimerDWUDatenabfrage;            // its poll: 200 ms until a station page sets its own interval
     bool DWUKomponentenBereit = false;
     void DWUPortAbgegeben();          // the regulator took the port: the station's link ends quietly
     void DWUVerbindungVerloren(const char* grundLabel);
+
+signals:
+    // End of every ZAVVerbinden: the pages that show the link refresh (getrennt: it was a disconnect).
+    void ZAVVerbindungGeaendert(bool getrennt);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -10,12 +10,8 @@ struct DWUVerbindungsdaten
 {
     int DWUVerbindung = 0;                 // 0 not connected, 1 connected; written only by DWUVerbinden
     bool DWUAntwortErwartet = false;       // set by a request builder: the next frame opens a transaction
-    bool DWUAntwortAusstehend = false;     // a transaction is open
     quint8 DWULetzteAnfrage[DWUProtokoll::MaxNutzdaten] = {}; // payload of the open transaction
     quint8 DWULetzteAnfrageLaenge = 0;
-    int DWUWiederholungen = 0;             // time-out expiries of the open transaction
-    int DWUOhneAntwort = 0;                // frames written since the last valid reply
-    DWUEmpfaenger DWUEmpfang;              // receive assembler (buffer, index, end)
 };
 
 // Values the station's replies fill (and the prompts of the timing and cycle settings write).
@@ -50,5 +46,4 @@ struct DWUGeraetewerte
 struct DWUDaten : DWUVerbindungsdaten, DWUGeraetewerte
 {
     bool DWUAbfragePause = false;          // the station's poll skips while set
-    quint32 DWUVerbindungsNummer = 0;      // counts connects and disconnects; ends waits of an old link
 };

@@ -2,14 +2,13 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QSerialPort>
 
 #include "app/Navigation.h"
 #include "app/Texte.h"
+#include "dwu/DWUAnbindung.h"
 #include "dwu/DWU_Home.h"
 #include "dwu/Dwu_funktionen.h"
 #include "link/Anfragesteuerung.h"
-#include "link/GemeinsamerPort.h"
 #include "link/SeriellePorts.h"
 
 namespace {
@@ -46,27 +45,16 @@ void TMainForm::DWUKomponentenErstellen()
         return;
     DWUKomponentenBereit = true;
 
-    // The port is the regulator's component too; it creates it.
+    // The port is the regulator's component too; it connects it first.
     ZAVKomponentenErstellen();
-    connect(ComPort, &GemeinsamerPort::abgegeben, this, [this](GemeinsamerPort::Halter vorher) {
-        if (vorher == GemeinsamerPort::Halter::Station && DWUVerbindung != 0)
-            DWUPortAbgegeben();
-    });
+    connect(DWUStationsAnbindung, &DWUAnbindung::portAbgegeben, this, [this] { DWUPortAbgegeben(); });
 
-    DWUAnfragen = new Anfragesteuerung(this);
-    DWUAnfragen->felderBinden({&DWUAntwortAusstehend, &DWUWiederholungen, &DWUOhneAntwort, &DWUVerbindungsNummer});
-    DWUAnfragen->setRahmung([this](const QByteArray& daten) { return DWURahmenEmpfangen(daten); },
-                            [this] { DWUEmpfang.Zuruecksetzen(); });
-    // A stale half frame from before the request would swallow the start of its reply.
-    DWUAnfragen->setLeerenVorJederAnfrage(true);
-    connect(DWUAnfragen, &Anfragesteuerung::antwort, this, [this](const QByteArray& rahmen) { DWUAntwortAuswerten(rahmen); });
-    connect(DWUAnfragen, &Anfragesteuerung::verbindungVerloren, this, [this](Anfragesteuerung::Verlust grund) {
+    connect(DWUStationsAnbindung, &DWUAnbindung::antwort, this, [this](const QByteArray& rahmen) { DWUAntwortAuswerten(rahmen); });
+    connect(DWUStationsAnbindung, &DWUAnbindung::verbindungVerloren, this, [this](Anfragesteuerung::Verlust grund) {
         DWUVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineAntwort ? "LabelKeineAntwort"
                                                                                 : "LabelKeineVerbindung");
     });
-
-    TimerDWUDatenabfrage.setInterval(200);
-    connect(&TimerDWUDatenabfrage, &QTimer::timeout, this, [this] { TimerDWUDatenabfrageTimer(); });
+    connect(DWUStationsAnbindung, &DWUAnbindung::abfrageFaellig, this, [this] { TimerDWUDatenabfrageTimer(); });
 }
 
 void TMainForm::DWUVerbinden(int modus)
@@ -86,30 +74,22 @@ void TMainForm::DWUVerbinden(int modus)
             // One family at a time on the port: a regulator on it is logged out and let go first.
             if (ZAVVerbindungsart == 1)
                 ZAVVerbinden(0);
-            // A reconnect ends what the old link left open.
-            DWUAnfragen->verbindungEndet();
             DWUAntwortErwartet = false;
             QString grund;
-            if (!ComPort->oeffnen(GemeinsamerPort::Halter::Station, DWUComPort, 38400, &grund)) {
+            if (!DWUStationsAnbindung->verbinden(DWUComPort, &grund)) {
                 DWUVerbindung = 0;
                 Hinweisfrage = 0;
                 HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + grund, false, true, false, false);
                 StatusZeigen(Texte("LabelNichtVerbunden"), QString());
             } else {
-                DWUAnfragen->verbindungBeginnt(ComPort->port());
                 DWUVerbindung = 1;
                 DWUVerbindungsstatusZeigen();
-                TimerDWUDatenabfrage.start();
             }
         }
     } else if (modus == 0) {
-        TimerDWUDatenabfrage.stop();
         StatusZeigen(Texte("LabelNichtVerbunden"), QString());
-        // Only the station's own port is closed: a regulator holding it is not cut off.
-        ComPort->schliessen(GemeinsamerPort::Halter::Station);
+        DWUStationsAnbindung->trennen();
         DWUVerbindung = 0;
-        // Nothing can answer an open request any more: its wait ends with the link.
-        DWUAnfragen->verbindungEndet();
         DWUAntwortErwartet = false;
         if (FrameDWUHome)
             FrameDWUHome->DWULedSetzen(0);
@@ -122,10 +102,8 @@ void TMainForm::DWUVerbinden(int modus)
 
 void TMainForm::DWUPortAbgegeben()
 {
-    // The regulator's connect took the port; its status text stays.
-    TimerDWUDatenabfrage.stop();
+    // The link object has ended the link; its status text stays.
     DWUVerbindung = 0;
-    DWUAnfragen->verbindungEndet();
     DWUAntwortErwartet = false;
 }
 
@@ -171,18 +149,15 @@ bool TMainForm::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederh
 
 QList<QByteArray> TMainForm::DWURahmenEmpfangen(const QByteArray& daten)
 {
-    QList<QByteArray> fertig;
-    for (char c : daten)
-        DWUEmpfang.ByteEmpfangen(quint8(c), &fertig);
-    return fertig;
+    return DWUStationsAnbindung->rahmenEmpfangen(daten);
 }
 
 void TMainForm::DataPacketDWUStringPacket(const QByteArray& daten)
 {
-    const quint32 verbindung = DWUVerbindungsNummer;
+    const quint32 verbindung = DWUAnfragen->verbindungsNummer();
     for (const QByteArray& rahmen : DWURahmenEmpfangen(daten)) {
         // A page refresh may have ended the link; the rest belongs to nobody.
-        if (DWUVerbindungsNummer != verbindung)
+        if (DWUAnfragen->verbindungsNummer() != verbindung)
             return;
         DWUAntwortAuswerten(rahmen);
     }
@@ -202,13 +177,13 @@ void TMainForm::TimerDWUDatenabfrageTimer()
     TimerDWUDatenabfrage.stop();
     if (DWUVerbindung == 0 || ComPortBeimFlashtool)
         return;
-    if (DWUAntwortAusstehend || DWUAbfragePause) {
+    if (DWUAnfragen->offen() || DWUAbfragePause) {
         TimerDWUDatenabfrage.start();
         return;
     }
 
-    const quint32 verbindung = DWUVerbindungsNummer;
-    auto weiter = [&] { return DWUVerbindung != 0 && DWUVerbindungsNummer == verbindung; };
+    const quint32 verbindung = DWUAnfragen->verbindungsNummer();
+    auto weiter = [&] { return DWUVerbindung != 0 && DWUAnfragen->verbindungsNummer() == verbindung; };
     switch (AktuelleSeite) {
     case 62:
         TimerDWUDatenabfrage.setInterval(300);

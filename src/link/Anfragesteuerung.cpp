@@ -6,7 +6,6 @@
 Anfragesteuerung::Anfragesteuerung(QObject* parent)
     : QObject(parent)
 {
-    felderBinden({});
     // Precise: a coarse timer may end the 500 ms up to 5 % early.
     m_zeitlimit.setTimerType(Qt::PreciseTimer);
     m_zeitlimit.setInterval(500);
@@ -18,14 +17,6 @@ Anfragesteuerung::~Anfragesteuerung()
     // Waits of an engine going away must end; nothing else may run on it.
     m_zeitlimit.stop();
     disconnect(m_leseVerbindung);
-}
-
-void Anfragesteuerung::felderBinden(const Felder& felder)
-{
-    m_f.offen = felder.offen ? felder.offen : &m_eigene.offen;
-    m_f.wiederholungen = felder.wiederholungen ? felder.wiederholungen : &m_eigene.wiederholungen;
-    m_f.unbeantwortet = felder.unbeantwortet ? felder.unbeantwortet : &m_eigene.unbeantwortet;
-    m_f.verbindungsNummer = felder.verbindungsNummer ? felder.verbindungsNummer : &m_eigene.verbindungsNummer;
 }
 
 void Anfragesteuerung::setRahmung(std::function<QList<QByteArray>(const QByteArray&)> hinzufuegen,

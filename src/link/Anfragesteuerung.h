@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -8,8 +9,6 @@
 #include <QTimer>
 
 #include <functional>
-
-class QIODevice;
 
 // The request engine of a device link, the same for the regulator and the cleaning station:
 //   - one request on the wire at a time: a second sender waits (nested event loop) until the open
@@ -37,20 +36,8 @@ public:
     enum class Verlust { KeineAntwort, KeineVerbindung };
     Q_ENUM(Verlust)
 
-    // Where the engine keeps its state. The main form binds its record fields here so that pages
-    // and answer handlers see the same values; unbound, the engine uses fields of its own.
-    struct Felder
-    {
-        bool* offen = nullptr;              // a request is open
-        int* wiederholungen = nullptr;      // time-out expiries of the open request
-        int* unbeantwortet = nullptr;       // writes since the last sign of life
-        quint32* verbindungsNummer = nullptr;
-    };
-
     explicit Anfragesteuerung(QObject* parent = nullptr);
     ~Anfragesteuerung() override;
-
-    void felderBinden(const Felder& felder);
 
     void setZeitlimitMs(int ms) { m_zeitlimit.setInterval(ms); }
     int zeitlimitMs() const { return m_zeitlimit.interval(); }
@@ -77,7 +64,8 @@ public:
     // Writes a copy of the open request (or any line) without opening or waiting: the send limit
     // and the block apply, the open request stays as it is.
     void nachsenden(const QByteArray& daten);
-    // Waits for the open request of the current link (no-op when none is open).
+    // Waits for the open request of the current link (no-op when none is open). A running
+    // time-out runs on as it is, so the resends keep their schedule.
     void warten();
     // The family's evaluation found the reply of the open request.
     void beantwortet();
@@ -89,7 +77,7 @@ public:
     bool offen() const { return *m_f.offen; }
     int wiederholungen() const { return *m_f.wiederholungen; }
     int unbeantwortet() const { return *m_f.unbeantwortet; }
-    QTimer& zeitlimit() { return m_zeitlimit; }
+    const QTimer& zeitlimit() const { return m_zeitlimit; }
 
 signals:
     // One framed reply (the framing's unit: a line, a frame).
@@ -111,7 +99,14 @@ private:
         int unbeantwortet = 0;
         quint32 verbindungsNummer = 0;
     } m_eigene;
-    Felder m_f;
+    // Always the fields above; the function bodies reach them through these.
+    struct Felder
+    {
+        bool* offen;
+        int* wiederholungen;
+        int* unbeantwortet;
+        quint32* verbindungsNummer;
+    } m_f{&m_eigene.offen, &m_eigene.wiederholungen, &m_eigene.unbeantwortet, &m_eigene.verbindungsNummer};
 
     QPointer<QIODevice> m_geraet;
     QMetaObject::Connection m_leseVerbindung;

@@ -3,6 +3,7 @@
 
 #include "DWUEmpfangFuzz.h"
 #include "DWUTestStation.h"
+#include "dwu/DWUAnbindung.h"
 
 // Random and hostile byte streams against the station's receive side: the assembler and decoder
 // on their own over a fixed corpus, and the main form's packet handler with the link up.
@@ -122,9 +123,9 @@ private slots:
         for (int i = 0; i < 300; ++i)
             form->DataPacketDWUStringPacket(eingabe(z));
         QCOMPARE(form->DWUVerbindung, 1);
-        QVERIFY(form->DWUEmpfang.DWUEmpfangsIndex < DWUProtokoll::EmpfangspufferGroesse);
+        QVERIFY(form->DWUStationsAnbindung->empfang().DWUEmpfangsIndex < DWUProtokoll::EmpfangspufferGroesse);
         // The link still works afterwards.
-        form->DWUEmpfang.Zuruecksetzen();
+        form->DWUStationsAnbindung->empfang().Zuruecksetzen();
         station.sim.zustand().zyklenGut = 9;
         form->DWUAntwortErwartet = true;
         QVERIFY(form->DWUTextSenden("CNT", false));

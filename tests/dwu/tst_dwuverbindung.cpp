@@ -127,9 +127,9 @@ private slots:
         QVERIFY(Verbinden(f(), *station));
         QVERIFY(funktionen[nummer]());
         QCOMPARE(station->anfragen, QStringList{draht});
-        QVERIFY(!f()->DWUAntwortAusstehend);
+        QVERIFY(!f()->DWUAnfragen->offen());
         QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
-        QCOMPARE(f()->DWUOhneAntwort, 0);
+        QCOMPARE(f()->DWUAnfragen->unbeantwortet(), 0);
     }
 
     void leseanfragenSpeichern()
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(!DWUZaehlerLesen());
         QVERIFY(!f()->DWUFraeszeitSchreiben(500));
         QVERIFY(!gewartet);
-        QVERIFY(!f()->DWUAntwortAusstehend);
+        QVERIFY(!f()->DWUAnfragen->offen());
         QVERIFY(!f()->DWUAntwortErwartet);
         QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         QTest::qWait(100);
@@ -211,7 +211,7 @@ private slots:
         QVERIFY2(dauer >= 1999 && dauer <= 20000, qPrintable(QString::number(dauer)));
         QCOMPARE(f()->DWUVerbindung, 0);
         QVERIFY(!f()->ComPort->port()->isOpen());
-        QVERIFY(!f()->DWUAntwortAusstehend);
+        QVERIFY(!f()->DWUAnfragen->offen());
         QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         QCOMPARE(Status(f()), Texte("LabelNichtVerbunden"));
         // Home of the family, then the notice on top of it.
@@ -233,13 +233,13 @@ private slots:
         QVERIFY(DWUZaehlerLesen());
         QCOMPARE(station->anfragen, QStringList(3, "CNT"));
         QCOMPARE(f()->DWUVerbindung, 1);
-        QCOMPARE(f()->DWUOhneAntwort, 0);
+        QCOMPARE(f()->DWUAnfragen->unbeantwortet(), 0);
         QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         station->sim.setAntwortNachWiederholungen(0);
         station->leeren();
         QVERIFY(DWUSchrittLesen());
-        QCOMPARE(f()->DWUWiederholungen, 0);
-        QCOMPARE(f()->DWUOhneAntwort, 0);
+        QCOMPARE(f()->DWUAnfragen->wiederholungen(), 0);
+        QCOMPARE(f()->DWUAnfragen->unbeantwortet(), 0);
         QCOMPARE(station->anfragen, QStringList{"STAMA"});
     }
 
@@ -258,16 +258,22 @@ private slots:
 
     void zwanzigRahmenOhneAntwort()
     {
+        station->sim.setStumm(true);
         QVERIFY(Verbinden(f(), *station));
-        f()->DWUOhneAntwort = 20;
+        // Twenty copies nobody answers, written without waiting.
+        for (int i = 0; i < 20; ++i)
+            f()->DWUTextSenden(QStringLiteral("VER"), true);
+        QCOMPARE(f()->DWUAnfragen->unbeantwortet(), 20);
         QVERIFY(!DWUZaehlerLesen());
         QCOMPARE(f()->DWUVerbindung, 0);
         QCOMPARE(f()->AktuelleSeite, 62);
         QTRY_VERIFY(!f()->TimerMenu.isActive());
         QTRY_VERIFY(HinweisSichtbar(f()));
         QCOMPARE(HinweisText(f()), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineVerbindung"));
+        // The request over the limit was never written.
+        QTRY_COMPARE(station->anfragen.size(), 20);
         QTest::qWait(100);
-        QVERIFY(station->anfragen.isEmpty());
+        QCOMPARE(station->anfragen, QStringList(20, QStringLiteral("VER")));
     }
 
     void trennenBeendetWartendeAnfrage()
@@ -282,8 +288,8 @@ private slots:
         QVERIFY(!DWUZaehlerLesen());
         // The disconnect ended the wait: no expiry, no resend.
         QCOMPARE(ablaeufe, 0);
-        QCOMPARE(f()->DWUWiederholungen, 0);
-        QVERIFY(!f()->DWUAntwortAusstehend);
+        QCOMPARE(f()->DWUAnfragen->wiederholungen(), 0);
+        QVERIFY(!f()->DWUAnfragen->offen());
         QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         QTest::qWait(700);
         QCOMPARE(station->anfragen, QStringList{"CNT"});

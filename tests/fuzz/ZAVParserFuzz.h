@@ -15,14 +15,12 @@
 
 inline QString ZAVParserFuzzPruefen(const ZAVDaten& d, const ZAVAntwortErgebnis& r)
 {
-    if (d.ZAVUnbeantwortet != 0)
-        return QStringLiteral("a line did not reset the unanswered count");
     if (d.ZAVAktiveGasart < -1 || d.ZAVAktiveGasart >= ZAVGasartenAnzahl)
         return QStringLiteral("active gas out of range: %1").arg(d.ZAVAktiveGasart);
     if (d.ZAVIstflussIndex < 0 || d.ZAVIstflussIndex > ZAVIstflussRingGroesse)
         return QStringLiteral("fine-flow index out of range: %1").arg(d.ZAVIstflussIndex);
-    if (r.quittiert == d.ZAVWarteAufAntwort)
-        return QStringLiteral("acknowledgement and open request disagree");
+    if (r.quittiert && !d.ZAVAntwortErhalten)
+        return QStringLiteral("an acknowledgement the record does not show");
     for (const ZAVSeitenaufruf& a : r.aufrufe) {
         if (a.art == ZAVSeitenaufrufArt::GasartWerteAnzeigen && (a.ganzzahl < 0 || a.ganzzahl >= ZAVGasartenAnzahl))
             return QStringLiteral("gas-values refresh for slot %1").arg(a.ganzzahl);
@@ -53,7 +51,6 @@ inline QString ZAVParserFuzzEingabe(const uint8_t* daten, size_t groesse)
             if (zeile.isEmpty() || zeile.size() > puffer.maxZeilenlaenge() || zeile.contains('\r')
                 || zeile.contains('\n'))
                 return QStringLiteral("framing handed on a bad line");
-            d.ZAVWarteAufAntwort = true;
             const QString fehler = ZAVParserFuzzPruefen(d, ZAVAntwortAuswerten(d, e, QString::fromLatin1(zeile)));
             if (!fehler.isEmpty())
                 return fehler;
@@ -62,6 +59,5 @@ inline QString ZAVParserFuzzEingabe(const uint8_t* daten, size_t groesse)
             return QStringLiteral("framing buffer over its cap");
     }
     // The whole input as one line as well: the parser itself must cope with any length.
-    d.ZAVWarteAufAntwort = true;
     return ZAVParserFuzzPruefen(d, ZAVAntwortAuswerten(d, e, QString::fromLatin1(rest)));
 }

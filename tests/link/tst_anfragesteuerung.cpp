@@ -145,11 +145,11 @@ private slots:
         FakeGeraet g;
         p.a.setZeitlimitMs(5);
         p.a.verbindungBeginnt(&g);
-        int unbeantwortet = unbeantwortetVorher;
-        bool offen = false;
-        int wdh = 0;
-        quint32 nummer = 0;
-        p.a.felderBinden({&offen, &wdh, &unbeantwortet, &nummer});
+        // Writes nobody answers bring the count to where the case starts.
+        for (int i = 0; i < unbeantwortetVorher; ++i)
+            p.a.nachsenden("vorher\r");
+        QCOMPARE(p.a.unbeantwortet(), unbeantwortetVorher);
+        g.geschrieben.clear();
         g.beimSchreiben = [&](int n) {
             if (n == antwortBei)
                 g.liefern("ok\n");
@@ -160,13 +160,13 @@ private slots:
         QCOMPARE(p.a.senden("fmax\r", erwartet), ergebnis);
 
         QCOMPARE(g.geschrieben, QList<QByteArray>(schreibzahl, "fmax\r"));
-        QCOMPARE(wdh, wiederholungen);
+        QCOMPARE(p.a.wiederholungen(), wiederholungen);
         QList<int> gesehen;
         for (Verlust v : p.verluste)
             gesehen.append(int(v));
         QCOMPARE(gesehen, verluste);
-        QCOMPARE(unbeantwortet, unbeantwortetNachher);
-        QVERIFY(!offen);
+        QCOMPARE(p.a.unbeantwortet(), unbeantwortetNachher);
+        QVERIFY(!p.a.offen());
         QVERIFY(!p.a.zeitlimit().isActive());
         // Nothing is sent later either.
         QTest::qWait(30);
@@ -175,17 +175,23 @@ private slots:
 
     void ohneVerbindungVerworfen()
     {
+        // A link that ended during the second resend leaves its resend count behind.
         Pruefling p;
-        bool offen = true;
-        int wdh = 2;
-        int unbeantwortet = 0;
-        quint32 nummer = 0;
-        p.a.felderBinden({&offen, &wdh, &unbeantwortet, &nummer});
+        FakeGeraet g;
+        p.a.setZeitlimitMs(5);
+        p.a.verbindungBeginnt(&g);
+        g.beimSchreiben = [&](int n) {
+            if (n == 3)
+                p.a.verbindungEndet();
+        };
+        QCOMPARE(p.a.senden("fmax\r", true), Ergebnis::Abgebrochen);
+        QCOMPARE(p.a.wiederholungen(), 2);
+
         QCOMPARE(p.a.senden("x", true), Ergebnis::Verworfen);
-        QVERIFY(!offen);
-        QCOMPARE(wdh, 0);
-        QCOMPARE(unbeantwortet, 0);
+        QVERIFY(!p.a.offen());
+        QCOMPARE(p.a.wiederholungen(), 0);
         QVERIFY(!p.a.zeitlimit().isActive());
+        QCOMPARE(g.geschrieben.size(), 3);
     }
 
     // Events during the wait. The time-out is far away, so they always come first.

@@ -127,7 +127,6 @@ private:
     void Quittieren()
     {
         r.quittiert = true;
-        d.ZAVWarteAufAntwort = false;
         d.ZAVAntwortErhalten = true;
     }
 
@@ -159,9 +158,6 @@ private:
 
 void Auswertung::Zeile(const QString& zeile)
 {
-    // Any line at all shows that the regulator is alive.
-    d.ZAVUnbeantwortet = 0;
-
     for (int code = 1; code <= 3; ++code) {
         if (zeile.contains(QStringLiteral(" err %1").arg(code))) {
             Fehlerantwort(code, zeile);

@@ -68,9 +68,9 @@ struct ZAVAntwortErgebnis
     bool hatHinweis() const { return !hinweisText.isEmpty(); }
 };
 
-// Handles one received line without its line end: writes the record, acknowledges the open
-// request in the record (ZAVWarteAufAntwort, ZAVAntwortErhalten) and reports the rest. Reads the
-// shunt selection from the settings. Keeps no state of its own between lines.
+// Handles one received line without its line end: writes the record (ZAVAntwortErhalten on an
+// acknowledgement) and reports the rest, the acknowledgement of the open request included. Reads
+// the shunt selection from the settings. Keeps no state of its own between lines.
 ZAVAntwortErgebnis ZAVAntwortAuswerten(ZAVDaten& d, const Programmeinstellungen& e, const QString& zeile);
 
 // Texts the reply table defines; the pages use the same when they fill their labels themselves.

@@ -66,13 +66,10 @@ struct ZAVDaten
     qint32 ZAVJustagedatum = 0;        // yyyymmdd of the last adjustment ("kdt"), 0 = not reported
     qint32 ZAVGeraeteseriennummer = 0; // "gsn"
 
-    // ---- link state (rules in src/link/Anfragesteuerung, which works on these fields) ----
+    // ---- link state (the open request, its resends and the link number are the request engine's) ----
     qint32 ZAVVerbindungsart = 0;      // 0 none, 1 serial, 2 TCP
     bool ZAVAntwortErwartet = false;   // set by the caller: the next request expects a reply
-    bool ZAVWarteAufAntwort = false;   // a request is open
     QString ZAVLetzterBefehl;          // the last request sent expecting a reply, without CR
-    qint32 ZAVWiederholungen = 0;      // time-out expiries of the current request
-    qint32 ZAVUnbeantwortet = 0;       // writes since the last received line
     bool ZAVSpeichernMelden = false;   // show the success notice on "ky done" / "kx done"
     bool ZAVAbfragePause = false;      // polling paused
     bool ZAVAntwortErhalten = false;   // a reply acknowledged something since connecting

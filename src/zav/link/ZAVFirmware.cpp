@@ -6,6 +6,7 @@
 #include "app/IniDatei.h"
 #include "app/Main.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ const Versionsschritt Versionsschritte[] = {
 
 bool LinkUnveraendert(const TMainForm* f, quint32 verbindung)
 {
-    return f->ZAVVerbindungsart != 0 && f->ZAVVerbindungsNummer == verbindung;
+    return f->ZAVVerbindungsart != 0 && f->ZAVAnfragen->verbindungsNummer() == verbindung;
 }
 
 } // namespace
@@ -105,7 +106,7 @@ void ZAVUpdateNacharbeiten()
     const QString abschnitt = QStringLiteral("ZAV_Update");
     const QString schluessel = (f->ZAVNetVariante ? QStringLiteral("ZAV2Net_") : QStringLiteral("ZAV2_"))
                                + QString::number(f->ZAVSeriennummer);
-    const quint32 verbindung = f->ZAVVerbindungsNummer;
+    const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
     bool nachgearbeitet = true;
 
     TIniDatei ini;

@@ -71,6 +71,12 @@ TFrameZAVHome::TFrameZAVHome(TMainForm* owner)
     LampeZeigen(Lampe::Grau);
     m_ledZustand = 0;
     FreigabenAktualisieren();
+    if (owner)
+        connect(owner, &TMainForm::ZAVVerbindungGeaendert, this, [this](bool getrennt) {
+            if (getrennt)
+                LEDSetzen(0);
+            FreigabenAktualisieren();
+        });
     if (MainForm && MainForm->ZAVVerbindungsart != 0 && MainForm->ZAVAktiveGasart >= 0
         && MainForm->ZAVAktiveGasart < ZAVGasartenAnzahl)
         GasnameAnzeigen(MainForm->ZAVGasname[MainForm->ZAVAktiveGasart]);

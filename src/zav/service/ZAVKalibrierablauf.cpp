@@ -123,7 +123,7 @@ bool TZAVKalibrierablauf::SeiteDa() const
 bool TZAVKalibrierablauf::VerbindungWeg(quint32 verbindung)
 {
     TMainForm* f = MainForm;
-    if (f && f->ZAVVerbindungsNummer == verbindung)
+    if (f && f->ZAVAnfragen->verbindungsNummer() == verbindung)
         return false;
     Abbrechen();
     return true;
@@ -232,7 +232,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
     // A stale echo must not be measured, nor the run go on over another link.
     if (KalibrierungAktiv && schritt >= 2 && schritt <= 14 && LaufVerbindungWeg())
         return;
-    const quint32 verbindung = f->ZAVVerbindungsNummer;
+    const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
     const QPointer<TZAVKalibrierablauf> lebt(this);
     auto weiter = [&] { return lebt && KalibrierungWeiter(schritt, verbindung); };
 
@@ -337,7 +337,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         ZAVNeustarten();
         if (!weiter())
             return;
-        f->ZAVAnfragen->zeitlimit().stop();
+        f->ZAVAnfragen->verwerfen();
         f->TimerZAVDatenabfrage.stop();
         TimerResetWarten.start(m_zeiten.NeustartWarten);
         NaechsterSchritt(11, m_zeiten.NeustartTimeout, m_zeiten.NeustartTakt);
@@ -454,7 +454,7 @@ void TZAVKalibrierablauf::KalibrierTimeout()
     const int schritt = Kalibrierschritt;
     if (!f || schritt < 1 || schritt > 14)
         return;
-    const quint32 verbindung = f->ZAVVerbindungsNummer;
+    const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
     // The run ends here: the step timer stays stopped, so the navigation is freed now rather
     // than by a tick that never comes.
     Kalibrierschritt = 0;
@@ -484,7 +484,7 @@ void TZAVKalibrierablauf::KalibrierTimeout()
     ZAVKalibriersollwertSetzen(0);
     if (!lebt || !SeiteDa())
         return;
-    if (f->ZAVVerbindungsNummer != verbindung)
+    if (f->ZAVAnfragen->verbindungsNummer() != verbindung)
         Abbrechen();
 }
 
@@ -538,7 +538,7 @@ void TZAVKalibrierablauf::JustageSchritt()
     // ended would stay locked until its time-out (up to 330 s).
     if (JustageAktiv && schritt >= 2 && schritt <= 8 && LaufVerbindungWeg())
         return;
-    const quint32 verbindung = f->ZAVVerbindungsNummer;
+    const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
     const QPointer<TZAVKalibrierablauf> lebt(this);
     auto weiter = [&] { return lebt && JustageWeiter(schritt, verbindung); };
     auto naechsterTakt = [&](int ms) {
@@ -662,13 +662,13 @@ void TZAVKalibrierablauf::JustageTimeout()
     TMainForm* f = MainForm;
     if (!f || Justageschritt < 1 || Justageschritt > 8)
         return;
-    const quint32 verbindung = f->ZAVVerbindungsNummer;
+    const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
     f->ZAVJustageErgebnis = QStringLiteral("Fehler");
     Justageschritt = 5;
     const QPointer<TZAVKalibrierablauf> lebt(this);
     JustageBeenden();
     if (!lebt || !SeiteDa())
         return;
-    if (f->ZAVVerbindungsNummer != verbindung)
+    if (f->ZAVAnfragen->verbindungsNummer() != verbindung)
         Abbrechen();
 }

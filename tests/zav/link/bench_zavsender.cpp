@@ -12,6 +12,7 @@
 
 #include "BenchUmgebung.h"
 #include "app/Main.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"
 
 int main(int argc, char** argv)
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < Anzahl; ++i) {
         form.ZAVAntwortErwartet = true;
         form.ZAVBefehlSenden(QString::fromLatin1(anfragen[i % int(std::size(anfragen))]), false);
-        if (form.ZAVWiederholungen != 0 || form.ZAVVerbindungsart != 1)
+        if (form.ZAVAnfragen->wiederholungen() != 0 || form.ZAVVerbindungsart != 1)
             ++ohneAntwort;
     }
     const double sekunden = uhr.nsecsElapsed() / 1e9;

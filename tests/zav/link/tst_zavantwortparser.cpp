@@ -484,15 +484,11 @@ void TestZAVAntwortParser::zeile()
 
     ZAVDaten d;
     Programmeinstellungen e;
-    d.ZAVWarteAufAntwort = true;
-    d.ZAVUnbeantwortet = 12;
     vorbereitung(d, e);
 
     const ZAVAntwortErgebnis r = ZAVAntwortAuswerten(d, e, zeile);
 
-    QCOMPARE(d.ZAVUnbeantwortet, 0);
     QCOMPARE(r.quittiert, quittiert);
-    QCOMPARE(d.ZAVWarteAufAntwort, !quittiert);
     QCOMPARE(d.ZAVAntwortErhalten, quittiert);
     QList<Art> arten;
     for (const ZAVSeitenaufruf& a : r.aufrufe)

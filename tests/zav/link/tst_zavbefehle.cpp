@@ -9,6 +9,7 @@
 #include "app/Einstellungen.h"
 #include "app/IniDatei.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/link/Zav_funktionen.h"
 #include "zav/link/ZAVTestRegler.h"
 
@@ -350,7 +351,7 @@ private slots:
 
         QCOMPARE(regler->nehmen(), zeilen);
         QCOMPARE(form->ZAVAenderungenOffen, offen);
-        QVERIFY(!form->ZAVWarteAufAntwort);
+        QVERIFY(!form->ZAVAnfragen->offen());
         // Whatever a function raised, the regulator is back at the user's level.
         if (form->ZAVVerbindungsart != 0)
             QCOMPARE(regler->sim.zustand().zugriffsstufe, benutzerlevel);

@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSerialPort>
+#include <QTcpSocket>
 #include <QSvgWidget>
 #include <QTcpServer>
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
+#include "zav/link/ZAVAnbindung.h"
 #include "zav/ZavSimulator.h"
 
 // The regulator link end to end: the real main form against the simulator over a pseudo-terminal
@@ -159,7 +161,7 @@ private slots:
         // Compared without printing: a failing check must not put the password into the test log.
         QVERIFY(form->ZAVGeraetepasswort == form->ZAVGeraetepasswortStandard);
         QVERIFY(form->ZAVAntwortErhalten);
-        QVERIFY(!form->ZAVWarteAufAntwort);
+        QVERIFY(!form->ZAVAnfragen->offen());
         QVERIFY(!form->ZAVAbfragePause);
         QVERIFY(!hinweisSichtbar());
 
@@ -266,7 +268,7 @@ private slots:
             QVERIFY2(ablaeufe[k] >= (k + 1) * 500 - 1, qPrintable(QString::number(ablaeufe[k])));
         QVERIFY2(ende >= 1999 && ende <= 20000, qPrintable(QString::number(ende)));
         QCOMPARE(form->ZAVVerbindungsart, 0);
-        QVERIFY(!form->ZAVWarteAufAntwort);
+        QVERIFY(!form->ZAVAnfragen->offen());
         QVERIFY(!form->ZAVAenderungenOffen);
 
         // The home page, then the notice over it.
@@ -342,7 +344,7 @@ private slots:
 
         QCOMPARE(anfrageZeilen(), (QStringList{"fmax", "fmax", "fmax"}));
         QCOMPARE(form->ZAVBasisfluss, 15);
-        QCOMPARE(form->ZAVWiederholungen, 2);
+        QCOMPARE(form->ZAVAnfragen->wiederholungen(), 2);
         QCOMPARE(form->ZAVVerbindungsart, modus(transport));
         QVERIFY(!form->ZAVAnfragen->zeitlimit().isActive());
         QVERIFY(!hinweisSichtbar());
@@ -371,7 +373,7 @@ private slots:
         // line showed the regulator alive.
         QCOMPARE(anfrageZeilen(), (QStringList{"fmax", "fmax", "fmax", "fmax"}));
         QCOMPARE(muell, 4);
-        QCOMPARE(form->ZAVUnbeantwortet, 0);
+        QCOMPARE(form->ZAVAnfragen->unbeantwortet(), 0);
         QCOMPARE(form->ZAVVerbindungsart, 0);
         QTRY_VERIFY(!form->TimerMenu.isActive());
         QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
@@ -415,7 +417,7 @@ private slots:
         form->ZAVAntwortErwartet = false;
         form->ZAVBefehlSenden("on 0", false);
         QVERIFY(!form->TimerZAVDatenabfrage.isActive()); // serial: a request without reply stops polling
-        QVERIFY(!form->ZAVWarteAufAntwort);
+        QVERIFY(!form->ZAVAnfragen->offen());
         form->ZAVSendenGesperrt = true;
         form->TimerZAVWartenNachAusschalten.start();
         QElapsedTimer sperre;
@@ -442,7 +444,7 @@ private slots:
         // Afterwards requests go out and are answered again.
         QTRY_VERIFY(anfrageZeilen().contains("on"));
         tippen.stop();
-        QTRY_VERIFY(!form->ZAVWarteAufAntwort);
+        QTRY_VERIFY(!form->ZAVAnfragen->offen());
         QVERIFY(!form->ZAVEingeschaltet);
         QCOMPARE(form->ZAVVerbindungsart, 1);
     }
@@ -485,7 +487,7 @@ private slots:
         });
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("fmax", false);
-        QTRY_VERIFY(!form->ZAVWarteAufAntwort);
+        QTRY_VERIFY(!form->ZAVAnfragen->offen());
 
         QCOMPARE(ablauf, (QStringList{"> fmax", "> fmax", "< fmax 15", "> foffs", "> foffs", "< foffs 2"}));
         QCOMPARE(form->ZAVFlussOffset, 2);
@@ -553,7 +555,7 @@ private slots:
         else
             sim->setAntwortNachWiederholungen(2);
 
-        QTimer& zeitlimit = form->ZAVAnfragen->zeitlimit();
+        const QTimer& zeitlimit = form->ZAVAnfragen->zeitlimit();
         int vorher = -2;
         int inDerTrennung = -2;
         bool gemessen = false;
@@ -561,7 +563,7 @@ private slots:
             vorher = zeitlimit.remainingTime();
             // Runs inside the disconnect's wait for the open request.
             QTimer::singleShot(0, this, [&] {
-                gemessen = form->ZAVTrennungLaeuft;
+                gemessen = form->ZAVReglerAnbindung->trennungLaeuft();
                 inDerTrennung = zeitlimit.remainingTime();
             });
             form->ZAVVerbinden(0);
@@ -601,12 +603,10 @@ private slots:
     void ohneVerbindungVerworfen()
     {
         form->ZAVAntwortErwartet = true;
-        form->ZAVWarteAufAntwort = true;
-        form->ZAVWiederholungen = 2;
         form->ZAVBefehlSenden("fmax", false);
         QVERIFY(!form->ZAVAntwortErwartet);
-        QVERIFY(!form->ZAVWarteAufAntwort);
-        QCOMPARE(form->ZAVWiederholungen, 0);
+        QVERIFY(!form->ZAVAnfragen->offen());
+        QCOMPARE(form->ZAVAnfragen->wiederholungen(), 0);
         QVERIFY(!form->ZAVAnfragen->zeitlimit().isActive());
         QTest::qWait(100);
         QVERIFY(anfragen.isEmpty());

@@ -11,6 +11,7 @@
 #include "app/Main.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/link/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/pages/ZAV_Home.h"
@@ -404,7 +405,7 @@ private slots:
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
         zurMonitoringSeite();
         form->TimerZAVDatenabfrage.stop();
-        QTRY_VERIFY(!form->ZAVWarteAufAntwort);
+        QTRY_VERIFY(!form->ZAVAnfragen->offen());
         regler->leeren();
         form->ZAVBasisfluss = vorher;
         befehl(code);

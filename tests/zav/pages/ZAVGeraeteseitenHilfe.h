@@ -10,6 +10,7 @@
 #include "app/Kachel.h"
 #include "app/Main.h"
 #include "app/Sprache.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"
 #include "PanelTestMain.h"
 
@@ -32,7 +33,7 @@ inline bool SimVerbinden(TMainForm* f, ZavSimulator* sim)
 inline void PollAnhalten(TMainForm* f, ZavSimulator* sim)
 {
     f->ZAVAbfragePause = true;
-    QTRY_VERIFY(!f->ZAVWarteAufAntwort);
+    QTRY_VERIFY(!f->ZAVAnfragen->offen());
     sim->protokollLeeren();
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/Main.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Home.h"
 #include "zav/pages/ZAV_Seitenmuster.h"
@@ -290,7 +291,7 @@ private slots:
         form->ZAVVerbinden(2);
         QCOMPARE(form->ZAVVerbindungsart, 2);
         form->ZAVAbfragePause = true; // keeps a poll, once there is one, out of this count
-        QTRY_VERIFY(!form->ZAVWarteAufAntwort);
+        QTRY_VERIFY(!form->ZAVAnfragen->offen());
         form->ZAVFirmwareVersion = ZAVVersionPacken(1, 9, 0);
         QStringList anfragen;
         connect(&sim, &ZavSimulator::anfrageEmpfangen, this, [&](const QString& z) { anfragen.append(z); });

@@ -12,6 +12,7 @@
 #include "app/Sprache.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Home.h"
 #include "zav/pages/ZAV_Verbindungseinstellung.h"
@@ -73,7 +74,7 @@ private:
     void pollAnhalten()
     {
         form->ZAVAbfragePause = true;
-        QTRY_VERIFY(!form->ZAVWarteAufAntwort);
+        QTRY_VERIFY(!form->ZAVAnfragen->offen());
         sim->protokollLeeren();
     }
 

@@ -7,6 +7,7 @@
 #include "app/Main.h"
 #include "app/Hinweis.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_GasartKonfigurieren.h"
 #include "zav/service/ZAVDateiformat.h"
@@ -286,7 +287,7 @@ private slots:
     {
         QFETCH(QString, inhalt);
         verbinden();
-        QTRY_VERIFY(!form->ZAVWarteAufAntwort);
+        QTRY_VERIFY(!form->ZAVAnfragen->offen());
         // Valid current values so that only the file's value can be refused.
         form->ZAVBasisfluss = 15;
         form->ZAVAusgangsstaudruck = 1.5;

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "link/Anfragesteuerung.h"
+#include "zav/link/ZAVAntwortParser.h"
 
 #include <QLabel>
 
@@ -191,6 +192,8 @@ void RelaisboxSchaltmodusAnzeigen(const A&)
 
 void TMainForm::ZAVAntwortAuswerten(const QString& zeile)
 {
+    // Any line at all shows that the regulator is alive.
+    ZAVAnfragen->lebenszeichen();
     const ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(*this, *this, zeile);
     if (r.quittiert)
         ZAVAnfragen->beantwortet();

@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "link/Anfragesteuerung.h"
 
 #include "zav/link/Zav_funktionen.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
@@ -247,7 +248,7 @@ void TMainForm::TimerZAVDatenabfrageTimer()
 {
     TimerZAVDatenabfrage.stop();
     // A tapped command's request is open, or a procedure has the regulator to itself.
-    if (ZAVWarteAufAntwort || ZAVAbfragePause || ComPortBeimFlashtool) {
+    if (ZAVAnfragen->offen() || ZAVAbfragePause || ComPortBeimFlashtool) {
         TimerZAVDatenabfrage.start();
         return;
     }

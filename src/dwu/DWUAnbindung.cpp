@@ -1,0 +1,67 @@
+#include "dwu/DWUAnbindung.h"
+
+#include <QSerialPort>
+
+#include "link/GemeinsamerPort.h"
+
+DWUAnbindung::DWUAnbindung(GemeinsamerPort* port, QObject* parent)
+    : QObject(parent)
+    , m_port(port)
+    , m_anfragen(new Anfragesteuerung(this))
+{
+    connect(m_port, &GemeinsamerPort::abgegeben, this, [this](GemeinsamerPort::Halter vorher) {
+        if (vorher == GemeinsamerPort::Halter::Station && m_verbunden) {
+            // The regulator's connect took the port; its status text stays.
+            linkBeenden();
+            emit portAbgegeben();
+        }
+    });
+
+    m_anfragen->setRahmung([this](const QByteArray& daten) { return rahmenEmpfangen(daten); },
+                           [this] { m_empfang.Zuruecksetzen(); });
+    // A stale half frame from before the request would swallow the start of its reply.
+    m_anfragen->setLeerenVorJederAnfrage(true);
+    connect(m_anfragen, &Anfragesteuerung::antwort, this, &DWUAnbindung::antwort);
+    connect(m_anfragen, &Anfragesteuerung::verbindungVerloren, this, &DWUAnbindung::verbindungVerloren);
+
+    m_abfrage.setInterval(200);
+    connect(&m_abfrage, &QTimer::timeout, this, &DWUAnbindung::abfrageFaellig);
+}
+
+bool DWUAnbindung::verbinden(int nummer, QString* grund)
+{
+    // A reconnect ends what the old link left open.
+    m_anfragen->verbindungEndet();
+    if (!m_port->oeffnen(GemeinsamerPort::Halter::Station, nummer, Baudrate, grund)) {
+        m_verbunden = false;
+        return false;
+    }
+    m_anfragen->verbindungBeginnt(m_port->port());
+    m_verbunden = true;
+    m_abfrage.start();
+    return true;
+}
+
+void DWUAnbindung::trennen()
+{
+    m_abfrage.stop();
+    // Only the station's own port is closed: a regulator holding it is not cut off.
+    m_port->schliessen(GemeinsamerPort::Halter::Station);
+    linkBeenden();
+}
+
+void DWUAnbindung::linkBeenden()
+{
+    m_abfrage.stop();
+    m_verbunden = false;
+    // Nothing can answer an open request any more: its wait ends with the link.
+    m_anfragen->verbindungEndet();
+}
+
+QList<QByteArray> DWUAnbindung::rahmenEmpfangen(const QByteArray& daten)
+{
+    QList<QByteArray> fertig;
+    for (char c : daten)
+        m_empfang.ByteEmpfangen(quint8(c), &fertig);
+    return fertig;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include "dwu/DWUProtokoll.h"
+#include "link/Anfragesteuerung.h"
+
+class GemeinsamerPort;
+
+// The cleaning station's link, without any window: its request engine and receive assembler on the
+// shared serial port, and the poll timer. It opens and closes the port for the station, ends its
+// link when the regulator takes the port, and reports replies, link loss and poll ticks by
+// signals; what a reply or a tick means is the main form's business.
+class DWUAnbindung : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint32 Baudrate = 38400;
+
+    explicit DWUAnbindung(GemeinsamerPort* port, QObject* parent = nullptr);
+
+    Anfragesteuerung* anfragen() const { return m_anfragen; }
+    QTimer& abfrageTimer() { return m_abfrage; }
+    DWUEmpfaenger& empfang() { return m_empfang; }
+    bool verbunden() const { return m_verbunden; }
+
+    // Ends what an old link left open, then opens the port of the number for the station and
+    // starts polling. On failure nothing is linked and grund says why, as the user should read it.
+    bool verbinden(int nummer, QString* grund);
+    // Stops polling, closes the port if the station holds it and ends the link; a wait for an
+    // open request ends with it.
+    void trennen();
+    // Received bytes through the receive assembler; the good frames come out.
+    QList<QByteArray> rahmenEmpfangen(const QByteArray& daten);
+
+signals:
+    // One reply frame with a correct checksum.
+    void antwort(const QByteArray& rahmen);
+    void verbindungVerloren(Anfragesteuerung::Verlust grund);
+    // The regulator's connect took the port: the link has ended quietly.
+    void portAbgegeben();
+    void abfrageFaellig();
+
+private:
+    void linkBeenden();
+
+    GemeinsamerPort* m_port;
+    Anfragesteuerung* m_anfragen;
+    DWUEmpfaenger m_empfang;
+    QTimer m_abfrage;
+    bool m_verbunden = false;
+};

@@ -1,0 +1,130 @@
+#include "zav/link/ZAVAnbindung.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QSerialPort>
+#include <QTcpSocket>
+
+#include "link/GemeinsamerPort.h"
+
+int ZAVAnbindung::TcpVerbindungsTimeoutMs = 5000;
+
+namespace {
+
+quint16 ZAVTcpPort()
+{
+    bool ok = false;
+    const uint port = qEnvironmentVariable("KTS_ZAV_TCP_PORT").toUInt(&ok);
+    return ok && port >= 1 && port <= 65535 ? quint16(port) : ZAVAnbindung::TcpPortStandard;
+}
+
+} // namespace
+
+ZAVAnbindung::ZAVAnbindung(GemeinsamerPort* port, QObject* parent)
+    : QObject(parent)
+    , m_port(port)
+    , m_socket(new QTcpSocket(this))
+    , m_anfragen(new Anfragesteuerung(this))
+{
+    connect(m_port, &GemeinsamerPort::abgegeben, this, [this](GemeinsamerPort::Halter vorher) {
+        if (vorher == GemeinsamerPort::Halter::Regler)
+            emit portAbgegeben();
+    });
+
+    m_anfragen->setRahmung([this](const QByteArray& daten) { return m_zeilen.hinzufuegen(daten); },
+                           [this] { m_zeilen.leeren(); });
+    connect(m_anfragen, &Anfragesteuerung::antwort, this, &ZAVAnbindung::antwort);
+    connect(m_anfragen, &Anfragesteuerung::verbindungVerloren, this, [this](Anfragesteuerung::Verlust grund) {
+        if (grund == Anfragesteuerung::Verlust::KeineVerbindung) {
+            emit verbindungVerloren(grund);
+            return;
+        }
+        emit anfrageAufgegeben();
+        // A disconnect waiting for this request ends the link itself, without the home page.
+        if (!m_trennungLaeuft)
+            emit verbindungVerloren(grund);
+    });
+
+    // Precise: a coarse timer may end the 4 s send block up to 5 % early.
+    m_sperre.setTimerType(Qt::PreciseTimer);
+    // Precise as well: a coarse timer may shift each poll by up to 5 % of its interval, 50 ms on
+    // the error memory and 150 ms after a store.
+    m_abfrage.setTimerType(Qt::PreciseTimer);
+    m_abfrage.setInterval(200);
+    connect(&m_abfrage, &QTimer::timeout, this, &ZAVAnbindung::abfrageFaellig);
+    m_sperre.setInterval(4000);
+    connect(&m_sperre, &QTimer::timeout, this, &ZAVAnbindung::sperreAbgelaufen);
+}
+
+bool ZAVAnbindung::seriellVerbinden(int nummer, QString* grund)
+{
+    if (!m_port->oeffnen(GemeinsamerPort::Halter::Regler, nummer, Baudrate, grund))
+        return false;
+    m_anfragen->verbindungBeginnt(m_port->port());
+    return true;
+}
+
+bool ZAVAnbindung::tcpVerbinden(const QString& ipAdresse, QString* grund)
+{
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
+
+    // An address only, no name lookup.
+    QHostAddress adresse;
+    if (!adresse.setAddress(ipAdresse) || adresse.protocol() != QAbstractSocket::IPv4Protocol) {
+        *grund = QCoreApplication::translate("ZAVVerbindung", "%1 ist keine IPv4-Adresse").arg(ipAdresse);
+        return false;
+    }
+
+    // The link counts only once the socket is connected: a refused or unreachable regulator is
+    // reported now with the socket's reason, not two seconds later as a silent one.
+    QEventLoop warten;
+    QTimer frist;
+    frist.setSingleShot(true);
+    bool abgelaufen = false;
+    const auto c1 = connect(m_socket, &QTcpSocket::connected, &warten, &QEventLoop::quit);
+    const auto c2 = connect(m_socket, &QTcpSocket::errorOccurred, &warten, &QEventLoop::quit);
+    connect(&frist, &QTimer::timeout, &warten, [&] {
+        abgelaufen = true;
+        warten.quit();
+    });
+    m_socket->connectToHost(adresse, ZAVTcpPort());
+    if (m_socket->state() != QAbstractSocket::ConnectedState && m_socket->state() != QAbstractSocket::UnconnectedState) {
+        frist.start(TcpVerbindungsTimeoutMs);
+        warten.exec();
+    }
+    disconnect(c1);
+    disconnect(c2);
+
+    if (m_socket->state() != QAbstractSocket::ConnectedState) {
+        *grund = abgelaufen
+                     ? QCoreApplication::translate("ZAVVerbindung", "Zeitüberschreitung beim Verbinden mit %1").arg(ipAdresse)
+                     : m_socket->errorString();
+        m_socket->abort();
+        return false;
+    }
+
+    m_anfragen->verbindungBeginnt(m_socket);
+    return true;
+}
+
+void ZAVAnbindung::offeneAnfrageAbwarten()
+{
+    m_trennungLaeuft = true;
+    m_anfragen->warten();
+    m_trennungLaeuft = false;
+}
+
+void ZAVAnbindung::trennen()
+{
+    // Requests without a reply ("reset", "on 0") may still sit in the write buffer: they go out
+    // before the link does.
+    m_port->schliessen(GemeinsamerPort::Halter::Regler);
+    if (m_socket->state() != QAbstractSocket::UnconnectedState) {
+        m_socket->flush();
+        m_socket->abort();
+    }
+    // Ends the wait for an open request and clears the line reader.
+    m_anfragen->verbindungEndet();
+}
