@@ -9,6 +9,9 @@ TZAVFlashlauf::TZAVFlashlauf(QObject* parent)
 {
     m_grenze.setSingleShot(true);
     m_gnadenfrist.setSingleShot(true);
+    // A coarse timer may end the tool's time up to 5 % early.
+    m_grenze.setTimerType(Qt::PreciseTimer);
+    m_gnadenfrist.setTimerType(Qt::PreciseTimer);
     connect(&m_grenze, &QTimer::timeout, this, [this] {
         m_zeitUeberschritten = true;
         m_protokoll.append(QStringLiteral("-- run limit reached, tool terminated"));

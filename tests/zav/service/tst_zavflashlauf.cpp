@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -134,9 +137,14 @@ private slots:
 
     void ueberlaufWirdBeendet()
     {
-        // Shortened seconds: limit 3 "s", then terminate (ignored by the stand-in), then kill.
-        TZAVFlashlauf::SekundeMs = 50;
+        // Shortened seconds: limit 3 "s", then terminate (ignored by the stand-in), then kill. A "second" of
+        // 400 ms leaves a slow start of the stand-in on a loaded machine time to print before the limit.
+        TZAVFlashlauf::SekundeMs = 400;
         FlashStandin::Modi(QStringLiteral("ok"), QStringLiteral("haengt"));
+        // The stand-in ignores SIGTERM only once it runs; on a loaded machine its start can take longer than
+        // the shortened limit, so the child inherits the ignored signal from the start.
+        const auto vorher = std::signal(SIGTERM, SIG_IGN);
+        const auto zurueck = qScopeGuard([vorher] { std::signal(SIGTERM, vorher); });
         TZAVFlashlauf lauf;
         QSignalSpy ende(&lauf, &TZAVFlashlauf::Beendet);
         QElapsedTimer uhr;
@@ -148,7 +156,7 @@ private slots:
         QCOMPARE(ende.count(), 1);
         QCOMPARE(lauf.LetztesEnde(), TZAVFlashlauf::Ende::Zeitueberschreitung);
         // It ran at least its limit and the grace, and the success line it printed is in the log.
-        QVERIFY(uhr.elapsed() >= (3 + TZAVFlashlauf::GnadenfristSekunden) * 50 - 20);
+        QVERIFY(uhr.elapsed() >= (3 + TZAVFlashlauf::GnadenfristSekunden) * TZAVFlashlauf::SekundeMs - 20);
         QVERIFY(lauf.Ausgabe().contains(QStringLiteral("Your code is running!")));
         QVERIFY(lauf.Protokoll().last().contains(QLatin1String("killed")));
     }
