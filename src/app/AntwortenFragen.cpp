@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QThread>
 
-#include <memory>
-
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
 #include "app/SeiteSprache.h"
@@ -37,21 +35,6 @@ void ShuntseiteFuerMonitoring(TMainForm* f)
     if (!f->TimerMenu.isActive())
         f->TimerMenu.start();
     f->Shunttyp += 100;
-}
-
-// Shows a notice once the pending page change has built its page (the change closes every
-// notice); at once when no change is pending.
-void NachSeitenwechselZeigen(TMainForm* f, const std::function<void()>& zeigen)
-{
-    if (!f->TimerMenu.isActive()) {
-        zeigen();
-        return;
-    }
-    auto verbindung = std::make_shared<QMetaObject::Connection>();
-    *verbindung = QObject::connect(&f->TimerMenu, &QTimer::timeout, f, [verbindung, zeigen] {
-        QObject::disconnect(*verbindung);
-        zeigen();
-    });
 }
 
 } // namespace
@@ -309,7 +292,7 @@ void TMainForm::AntwortFrage(int code)
     case 20:
         if (okTaste) {
             HomeOhneSperre();
-            NachSeitenwechselZeigen(this, [] { BitteWartenAnzeigen(); });
+            NachSeitenwechsel([] { BitteWartenAnzeigen(); });
             Warten(4000);
             verbergen();
             ZAVVerbinden(1);

@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <memory>
-
 #include "app/Benutzerlogin.h"
 #include "app/Hinweis.h"
 #include "app/Navigation.h"
@@ -61,9 +59,7 @@ void TMainForm::BenutzerlevelSetzen(int level)
     // The page change closes every notice; this one is raised again once the page is built, unless
     // another notice took its place meanwhile.
     if (TimerMenu.isActive()) {
-        auto verbindung = std::make_shared<QMetaObject::Connection>();
-        *verbindung = connect(&TimerMenu, &QTimer::timeout, this, [this, verbindung, text] {
-            QObject::disconnect(*verbindung);
+        NachSeitenwechsel([this, text] {
             if (Hinweisfrage == 4 && FrameHinweis->LabelHinweis->text() == text)
                 HinweisAnzeigen(text, true, false, false, false);
         });

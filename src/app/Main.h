@@ -76,6 +76,9 @@ public:
     // build and in the tests.
     void SeiteFreigeben(const QString& global);
     static bool SeitennameBekannt(const QString& global);
+    // Runs tun once the pending page change has built its page (the change closes every notice);
+    // at once when no change is pending.
+    void NachSeitenwechsel(const std::function<void()>& tun);
 
     // ---- shell: notice panel and text entry (src/app/Hinweis.cpp, src/app/Texteingabe.cpp) ----
     void HinweisAnzeigen(const QString& text, bool ok, bool abbrechen, bool ja, bool nein);

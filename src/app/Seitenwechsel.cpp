@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include <functional>
+#include <memory>
 
 #include "app/Benutzerlogin.h"
 #include "app/Geraeteauswahl.h"
@@ -256,6 +257,21 @@ void TMainForm::HoverAufheben(const QString& name)
         if (frame && frame->KachelnErstellt())
             frame->Markieren(1);
     }
+}
+
+void TMainForm::NachSeitenwechsel(const std::function<void()>& tun)
+{
+    if (!TimerMenu.isActive()) {
+        tun();
+        return;
+    }
+    // The page switcher's own connection to the timer was made first, so the page is built
+    // before this runs.
+    auto verbindung = std::make_shared<QMetaObject::Connection>();
+    *verbindung = connect(&TimerMenu, &QTimer::timeout, this, [verbindung, tun] {
+        QObject::disconnect(*verbindung);
+        tun();
+    });
 }
 
 void TMainForm::FrameAnzeigen(int Seitennummer)

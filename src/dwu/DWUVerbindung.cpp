@@ -60,16 +60,16 @@ void TMainForm::DWUKomponentenErstellen()
 void TMainForm::DWUVerbinden(int modus)
 {
     DWUKomponentenErstellen();
+    const auto verbindungsfehler = [this](const QString& grund) {
+        Hinweisfrage = 0;
+        HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + grund, false, true, false, false);
+    };
     if (modus == 1) {
         if (DWUComPort == 0) {
-            Hinweisfrage = 0;
-            HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + Texte("LabelKeinCOMPortAusgewaehlt"),
-                            false, true, false, false);
+            verbindungsfehler(Texte("LabelKeinCOMPortAusgewaehlt"));
             StatusZeigen(Texte("LabelNichtVerbunden"), QString());
         } else if (ComPortBeimFlashtool) {
-            Hinweisfrage = 0;
-            HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + Texte("LabelPortBeimFlashtool"),
-                            false, true, false, false);
+            verbindungsfehler(Texte("LabelPortBeimFlashtool"));
         } else {
             // One family at a time on the port: a regulator on it is logged out and let go first.
             if (ZAVVerbindungsart == 1)
@@ -78,8 +78,7 @@ void TMainForm::DWUVerbinden(int modus)
             QString grund;
             if (!DWUStationsAnbindung->verbinden(DWUComPort, &grund)) {
                 DWUVerbindung = 0;
-                Hinweisfrage = 0;
-                HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + grund, false, true, false, false);
+                verbindungsfehler(grund);
                 StatusZeigen(Texte("LabelNichtVerbunden"), QString());
             } else {
                 DWUVerbindung = 1;

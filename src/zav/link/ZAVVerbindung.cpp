@@ -1,7 +1,5 @@
 #include "app/Main.h"
 
-#include <memory>
-
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -176,19 +174,8 @@ void TMainForm::ZAVVerbindungVerloren(const char* grundLabel)
 
 void TMainForm::ZAVHinweisNachSeitenwechsel(const QString& text)
 {
-    auto zeigen = [this, text] {
+    NachSeitenwechsel([this, text] {
         Hinweisfrage = 0;
         HinweisAnzeigen(text, false, true, false, false);
-    };
-    if (!TimerMenu.isActive()) {
-        zeigen();
-        return;
-    }
-    // The page change closes every notice; this one is raised once the home page is built. The
-    // page switcher's own connection was made first, so it runs before this one.
-    auto verbindung = std::make_shared<QMetaObject::Connection>();
-    *verbindung = connect(&TimerMenu, &QTimer::timeout, this, [verbindung, zeigen] {
-        QObject::disconnect(*verbindung);
-        zeigen();
     });
 }

@@ -24,8 +24,7 @@
 #include "zav/pages/ZAV_Verbindungseinstellung.h"
 
 // The page operations the reply parser asks for. A page is refreshed only while it exists (its
-// global frame pointer is set). The ZAV pages and the monitoring page come with their own work;
-// until then each hook below is where that page's operation is called and does nothing yet.
+// global frame pointer is set).
 namespace {
 
 using A = ZAVSeitenaufruf;

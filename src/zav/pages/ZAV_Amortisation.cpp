@@ -6,20 +6,28 @@
 #include "app/Programmeinstellungen.h"
 #include "app/Texte.h"
 
+ZAVAmortisationEingaben::ZAVAmortisationEingaben()
+    : ZAVAmortisationEingaben(Programmeinstellungen())
+{
+}
+
+ZAVAmortisationEingaben::ZAVAmortisationEingaben(const Programmeinstellungen& e)
+    : StundenProSchicht(e.StundenProSchicht),
+      ArbeitstageProJahr(e.ArbeitstageProJahr),
+      LiterGasProMinute(e.LiterGasProMinute),
+      GasPreisPro10Liter(e.GasPreisPro10Liter),
+      AnzahlRoboter1Schicht(e.AnzahlRoboter1Schicht),
+      AnzahlRoboter2Schicht(e.AnzahlRoboter2Schicht),
+      AnzahlRoboter3Schicht(e.AnzahlRoboter3Schicht),
+      Investment(e.Investment),
+      Einsparung(e.Einsparung),
+      AnteilCO2(e.AnteilCO2)
+{
+}
+
 ZAVAmortisationEingaben ZAVAmortisationEingaben::Aus(const Programmeinstellungen& e)
 {
-    ZAVAmortisationEingaben a;
-    a.StundenProSchicht = e.StundenProSchicht;
-    a.ArbeitstageProJahr = e.ArbeitstageProJahr;
-    a.LiterGasProMinute = e.LiterGasProMinute;
-    a.GasPreisPro10Liter = e.GasPreisPro10Liter;
-    a.AnzahlRoboter1Schicht = e.AnzahlRoboter1Schicht;
-    a.AnzahlRoboter2Schicht = e.AnzahlRoboter2Schicht;
-    a.AnzahlRoboter3Schicht = e.AnzahlRoboter3Schicht;
-    a.Investment = e.Investment;
-    a.Einsparung = e.Einsparung;
-    a.AnteilCO2 = e.AnteilCO2;
-    return a;
+    return ZAVAmortisationEingaben(e);
 }
 
 double ZAVRoundTo2(double x)

@@ -13,18 +13,24 @@ struct Programmeinstellungen;
 // unit texts change.
 
 struct ZAVAmortisationEingaben {
-    double StundenProSchicht = 7.0;
-    int ArbeitstageProJahr = 220;
-    int LiterGasProMinute = 14;
-    double GasPreisPro10Liter = 0.02;
-    int AnzahlRoboter1Schicht = 1;
-    int AnzahlRoboter2Schicht = 0;
-    int AnzahlRoboter3Schicht = 0;
-    double Investment = 1000.0;
-    int Einsparung = 50; // percent
-    int AnteilCO2 = 18; // percent
+    // The defaults are those of the program settings.
+    ZAVAmortisationEingaben();
+
+    double StundenProSchicht;
+    int ArbeitstageProJahr;
+    int LiterGasProMinute;
+    double GasPreisPro10Liter;
+    int AnzahlRoboter1Schicht;
+    int AnzahlRoboter2Schicht;
+    int AnzahlRoboter3Schicht;
+    double Investment;
+    int Einsparung; // percent
+    int AnteilCO2; // percent
 
     static ZAVAmortisationEingaben Aus(const Programmeinstellungen& e);
+
+private:
+    explicit ZAVAmortisationEingaben(const Programmeinstellungen& e);
 };
 
 struct ZAVAmortisationErgebnis {

@@ -6,9 +6,9 @@
 
 QPointer<TFrameZAVFehler> FrameZAVFehler;
 
-const QString TFrameZAVFehler::RSSVGDocumentRot = QStringLiteral(":/icons/zav/led_rot.svg");
-const QString TFrameZAVFehler::RSSVGDocumentGruen = QStringLiteral(":/icons/zav/led_gruen.svg");
-const QString TFrameZAVFehler::RSSVGDocumentGrau = QStringLiteral(":/icons/zav/led_grau.svg");
+const QString TZAVFehlerklassenSeite::RSSVGDocumentRot = QStringLiteral(":/icons/zav/led_rot.svg");
+const QString TZAVFehlerklassenSeite::RSSVGDocumentGruen = QStringLiteral(":/icons/zav/led_gruen.svg");
+const QString TZAVFehlerklassenSeite::RSSVGDocumentGrau = QStringLiteral(":/icons/zav/led_grau.svg");
 
 QString ZAVFehlerklassenBeschriftung(int klasse)
 {
@@ -31,15 +31,18 @@ QString ZAVFehlerklassenBeschriftung(int klasse)
     return QCoreApplication::translate("TFrameZAVFehler", texte[klasse]);
 }
 
-TFrameZAVFehler::TFrameZAVFehler(TMainForm* owner)
-    : TZAVSeite(owner, QStringLiteral("ZAVFehler"))
+TZAVFehlerklassenSeite::TZAVFehlerklassenSeite(TMainForm* owner, const QString& hoverName, const QString& name,
+                                               int befehlBasis)
+    : TZAVSeite(owner, hoverName)
 {
-    setObjectName(QStringLiteral("FrameZAVFehler"));
-    // Lamps only: every move over the page clears the other pages' highlight and lights nothing.
+    setObjectName(name);
+    // Lamps (hover index 0, no command): a move over them clears the other pages' highlight and lights nothing.
+    const bool tippbar = befehlBasis >= 0;
     for (int i = 0; i < ZAVFehlerklassenAnzahl; ++i)
         PanelKlasse[i] = SymbolKachel(QString::fromLatin1(ZAVFehlerklassenNamen[i]), ZAVFehlerklassenBeschriftung(i),
-                                RSSVGDocumentGrau, 0, TKachel::KeinBefehl, ZAVFehlerklassenSpalte(i),
-                                ZAVFehlerklassenZeile(i));
+                                      RSSVGDocumentGrau, tippbar ? i + 2 : 0,
+                                      tippbar ? befehlBasis + i : int(TKachel::KeinBefehl),
+                                      ZAVFehlerklassenSpalte(i), ZAVFehlerklassenZeile(i));
     PanelGegendruck = PanelKlasse[ZAVFehlerGegendruck];
 
     Timer1.setInterval(50);
@@ -53,6 +56,17 @@ TFrameZAVFehler::TFrameZAVFehler(TMainForm* owner)
         PanelGegendruckLeer = Fueller(QStringLiteral("PanelGegendruckLeer"),
                                       ZAVFehlerklassenSpalte(ZAVFehlerGegendruck),
                                       ZAVFehlerklassenZeile(ZAVFehlerGegendruck));
+}
+
+void TZAVFehlerklassenSeite::InnenAnordnen()
+{
+    if (m_ohneGegendruck)
+        PanelGegendruck->hide();
+}
+
+TFrameZAVFehler::TFrameZAVFehler(TMainForm* owner)
+    : TZAVFehlerklassenSeite(owner, QStringLiteral("ZAVFehler"), QStringLiteral("FrameZAVFehler"), -1)
+{
     FehlerAnzeigen();
     KachelnFertig();
 }
@@ -63,10 +77,4 @@ void TFrameZAVFehler::FehlerAnzeigen()
         return;
     for (int i = 0; i < ZAVFehlerklassenAnzahl; ++i)
         PanelKlasse[i]->SymbolSetzen(MainForm->ZAVFehlerflags[i] ? RSSVGDocumentRot : RSSVGDocumentGruen);
-}
-
-void TFrameZAVFehler::InnenAnordnen()
-{
-    if (m_ohneGegendruck)
-        PanelGegendruck->hide();
 }

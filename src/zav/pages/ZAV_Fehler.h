@@ -6,17 +6,15 @@
 #include "zav/link/ZAVDaten.h"
 #include "zav/pages/ZAV_Seitenmuster.h"
 
-// Page 41: one lamp per error class of the regulator, red while the class is active, green
-// otherwise. No tile acts; the lamps follow ZAVFehlerflags on a 50 ms timer.
-class TFrameZAVFehler : public TZAVSeite
+// Pages 41 and 48: one tile per error class, four per row in class order, on a 50 ms refresh.
+// From firmware 1.9.0 on the Gegendruck class no longer exists: its tile is hidden and a filler
+// takes its cell. The pages differ in what a tap does and in what an icon means.
+class TZAVFehlerklassenSeite : public TZAVSeite
 {
     Q_OBJECT
 
 public:
-    explicit TFrameZAVFehler(TMainForm* owner);
-
-    void FehlerAnzeigen();
-    void Timer1Timer() { FehlerAnzeigen(); }
+    virtual void Timer1Timer() = 0;
 
     TZAVKachel* PanelKlasse[ZAVFehlerklassenAnzahl] = {}; // class order
     TZAVKachel* PanelGegendruck = nullptr;
@@ -28,10 +26,25 @@ public:
     static const QString RSSVGDocumentGrau;
 
 protected:
+    // befehlBasis < 0: lamps only, no tile acts or lights; else class i sends befehlBasis + i.
+    TZAVFehlerklassenSeite(TMainForm* owner, const QString& hoverName, const QString& name, int befehlBasis);
     void InnenAnordnen() override;
 
 private:
-    bool m_ohneGegendruck = false; // firmware 1.9.0 or later: the class no longer exists
+    bool m_ohneGegendruck = false; // firmware 1.9.0 or later
+};
+
+// Page 41: one lamp per error class of the regulator, red while the class is active, green
+// otherwise. No tile acts; the lamps follow ZAVFehlerflags.
+class TFrameZAVFehler : public TZAVFehlerklassenSeite
+{
+    Q_OBJECT
+
+public:
+    explicit TFrameZAVFehler(TMainForm* owner);
+
+    void FehlerAnzeigen();
+    void Timer1Timer() override { FehlerAnzeigen(); }
 };
 
 // Set and cleared by the page switcher; null while page 41 does not exist.

@@ -1,5 +1,5 @@
 #include "zav/pages/ZAV_Verbindung.h"
-#include <QCoreApplication>
+
 #include <QLabel>
 #include <QPainter>
 
@@ -195,8 +195,8 @@ void PortlisteScannen(TPortliste* liste, QLabel* labelScan, const std::function<
 {
     liste->hide();
     labelScan->show();
-    // Once, so that "scan..." is painted before the scan blocks.
-    QCoreApplication::processEvents();
+    // Painted now, before the scan blocks; no tap or timer runs in between.
+    labelScan->window()->repaint();
 
     QStringList texte;
     QList<int> nummern;

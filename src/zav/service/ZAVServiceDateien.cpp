@@ -280,7 +280,7 @@ void ZAVBackupBefehl(int code)
         return;
     if (code == 169) {
         BitteWartenAnzeigen();
-        QCoreApplication::processEvents();
+        f->PanelHinweis->repaint();
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::BackupSpeichern);
         if (datei.isEmpty()) {
             f->PanelHinweis->hide();
@@ -291,7 +291,7 @@ void ZAVBackupBefehl(int code)
     } else if (code == 170) {
         f->ZAVAbfragePause = true;
         BitteWartenAnzeigen();
-        QCoreApplication::processEvents();
+        f->PanelHinweis->repaint();
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::BackupLaden);
         if (datei.isEmpty()) {
             f->PanelHinweis->hide();
