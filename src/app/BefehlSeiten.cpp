@@ -1,8 +1,8 @@
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 
 // Codes 0..9 of the shell pages: device selection, settings and software modules.
 // Codes 10..15 belong to the program-language page and are handled with it (no case here yet).
-void TMainForm::BefehlSeiten(int code)
+void THauptfenster::BefehlSeiten(int code)
 {
     if (code < 0 || code > 15)
         return;

@@ -1,11 +1,11 @@
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 
 #include "app/Texte.h"
 
 // Codes 10..15: a language is chosen. The index changes at once, the restart question decides
 // whether it is kept. Only 10 and 11 have tiles; the choice is not compared with the language in
 // use, so choosing it again asks and restarts as well.
-void TMainForm::BefehlSprache(int code)
+void THauptfenster::BefehlSprache(int code)
 {
     int index = 0;
     switch (code) {

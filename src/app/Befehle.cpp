@@ -1,11 +1,11 @@
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 
 #include <QFrame>
 
 #include "app/Hinweis.h"
 #include "app/Texte.h"
 
-void TMainForm::BefehlAusfuehren(int code)
+void THauptfenster::BefehlAusfuehren(int code)
 {
     // Double-click lock: a code within 300 ms of the last accepted one is dropped, not queued.
     if (TimerDoppelklick.isActive())
@@ -15,12 +15,11 @@ void TMainForm::BefehlAusfuehren(int code)
     BefehlNavigation(code);
     BefehlSeiten(code);
     BefehlAntworten(code);
-    BefehlZAV(code);
-    BefehlDWU(code);
-    BefehlAllgemein(code);
+    for (TGeraetefamilie* familie : m_familien)
+        familie->Befehl(code);
 }
 
-void TMainForm::SeiteWechseln(int ziel)
+void THauptfenster::SeiteWechseln(int ziel)
 {
     Navigationsverlauf[VerlaufTiefe] = AktuelleSeite;
     if (VerlaufTiefe <= 19)
@@ -31,7 +30,7 @@ void TMainForm::SeiteWechseln(int ziel)
         TimerMenu.start();
 }
 
-void TMainForm::BefehlNavigation(int code)
+void THauptfenster::BefehlNavigation(int code)
 {
     // The flash tool is writing the regulator: no page change, no quit (the key Esc too).
     if (ComPortBeimFlashtool && (code == 254 || code == 255 || code == 257))
@@ -45,8 +44,10 @@ void TMainForm::BefehlNavigation(int code)
                              QStringLiteral("FrameQYNJobFensterStickout"),
                              QStringLiteral("FrameQYNJobFensterToleranzen"),
                              QStringLiteral("FrameQYNJobFensterWarnungen")});
-        if (AktuelleSeite == 5 || AktuelleSeite == 34 || AktuelleSeite == 62
-            || (AktuelleSeite == 1 && !SpracheGewaehlt)) {
+        bool homeseite = AktuelleSeite == 1 && !SpracheGewaehlt;
+        for (const TGeraetefamilie* familie : m_familien)
+            homeseite = homeseite || AktuelleSeite == familie->Homeseite();
+        if (homeseite) {
             AktuelleSeite = 0;
         } else {
             if (VerlaufTiefe > 0)
@@ -61,12 +62,10 @@ void TMainForm::BefehlNavigation(int code)
         VerlaufTiefe = 0;
         Navigationsverlauf[0] = AktuelleSeite;
         VerlaufTiefe = 1;
-        switch (AktivesGeraet) {
-        case 1: AktuelleSeite = 5; break;
-        case 2: AktuelleSeite = 34; break;
-        case 3: AktuelleSeite = 62; break;
-        default: AktuelleSeite = 0; break;
-        }
+        AktuelleSeite = 0;
+        for (const TGeraetefamilie* familie : m_familien)
+            if (familie->Geraetenummer() == AktivesGeraet)
+                AktuelleSeite = familie->Homeseite();
         AlleSeitenFreigeben({QStringLiteral("FrameGeraeteauswahl"), QStringLiteral("FrameQYNHome"),
                              QStringLiteral("FrameZAVHome"), QStringLiteral("FrameDWUHome"),
                              QStringLiteral("FrameQYNMonitoring")});
@@ -85,7 +84,7 @@ void TMainForm::BefehlNavigation(int code)
     }
 }
 
-void TMainForm::FormKeyPress(int key)
+void THauptfenster::FormKeyPress(int key)
 {
     // isHidden, not isVisible: the panel counts as shown even while the window is minimised.
     const bool hinweisSichtbar = !PanelHinweis->isHidden();
@@ -99,8 +98,9 @@ void TMainForm::FormKeyPress(int key)
     } else if (key == 27) {
         if (!hinweisSichtbar) {
             // The Home tile is locked while a calibration runs; its key must not get round that.
-            if (KalibrierungSperrtNavigation())
-                return;
+            for (const TGeraetefamilie* familie : m_familien)
+                if (familie->NavigationGesperrt())
+                    return;
             BefehlAusfuehren(255);
             return;
         }

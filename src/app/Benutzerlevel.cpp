@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +28,7 @@ void Ueberschreiben(QString& s)
 
 } // namespace
 
-void TMainForm::BenutzerlevelSetzen(int level)
+void THauptfenster::BenutzerlevelSetzen(int level)
 {
     const bool gueltig = level >= 0 && level <= 3;
     Benutzerlevel = gueltig ? level : 0;
@@ -66,7 +66,7 @@ void TMainForm::BenutzerlevelSetzen(int level)
     }
 }
 
-void TMainForm::BenutzerloginBefehl(int code)
+void THauptfenster::BenutzerloginBefehl(int code)
 {
     auto passwortPrompt = [this](int kontext, const char* ueberschrift) {
         Eingabekontext = kontext;
@@ -87,7 +87,7 @@ void TMainForm::BenutzerloginBefehl(int code)
     }
 }
 
-void TMainForm::PasswortAntwort(int kontext)
+void THauptfenster::PasswortAntwort(int kontext)
 {
     auto fehler = [this] {
         PasswoerterVergessen();
@@ -150,7 +150,7 @@ void TMainForm::PasswortAntwort(int kontext)
     }
 }
 
-void TMainForm::PasswoerterVergessen()
+void THauptfenster::PasswoerterVergessen()
 {
     // The entry box first, so the fields hold the last reference to the text they overwrite.
     if (FrameTexteingabe)

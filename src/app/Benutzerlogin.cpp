@@ -1,6 +1,6 @@
 #include "app/Benutzerlogin.h"
 
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameBenutzerlogin> FrameBenutzerlogin;
 
@@ -22,12 +22,12 @@ QString Beschriftung(const char* deutsch)
 
 bool KelmorAnzeigen()
 {
-    return MainForm && MainForm->KelmorAnzeigen;
+    return Hauptfenster && Hauptfenster->KelmorAnzeigen;
 }
 
 } // namespace
 
-TFrameBenutzerlogin::TFrameBenutzerlogin(TMainForm* owner)
+TFrameBenutzerlogin::TFrameBenutzerlogin(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("Benutzerlogin"))
 {
     PanelBenutzer0 = KachelHinzufuegen(QStringLiteral("Benutzer0"), Beschriftung(QT_TR_NOOP("Bediener")),

@@ -4,7 +4,7 @@
 
 #include "app/Seite.h"
 
-class TMainForm;
+class THauptfenster;
 
 // Page 4: the user login. Four level tiles (codes 16..19; the level-3 tile only when the settings
 // say "KelmorAnzeigen"), the change of the level-1 password (20) and the language tile (21).
@@ -14,7 +14,7 @@ class TFrameBenutzerlogin : public TSeitenFrame
     Q_OBJECT
 
 public:
-    explicit TFrameBenutzerlogin(TMainForm* owner);
+    explicit TFrameBenutzerlogin(THauptfenster* owner);
 
     static const QString RSSVGDocumentBenutzer0;
     static const QString RSSVGDocumentBenutzer1;

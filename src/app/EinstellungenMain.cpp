@@ -2,7 +2,7 @@
 #include <QScreen>
 
 #include "app/Einstellungen.h"
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void FensterlageAnwenden(QWidget* fenster, const Fensterlage& lage)
 
 } // namespace
 
-void TMainForm::EinstellungenLaden()
+void THauptfenster::EinstellungenLaden()
 {
     QString fehler;
     if (!EinstellungenDateiLaden(EinstellungenOrdner, EinstellungenDatei, *this, &fehler))
@@ -43,7 +43,7 @@ void TMainForm::EinstellungenLaden()
     FensterlageAnwenden(this, FensterlageNachLaden(*this, Bildschirmgroesse(), VerfuegbarerBereich()));
 }
 
-void TMainForm::EinstellungenStandardSchreiben()
+void THauptfenster::EinstellungenStandardSchreiben()
 {
     QString fehler;
     if (!EinstellungenDateiStandardSchreiben(EinstellungenOrdner, EinstellungenDatei, *this, AktivesGeraet,
@@ -52,7 +52,7 @@ void TMainForm::EinstellungenStandardSchreiben()
     FensterlageAnwenden(this, FensterlageErsterStart(*this, Bildschirmgroesse(), VerfuegbarerBereich()));
 }
 
-void TMainForm::EinstellungenSpeichern()
+void THauptfenster::EinstellungenSpeichern()
 {
     FormWindowstate = isMinimized() ? 1 : isMaximized() ? 2 : 0;
     FormTop = y();

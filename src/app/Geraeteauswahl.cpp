@@ -1,6 +1,6 @@
 #include "app/Geraeteauswahl.h"
 
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameGeraeteauswahl> FrameGeraeteauswahl;
 
@@ -10,7 +10,7 @@ const QString TFrameGeraeteauswahl::RSSVGDocumentQYN = QStringLiteral(":/icons/q
 const QString TFrameGeraeteauswahl::RSSVGDocumentEinstellungen = QStringLiteral(":/icons/einstellungen.svg");
 const QString TFrameGeraeteauswahl::RSSVGDocumentBenutzerlogin = QStringLiteral(":/icons/benutzerlogin.svg");
 
-TFrameGeraeteauswahl::TFrameGeraeteauswahl(TMainForm* owner)
+TFrameGeraeteauswahl::TFrameGeraeteauswahl(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("Geraeteauswahl"))
 {
     PanelZAV = KachelHinzufuegen(QStringLiteral("ZAV"), tr("ZAV"), RSSVGDocumentZAV, 6, 4);
@@ -30,7 +30,7 @@ TFrameGeraeteauswahl::TFrameGeraeteauswahl(TMainForm* owner)
     PanelQYN->Freigeben(false);
     PanelQYN->Verbergen(true);
 
-    const TMainForm* form = owner ? owner : MainForm;
+    const THauptfenster* form = owner ? owner : Hauptfenster;
     PanelZAV->Freigeben(form && form->ZAVModulAktiv);
     PanelDWU->Freigeben(form && form->DWUModulAktiv);
 
@@ -47,9 +47,9 @@ TFrameGeraeteauswahl::TFrameGeraeteauswahl(TMainForm* owner)
 
 void TFrameGeraeteauswahl::EinstellungenKachelFreigeben()
 {
-    if (!MainForm)
+    if (!Hauptfenster)
         return;
-    const int level = MainForm->Benutzerlevel;
+    const int level = Hauptfenster->Benutzerlevel;
     if (level >= 1 && level <= 3)
         PanelEinstellungen->Freigeben(true);
     else if (level == 0)

@@ -4,7 +4,7 @@
 
 #include "app/Seite.h"
 
-class TMainForm;
+class THauptfenster;
 
 // Page 0: the device selection. Offers the ZAV and DWU families (as their switches say), the
 // settings (user level 1 or higher) and the user login. The gating is read once, at construction.
@@ -13,7 +13,7 @@ class TFrameGeraeteauswahl : public TSeitenFrame
     Q_OBJECT
 
 public:
-    explicit TFrameGeraeteauswahl(TMainForm* owner);
+    explicit TFrameGeraeteauswahl(THauptfenster* owner);
 
     // Settings tile by user level: 1..3 on, 0 greyed, any other value leaves it as it is.
     void EinstellungenKachelFreigeben();

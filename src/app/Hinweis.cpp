@@ -10,7 +10,7 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 
@@ -106,8 +106,8 @@ TFrameHinweis::TFrameHinweis(QWidget* owner)
 {
     setObjectName(QStringLiteral("FrameHinweis"));
     BefehlSenden = [](int code) {
-        if (MainForm)
-            MainForm->BefehlAusfuehren(code);
+        if (Hauptfenster)
+            Hauptfenster->BefehlAusfuehren(code);
     };
     Fuellen(this, Qt::black);
     setMouseTracking(true);
@@ -232,9 +232,9 @@ void TFrameHinweis::hideEvent(QHideEvent* e)
     QFrame::hideEvent(e);
     Markieren(0);
     // The notice took the keys when it came up; a prompt still open beneath gets them back.
-    if (MainForm && MainForm->PanelTexteingabe && MainForm->FrameTexteingabe
-        && !MainForm->PanelTexteingabe->isHidden() && MainForm->PanelTexteingabe->isEnabled())
-        MainForm->FrameTexteingabe->EditText->setFocus(Qt::OtherFocusReason);
+    if (Hauptfenster && Hauptfenster->PanelTexteingabe && Hauptfenster->FrameTexteingabe
+        && !Hauptfenster->PanelTexteingabe->isHidden() && Hauptfenster->PanelTexteingabe->isEnabled())
+        Hauptfenster->FrameTexteingabe->EditText->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrameHinweis::leaveEvent(QEvent* e)
@@ -308,7 +308,7 @@ void TFrameHinweis::FrameResize()
     PanelNein->setGeometry(W - w - 80, oben, w, h);
 }
 
-void TMainForm::HinweisAnzeigen(const QString& text, bool ok, bool abbrechen, bool ja, bool nein)
+void THauptfenster::HinweisAnzeigen(const QString& text, bool ok, bool abbrechen, bool ja, bool nein)
 {
     // Over the full-window monitoring panel the notice covers the whole window: no chart edge
     // shows above it.
@@ -370,8 +370,8 @@ QString BitteWartenText(const QString& grund)
 
 void BitteWartenAnzeigen(const QString& grund)
 {
-    if (!MainForm)
+    if (!Hauptfenster)
         return;
-    MainForm->Hinweisfrage = 0;
-    MainForm->HinweisAnzeigen(BitteWartenText(grund), false, false, false, false);
+    Hauptfenster->Hinweisfrage = 0;
+    Hauptfenster->HinweisAnzeigen(BitteWartenText(grund), false, false, false, false);
 }

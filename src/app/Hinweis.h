@@ -11,7 +11,7 @@ class QLabel;
 class QSvgRenderer;
 
 // The notice frame: the program's only message box and question. It lives as long as the main
-// form and is put into PanelHinweis by TMainForm::HinweisAnzeigen. Its buttons only report
+// form and is put into PanelHinweis by THauptfenster::HinweisAnzeigen. Its buttons only report
 // command codes; closing the notice is the answer handler's business.
 class TFrameHinweis : public QFrame
 {

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 #include "app/Seite.h"
 #include "app/Texte.h"
 
@@ -501,6 +501,6 @@ void TKachel::mouseReleaseEvent(QMouseEvent* e)
         const std::function<void()> aktion = m_aktion;
         aktion();
     }
-    else if (m_befehlscode != KeinBefehl && MainForm)
-        MainForm->BefehlAusfuehren(m_befehlscode);
+    else if (m_befehlscode != KeinBefehl && Hauptfenster)
+        Hauptfenster->BefehlAusfuehren(m_befehlscode);
 }

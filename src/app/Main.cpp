@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,12 +18,10 @@
 #include "app/Splash.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
-#include "dwu/DWUAnbindung.h"
 #include "link/GemeinsamerPort.h"
-#include "zav/link/ZAVAnbindung.h"
 
-TMainForm* MainForm = nullptr;
-int TMainForm::SplashDauerMs = 500;
+THauptfenster* Hauptfenster = nullptr;
+int THauptfenster::SplashDauerMs = 500;
 
 namespace {
 
@@ -45,21 +43,13 @@ QFrame* FarbPanel(QWidget* parent, const QColor& farbe)
 
 } // namespace
 
-const QColor TMainForm::Akzentfarbe = Plattformfarbe(6684876);
+const QColor THauptfenster::Akzentfarbe = Plattformfarbe(6684876);
 
-TMainForm::TMainForm(QWidget* parent)
+THauptfenster::THauptfenster(QWidget* parent)
     : QWidget(parent)
     , ComPort(new GemeinsamerPort(this))
-    , ZAVReglerAnbindung(new ZAVAnbindung(ComPort, this))
-    , ZAVAnfragen(ZAVReglerAnbindung->anfragen())
-    , ClientSocketZAV(ZAVReglerAnbindung->socket())
-    , TimerZAVDatenabfrage(ZAVReglerAnbindung->abfrageTimer())
-    , TimerZAVWartenNachAusschalten(ZAVReglerAnbindung->sperrTimer())
-    , DWUStationsAnbindung(new DWUAnbindung(ComPort, this))
-    , DWUAnfragen(DWUStationsAnbindung->anfragen())
-    , TimerDWUDatenabfrage(DWUStationsAnbindung->abfrageTimer())
 {
-    MainForm = this;
+    Hauptfenster = this;
     setWindowTitle(QStringLiteral("Kelmor Tuvask Service Software"));
     setMinimumSize(800, 480);
     setMouseTracking(true);
@@ -77,7 +67,16 @@ TMainForm::TMainForm(QWidget* parent)
     connect(&TimerMenu, &QTimer::timeout, this, [this] { FrameAnzeigen(AktuelleSeite); });
 
     KomponentenErstellen();
-    ZAVKomponentenErstellen();
+    ShellSeitenRegistrieren();
+}
+
+void THauptfenster::FamilieRegistrieren(TGeraetefamilie* familie)
+{
+    m_familien.append(familie);
+}
+
+void THauptfenster::Starten()
+{
     TouchpanelCursorParken();
 
     SplashAbgelaufen = false;
@@ -114,7 +113,8 @@ TMainForm::TMainForm(QWidget* parent)
     }
 
     ModulAnzahl = int(QYNModulAktiv) + int(ZAVModulAktiv) + int(DWUModulAktiv);
-    ZAVAktiveGasart = -1;
+    for (TGeraetefamilie* familie : m_familien)
+        familie->Gestartet();
     AktuelleSeite = ErsteSeiteWaehlen(SpracheGewaehlt, ModulAnzahl, QYNModulAktiv, ZAVModulAktiv,
                                       DWUModulAktiv, LetzteAusfuehrung);
 
@@ -138,14 +138,14 @@ TMainForm::TMainForm(QWidget* parent)
     FormCreate();
 }
 
-TMainForm::~TMainForm()
+THauptfenster::~THauptfenster()
 {
     qApp->removeEventFilter(this);
-    if (MainForm == this)
-        MainForm = nullptr;
+    if (Hauptfenster == this)
+        Hauptfenster = nullptr;
 }
 
-void TMainForm::KomponentenErstellen()
+void THauptfenster::KomponentenErstellen()
 {
     QPalette schwarz = palette();
     schwarz.setColor(QPalette::Window, Qt::black);
@@ -206,7 +206,7 @@ void TMainForm::KomponentenErstellen()
     FormResize();
 }
 
-QString TMainForm::VersionsText(int major, int minor, int patch, const QDateTime& dateiZeit)
+QString THauptfenster::VersionsText(int major, int minor, int patch, const QDateTime& dateiZeit)
 {
     QString text = QStringLiteral("v%1.%2.%3").arg(major).arg(minor).arg(patch);
     if (dateiZeit.isValid()) {
@@ -216,7 +216,7 @@ QString TMainForm::VersionsText(int major, int minor, int patch, const QDateTime
     return text;
 }
 
-int TMainForm::ErsteSeiteWaehlen(bool spracheGewaehlt, int modulAnzahl, bool qyn, bool zav, bool dwu,
+int THauptfenster::ErsteSeiteWaehlen(bool spracheGewaehlt, int modulAnzahl, bool qyn, bool zav, bool dwu,
                                  int letzteAusfuehrung)
 {
     if (!spracheGewaehlt)
@@ -237,22 +237,20 @@ int TMainForm::ErsteSeiteWaehlen(bool spracheGewaehlt, int modulAnzahl, bool qyn
     }
 }
 
-void TMainForm::FormCreate()
+void THauptfenster::FormCreate()
 {
     qApp->installEventFilter(this);
     VerlaufTiefe = 0;
     Navigationsverlauf[0] = 0;
-    ZAVGasflussDR = 0;
 }
 
-void TMainForm::FormActivate()
+void THauptfenster::FormActivate()
 {
     if (!ErsteAktivierung)
         return;
     BenutzerlevelSetzen(0);
-    QYNVerbindungSetzen(false, false);
-    ZAVVerbinden(0);
-    DWUVerbinden(0);
+    for (TGeraetefamilie* familie : m_familien)
+        familie->ErsteAktivierung();
     FrameNavigation->setParent(PanelNavigation);
     FrameNavigation->setGeometry(PanelNavigation->rect());
     FrameNavigation->show();
@@ -262,11 +260,8 @@ void TMainForm::FormActivate()
     FrameTexteingabe->setParent(PanelTexteingabe);
     FrameTexteingabe->setGeometry(PanelTexteingabe->rect());
     FrameTexteingabe->show();
-    ZAVAenderungenOffen = false;
-    ZAVSendenGesperrt = false;
     raise();
     activateWindow();
-    ZAVNeustartLaeuft = false;
     ErsteAktivierung = false;
 
     if (!EinstellungenFehler.isEmpty()) {
@@ -278,7 +273,7 @@ void TMainForm::FormActivate()
     }
 }
 
-void TMainForm::FormResize()
+void THauptfenster::FormResize()
 {
     const int cw = width();
     const int ch = height();
@@ -318,7 +313,7 @@ void TMainForm::FormResize()
                 w->setGeometry(host->rect());
 }
 
-void TMainForm::TouchpanelCursorParken()
+void THauptfenster::TouchpanelCursorParken()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -330,7 +325,7 @@ void TMainForm::TouchpanelCursorParken()
     }
 }
 
-bool TMainForm::FormCloseQuery()
+bool THauptfenster::FormCloseQuery()
 {
     if (FrameNavigation && FrameNavigation->BeendenFreigegeben())
         return true;
@@ -339,15 +334,10 @@ bool TMainForm::FormCloseQuery()
     return false;
 }
 
-void TMainForm::FormClose()
+void THauptfenster::FormClose()
 {
-    ZAVMonitoringAufzeichnungBeenden();
-    switch (AktivesGeraet) {
-    case 1: QYNVerbindungSetzen(false, false); break;
-    case 2: ZAVVerbinden(0); break;
-    case 3: DWUVerbinden(0); break;
-    default: break;
-    }
+    for (TGeraetefamilie* familie : m_familien)
+        familie->ProgrammEnde(familie->Geraetenummer() == AktivesGeraet);
     EinstellungenSpeichern();
     if (!EinstellungenFehler.isEmpty()) {
         // The window is going away, so the notice panel can no longer carry this message; its own
@@ -358,26 +348,26 @@ void TMainForm::FormClose()
     }
 }
 
-void TMainForm::resizeEvent(QResizeEvent* e)
+void THauptfenster::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     FormResize();
 }
 
-void TMainForm::showEvent(QShowEvent* e)
+void THauptfenster::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     FormActivate();
 }
 
-void TMainForm::changeEvent(QEvent* e)
+void THauptfenster::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
 }
 
-void TMainForm::closeEvent(QCloseEvent* e)
+void THauptfenster::closeEvent(QCloseEvent* e)
 {
     if (!Geschlossen && !FormCloseQuery()) {
         e->ignore();
@@ -390,7 +380,7 @@ void TMainForm::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-void TMainForm::keyPressEvent(QKeyEvent* e)
+void THauptfenster::keyPressEvent(QKeyEvent* e)
 {
     switch (e->key()) {
     case Qt::Key_Return:
@@ -405,19 +395,19 @@ void TMainForm::keyPressEvent(QKeyEvent* e)
     }
 }
 
-void TMainForm::mouseMoveEvent(QMouseEvent* e)
+void THauptfenster::mouseMoveEvent(QMouseEvent* e)
 {
     QWidget::mouseMoveEvent(e);
     HoverAufheben(QString());
 }
 
-void TMainForm::leaveEvent(QEvent* e)
+void THauptfenster::leaveEvent(QEvent* e)
 {
     QWidget::leaveEvent(e);
     HoverAufheben(QString());
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* e)
+bool THauptfenster::eventFilter(QObject* watched, QEvent* e)
 {
     // Application-wide hook: a left-button release anywhere parks the pointer on the touch panel.
     if (e->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {

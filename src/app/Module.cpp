@@ -1,13 +1,13 @@
 #include "app/Module.h"
 
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameModule> FrameModule;
 
 const QString TFrameModule::RSSVGDocumentJa = QStringLiteral(":/icons/ja.svg");
 const QString TFrameModule::RSSVGDocumentNein = QStringLiteral(":/icons/nein.svg");
 
-TFrameModule::TFrameModule(TMainForm* owner)
+TFrameModule::TFrameModule(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("Module"))
 {
     PanelZAV = KachelHinzufuegen(QStringLiteral("ZAV"), tr("ZAV"), QString(), 3, 8);
@@ -30,8 +30,8 @@ TFrameModule::TFrameModule(TMainForm* owner)
 
 void TFrameModule::ModuleAnzeigen()
 {
-    if (!MainForm)
+    if (!Hauptfenster)
         return;
-    PanelZAV->SymbolSetzen(MainForm->ZAVModulAktiv ? RSSVGDocumentJa : RSSVGDocumentNein);
-    PanelDWU->SymbolSetzen(MainForm->DWUModulAktiv ? RSSVGDocumentJa : RSSVGDocumentNein);
+    PanelZAV->SymbolSetzen(Hauptfenster->ZAVModulAktiv ? RSSVGDocumentJa : RSSVGDocumentNein);
+    PanelDWU->SymbolSetzen(Hauptfenster->DWUModulAktiv ? RSSVGDocumentJa : RSSVGDocumentNein);
 }

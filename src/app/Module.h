@@ -4,7 +4,7 @@
 
 #include "app/Seite.h"
 
-class TMainForm;
+class THauptfenster;
 
 // Page 3: the software modules. The ZAV and DWU tiles toggle their family switch (codes 8, 9) and
 // show Ja or Nein; the QYN tile looks like a placeholder and does nothing.
@@ -13,7 +13,7 @@ class TFrameModule : public TSeitenFrame
     Q_OBJECT
 
 public:
-    explicit TFrameModule(TMainForm* owner);
+    explicit TFrameModule(THauptfenster* owner);
 
     // Ja/Nein icons from ZAVModulAktiv and DWUModulAktiv; the page switcher calls it when page 3
     // is requested while this frame exists.

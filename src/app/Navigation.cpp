@@ -10,7 +10,7 @@
 #include <cmath>
 #include <functional>
 
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 
 const QString TFrameNavigation::RSSVGDocumentZurueck = QStringLiteral(":/icons/zurueck.svg");
@@ -96,7 +96,7 @@ QLabel* InfoLabel(const QString& name, QWidget* parent)
 
 } // namespace
 
-TFrameNavigation::TFrameNavigation(TMainForm* owner)
+TFrameNavigation::TFrameNavigation(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("Navigation"))
 {
     PanelInfo = new QFrame(this);

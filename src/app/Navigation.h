@@ -9,7 +9,7 @@
 class QFontMetrics;
 class QLabel;
 class QSvgWidget;
-class TMainForm;
+class THauptfenster;
 
 // An information line set into at most `zeilen` rows of `breite` pixels: wrapped at blanks; what
 // still does not fit loses the middle of its longest word (a port name keeps its start and its
@@ -36,7 +36,7 @@ class TFrameNavigation : public TSeitenFrame
     Q_OBJECT
 
 public:
-    explicit TFrameNavigation(TMainForm* owner);
+    explicit TFrameNavigation(THauptfenster* owner);
 
     // Lock or free a tile: greyed (disabled, icon hidden, caption silver) or normal.
     void HomeFreigeben(bool an);

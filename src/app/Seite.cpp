@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 
 namespace {
 const char* const HoverIndexEigenschaft = "ktsHoverIndex";
@@ -40,7 +40,7 @@ int TKachelRaster::Schrifthoehe(double a, double b) const
     return std::min(int(std::trunc(Hoehe / a)), int(std::trunc((2 * Breite + 6) / b)));
 }
 
-TSeitenFrame::TSeitenFrame(TMainForm* owner, const QString& hoverName)
+TSeitenFrame::TSeitenFrame(THauptfenster* owner, const QString& hoverName)
     : QFrame(owner)
     , m_hoverName(hoverName)
 {
@@ -62,8 +62,8 @@ TSeitenFrame::~TSeitenFrame()
 
 void TSeitenFrame::Markieren(int index)
 {
-    if (index != 1 && MainForm)
-        MainForm->HoverAufheben(m_hoverName);
+    if (index != 1 && Hauptfenster)
+        Hauptfenster->HoverAufheben(m_hoverName);
     for (const QPointer<TKachel>& k : std::as_const(m_kacheln))
         if (k)
             k->Beleuchten(index >= 2 && k->HoverIndex() == index && k->Freigegeben());

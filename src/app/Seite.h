@@ -8,7 +8,7 @@
 
 #include "app/Kachel.h"
 
-class TMainForm;
+class THauptfenster;
 
 // The menu grid of the pages: four columns and three rows of tiles with 6-px gaps. The spare
 // pixels of the width stay at the left edge (the last column ends at the frame's right edge),
@@ -35,7 +35,7 @@ class TSeitenFrame : public QFrame
     Q_OBJECT
 
 public:
-    TSeitenFrame(TMainForm* owner, const QString& hoverName);
+    TSeitenFrame(THauptfenster* owner, const QString& hoverName);
     ~TSeitenFrame() override;
 
     // Index 1: all tiles unlit, nothing else. Any other index: HoverAufheben(HoverName()) first,

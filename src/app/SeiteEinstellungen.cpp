@@ -5,7 +5,7 @@ QPointer<TFrameEinstellungen> FrameEinstellungen;
 const QString TFrameEinstellungen::RSSVGDocumentSprache = QStringLiteral(":/icons/sprache.svg");
 const QString TFrameEinstellungen::RSSVGDocumentModule = QStringLiteral(":/icons/module.svg");
 
-TFrameEinstellungen::TFrameEinstellungen(TMainForm* owner)
+TFrameEinstellungen::TFrameEinstellungen(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("Einstellungen"))
 {
     PanelSprache = KachelHinzufuegen(QStringLiteral("Sprache"), tr("Sprache"), RSSVGDocumentSprache, 2, 5);

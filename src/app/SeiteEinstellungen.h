@@ -4,7 +4,7 @@
 
 #include "app/Seite.h"
 
-class TMainForm;
+class THauptfenster;
 
 // Page 2: the shell settings, with the program language and the software modules.
 // Both tiles are always enabled: the page is reached only from user level 1 on.
@@ -13,7 +13,7 @@ class TFrameEinstellungen : public TSeitenFrame
     Q_OBJECT
 
 public:
-    explicit TFrameEinstellungen(TMainForm* owner);
+    explicit TFrameEinstellungen(THauptfenster* owner);
 
     static const QString RSSVGDocumentSprache;
     static const QString RSSVGDocumentModule;

@@ -1,6 +1,6 @@
 #include "app/SeiteSprache.h"
 
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameSprache> FrameSprache;
 
@@ -22,7 +22,7 @@ QString Beschriftung(const char* deutsch)
 
 } // namespace
 
-TFrameSprache::TFrameSprache(TMainForm* owner)
+TFrameSprache::TFrameSprache(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("Sprache"))
 {
     PanelDeutsch = KachelHinzufuegen(QStringLiteral("Deutsch"), Beschriftung(QT_TR_NOOP("Deutsch")),
@@ -43,14 +43,14 @@ TFrameSprache::TFrameSprache(TMainForm* owner)
     // The flag shows the choice at once; the question then decides whether it stays.
     const QPointer<TFrameSprache> selbst(this);
     PanelDeutsch->AktionSetzen([selbst] {
-        if (MainForm)
-            MainForm->BefehlAusfuehren(10);
+        if (Hauptfenster)
+            Hauptfenster->BefehlAusfuehren(10);
         if (selbst)
             selbst->SpracheAnzeigen();
     });
     PanelEnglisch->AktionSetzen([selbst] {
-        if (MainForm)
-            MainForm->BefehlAusfuehren(11);
+        if (Hauptfenster)
+            Hauptfenster->BefehlAusfuehren(11);
         if (selbst)
             selbst->SpracheAnzeigen();
     });
@@ -89,9 +89,9 @@ QString TFrameSprache::FlaggeZuIndex(int sprachIndex)
 
 void TFrameSprache::SpracheAnzeigen()
 {
-    if (!MainForm)
+    if (!Hauptfenster)
         return;
-    const int index = MainForm->SprachIndex;
+    const int index = Hauptfenster->SprachIndex;
     if (index < 0 || index > 6)
         return;
     PanelAktuelleSprache->SymbolSetzen(FlaggeZuIndex(index));

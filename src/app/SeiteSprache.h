@@ -4,7 +4,7 @@
 
 #include "app/Seite.h"
 
-class TMainForm;
+class THauptfenster;
 
 // Page 1: the program language. Deutsch (code 10) and Englisch (11) can be chosen; the tiles of
 // the other languages are blanks. The current-language tile shows the flag of SprachIndex.
@@ -13,7 +13,7 @@ class TFrameSprache : public TSeitenFrame
     Q_OBJECT
 
 public:
-    explicit TFrameSprache(TMainForm* owner);
+    explicit TFrameSprache(THauptfenster* owner);
 
     // Flag of SprachIndex in the current-language tile: none for 0, the language's flag for 1..6;
     // any other index leaves the tile as it is.

@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,7 +19,7 @@ bool NeueInstanzStarten(const QString& programm, const QStringList& argumente)
 } // namespace
 
 // At start only the language file is loaded: every window built afterwards takes its texts from it.
-void TMainForm::SpracheBeimStartLaden()
+void THauptfenster::SpracheBeimStartLaden()
 {
     SpracheAnwenden(false);
 }
@@ -40,12 +40,12 @@ void BannerBeschriften(QSvgWidget* banner)
 
 } // namespace
 
-void TMainForm::SpracheAnwenden(bool neustart)
+void THauptfenster::SpracheAnwenden(bool neustart)
 {
     const QString version = LabelVersion->text();
 
-    if (ZAVVerbindungsart != 0)
-        ZAVVerbinden(0);
+    for (TGeraetefamilie* familie : Familien())
+        familie->SpracheWechselt();
 
     // A missing or unusable file leaves the texts in use (German without any file).
     const int id = SprachLocaleId(SprachIndex);

@@ -10,7 +10,7 @@
 
 #include "app/Bildschirmtastatur.h"
 #include "app/Dateiname.h"
-#include "app/Main.h"
+#include "app/Hauptfenster.h"
 #include "app/Sprache.h"
 
 namespace {
@@ -46,8 +46,8 @@ TFrameTexteingabe::TFrameTexteingabe(QWidget* owner)
 {
     setObjectName(QStringLiteral("FrameTexteingabe"));
     BefehlSenden = [](int code) {
-        if (MainForm)
-            MainForm->BefehlAusfuehren(code);
+        if (Hauptfenster)
+            Hauptfenster->BefehlAusfuehren(code);
     };
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -437,7 +437,7 @@ void TFrameTexteingabe::FrameResize()
 
 namespace {
 
-void EingabeOeffnen(TMainForm* f)
+void EingabeOeffnen(THauptfenster* f)
 {
     TFrameTexteingabe* t = f->FrameTexteingabe;
     if (t->parentWidget() != f->PanelTexteingabe)
@@ -456,7 +456,7 @@ void EingabeOeffnen(TMainForm* f)
 
 } // namespace
 
-void TMainForm::ZahlEingeben(int* ziel, const QString& caption, int min, int max)
+void THauptfenster::ZahlEingeben(int* ziel, const QString& caption, int min, int max)
 {
     const QString ueberschrift =
         caption + QStringLiteral("\n[") + QString::number(min) + QStringLiteral("..") + QString::number(max)
@@ -465,7 +465,7 @@ void TMainForm::ZahlEingeben(int* ziel, const QString& caption, int min, int max
     EingabeOeffnen(this);
 }
 
-void TMainForm::KommazahlEingeben(double* ziel, const QString& caption, double min, double max)
+void THauptfenster::KommazahlEingeben(double* ziel, const QString& caption, double min, double max)
 {
     const QString ueberschrift = caption + QStringLiteral("\n[") + TFrameTexteingabe::Zahltext(min)
                                  + QStringLiteral("..") + TFrameTexteingabe::Zahltext(max)
@@ -474,7 +474,7 @@ void TMainForm::KommazahlEingeben(double* ziel, const QString& caption, double m
     EingabeOeffnen(this);
 }
 
-void TMainForm::TextEingeben(QString* ziel, const QString& caption, const QString& anfangstext,
+void THauptfenster::TextEingeben(QString* ziel, const QString& caption, const QString& anfangstext,
                              bool passwort, int maxLaenge, bool leerzeichen, bool sonderzeichen)
 {
     FrameTexteingabe->EingabeText(ziel, caption, anfangstext, passwort, maxLaenge, leerzeichen,
@@ -482,19 +482,19 @@ void TMainForm::TextEingeben(QString* ziel, const QString& caption, const QStrin
     EingabeOeffnen(this);
 }
 
-void TMainForm::IPAdresseEingeben(QString* ziel, const QString& caption, const QString& anfangstext)
+void THauptfenster::IPAdresseEingeben(QString* ziel, const QString& caption, const QString& anfangstext)
 {
     FrameTexteingabe->EingabeIPAdresse(ziel, caption, anfangstext);
     EingabeOeffnen(this);
 }
 
-void TMainForm::SubnetzmaskeEingeben(QString* ziel, const QString& caption, const QString& anfangstext)
+void THauptfenster::SubnetzmaskeEingeben(QString* ziel, const QString& caption, const QString& anfangstext)
 {
     FrameTexteingabe->EingabeSubnetzmaske(ziel, caption, anfangstext);
     EingabeOeffnen(this);
 }
 
-void TMainForm::Warten(int ms)
+void THauptfenster::Warten(int ms)
 {
     // Each wait has its own timer, so a wait started inside another one cannot end the outer
     // one early; the outer wait returns once its own time is up and the inner wait has returned.

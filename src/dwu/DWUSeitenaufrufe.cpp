@@ -1,4 +1,5 @@
-#include "app/Main.h"
+#include "dwu/DWUTeil.h"
+#include "app/Hauptfenster.h"
 #include "link/Anfragesteuerung.h"
 
 #include "dwu/DWUAntwortDecoder.h"
@@ -6,7 +7,7 @@
 #include "dwu/DWU_Home.h"
 #include "dwu/DWU_Timing.h"
 
-void TMainForm::DWUAntwortAuswerten(const QByteArray& rahmen)
+void TDWUTeil::DWUAntwortAuswerten(const QByteArray& rahmen)
 {
     // Every valid reply ends the open transaction, whatever it carries.
     DWUKomponentenErstellen();

@@ -1,4 +1,5 @@
-#include "app/Main.h"
+#include "dwu/DWUTeil.h"
+#include "app/Hauptfenster.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -23,60 +24,58 @@ QString USBBeschriftung()
 
 void StatusZeigen(const QString& text, const QString& symbol)
 {
-    if (MainForm && MainForm->FrameNavigation)
-        MainForm->FrameNavigation->VerbindungAnzeigen(text, symbol);
+    if (DWUTeil && Hauptfenster->FrameNavigation)
+        Hauptfenster->FrameNavigation->VerbindungAnzeigen(text, symbol);
 }
 
 } // namespace
 
 void DWUVerbindungsstatusZeigen()
 {
-    if (!MainForm || MainForm->DWUVerbindung != 1)
+    if (!DWUTeil || DWUTeil->DWUVerbindung != 1)
         return;
     StatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (") + USBBeschriftung() + QLatin1Char(' ')
-                     + SeriellePorts::Kurzname(SeriellePorts::Anzeigename(MainForm->DWUComPort))
+                     + SeriellePorts::Kurzname(SeriellePorts::Anzeigename(Hauptfenster->DWUComPort))
                      + QLatin1Char(')'),
                  TFrameNavigation::RSSVGDocumentUSB);
 }
 
-void TMainForm::DWUKomponentenErstellen()
+void TDWUTeil::DWUKomponentenErstellen()
 {
     if (DWUKomponentenBereit)
         return;
     DWUKomponentenBereit = true;
 
-    // The port is the regulator's component too; it connects it first.
-    ZAVKomponentenErstellen();
-    connect(DWUStationsAnbindung, &DWUAnbindung::portAbgegeben, this, [this] { DWUPortAbgegeben(); });
+    QObject::connect(DWUStationsAnbindung, &DWUAnbindung::portAbgegeben, DWUStationsAnbindung, [this] { DWUPortAbgegeben(); });
 
-    connect(DWUStationsAnbindung, &DWUAnbindung::antwort, this, [this](const QByteArray& rahmen) { DWUAntwortAuswerten(rahmen); });
-    connect(DWUStationsAnbindung, &DWUAnbindung::verbindungVerloren, this, [this](Anfragesteuerung::Verlust grund) {
+    QObject::connect(DWUStationsAnbindung, &DWUAnbindung::antwort, DWUStationsAnbindung, [this](const QByteArray& rahmen) { DWUAntwortAuswerten(rahmen); });
+    QObject::connect(DWUStationsAnbindung, &DWUAnbindung::verbindungVerloren, DWUStationsAnbindung, [this](Anfragesteuerung::Verlust grund) {
         DWUVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineAntwort ? "LabelKeineAntwort"
                                                                                 : "LabelKeineVerbindung");
     });
-    connect(DWUStationsAnbindung, &DWUAnbindung::abfrageFaellig, this, [this] { TimerDWUDatenabfrageTimer(); });
+    QObject::connect(DWUStationsAnbindung, &DWUAnbindung::abfrageFaellig, DWUStationsAnbindung, [this] { TimerDWUDatenabfrageTimer(); });
 }
 
-void TMainForm::DWUVerbinden(int modus)
+void TDWUTeil::DWUVerbinden(int modus)
 {
     DWUKomponentenErstellen();
     const auto verbindungsfehler = [this](const QString& grund) {
-        Hinweisfrage = 0;
-        HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + grund, false, true, false, false);
+        Hauptfenster->Hinweisfrage = 0;
+        Hauptfenster->HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + grund, false, true, false, false);
     };
     if (modus == 1) {
-        if (DWUComPort == 0) {
+        if (Hauptfenster->DWUComPort == 0) {
             verbindungsfehler(Texte("LabelKeinCOMPortAusgewaehlt"));
             StatusZeigen(Texte("LabelNichtVerbunden"), QString());
-        } else if (ComPortBeimFlashtool) {
+        } else if (Hauptfenster->ComPortBeimFlashtool) {
             verbindungsfehler(Texte("LabelPortBeimFlashtool"));
         } else {
             // One family at a time on the port: a regulator on it is logged out and let go first.
-            if (ZAVVerbindungsart == 1)
-                ZAVVerbinden(0);
+            if (ReglerTrennen)
+                ReglerTrennen();
             DWUAntwortErwartet = false;
             QString grund;
-            if (!DWUStationsAnbindung->verbinden(DWUComPort, &grund)) {
+            if (!DWUStationsAnbindung->verbinden(Hauptfenster->DWUComPort, &grund)) {
                 DWUVerbindung = 0;
                 verbindungsfehler(grund);
                 StatusZeigen(Texte("LabelNichtVerbunden"), QString());
@@ -92,21 +91,21 @@ void TMainForm::DWUVerbinden(int modus)
         DWUAntwortErwartet = false;
         if (FrameDWUHome)
             FrameDWUHome->DWULedSetzen(0);
-        if (FrameNavigation && FrameNavigation->LabelRegelungsart)
-            FrameNavigation->LabelRegelungsart->clear();
+        if (Hauptfenster->FrameNavigation && Hauptfenster->FrameNavigation->LabelRegelungsart)
+            Hauptfenster->FrameNavigation->LabelRegelungsart->clear();
     }
     if (FrameDWUHome)
         FrameDWUHome->DWUHomeAktualisieren();
 }
 
-void TMainForm::DWUPortAbgegeben()
+void TDWUTeil::DWUPortAbgegeben()
 {
     // The link object has ended the link; its status text stays.
     DWUVerbindung = 0;
     DWUAntwortErwartet = false;
 }
 
-bool TMainForm::DWUTextSenden(const QString& text, bool wiederholung)
+bool TDWUTeil::DWUTextSenden(const QString& text, bool wiederholung)
 {
     QByteArray nutz;
     if (!DWUProtokoll::TextNachNutzdaten(text, &nutz)) {
@@ -116,7 +115,7 @@ bool TMainForm::DWUTextSenden(const QString& text, bool wiederholung)
     return DWUBlockSenden(reinterpret_cast<const quint8*>(nutz.constData()), int(nutz.size()), wiederholung);
 }
 
-bool TMainForm::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederholung)
+bool TDWUTeil::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederholung)
 {
     DWUKomponentenErstellen();
     const QByteArray rahmen = DWUProtokoll::AnfrageBauen(nutzdaten, anzahl);
@@ -146,12 +145,12 @@ bool TMainForm::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederh
     return DWUAnfragen->senden(rahmen, erwartet) == Anfragesteuerung::Ergebnis::Beantwortet;
 }
 
-QList<QByteArray> TMainForm::DWURahmenEmpfangen(const QByteArray& daten)
+QList<QByteArray> TDWUTeil::DWURahmenEmpfangen(const QByteArray& daten)
 {
     return DWUStationsAnbindung->rahmenEmpfangen(daten);
 }
 
-void TMainForm::DataPacketDWUStringPacket(const QByteArray& daten)
+void TDWUTeil::DataPacketDWUStringPacket(const QByteArray& daten)
 {
     const quint32 verbindung = DWUAnfragen->verbindungsNummer();
     for (const QByteArray& rahmen : DWURahmenEmpfangen(daten)) {
@@ -162,19 +161,19 @@ void TMainForm::DataPacketDWUStringPacket(const QByteArray& daten)
     }
 }
 
-void TMainForm::DWUVerbindungVerloren(const char* grundLabel)
+void TDWUTeil::DWUVerbindungVerloren(const char* grundLabel)
 {
-    EingabeDerFamilieSchliessen(3);
+    Hauptfenster->EingabeDerFamilieSchliessen(3);
     DWUVerbinden(0);
     // The family's home page is the promised result, so the command lock must not drop it.
-    HomeOhneSperre();
-    ZAVHinweisNachSeitenwechsel(Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte(grundLabel));
+    Hauptfenster->HomeOhneSperre();
+    Hauptfenster->HinweisNachSeitenwechsel(Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte(grundLabel));
 }
 
-void TMainForm::TimerDWUDatenabfrageTimer()
+void TDWUTeil::TimerDWUDatenabfrageTimer()
 {
     TimerDWUDatenabfrage.stop();
-    if (DWUVerbindung == 0 || ComPortBeimFlashtool)
+    if (DWUVerbindung == 0 || Hauptfenster->ComPortBeimFlashtool)
         return;
     if (DWUAnfragen->offen() || DWUAbfragePause) {
         TimerDWUDatenabfrage.start();
@@ -183,7 +182,7 @@ void TMainForm::TimerDWUDatenabfrageTimer()
 
     const quint32 verbindung = DWUAnfragen->verbindungsNummer();
     auto weiter = [&] { return DWUVerbindung != 0 && DWUAnfragen->verbindungsNummer() == verbindung; };
-    switch (AktuelleSeite) {
+    switch (Hauptfenster->AktuelleSeite) {
     case 62:
         TimerDWUDatenabfrage.setInterval(300);
         for (auto anfrage : {+[] { return DWUOptionLesen(6); }, +[] { return DWUReinigungszyklenLesen(); },

@@ -1,10 +1,11 @@
 #include "dwu/DWU_Einstellungen.h"
 
-#include "app/Main.h"
+#include "dwu/DWUTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameDWUEinstellungen> FrameDWUEinstellungen;
 
-TFrameDWUEinstellungen::TFrameDWUEinstellungen(TMainForm* owner)
+TFrameDWUEinstellungen::TFrameDWUEinstellungen(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("DWUEinstellungen"))
 {
     setObjectName(QStringLiteral("FrameDWUEinstellungen"));
@@ -18,6 +19,6 @@ TFrameDWUEinstellungen::TFrameDWUEinstellungen(TMainForm* owner)
     for (int i = 0; i < 10; ++i)
         RasterZelleSetzen(PlatzhalterHinzufuegen(QLatin1String(fueller[i])), (i + 2) % 4, (i + 2) / 4);
 
-    PanelDWU->Freigeben(MainForm && MainForm->DWUVerbindung != 0);
+    PanelDWU->Freigeben(DWUTeil && DWUTeil->DWUVerbindung != 0);
     KachelnFertig();
 }

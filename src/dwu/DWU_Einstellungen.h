@@ -11,7 +11,7 @@ class TFrameDWUEinstellungen : public TSeitenFrame
     Q_OBJECT
 
 public:
-    explicit TFrameDWUEinstellungen(TMainForm* owner);
+    explicit TFrameDWUEinstellungen(THauptfenster* owner);
 
     TKachel* PanelSoftware = nullptr;
     TKachel* PanelDWU = nullptr;

@@ -1,10 +1,11 @@
 #include "dwu/DWU_EinstellungenDWU.h"
 
-#include "app/Main.h"
+#include "dwu/DWUTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameDWUEinstellungenDWU> FrameDWUEinstellungenDWU;
 
-TFrameDWUEinstellungenDWU::TFrameDWUEinstellungenDWU(TMainForm* owner)
+TFrameDWUEinstellungenDWU::TFrameDWUEinstellungenDWU(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("DWUEinstellungenDWU"))
 {
     setObjectName(QStringLiteral("FrameDWUEinstellungenDWU"));
@@ -26,7 +27,7 @@ TFrameDWUEinstellungenDWU::TFrameDWUEinstellungenDWU(TMainForm* owner)
     for (int i = 0; i < 8; ++i)
         RasterZelleSetzen(PlatzhalterHinzufuegen(QLatin1String(fueller[i])), zelle[i][0], zelle[i][1]);
 
-    const int level = MainForm ? MainForm->Benutzerlevel : 0;
+    const int level = DWUTeil ? Hauptfenster->Benutzerlevel : 0;
     const bool service = level == 2 || level == 3;
     PanelWartung->Freigeben(service);
     // Below the service levels the limit-switch cell is a filler that reacts to nothing.

@@ -11,7 +11,7 @@ class TFrameDWUEinstellungenDWU : public TSeitenFrame
     Q_OBJECT
 
 public:
-    explicit TFrameDWUEinstellungenDWU(TMainForm* owner);
+    explicit TFrameDWUEinstellungenDWU(THauptfenster* owner);
 
     TKachel* PanelReinigungen = nullptr;
     TKachel* PanelTiming = nullptr;

@@ -1,13 +1,14 @@
 #include "dwu/DWU_EinstellungenEndschalter.h"
 
-#include "app/Main.h"
+#include "dwu/DWUTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameDWUEinstellungenEndschalter> FrameDWUEinstellungenEndschalter;
 
 const QString TFrameDWUEinstellungenEndschalter::RSSVGDocumentJa = QStringLiteral(":/icons/ja.svg");
 const QString TFrameDWUEinstellungenEndschalter::RSSVGDocumentNein = QStringLiteral(":/icons/nein.svg");
 
-TFrameDWUEinstellungenEndschalter::TFrameDWUEinstellungenEndschalter(TMainForm* owner)
+TFrameDWUEinstellungenEndschalter::TFrameDWUEinstellungenEndschalter(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("DWUEinstellungenEndschalter"))
 {
     setObjectName(QStringLiteral("FrameDWUEinstellungenEndschalter"));
@@ -45,8 +46,8 @@ TKachel* TFrameDWUEinstellungenEndschalter::Option(int nummer) const
 
 void TFrameDWUEinstellungenEndschalter::DWUOptionenAnzeigen()
 {
-    if (!MainForm)
+    if (!DWUTeil)
         return;
     for (int k = 1; k <= 8; ++k)
-        Option(k)->SymbolSetzen(MainForm->DWUOption(k) ? RSSVGDocumentJa : RSSVGDocumentNein);
+        Option(k)->SymbolSetzen(DWUTeil->DWUOption(k) ? RSSVGDocumentJa : RSSVGDocumentNein);
 }

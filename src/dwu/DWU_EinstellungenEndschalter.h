@@ -12,7 +12,7 @@ class TFrameDWUEinstellungenEndschalter : public TSeitenFrame
     Q_OBJECT
 
 public:
-    explicit TFrameDWUEinstellungenEndschalter(TMainForm* owner);
+    explicit TFrameDWUEinstellungenEndschalter(THauptfenster* owner);
 
     // Every icon from the options held by the main form: tick for on, cross for off.
     void DWUOptionenAnzeigen();

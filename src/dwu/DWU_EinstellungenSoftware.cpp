@@ -1,10 +1,11 @@
 #include "dwu/DWU_EinstellungenSoftware.h"
 
-#include "app/Main.h"
+#include "dwu/DWUTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameDWUEinstellungenSoftware> FrameDWUEinstellungenSoftware;
 
-TFrameDWUEinstellungenSoftware::TFrameDWUEinstellungenSoftware(TMainForm* owner)
+TFrameDWUEinstellungenSoftware::TFrameDWUEinstellungenSoftware(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("DWUEinstellungenSoftware"))
 {
     setObjectName(QStringLiteral("FrameDWUEinstellungenSoftware"));

@@ -11,7 +11,7 @@ class TFrameDWUEinstellungenSoftware : public TSeitenFrame
     Q_OBJECT
 
 public:
-    explicit TFrameDWUEinstellungenSoftware(TMainForm* owner);
+    explicit TFrameDWUEinstellungenSoftware(THauptfenster* owner);
 
     TKachel* PanelSprache = nullptr;
     TKachel* PanelVerbindung = nullptr;

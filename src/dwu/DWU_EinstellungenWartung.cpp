@@ -1,6 +1,7 @@
 #include "dwu/DWU_EinstellungenWartung.h"
 
-#include "app/Main.h"
+#include "dwu/DWUTeil.h"
+#include "app/Hauptfenster.h"
 #include "dwu/Dwu_funktionen.h"
 
 QPointer<TFrameDWUEinstellungenWartung> FrameDWUEinstellungenWartung;
@@ -8,7 +9,7 @@ QPointer<TFrameDWUEinstellungenWartung> FrameDWUEinstellungenWartung;
 const QString TFrameDWUEinstellungenWartung::RSSVGDocumentJa = QStringLiteral(":/icons/ja.svg");
 const QString TFrameDWUEinstellungenWartung::RSSVGDocumentNein = QStringLiteral(":/icons/nein.svg");
 
-TFrameDWUEinstellungenWartung::TFrameDWUEinstellungenWartung(TMainForm* owner)
+TFrameDWUEinstellungenWartung::TFrameDWUEinstellungenWartung(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("DWUEinstellungenWartung"))
 {
     setObjectName(QStringLiteral("FrameDWUEinstellungenWartung"));
@@ -49,7 +50,7 @@ TFrameDWUEinstellungenWartung::TFrameDWUEinstellungenWartung(TMainForm* owner)
     Wartungsmodus = false;
     for (bool& a : Ausgaenge)
         a = false;
-    if (MainForm && MainForm->DWUSchritt == 98) {
+    if (DWUTeil && DWUTeil->DWUSchritt == 98) {
         Wartungsmodus = true;
         DWUWartungSetzen(1);
         if (!selbst || !AlleAusgaengeAus())

@@ -13,7 +13,7 @@ class TFrameDWUEinstellungenWartung : public TSeitenFrame
     Q_OBJECT
 
 public:
-    explicit TFrameDWUEinstellungenWartung(TMainForm* owner);
+    explicit TFrameDWUEinstellungenWartung(THauptfenster* owner);
 
     // Tiles from the members: outputs usable only in maintenance mode; tick for on, cross for off.
     void DWUWartungAktualisieren();

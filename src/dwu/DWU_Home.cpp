@@ -4,7 +4,8 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 
-#include "app/Main.h"
+#include "dwu/DWUTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 
 QPointer<TFrameDWUHome> FrameDWUHome;
@@ -73,7 +74,7 @@ const char* SchrittLabel(quint8 schritt)
 
 } // namespace
 
-TFrameDWUHome::TFrameDWUHome(TMainForm* owner)
+TFrameDWUHome::TFrameDWUHome(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("DWUHome"))
 {
     setObjectName(QStringLiteral("FrameDWUHome"));
@@ -161,10 +162,10 @@ TFrameDWUHome::TFrameDWUHome(TMainForm* owner)
 
 void TFrameDWUHome::DWUHomeAktualisieren()
 {
-    if (!MainForm)
+    if (!DWUTeil)
         return;
-    const int level = MainForm->Benutzerlevel;
-    const bool verbunden = MainForm->DWUVerbindung != 0;
+    const int level = Hauptfenster->Benutzerlevel;
+    const bool verbunden = DWUTeil->DWUVerbindung != 0;
 
     if (level >= 1 && level <= 3) {
         PanelEinstellungen->Freigeben(true);

@@ -19,7 +19,7 @@ class TFrameDWUHome : public TSeitenFrame
     Q_OBJECT
 
 public:
-    explicit TFrameDWUHome(TMainForm* owner);
+    explicit TFrameDWUHome(THauptfenster* owner);
 
     // Tiles by user level and link state; run by the constructor and after every connect or
     // disconnect attempt.

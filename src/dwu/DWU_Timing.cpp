@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Main.h"
+#include "dwu/DWUTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "zav/pages/ZAV_Seitenmuster.h"
 
@@ -38,7 +39,7 @@ void ZeitAnzeigen(QLabel* l, int wert)
 
 } // namespace
 
-TFrameDWUTiming::TFrameDWUTiming(TMainForm* owner)
+TFrameDWUTiming::TFrameDWUTiming(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("DWUTiming"))
 {
     setObjectName(QStringLiteral("FrameDWUTiming"));
@@ -83,7 +84,7 @@ TFrameDWUTiming::TFrameDWUTiming(TMainForm* owner)
 
     DWUZeitenAnzeigen(0, 0, 0, 0);
 
-    const int level = MainForm ? MainForm->Benutzerlevel : 0;
+    const int level = DWUTeil ? Hauptfenster->Benutzerlevel : 0;
     if (level >= 1 && level <= 3) {
         PanelFraeszeit->PanelSperren(false);
         PanelPausenzeit->PanelSperren(false);
@@ -109,7 +110,7 @@ void TFrameDWUTiming::DWUStartverzoegerungVerfuegbar(bool davStart)
 {
     StartverzoegerungAktiv = davStart;
     if (davStart) {
-        const bool bedienbar = MainForm && MainForm->Benutzerlevel > 0;
+        const bool bedienbar = DWUTeil && Hauptfenster->Benutzerlevel > 0;
         PanelDAVStartdelay->PanelSperren(!bedienbar);
         PanelDAVStartdelay->Verbergen(false);
         LabelDAVStartdelayWert->show();
@@ -122,8 +123,8 @@ void TFrameDWUTiming::DWUStartverzoegerungVerfuegbar(bool davStart)
 
 void TFrameDWUTiming::Markieren(int index)
 {
-    if (index != 1 && MainForm)
-        MainForm->HoverAufheben(HoverName());
+    if (index != 1 && DWUTeil)
+        Hauptfenster->HoverAufheben(HoverName());
     for (TZAVKachel* k : {PanelFraeszeit, PanelPausenzeit, PanelDAVStartdelay})
         k->Beleuchten(index >= 2 && k->HoverIndex() == index && k->Bedienbar());
 }

@@ -15,7 +15,7 @@ class TFrameDWUTiming : public TSeitenFrame
     Q_OBJECT
 
 public:
-    explicit TFrameDWUTiming(TMainForm* owner);
+    explicit TFrameDWUTiming(THauptfenster* owner);
 
     // The first three values as "<n> ms"; a label is rewritten only when its number changed.
     // The lift time-out is accepted and not shown.

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Main.h"
+#include "dwu/DWUTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "link/SeriellePorts.h"
 #include "zav/pages/ZAV_Verbindung.h"
@@ -15,7 +16,7 @@ QPointer<TFrameDWUVerbindung> FrameDWUVerbindung;
 
 std::function<QList<int>()> TFrameDWUVerbindung::PortsSuchen = [] { return SeriellePorts::VerfuegbareNummern(); };
 
-TFrameDWUVerbindung::TFrameDWUVerbindung(TMainForm* owner, bool scan)
+TFrameDWUVerbindung::TFrameDWUVerbindung(THauptfenster* owner, bool scan)
     : TSeitenFrame(owner, QStringLiteral("DWUVerbindung"))
 {
     setObjectName(QStringLiteral("FrameDWUVerbindung"));
@@ -43,8 +44,8 @@ TFrameDWUVerbindung::TFrameDWUVerbindung(TMainForm* owner, bool scan)
 
     if (scan) {
         DWUSchnittstellenSuchen();
-        if (MainForm)
-            MainForm->DWUComPort = StringGridCOMPorts->Zeilennummer(StringGridCOMPorts->AktuelleZeile());
+        if (DWUTeil)
+            Hauptfenster->DWUComPort = StringGridCOMPorts->Zeilennummer(StringGridCOMPorts->AktuelleZeile());
     }
     KachelnFertig();
 }
@@ -52,8 +53,8 @@ TFrameDWUVerbindung::TFrameDWUVerbindung(TMainForm* owner, bool scan)
 void TFrameDWUVerbindung::DWUSchnittstellenSuchen()
 {
     PortlisteScannen(StringGridCOMPorts, LabelScan, PortsSuchen);
-    if (MainForm)
-        DWUSchnittstelleAuswaehlen(MainForm->DWUComPort);
+    if (DWUTeil)
+        DWUSchnittstelleAuswaehlen(Hauptfenster->DWUComPort);
 }
 
 bool TFrameDWUVerbindung::DWUSchnittstelleAuswaehlen(int port)
@@ -63,8 +64,8 @@ bool TFrameDWUVerbindung::DWUSchnittstelleAuswaehlen(int port)
 
 void TFrameDWUVerbindung::StringGridCOMPortsSelectCell(int nummer)
 {
-    if (MainForm)
-        MainForm->DWUComPort = nummer;
+    if (DWUTeil)
+        Hauptfenster->DWUComPort = nummer;
 }
 
 void TFrameDWUVerbindung::PanelCOMHochMouseUp()

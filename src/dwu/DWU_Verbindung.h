@@ -19,7 +19,7 @@ class TFrameDWUVerbindung : public TSeitenFrame
 
 public:
     // scan: build the port list and take the selected row's port (the page switcher always scans).
-    TFrameDWUVerbindung(TMainForm* owner, bool scan);
+    TFrameDWUVerbindung(THauptfenster* owner, bool scan);
 
     // Fills the list with the ports that can be opened now, ascending, then selects the stored one.
     void DWUSchnittstellenSuchen();

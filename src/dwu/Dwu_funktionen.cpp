@@ -4,27 +4,28 @@
 
 #include <initializer_list>
 
-#include "app/Main.h"
+#include "dwu/DWUTeil.h"
+#include "app/Hauptfenster.h"
 
 namespace {
 
 bool text(const char* anfrage)
 {
-    if (!MainForm)
+    if (!DWUTeil)
         return false;
-    MainForm->DWUAntwortErwartet = true;
-    return MainForm->DWUTextSenden(QString::fromLatin1(anfrage), false);
+    DWUTeil->DWUAntwortErwartet = true;
+    return DWUTeil->DWUTextSenden(QString::fromLatin1(anfrage), false);
 }
 
 bool bytes(const char* tag, std::initializer_list<int> werte)
 {
-    if (!MainForm)
+    if (!DWUTeil)
         return false;
     QByteArray nutz(tag);
     for (int w : werte)
         nutz.append(char(w & 0xFF));
-    MainForm->DWUAntwortErwartet = true;
-    return MainForm->DWUBlockSenden(reinterpret_cast<const quint8*>(nutz.constData()), int(nutz.size()), false);
+    DWUTeil->DWUAntwortErwartet = true;
+    return DWUTeil->DWUBlockSenden(reinterpret_cast<const quint8*>(nutz.constData()), int(nutz.size()), false);
 }
 
 bool zeit(const char* tag, int ms)
@@ -66,10 +67,10 @@ bool DWUAusgangDAVSetzen(int an) { return ausgang(5, an); }
 bool DWUAusgangFehlerSetzen(int an) { return ausgang(6, an); }
 
 // The shell's answers call these as members of the main form.
-bool TMainForm::DWUFraeszeitSchreiben(int ms) { return ::DWUFraeszeitSchreiben(ms); }
-bool TMainForm::DWUPausenzeitSchreiben(int ms) { return ::DWUPausenzeitSchreiben(ms); }
-bool TMainForm::DWUStartverzoegerungSchreiben(int ms) { return ::DWUStartverzoegerungSchreiben(ms); }
-bool TMainForm::DWUHubtimeoutSchreiben(int ms) { return ::DWUHubtimeoutSchreiben(ms); }
-bool TMainForm::DWUReinigungszyklenSchreiben(quint8 anzahl) { return ::DWUReinigungszyklenSchreiben(anzahl); }
-bool TMainForm::DWUZyklusStarten() { return ::DWUZyklusStarten(); }
-bool TMainForm::DWUDrahtSchneiden() { return ::DWUDrahtSchneiden(); }
+bool TDWUTeil::DWUFraeszeitSchreiben(int ms) { return ::DWUFraeszeitSchreiben(ms); }
+bool TDWUTeil::DWUPausenzeitSchreiben(int ms) { return ::DWUPausenzeitSchreiben(ms); }
+bool TDWUTeil::DWUStartverzoegerungSchreiben(int ms) { return ::DWUStartverzoegerungSchreiben(ms); }
+bool TDWUTeil::DWUHubtimeoutSchreiben(int ms) { return ::DWUHubtimeoutSchreiben(ms); }
+bool TDWUTeil::DWUReinigungszyklenSchreiben(quint8 anzahl) { return ::DWUReinigungszyklenSchreiben(anzahl); }
+bool TDWUTeil::DWUZyklusStarten() { return ::DWUZyklusStarten(); }
+bool TDWUTeil::DWUDrahtSchneiden() { return ::DWUDrahtSchneiden(); }

@@ -1,4 +1,5 @@
-#include "app/Main.h"
+#include "qyn/QYNTeil.h"
+#include "app/Hauptfenster.h"
 
 #include "app/Texte.h"
 
@@ -51,48 +52,48 @@ const char* const FrameServiceintervallWerte = "FrameQYNServiceIntervalleWerte";
 
 // Codes 16..72: the login page (16..20) and the wire-feed pages (22..72). Nothing here contacts a
 // device; the values live in the main form. Codes without a case do nothing.
-void TMainForm::BefehlAllgemein(int code)
+void TQYNTeil::BefehlAllgemein(int code)
 {
     if (code < 16 || code > 72)
         return;
 
     if (code <= 20) {
-        BenutzerloginBefehl(code);
+        Hauptfenster->BenutzerloginBefehl(code);
         return;
     }
 
     for (const JobPrompt& p : JobPrompts) {
         if (p.code != code)
             continue;
-        SeiteFreigeben(QLatin1String(p.frame));
-        Eingabekontext = 7;
+        Hauptfenster->SeiteFreigeben(QLatin1String(p.frame));
+        Hauptfenster->Eingabekontext = 7;
         if (p.kommazahl)
-            KommazahlEingeben(&(this->*p.kommazahl), Texte(p.ueberschrift), p.min, p.max);
+            Hauptfenster->KommazahlEingeben(&(this->*p.kommazahl), Texte(p.ueberschrift), p.min, p.max);
         else
-            ZahlEingeben(&(this->*p.zahl), Texte(p.ueberschrift), int(p.min), int(p.max));
+            Hauptfenster->ZahlEingeben(&(this->*p.zahl), Texte(p.ueberschrift), int(p.min), int(p.max));
         return;
     }
 
     // Refresh of a page that stays in place: no history entry.
     auto seiteAuffrischen = [this](int seite) {
-        AktuelleSeite = seite;
-        if (!TimerMenu.isActive())
-            TimerMenu.start();
+        Hauptfenster->AktuelleSeite = seite;
+        if (!Hauptfenster->TimerMenu.isActive())
+            Hauptfenster->TimerMenu.start();
     };
 
     switch (code) {
-    case 22: SeiteWechseln(6); break;
-    case 23: SeiteWechseln(7); break;
-    case 24: SeiteWechseln(14); break;
-    case 25: SeiteWechseln(15); break;
-    case 27: SeiteWechseln(4); break;
+    case 22: Hauptfenster->SeiteWechseln(6); break;
+    case 23: Hauptfenster->SeiteWechseln(7); break;
+    case 24: Hauptfenster->SeiteWechseln(14); break;
+    case 25: Hauptfenster->SeiteWechseln(15); break;
+    case 27: Hauptfenster->SeiteWechseln(4); break;
     case 30: QYNVerbindungSetzen(!QYNVerbunden, true); break;
-    case 31: SeiteWechseln(8); break;
-    case 32: SeiteWechseln(10); break;
-    case 33: SeiteWechseln(11); break;
-    case 34: SeiteWechseln(9); break;
-    case 35: SeiteWechseln(12); break;
-    case 36: SeiteWechseln(13); break;
+    case 31: Hauptfenster->SeiteWechseln(8); break;
+    case 32: Hauptfenster->SeiteWechseln(10); break;
+    case 33: Hauptfenster->SeiteWechseln(11); break;
+    case 34: Hauptfenster->SeiteWechseln(9); break;
+    case 35: Hauptfenster->SeiteWechseln(12); break;
+    case 36: Hauptfenster->SeiteWechseln(13); break;
     case 39:
         DrahtgeschwindigkeitVomBus = !DrahtgeschwindigkeitVomBus;
         seiteAuffrischen(8);
@@ -101,57 +102,57 @@ void TMainForm::BefehlAllgemein(int code)
         HeissdrahtVomBus = !HeissdrahtVomBus;
         seiteAuffrischen(9);
         break;
-    case 55: SeiteWechseln(20); break;
-    case 57: SeiteWechseln(22); break;
+    case 55: Hauptfenster->SeiteWechseln(20); break;
+    case 57: Hauptfenster->SeiteWechseln(22); break;
     case 63:
     case 64:
     case 65:
     case 66:
         ServiceintervallAuswahl = code - 63;
-        SeiteWechseln(23);
+        Hauptfenster->SeiteWechseln(23);
         break;
     case 67:
-        SeiteFreigeben(QLatin1String(FrameServiceintervallWerte));
-        Eingabekontext = 7;
+        Hauptfenster->SeiteFreigeben(QLatin1String(FrameServiceintervallWerte));
+        Hauptfenster->Eingabekontext = 7;
         switch (ServiceintervallAuswahl) {
         case 0:
-            KommazahlEingeben(&BetriebsstundenVorgabe, Texte("LabelBetriebsstundenEingeben"), 0, 1000);
+            Hauptfenster->KommazahlEingeben(&BetriebsstundenVorgabe, Texte("LabelBetriebsstundenEingeben"), 0, 1000);
             break;
         case 1:
-            KommazahlEingeben(&FoerderzeitVorgabe, Texte("LabelFoerderzeitEingeben"), 0, 1000);
+            Hauptfenster->KommazahlEingeben(&FoerderzeitVorgabe, Texte("LabelFoerderzeitEingeben"), 0, 1000);
             break;
         case 2:
-            ZahlEingeben(&ZyklenVorgabe, Texte("LabelZyklenEingeben"), 1, 1000);
+            Hauptfenster->ZahlEingeben(&ZyklenVorgabe, Texte("LabelZyklenEingeben"), 1, 1000);
             break;
         case 3:
-            KommazahlEingeben(&FoerdermengeVorgabe, Texte("LabelFoerdermengeEingeben"), 0, 1000);
+            Hauptfenster->KommazahlEingeben(&FoerdermengeVorgabe, Texte("LabelFoerdermengeEingeben"), 0, 1000);
             break;
         default:
             break;
         }
         break;
     case 68:
-        seiteAuffrischen(AktuelleSeite);
+        seiteAuffrischen(Hauptfenster->AktuelleSeite);
         break;
     case 69: {
         bool* aktiv[] = {&BetriebsstundenAktiv, &FoerderzeitAktiv, &ZyklenAktiv, &FoerdermengeAktiv};
         if (ServiceintervallAuswahl >= 0 && ServiceintervallAuswahl <= 3)
             *aktiv[ServiceintervallAuswahl] = !*aktiv[ServiceintervallAuswahl];
-        seiteAuffrischen(AktuelleSeite);
+        seiteAuffrischen(Hauptfenster->AktuelleSeite);
         break;
     }
     case 70: {
         QString* meldung[] = {&BetriebsstundenMeldung, &FoerderzeitMeldung, &ZyklenMeldung, &FoerdermengeMeldung};
         if (ServiceintervallAuswahl < 0 || ServiceintervallAuswahl > 3)
             break;
-        SeiteFreigeben(QLatin1String(FrameServiceintervallWerte));
-        Eingabekontext = 7;
+        Hauptfenster->SeiteFreigeben(QLatin1String(FrameServiceintervallWerte));
+        Hauptfenster->Eingabekontext = 7;
         QString* ziel = meldung[ServiceintervallAuswahl];
-        TextEingeben(ziel, Texte("LabelMeldungEingeben"), *ziel, false, 0, true, true);
+        Hauptfenster->TextEingeben(ziel, Texte("LabelMeldungEingeben"), *ziel, false, 0, true, true);
         break;
     }
-    case 71: SeiteWechseln(1); break;
-    case 72: SeiteWechseln(29); break;
+    case 71: Hauptfenster->SeiteWechseln(1); break;
+    case 72: Hauptfenster->SeiteWechseln(29); break;
     default:
         break;
     }

@@ -1,17 +1,18 @@
-#include "app/Main.h"
+#include "qyn/QYNTeil.h"
+#include "app/Hauptfenster.h"
 
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "qyn/Qyn_home.h"
 
 // No QYN device is ever contacted: the flag only gates the wire-feed pages.
-void TMainForm::QYNVerbindungSetzen(bool verbunden, bool aktualisieren)
+void TQYNTeil::QYNVerbindungSetzen(bool verbunden, bool aktualisieren)
 {
-    if (FrameNavigation) {
+    if (Hauptfenster->FrameNavigation) {
         if (verbunden)
-            FrameNavigation->VerbindungAnzeigen(Texte("LabelVerbunden"), TFrameNavigation::RSSVGDocumentStecker);
+            Hauptfenster->FrameNavigation->VerbindungAnzeigen(Texte("LabelVerbunden"), TFrameNavigation::RSSVGDocumentStecker);
         else
-            FrameNavigation->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
+            Hauptfenster->FrameNavigation->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
     }
     QYNVerbunden = verbunden;
     if (FrameQYNHome && aktualisieren)

@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QLocale>
 
-#include "app/Main.h"
+#include "qyn/QYNTeil.h"
+#include "app/Hauptfenster.h"
 
 QString QYNZahlText(double wert)
 {
@@ -12,7 +13,7 @@ QString QYNZahlText(double wert)
     return locale.toString(wert, 'g', 15);
 }
 
-TQYNSeite::TQYNSeite(TMainForm* owner, const QString& hoverName)
+TQYNSeite::TQYNSeite(THauptfenster* owner, const QString& hoverName)
     : TSeitenFrame(owner, hoverName)
 {
 }

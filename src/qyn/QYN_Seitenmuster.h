@@ -6,7 +6,7 @@
 #include "app/Seite.h"
 
 class QLabel;
-class TMainForm;
+class TQYNTeil;
 
 // What the wire-feed pages share beyond the shell's page frame: symbol tiles, tiles that carry
 // their own text labels, fillers, the greyed gate and the font rule of the value texts.
@@ -20,7 +20,7 @@ class TQYNSeite : public TSeitenFrame
     Q_OBJECT
 
 public:
-    TQYNSeite(TMainForm* owner, const QString& hoverName);
+    TQYNSeite(THauptfenster* owner, const QString& hoverName);
 
     TKachel* SymbolKachel(const QString& name, const QString& beschriftung, const QString& symbol,
                           int hoverIndex, int befehlscode, int spalte, int zeile, int spalten = 1);

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-#include "app/Main.h"
+#include "qyn/QYNTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameQYNDatumUhrzeit> FrameQYNDatumUhrzeit;
 std::function<QDateTime()> TFrameQYNDatumUhrzeit::Uhr;
@@ -22,7 +23,7 @@ QFrame* Uhrpanel(QWidget* parent, const QString& name)
 
 } // namespace
 
-TFrameQYNDatumUhrzeit::TFrameQYNDatumUhrzeit(TMainForm* owner)
+TFrameQYNDatumUhrzeit::TFrameQYNDatumUhrzeit(THauptfenster* owner)
     : TQYNSeite(owner, QStringLiteral("DatumUhrzeit"))
 {
     setObjectName(QStringLiteral("FrameQYNDatumUhrzeit"));

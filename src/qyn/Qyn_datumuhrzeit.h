@@ -17,7 +17,7 @@ class TFrameQYNDatumUhrzeit : public TQYNSeite
     Q_OBJECT
 
 public:
-    explicit TFrameQYNDatumUhrzeit(TMainForm* owner);
+    explicit TFrameQYNDatumUhrzeit(THauptfenster* owner);
 
     void SystemzeitAnzeigen();
     // "hh:mm:ss" and "dd.mm.yyyy" of a local time, independent of the locale.

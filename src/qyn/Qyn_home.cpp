@@ -1,11 +1,12 @@
 #include "qyn/Qyn_home.h"
 
-#include "app/Main.h"
+#include "qyn/QYNTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameQYNHome> FrameQYNHome;
 
 // Grid: two single columns at the left, the wide column at the right.
-TFrameQYNHome::TFrameQYNHome(TMainForm* owner)
+TFrameQYNHome::TFrameQYNHome(THauptfenster* owner)
     : TQYNSeite(owner, QStringLiteral("Home"))
 {
     setObjectName(QStringLiteral("FrameQYNHome"));
@@ -33,8 +34,8 @@ TFrameQYNHome::TFrameQYNHome(TMainForm* owner)
 
 void TFrameQYNHome::FreigabenAktualisieren()
 {
-    const int level = MainForm ? MainForm->Benutzerlevel : 0;
-    const bool verbunden = MainForm && MainForm->QYNVerbunden;
+    const int level = QYNTeil ? Hauptfenster->Benutzerlevel : 0;
+    const bool verbunden = QYNTeil && QYNTeil->QYNVerbunden;
     const bool einrichter = level >= 1 && level <= 3;
     Gaten(PanelEinstellungen, einrichter);
     Gaten(PanelDiagnose, einrichter && verbunden);

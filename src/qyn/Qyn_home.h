@@ -11,7 +11,7 @@ class TFrameQYNHome : public TQYNSeite
     Q_OBJECT
 
 public:
-    explicit TFrameQYNHome(TMainForm* owner);
+    explicit TFrameQYNHome(THauptfenster* owner);
 
     // Gating from Benutzerlevel and QYNVerbunden; by the constructor and QYNVerbindungSetzen.
     void FreigabenAktualisieren();

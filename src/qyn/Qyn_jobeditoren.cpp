@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-#include "app/Main.h"
+#include "qyn/QYNTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameQYNJobFensterFoerderbetrieb> FrameQYNJobFensterFoerderbetrieb;
 QPointer<TFrameQYNJobFensterHeissdraht> FrameQYNJobFensterHeissdraht;
@@ -27,7 +28,7 @@ std::function<QString(const QYNJobparameter&)> Mit(T QYNJobparameter::*feld, con
 
 } // namespace
 
-TQYNJobEditor::TQYNJobEditor(TMainForm* owner, const QString& hoverName)
+TQYNJobEditor::TQYNJobEditor(THauptfenster* owner, const QString& hoverName)
     : TQYNSeite(owner, hoverName)
 {
     setObjectName(QStringLiteral("FrameQYN") + hoverName);
@@ -64,7 +65,7 @@ void TQYNJobEditor::Fertig(const QList<QPair<int, int>>& fueller)
 
 void TQYNJobEditor::WerteAnzeigen()
 {
-    const QYNJobparameter& j = *MainForm;
+    const QYNJobparameter& j = *QYNTeil;
     for (const Wert& w : std::as_const(m_werte)) {
         w.label->setText(w.text(j));
         w.label->adjustSize();
@@ -81,7 +82,7 @@ void TQYNJobEditor::FrameResize()
         LabelSchrift(w.label, fh);
 }
 
-TFrameQYNJobFensterFoerderbetrieb::TFrameQYNJobFensterFoerderbetrieb(TMainForm* owner)
+TFrameQYNJobFensterFoerderbetrieb::TFrameQYNJobFensterFoerderbetrieb(THauptfenster* owner)
     : TQYNJobEditor(owner, QStringLiteral("JobFensterFoerderbetrieb"))
 {
     WertKachel(QStringLiteral("Drahtgeschwindigkeit"), tr("Drahtgeschwindigkeit"), 2, 38, 0, 0,
@@ -91,7 +92,7 @@ TFrameQYNJobFensterFoerderbetrieb::TFrameQYNJobFensterFoerderbetrieb(TMainForm* 
     Fertig({{2, 0}, {2, 1}, {0, 2}, {2, 2}});
 }
 
-TFrameQYNJobFensterHeissdraht::TFrameQYNJobFensterHeissdraht(TMainForm* owner)
+TFrameQYNJobFensterHeissdraht::TFrameQYNJobFensterHeissdraht(THauptfenster* owner)
     : TQYNJobEditor(owner, QStringLiteral("JobFensterHeissdraht"))
 {
     WertKachel(QStringLiteral("Strom"), tr("Sollwert Strom"), 2, 40, 0, 0, Mit(&QYNJobparameter::HeissdrahtStromSoll, " A"));
@@ -100,7 +101,7 @@ TFrameQYNJobFensterHeissdraht::TFrameQYNJobFensterHeissdraht(TMainForm* owner)
     Fertig({{2, 0}, {2, 1}, {0, 2}, {2, 2}});
 }
 
-TFrameQYNJobFensterRueckzug::TFrameQYNJobFensterRueckzug(TMainForm* owner)
+TFrameQYNJobFensterRueckzug::TFrameQYNJobFensterRueckzug(THauptfenster* owner)
     : TQYNJobEditor(owner, QStringLiteral("JobFensterRueckzug"))
 {
     WertKachel(QStringLiteral("Geschwindigkeit"), tr("Geschwindigkeit"), 2, 42, 0, 0,
@@ -109,7 +110,7 @@ TFrameQYNJobFensterRueckzug::TFrameQYNJobFensterRueckzug(TMainForm* owner)
     Fertig({{2, 0}, {2, 1}, {0, 2}, {2, 2}});
 }
 
-TFrameQYNJobFensterStickout::TFrameQYNJobFensterStickout(TMainForm* owner)
+TFrameQYNJobFensterStickout::TFrameQYNJobFensterStickout(THauptfenster* owner)
     : TQYNJobEditor(owner, QStringLiteral("JobFensterStickout"))
 {
     WertKachel(QStringLiteral("Pause"), tr("Pause"), 2, 44, 0, 0, Mit(&QYNJobparameter::StickoutPause, " ms"));
@@ -119,7 +120,7 @@ TFrameQYNJobFensterStickout::TFrameQYNJobFensterStickout(TMainForm* owner)
     Fertig({{2, 0}, {2, 1}, {2, 2}});
 }
 
-TFrameQYNJobFensterToleranzen::TFrameQYNJobFensterToleranzen(TMainForm* owner)
+TFrameQYNJobFensterToleranzen::TFrameQYNJobFensterToleranzen(THauptfenster* owner)
     : TQYNJobEditor(owner, QStringLiteral("JobFensterToleranzen"))
 {
     WertKachel(QStringLiteral("Toleranz1"), tr("Toleranz 1"), 2, 47, 0, 0, Mit(&QYNJobparameter::Toleranz1, " %"));
@@ -128,7 +129,7 @@ TFrameQYNJobFensterToleranzen::TFrameQYNJobFensterToleranzen(TMainForm* owner)
     Fertig({{2, 0}, {2, 1}, {2, 2}});
 }
 
-TFrameQYNJobFensterWarnungen::TFrameQYNJobFensterWarnungen(TMainForm* owner)
+TFrameQYNJobFensterWarnungen::TFrameQYNJobFensterWarnungen(THauptfenster* owner)
     : TQYNJobEditor(owner, QStringLiteral("JobFensterWarnungen"))
 {
     WertKachel(QStringLiteral("VorwarnungFrontdrive"), tr("Motorstrom Vorwarnung Frontdrive"), 2, 50, 0, 0,

@@ -9,7 +9,7 @@
 #include "qyn/QYN_Seitenmuster.h"
 
 class QLabel;
-class TMainForm;
+class TQYNTeil;
 
 // Pages 8 to 13: one editor per group of the job window, two columns of double tiles. A value
 // tile opens the prompt of its field (the shell's handler frees the page first and has it built
@@ -19,7 +19,7 @@ class TQYNJobEditor : public TQYNSeite
     Q_OBJECT
 
 public:
-    TQYNJobEditor(TMainForm* owner, const QString& hoverName);
+    TQYNJobEditor(THauptfenster* owner, const QString& hoverName);
 
     // Copies the job values of the main form into the tiles; the page switcher calls it when it
     // rebuilds a page that still exists.
@@ -57,42 +57,42 @@ class TFrameQYNJobFensterFoerderbetrieb : public TQYNJobEditor
 {
     Q_OBJECT
 public:
-    explicit TFrameQYNJobFensterFoerderbetrieb(TMainForm* owner);
+    explicit TFrameQYNJobFensterFoerderbetrieb(THauptfenster* owner);
 };
 
 class TFrameQYNJobFensterHeissdraht : public TQYNJobEditor
 {
     Q_OBJECT
 public:
-    explicit TFrameQYNJobFensterHeissdraht(TMainForm* owner);
+    explicit TFrameQYNJobFensterHeissdraht(THauptfenster* owner);
 };
 
 class TFrameQYNJobFensterRueckzug : public TQYNJobEditor
 {
     Q_OBJECT
 public:
-    explicit TFrameQYNJobFensterRueckzug(TMainForm* owner);
+    explicit TFrameQYNJobFensterRueckzug(THauptfenster* owner);
 };
 
 class TFrameQYNJobFensterStickout : public TQYNJobEditor
 {
     Q_OBJECT
 public:
-    explicit TFrameQYNJobFensterStickout(TMainForm* owner);
+    explicit TFrameQYNJobFensterStickout(THauptfenster* owner);
 };
 
 class TFrameQYNJobFensterToleranzen : public TQYNJobEditor
 {
     Q_OBJECT
 public:
-    explicit TFrameQYNJobFensterToleranzen(TMainForm* owner);
+    explicit TFrameQYNJobFensterToleranzen(THauptfenster* owner);
 };
 
 class TFrameQYNJobFensterWarnungen : public TQYNJobEditor
 {
     Q_OBJECT
 public:
-    explicit TFrameQYNJobFensterWarnungen(TMainForm* owner);
+    explicit TFrameQYNJobFensterWarnungen(THauptfenster* owner);
 };
 
 // Set and cleared by the page switcher (and by the prompts, which free the page that asks).

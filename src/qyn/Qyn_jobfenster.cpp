@@ -5,7 +5,8 @@
 #include <array>
 #include <functional>
 
-#include "app/Main.h"
+#include "qyn/QYNTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameQYNJobFenster> FrameQYNJobFenster;
 
@@ -39,7 +40,7 @@ int Zeilen(const QList<QPair<QLabel*, QLabel*>>& zeilen, int x, int y, int zeile
 
 } // namespace
 
-TFrameQYNJobFenster::TFrameQYNJobFenster(TMainForm* owner, bool Bearbeiten)
+TFrameQYNJobFenster::TFrameQYNJobFenster(THauptfenster* owner, bool Bearbeiten)
     : TQYNSeite(owner, QStringLiteral("JobFenster"))
 {
     setObjectName(QStringLiteral("FrameQYNJobFenster"));
@@ -123,7 +124,7 @@ TFrameQYNJobFenster::TFrameQYNJobFenster(TMainForm* owner, bool Bearbeiten)
 
     // The motor currents have no source; the tile is never a target.
     Gaten(PanelMotorstroeme, false);
-    const int level = MainForm ? MainForm->Benutzerlevel : 0;
+    const int level = QYNTeil ? Hauptfenster->Benutzerlevel : 0;
     Gaten(PanelEditieren, level == 2 || level == 3);
     PanelEditieren->setVisible(!Bearbeiten);
     PanelEditieren->raise();
@@ -163,7 +164,7 @@ void TFrameQYNJobFenster::PanelEditierenMouseUp()
 
 void TFrameQYNJobFenster::WerteAnzeigen()
 {
-    const QYNJobparameter& j = *MainForm;
+    const QYNJobparameter& j = *QYNTeil;
     const QString mmin = QStringLiteral(" m/min");
     const QString mm = QStringLiteral(" mm");
     const QString ms = QStringLiteral(" ms");

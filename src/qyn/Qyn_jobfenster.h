@@ -14,7 +14,7 @@ class TFrameQYNJobFenster : public TQYNSeite
     Q_OBJECT
 
 public:
-    TFrameQYNJobFenster(TMainForm* owner, bool Bearbeiten);
+    TFrameQYNJobFenster(THauptfenster* owner, bool Bearbeiten);
 
     void WerteAnzeigen();
     void PanelEditierenMouseUp();

@@ -1,6 +1,7 @@
 #include "qyn/Qyn_menues.h"
 
-#include "app/Main.h"
+#include "qyn/QYNTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameQYNEinstellungen> FrameQYNEinstellungen;
 QPointer<TFrameQYNSystem> FrameQYNSystem;
@@ -13,7 +14,7 @@ QString Symbol(const char* name)
 }
 } // namespace
 
-TFrameQYNEinstellungen::TFrameQYNEinstellungen(TMainForm* owner)
+TFrameQYNEinstellungen::TFrameQYNEinstellungen(THauptfenster* owner)
     : TQYNSeite(owner, QStringLiteral("QYNEinstellungen"))
 {
     setObjectName(QStringLiteral("FrameQYNEinstellungen"));
@@ -32,13 +33,13 @@ TFrameQYNEinstellungen::TFrameQYNEinstellungen(TMainForm* owner)
                                        6, 59, 1, 2);
     PanelSignalbeschreibungDigIO = SymbolKachel(QStringLiteral("SignalbeschreibungDigIO"),
                                                 tr("Signalbeschreibung Dig IO"), Symbol("roemisch"), 9, 62, 2, 2, 2);
-    const bool verbunden = MainForm && MainForm->QYNVerbunden;
+    const bool verbunden = QYNTeil && QYNTeil->QYNVerbunden;
     Gaten(PanelServiceintervalle, verbunden);
     Gaten(PanelJoblisteEbox, verbunden);
     KachelnFertig();
 }
 
-TFrameQYNSystem::TFrameQYNSystem(TMainForm* owner)
+TFrameQYNSystem::TFrameQYNSystem(THauptfenster* owner)
     : TQYNSeite(owner, QStringLiteral("System"))
 {
     setObjectName(QStringLiteral("FrameQYNSystem"));
@@ -60,7 +61,7 @@ TFrameQYNSystem::TFrameQYNSystem(TMainForm* owner)
     KachelnFertig();
 }
 
-TFrameQYNSystemInfo::TFrameQYNSystemInfo(TMainForm* owner)
+TFrameQYNSystemInfo::TFrameQYNSystemInfo(THauptfenster* owner)
     : TQYNSeite(owner, QStringLiteral("SystemInfo"))
 {
     setObjectName(QStringLiteral("FrameQYNSystemInfo"));
@@ -77,6 +78,6 @@ TFrameQYNSystemInfo::TFrameQYNSystemInfo(TMainForm* owner)
 
 void TFrameQYNSystemInfo::FreigabenAktualisieren()
 {
-    const int level = MainForm ? MainForm->Benutzerlevel : 0;
+    const int level = QYNTeil ? Hauptfenster->Benutzerlevel : 0;
     Gaten(PanelFehlerspeicher, level == 2 || level == 3);
 }

@@ -11,7 +11,7 @@ class TFrameQYNEinstellungen : public TQYNSeite
     Q_OBJECT
 
 public:
-    explicit TFrameQYNEinstellungen(TMainForm* owner);
+    explicit TFrameQYNEinstellungen(THauptfenster* owner);
 
     TKachel* PanelSystem = nullptr;
     TKachel* PanelMonitoring = nullptr;
@@ -29,7 +29,7 @@ class TFrameQYNSystem : public TQYNSeite
     Q_OBJECT
 
 public:
-    explicit TFrameQYNSystem(TMainForm* owner);
+    explicit TFrameQYNSystem(THauptfenster* owner);
 
     TKachel* PanelSprache = nullptr;
     TKachel* PanelDatumUhrzeit = nullptr;
@@ -44,7 +44,7 @@ class TFrameQYNSystemInfo : public TQYNSeite
     Q_OBJECT
 
 public:
-    explicit TFrameQYNSystemInfo(TMainForm* owner);
+    explicit TFrameQYNSystemInfo(THauptfenster* owner);
 
     void FreigabenAktualisieren();
 

@@ -19,7 +19,8 @@
 #include <cmath>
 
 #include "app/Dateiname.h"
-#include "app/Main.h"
+#include "qyn/QYNTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "qyn/Qyn_monitoringExport.h"
 
@@ -107,7 +108,7 @@ void TQYNDiagramm::drawForeground(QPainter* painter, const QRectF& rect)
     painter->restore();
 }
 
-TFrameQYNMonitoring::TFrameQYNMonitoring(TMainForm* owner, const QColor& Hintergrund, const QString& ordner,
+TFrameQYNMonitoring::TFrameQYNMonitoring(THauptfenster* owner, const QColor& Hintergrund, const QString& ordner,
                                          int Anzahl)
     : TSeitenFrame(owner, QStringLiteral("QYNMonitoring"))
 {
@@ -427,12 +428,12 @@ bool TFrameQYNMonitoring::CSVExportieren()
     QString fehler;
     if (!QYNMonitoringExport::Schreiben(pfad, text, &fehler)) {
         // Above the monitoring panel, which covers the whole window.
-        if (MainForm) {
-            MainForm->Hinweisfrage = 0;
-            MainForm->HinweisAnzeigen(Texte("LabelFehlerSpeichernLogdatei") + QLatin1Char('\n')
+        if (QYNTeil) {
+            Hauptfenster->Hinweisfrage = 0;
+            Hauptfenster->HinweisAnzeigen(Texte("LabelFehlerSpeichernLogdatei") + QLatin1Char('\n')
                                           + QDir::toNativeSeparators(pfad) + QLatin1Char('\n') + fehler,
                                       false, true, false, false);
-            MainForm->PanelHinweis->raise();
+            Hauptfenster->PanelHinweis->raise();
         }
         return false;
     }
@@ -448,8 +449,8 @@ void TFrameQYNMonitoring::DateilisteFuellen()
 
 void TFrameQYNMonitoring::ButtonZurueckMouseUp()
 {
-    if (MainForm)
-        MainForm->BefehlAusfuehren(254);
+    if (QYNTeil)
+        Hauptfenster->BefehlAusfuehren(254);
 }
 
 void TFrameQYNMonitoring::Button1Click()
@@ -467,10 +468,10 @@ void TFrameQYNMonitoring::FrameResize()
     GroupBoxMonitoring->setGeometry(3, h - DesignHoehe + 199, 124, 105);
     Button1->setGeometry(w - DesignBreite + 373, h - DesignHoehe + 246, 75, 25);
 
-    if (DiagrammAnzahl <= 0 || !MainForm)
+    if (DiagrammAnzahl <= 0 || !QYNTeil)
         return;
-    const int CW = MainForm->width();
-    const int CH = MainForm->height();
+    const int CW = Hauptfenster->width();
+    const int CH = Hauptfenster->height();
     const int H = CH / DiagrammAnzahl;
     const int W = CW - 260;
     for (int i = 0; i < DiagrammAnzahl; ++i) {

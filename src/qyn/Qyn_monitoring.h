@@ -57,7 +57,7 @@ public:
     static constexpr int MaxDiagramme = 5;
     static constexpr int ZeichenTaktMs = 40;
 
-    TFrameQYNMonitoring(TMainForm* owner, const QColor& Hintergrund, const QString& Ordner, int Anzahl);
+    TFrameQYNMonitoring(THauptfenster* owner, const QColor& Hintergrund, const QString& Ordner, int Anzahl);
     ~TFrameQYNMonitoring() override;
 
     // Chart numbers at or above DiagrammAnzahl (or below 0) are ignored by every operation.

@@ -4,13 +4,14 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 
-#include "app/Main.h"
+#include "qyn/QYNTeil.h"
+#include "app/Hauptfenster.h"
 #include "qyn/Qyn_jobeditoren.h"
 
 QPointer<TFrameQYNServiceIntervalle> FrameQYNServiceIntervalle;
 QPointer<TFrameQYNServiceIntervalleWerte> FrameQYNServiceIntervalleWerte;
 
-TFrameQYNServiceIntervalle::TFrameQYNServiceIntervalle(TMainForm* owner)
+TFrameQYNServiceIntervalle::TFrameQYNServiceIntervalle(THauptfenster* owner)
     : TQYNSeite(owner, QStringLiteral("ServiceIntervalle"))
 {
     setObjectName(QStringLiteral("FrameQYNServiceIntervalle"));
@@ -42,7 +43,7 @@ TFrameQYNServiceIntervalle::TFrameQYNServiceIntervalle(TMainForm* owner)
 
 void TFrameQYNServiceIntervalle::WerteAnzeigen()
 {
-    const QYNServiceintervalle& s = *MainForm;
+    const QYNServiceintervalle& s = *QYNTeil;
     const bool aktiv[4] = {s.BetriebsstundenAktiv, s.FoerderzeitAktiv, s.ZyklenAktiv, s.FoerdermengeAktiv};
     const QString vorgabe[4] = {QYNZahlText(s.BetriebsstundenVorgabe), QYNZahlText(s.FoerderzeitVorgabe),
                                 QString::number(s.ZyklenVorgabe), QYNZahlText(s.FoerdermengeVorgabe)};
@@ -80,7 +81,7 @@ void TFrameQYNServiceIntervalle::FrameResize()
     }
 }
 
-TFrameQYNServiceIntervalleWerte::TFrameQYNServiceIntervalleWerte(TMainForm* owner, bool Aktiv, double Vorgabe,
+TFrameQYNServiceIntervalleWerte::TFrameQYNServiceIntervalleWerte(THauptfenster* owner, bool Aktiv, double Vorgabe,
                                                                  const QString& Meldung)
     : TQYNSeite(owner, QStringLiteral("ServiceIntervalleWerte"))
 {

@@ -13,7 +13,7 @@ class TFrameQYNServiceIntervalle : public TQYNSeite
     Q_OBJECT
 
 public:
-    explicit TFrameQYNServiceIntervalle(TMainForm* owner);
+    explicit TFrameQYNServiceIntervalle(THauptfenster* owner);
 
     void WerteAnzeigen();
 
@@ -40,7 +40,7 @@ class TFrameQYNServiceIntervalleWerte : public TQYNSeite
     Q_OBJECT
 
 public:
-    TFrameQYNServiceIntervalleWerte(TMainForm* owner, bool Aktiv, double Vorgabe, const QString& Meldung);
+    TFrameQYNServiceIntervalleWerte(THauptfenster* owner, bool Aktiv, double Vorgabe, const QString& Meldung);
 
     void WerteAnzeigen(double Vorgabe, bool Aktiv, const QString& Meldung);
 

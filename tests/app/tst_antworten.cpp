@@ -5,7 +5,7 @@
 
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "app/Hinweis.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Texte.h"
 #include "zav/ZavSimulator.h"
 

@@ -10,7 +10,7 @@
 #include "app/Geraeteauswahl.h"
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"

@@ -8,7 +8,7 @@
 
 #include "app/Bildschirmtastatur.h"
 #include "app/Hinweis.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 

@@ -10,7 +10,7 @@
 #include "app/Einstellungen.h"
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Navigation.h"
 #include "app/Seite.h"
 #include "app/Sprache.h"

@@ -14,7 +14,7 @@
 
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 
 // Start-up choices, layout, the command lock, the page history and the keyboard route.
 class TestMainForm : public QObject

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "app/Geraeteauswahl.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Module.h"
 #include "app/Navigation.h"
 #include "app/SeiteEinstellungen.h"

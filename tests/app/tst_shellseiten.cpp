@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/Geraeteauswahl.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Module.h"
 #include "app/Navigation.h"
 #include "app/SeiteEinstellungen.h"

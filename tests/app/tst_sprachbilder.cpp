@@ -8,7 +8,7 @@
 #include "app/Benutzerlogin.h"
 #include "app/Einstellungen.h"
 #include "app/IniDatei.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/SeiteSprache.h"
 #include "app/Sprache.h"
 #include "PanelTestMain.h"

@@ -10,7 +10,7 @@
 
 #include "app/Bildschirmtastatur.h"
 #include "app/Dateiname.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Texteingabe.h"
 
 // Value prompts: range checks in both number formats, IP addresses and masks, text rules, the

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/Hinweis.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Navigation.h"
 #include "dwu/DwuSimulator.h"
 

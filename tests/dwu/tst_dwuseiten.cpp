@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "app/Kachel.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"

@@ -11,7 +11,7 @@
 #include <QPixmapCache>
 #include <malloc.h>
 
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Texte.h"
 #include "qyn/Qyn_home.h"
 #include "qyn/Qyn_monitoring.h"

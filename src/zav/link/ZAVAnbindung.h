@@ -59,6 +59,9 @@ signals:
     void portAbgegeben();
     void abfrageFaellig();
     void sperreAbgelaufen();
+    // End of every connect or disconnect of the main form: the pages that show the link refresh
+    // (getrennt: it was a disconnect).
+    void ZAVVerbindungGeaendert(bool getrennt);
 
 private:
     GemeinsamerPort* m_port;

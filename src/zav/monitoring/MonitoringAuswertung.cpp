@@ -1,4 +1,5 @@
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -28,11 +29,11 @@ class Dialog {
     Q_DECLARE_TR_FUNCTIONS(TMainForm)
 };
 
-QString LogdateiWaehlen(TMainForm* f, const QString& ordner)
+QString LogdateiWaehlen(TZAVTeil* f, const QString& ordner)
 {
     if (f->LogdateiDialog)
         return f->LogdateiDialog(ordner);
-    QFileDialog d(f, Dialog::tr("Logdatei laden"), ordner, Dialog::tr("Logdateien") + QStringLiteral(" (*.csv)"));
+    QFileDialog d(Hauptfenster, Dialog::tr("Logdatei laden"), ordner, Dialog::tr("Logdateien") + QStringLiteral(" (*.csv)"));
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
     d.setDefaultSuffix(QStringLiteral("csv"));
@@ -51,14 +52,14 @@ void Zeigen(TFrameZAVMonitoring* seite, std::shared_ptr<const ZAVLogErgebnis> lo
 
 // Hides the panel and paints the wait banner; the page, or null (banner gone) when it was freed
 // while the banner was painted.
-QPointer<TFrameZAVMonitoring> WartenZeigen(TMainForm* f)
+QPointer<TFrameZAVMonitoring> WartenZeigen(TZAVTeil* f)
 {
-    f->PanelMonitoring->hide();
-    f->HinweisAnzeigen(Texte("LabelBitteWarten"), false, false, false, false);
+    Hauptfenster->PanelMonitoring->hide();
+    Hauptfenster->HinweisAnzeigen(Texte("LabelBitteWarten"), false, false, false, false);
     QCoreApplication::processEvents();
     QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring.data();
     if (!seite)
-        f->PanelHinweis->hide();
+        Hauptfenster->PanelHinweis->hide();
     return seite;
 }
 
@@ -87,12 +88,12 @@ struct Auswertung
 
 } // namespace
 
-void TMainForm::ZAVLogdateiLadenBefehl()
+void TZAVTeil::ZAVLogdateiLadenBefehl()
 {
     if (!FrameZAVMonitoring || g_auswertungLaeuft)
         return;
     const Auswertung laeuft;
-    const QString datei = LogdateiWaehlen(this, MonitoringPfad);
+    const QString datei = LogdateiWaehlen(this, Hauptfenster->MonitoringPfad);
     if (datei.isEmpty() || !FrameZAVMonitoring)
         return;
     QPointer<TFrameZAVMonitoring> seite = WartenZeigen(this);
@@ -106,28 +107,28 @@ void TMainForm::ZAVLogdateiLadenBefehl()
     seite->LabelDateinameWert->setText(QFileInfo(datei).completeBaseName());
     seite->LiveAnzeige = false;
     ZAVLogOptionen o;
-    o.Metrisch = Metrisch;
-    o.ZeitstempelRelativ = MonitoringZeitstempelRelativ;
+    o.Metrisch = Hauptfenster->Metrisch;
+    o.ZeitstempelRelativ = Hauptfenster->MonitoringZeitstempelRelativ;
     auto log = std::make_shared<ZAVLogErgebnis>(ImHintergrund([datei, o] { return ZAVLogLesen(datei, o); }));
-    PanelHinweis->hide();
+    Hauptfenster->PanelHinweis->hide();
     if (!seite || seite.data() != FrameZAVMonitoring.data())
         return;
     seite->DateiImperial = log->DateiImperial;
     if (!log->Ok) {
         seite->LogKachelnSetzen(berichtOffen ? 3 : 0);
         seite->DiagrammeInitialisieren();
-        MonitoringPanelVerdeckt = true;
-        Hinweisfrage = 0;
-        HinweisAnzeigen(Texte("LabelLogdateiLadenFehler") + QLatin1Char('\n') + ZAVLogFehlerText(*log), false, true,
+        Hauptfenster->MonitoringPanelVerdeckt = true;
+        Hauptfenster->Hinweisfrage = 0;
+        Hauptfenster->HinweisAnzeigen(Texte("LabelLogdateiLadenFehler") + QLatin1Char('\n') + ZAVLogFehlerText(*log), false, true,
                         false, false);
         return;
     }
     seite->LogKachelnSetzen(0);
-    Zeigen(seite, std::move(log), Metrisch);
-    MonitoringPanelZeigen();
+    Zeigen(seite, std::move(log), Hauptfenster->Metrisch);
+    Hauptfenster->MonitoringPanelZeigen();
 }
 
-void TMainForm::ZAVMonitoringBerichtBefehl()
+void TZAVTeil::ZAVMonitoringBerichtBefehl()
 {
     if (!FrameZAVMonitoring || g_auswertungLaeuft)
         return;
@@ -137,10 +138,10 @@ void TMainForm::ZAVMonitoringBerichtBefehl()
         return;
 
     ZAVBerichtAuftrag a;
-    a.Ordner = MonitoringPfad;
+    a.Ordner = Hauptfenster->MonitoringPfad;
     a.Logname = LogDateiname;
-    a.Metrisch = Metrisch;
-    a.ZeitstempelRelativ = MonitoringZeitstempelRelativ;
+    a.Metrisch = Hauptfenster->Metrisch;
+    a.ZeitstempelRelativ = Hauptfenster->MonitoringZeitstempelRelativ;
     a.NetVariante = seite->Berichtstitel().endsWith(QLatin1String("Net"));
     a.Seriennummer = ZAVSeriennummer;
     a.Justagedatum = ZAVJustagedatum;
@@ -149,21 +150,21 @@ void TMainForm::ZAVMonitoringBerichtBefehl()
     seite->LiveAnzeige = false;
     ZAVLogErgebnis log = ImHintergrund([a] { return ZAVMonitoringBerichtLesen(a); });
     if (!seite || seite.data() != FrameZAVMonitoring.data()) {
-        PanelHinweis->hide();
+        Hauptfenster->PanelHinweis->hide();
         return;
     }
     ZAVBerichtErgebnis r = ZAVMonitoringBerichtErstellen(a, std::move(log));
-    PanelHinweis->hide();
+    Hauptfenster->PanelHinweis->hide();
     if (!r.Ok) {
         // Log Speichern stays active for another try.
         seite->DiagrammeInitialisieren();
         seite->LogKachelnSetzen(3);
-        MonitoringPanelVerdeckt = true;
-        Hinweisfrage = 0;
-        HinweisAnzeigen(r.Fehler, false, true, false, false);
+        Hauptfenster->MonitoringPanelVerdeckt = true;
+        Hauptfenster->Hinweisfrage = 0;
+        Hauptfenster->HinweisAnzeigen(r.Fehler, false, true, false, false);
         return;
     }
-    Zeigen(seite, std::make_shared<ZAVLogErgebnis>(std::move(r.Log)), Metrisch);
+    Zeigen(seite, std::make_shared<ZAVLogErgebnis>(std::move(r.Log)), Hauptfenster->Metrisch);
     seite->LogKachelnSetzen(0);
-    MonitoringPanelZeigen();
+    Hauptfenster->MonitoringPanelZeigen();
 }

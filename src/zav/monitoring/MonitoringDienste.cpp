@@ -1,4 +1,5 @@
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -9,14 +10,14 @@
 #include "app/Dateiname.h"
 #include "app/IniDatei.h"
 #include "app/Texte.h"
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 
 // The main form's side of the monitoring page (page 40): the way in, the recording commands and
 // the end of a recording whenever the page goes. Every wait processes messages, so the page is
 // looked up again after each request.
 
-bool TMainForm::ZAVMonitoringDateinameAnzeigen()
+bool TZAVTeil::ZAVMonitoringDateinameAnzeigen()
 {
     if (!FrameZAVMonitoring)
         return false;
@@ -24,12 +25,12 @@ bool TMainForm::ZAVMonitoringDateinameAnzeigen()
     return true;
 }
 
-bool TMainForm::ZAVMonitoringLogdateiAnlegen()
+bool TZAVTeil::ZAVMonitoringLogdateiAnlegen()
 {
     return FrameZAVMonitoring && FrameZAVMonitoring->LogdateiAnlegen();
 }
 
-bool TMainForm::ZAVMonitoringDiagrammeInitialisieren()
+bool TZAVTeil::ZAVMonitoringDiagrammeInitialisieren()
 {
     if (!FrameZAVMonitoring)
         return false;
@@ -37,7 +38,7 @@ bool TMainForm::ZAVMonitoringDiagrammeInitialisieren()
     return true;
 }
 
-bool TMainForm::ZAVMonitoringLogKachelnSetzen(int modus)
+bool TZAVTeil::ZAVMonitoringLogKachelnSetzen(int modus)
 {
     if (!FrameZAVMonitoring)
         return false;
@@ -45,7 +46,7 @@ bool TMainForm::ZAVMonitoringLogKachelnSetzen(int modus)
     return true;
 }
 
-bool TMainForm::ZAVMonitoringStarten()
+bool TZAVTeil::ZAVMonitoringStarten()
 {
     ZAVBasisflussLesen();
     ZAVFlussOffsetLesen();
@@ -53,11 +54,11 @@ bool TMainForm::ZAVMonitoringStarten()
     ZAVSeriennummerLesen();
     LogdateinameNeu();
     AufzeichnungLaeuft = false;
-    SeiteWechseln(40);
+    Hauptfenster->SeiteWechseln(40);
     return true;
 }
 
-void TMainForm::ZAVMonitoringLogStart()
+void TZAVTeil::ZAVMonitoringLogStart()
 {
     if (!FrameZAVMonitoring || AufzeichnungLaeuft)
         return;
@@ -71,18 +72,18 @@ void TMainForm::ZAVMonitoringLogStart()
         return;
 
     if (seite->LabelDateinameWert->text() != LogDateiname) {
-        PanelMonitoring->hide();
-        Hinweisfrage = 10;
-        HinweisAnzeigen(Texte("LabelDateiGeaendertDurchLogfile") + QLatin1Char('\n')
+        Hauptfenster->PanelMonitoring->hide();
+        Hauptfenster->Hinweisfrage = 10;
+        Hauptfenster->HinweisAnzeigen(Texte("LabelDateiGeaendertDurchLogfile") + QLatin1Char('\n')
                             + Texte("LabelDateiEinstellenAufzeichnungStarten") + QLatin1Char('\n')
                             + Texte("LabelDateinameAutomatischEintragen"),
                         false, false, true, true);
         return;
     }
-    if (QFileInfo::exists(DateiImOrdner(MonitoringPfad, LogDateiname, QStringLiteral(".csv")))) {
-        PanelMonitoring->hide();
-        Hinweisfrage = 9;
-        HinweisAnzeigen(Texte("LabelDateiExistiert") + QLatin1Char('\n') + Texte("LabelDateiWirdUeberschrieben")
+    if (QFileInfo::exists(DateiImOrdner(Hauptfenster->MonitoringPfad, LogDateiname, QStringLiteral(".csv")))) {
+        Hauptfenster->PanelMonitoring->hide();
+        Hauptfenster->Hinweisfrage = 9;
+        Hauptfenster->HinweisAnzeigen(Texte("LabelDateiExistiert") + QLatin1Char('\n') + Texte("LabelDateiWirdUeberschrieben")
                             + QLatin1Char('\n') + Texte("LabelFortfahren"),
                         false, false, true, true);
         return;
@@ -90,7 +91,7 @@ void TMainForm::ZAVMonitoringLogStart()
     AufzeichnungStarten();
 }
 
-void TMainForm::ZAVMonitoringLogStop()
+void TZAVTeil::ZAVMonitoringLogStop()
 {
     AufzeichnungLaeuft = false;
     TFrameZAVMonitoring* seite = FrameZAVMonitoring.data();
@@ -102,30 +103,30 @@ void TMainForm::ZAVMonitoringLogStop()
     seite->LogKachelnSetzen(3);
 }
 
-void TMainForm::ZAVMonitoringAufzeichnungBeenden()
+void TZAVTeil::ZAVMonitoringAufzeichnungBeenden()
 {
     AufzeichnungLaeuft = false;
     TFrameZAVMonitoring* seite = FrameZAVMonitoring.data();
     if (!seite || !seite->LogOffen())
         return;
     if (!seite->LogdateiSchliessen())
-        ZAVHinweisNachSeitenwechsel(Texte("LabelFehlerSpeichernLogdatei"));
+        Hauptfenster->HinweisNachSeitenwechsel(Texte("LabelFehlerSpeichernLogdatei"));
 }
 
-void TMainForm::ZAVMonitoringSpeicherfehlerZeigen()
+void TZAVTeil::ZAVMonitoringSpeicherfehlerZeigen()
 {
     // The monitoring panel covers the notice panel: it steps aside until the notice is answered.
-    if (FrameZAVMonitoring && PanelMonitoring->isVisible()) {
-        PanelMonitoring->hide();
-        MonitoringPanelVerdeckt = true;
+    if (FrameZAVMonitoring && Hauptfenster->PanelMonitoring->isVisible()) {
+        Hauptfenster->PanelMonitoring->hide();
+        Hauptfenster->MonitoringPanelVerdeckt = true;
     }
-    Hinweisfrage = 0;
-    HinweisAnzeigen(Texte("LabelFehlerSpeichernLogdatei"), false, true, false, false);
+    Hauptfenster->Hinweisfrage = 0;
+    Hauptfenster->HinweisAnzeigen(Texte("LabelFehlerSpeichernLogdatei"), false, true, false, false);
 }
 
 // The start of a gas-consumption measurement lives in the settings file, per regulator serial number.
-bool TMainForm::ZAVGasverbrauchStartSpeichern(QString* fehler)
+bool TZAVTeil::ZAVGasverbrauchStartSpeichern(QString* fehler)
 {
-    return ZAVGasverbrauch::StartSpeichern(EinstellungenPfad(), ZAVSeriennummer, ZAVBetriebszaehler[6],
+    return ZAVGasverbrauch::StartSpeichern(Hauptfenster->EinstellungenPfad(), ZAVSeriennummer, ZAVBetriebszaehler[6],
                                            QDateTime::currentDateTime(), fehler);
 }

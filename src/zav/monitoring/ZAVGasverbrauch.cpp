@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "app/IniDatei.h"
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "zav/pages/ZAV_Betriebsdaten.h"
 
 namespace ZAVGasverbrauch {
@@ -31,7 +32,7 @@ Messung Lesen(const TIniDatei& ini, qint32 seriennummer)
     Messung m;
     m.LiterBeiStart = ini.ReadInteger(QLatin1String(Abschnitt), SchluesselLiter(seriennummer), -1);
     const QDateTime start = StartLesen(ini.ReadString(QLatin1String(Abschnitt), SchluesselStart(seriennummer), QString()));
-    m.Start = start.isValid() ? TMainForm::Tageszahl(start) : 0.0;
+    m.Start = start.isValid() ? TZAVTeil::Tageszahl(start) : 0.0;
     return m;
 }
 
@@ -101,7 +102,7 @@ ZAVGasverbrauchTexte ZAVGasverbrauchTexteBilden(double start, qint32 literBeiSta
     return t;
 }
 
-void ZAVGasverbrauchAnzeigen(TMainForm* f)
+void ZAVGasverbrauchAnzeigen(TZAVTeil* f)
 {
     TFrameZAVBetriebsdaten* seite = FrameZAVBetriebsdaten.data();
     if (!f || !seite)
@@ -116,7 +117,7 @@ void ZAVGasverbrauchAnzeigen(TMainForm* f)
     }
     if (f->LiterBeiStart == -1) {
         TIniDatei ini;
-        if (!ini.Laden(f->EinstellungenPfad()))
+        if (!ini.Laden(Hauptfenster->EinstellungenPfad()))
             return; // read again at the next tick
         const ZAVGasverbrauch::Messung m = ZAVGasverbrauch::Lesen(ini, f->ZAVSeriennummer);
         f->LiterBeiStart = m.LiterBeiStart;

@@ -3,12 +3,13 @@
 #include <QLabel>
 #include <QTime>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 
 QPointer<TFrameZAVEinstellungenMonitoring> FrameZAVEinstellungenMonitoring;
 
-TFrameZAVEinstellungenMonitoring::TFrameZAVEinstellungenMonitoring(TMainForm* owner)
+TFrameZAVEinstellungenMonitoring::TFrameZAVEinstellungenMonitoring(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVEinstellungenMonitoring"))
 {
     setObjectName(QStringLiteral("FrameZAVEinstellungenMonitoring"));
@@ -29,7 +30,7 @@ TFrameZAVEinstellungenMonitoring::TFrameZAVEinstellungenMonitoring(TMainForm* ow
 
 void TFrameZAVEinstellungenMonitoring::ZeitstempelAnzeigen()
 {
-    const bool relativ = !MainForm || MainForm->MonitoringZeitstempelRelativ;
+    const bool relativ = !ZAVTeil || Hauptfenster->MonitoringZeitstempelRelativ;
     LabelZeitstempelRelativ->setVisible(relativ);
     LabelZeitstempelAbsolut->setVisible(!relativ);
     LabelZeitstempelBeispiel->setText(relativ ? Texte("Label0_30Sek")

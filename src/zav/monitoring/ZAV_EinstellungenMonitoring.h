@@ -14,7 +14,7 @@ class TFrameZAVEinstellungenMonitoring : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVEinstellungenMonitoring(TMainForm* owner);
+    explicit TFrameZAVEinstellungenMonitoring(THauptfenster* owner);
 
     // "Sekunden" over "0..30 sek." in relative mode, "Zeit" over the clock time of this call in
     // absolute mode.

@@ -14,9 +14,10 @@
 
 #include "app/Dateiname.h"
 #include "app/Kachel.h"
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 #include "zav/monitoring/ZAVLogLeser.h"
 
 QPointer<TFrameZAVMonitoring> FrameZAVMonitoring;
@@ -178,9 +179,9 @@ TKachel* TFrameZAVMonitoring::Kachel(const QString& name, const QString& text, c
     return k;
 }
 
-TFrameZAVMonitoring::TFrameZAVMonitoring(TMainForm* owner)
+TFrameZAVMonitoring::TFrameZAVMonitoring(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("ZAVMonitoring"))
-    , m_form(owner)
+    , m_form(ZAVTeil)
 {
     setObjectName(QStringLiteral("FrameZAVMonitoring"));
 
@@ -419,7 +420,7 @@ void TFrameZAVMonitoring::FrameResize()
 bool TFrameZAVMonitoring::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == PanelWerte && e->type() == QEvent::MouseButtonRelease) {
-        m_form->BefehlAusfuehren(105);
+        Hauptfenster->BefehlAusfuehren(105);
         return true;
     }
     if (e->type() == QEvent::MouseMove && ChartStrom && ChartGas
@@ -469,15 +470,15 @@ void TFrameZAVMonitoring::DiagrammeInitialisieren()
     m_fenster.Leeren();
     ChartStrom->chart()->zoomReset();
     ChartGas->chart()->zoomReset();
-    const bool metrisch = m_form->Metrisch;
-    WertachseSetzen(AchseStromLinks, ZAVDiagrammRegeln::StromAchseMaximum(ShuntNennwert(*m_form)));
+    const bool metrisch = Hauptfenster->Metrisch;
+    WertachseSetzen(AchseStromLinks, ZAVDiagrammRegeln::StromAchseMaximum(ShuntNennwert(*Hauptfenster)));
     AchseGasLinks->setTitleText(Texte(metrisch ? "LabelDurchflussEinheitLiterProMinute"
                                                : "LabelDurchflussEinheitKubikfussProStunde"));
     WertachseSetzen(AchseGasLinks, ZAVDiagrammRegeln::DurchflussAchseAnfang(m_form->ZAVBasisfluss,
                                                                             m_form->ZAVFlussOffset, metrisch));
     AchseGasRechts->setTitleText(Texte(metrisch ? "LabelEingangsdruckEinheitBar" : "LabelEingangsdruckEinheitPsi"));
     WertachseSetzen(AchseGasRechts, ZAVDiagrammRegeln::DruckAchseMaximum(metrisch));
-    UhrzeitmodusSetzen(!m_form->MonitoringZeitstempelRelativ);
+    UhrzeitmodusSetzen(!Hauptfenster->MonitoringZeitstempelRelativ);
     m_startEpochMs = QDateTime::currentMSecsSinceEpoch();
     m_zeitachse = Zeitachse::Fest;
     ZeitachsenSetzen(0.0, double(ZAVMonitoringFenster::FensterMs) / 1000.0);
@@ -549,7 +550,7 @@ void TFrameZAVMonitoring::MesswertHinzufuegen(double MesswertZeit, quint64 Dauer
     metrisch.Ausgangsdruck = Ausgangsdruck;
     metrisch.Versorgungsspannung = Versorgungsspannung;
     metrisch.Temperatur = Temperatur;
-    const ZAVLogWerte w = ZAVMonitoringLog::Umrechnen(metrisch, m_form->Metrisch);
+    const ZAVLogWerte w = ZAVMonitoringLog::Umrechnen(metrisch, Hauptfenster->Metrisch);
 
     if (m_fenster.Anzahl() == 0) {
         // Clock labels count from the recording's own start, not from the set-up.
@@ -684,7 +685,7 @@ void TFrameZAVMonitoring::DurchflussAchseAnpassen()
     if (!LiveAnzeige)
         return;
     const double m = ZAVDiagrammRegeln::DurchflussAchseMaximum(m_form->ZAVBasisfluss, m_form->ZAVFlussOffset,
-                                                               m_form->ZAVGasflussDR, m_form->Metrisch);
+                                                               m_form->ZAVGasflussDR, Hauptfenster->Metrisch);
     if (AchseGasLinks->max() != m)
         WertachseSetzen(AchseGasLinks, m);
 }
@@ -738,16 +739,16 @@ bool TFrameZAVMonitoring::LogdateiAnlegen()
     kopf.MitGasflussDR = m_form->ZAVVerbindungsart != 0 && ZAVFirmwareMindestens(1, 5, 0);
     if (!FrameZAVMonitoring || FrameZAVMonitoring.data() != this)
         return false;
-    kopf.Software = m_form->LabelVersion ? m_form->LabelVersion->text() : QString();
+    kopf.Software = Hauptfenster->LabelVersion ? Hauptfenster->LabelVersion->text() : QString();
     kopf.Firmware = m_form->ZAVFirmwareText;
-    kopf.Shunt = ShuntNennwert(*m_form);
+    kopf.Shunt = ShuntNennwert(*Hauptfenster);
     kopf.Gasart = m_form->ZAVAktiveGasart;
     const int g = m_form->ZAVAktiveGasart;
     kopf.Gasfaktor = g >= 0 && g < ZAVGasartenAnzahl ? m_form->ZAVGasfaktor[g] : 0;
     kopf.GasflussDR = m_form->ZAVGasflussDR;
     kopf.Verbindungsart = m_form->ZAVVerbindungsart;
-    kopf.Metrisch = m_form->Metrisch;
-    return Logdatei.Anlegen(DateiImOrdner(m_form->MonitoringPfad, m_form->LogDateiname, QStringLiteral(".csv")), kopf);
+    kopf.Metrisch = Hauptfenster->Metrisch;
+    return Logdatei.Anlegen(DateiImOrdner(Hauptfenster->MonitoringPfad, m_form->LogDateiname, QStringLiteral(".csv")), kopf);
 }
 
 void TFrameZAVMonitoring::LogTextSchreiben(const QString& text)

@@ -16,7 +16,7 @@ class QDateTimeAxis;
 class QLabel;
 class QLineSeries;
 class QValueAxis;
-class TMainForm;
+class TZAVTeil;
 struct ZAVLogErgebnis;
 
 // A chart of the monitoring page: drag a rectangle to zoom, right click to undo the zoom, the
@@ -63,7 +63,7 @@ public:
     static constexpr int Abstand = 6;
     static constexpr int WerteHoehe = 20;
 
-    explicit TFrameZAVMonitoring(TMainForm* owner);
+    explicit TFrameZAVMonitoring(THauptfenster* owner);
     ~TFrameZAVMonitoring() override;
 
     void DateinameAnzeigen();
@@ -172,7 +172,7 @@ private:
     void LogZeichnen();
     static void Zustand(TKachel* k, int zustand); // 0 active, 1 greyed, 2 hidden
 
-    TMainForm* m_form;
+    TZAVTeil* m_form;
     ZAVMonitoringLog Logdatei;
     ZAVMonitoringFenster m_fenster;
     Zeitachse m_zeitachse = Zeitachse::Fest;

@@ -1,10 +1,11 @@
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 #include "zav/pages/ZAV_Amortisationsrechner.h"
 
 // Operations of the regulator pages that the shell's answers call.
 
-bool TMainForm::ZAVAmortisationBerechnen()
+bool TZAVTeil::ZAVAmortisationBerechnen()
 {
     // Only while the payback page exists; its next build calculates anyway.
     if (!FrameZAVAmortisationsrechner)

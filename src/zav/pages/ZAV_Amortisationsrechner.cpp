@@ -10,7 +10,8 @@
 #include <QScreen>
 #include <QSvgWidget>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "zav/pages/ZAV_SystemInfo.h"
 
 QPointer<TFrameZAVAmortisationsrechner> FrameZAVAmortisationsrechner;
@@ -41,13 +42,13 @@ QString BerichtDialog(QWidget* eltern, const QString& vorschlag)
 void BerichtExportieren(const ZAVBerichtModell& modell, const QString& vorschlag)
 {
     const auto& dialog = TFrameZAVAmortisationsrechner::SpeichernDialog;
-    const QString datei = dialog ? dialog(MainForm, vorschlag) : QString();
+    const QString datei = dialog ? dialog(Hauptfenster, vorschlag) : QString();
     if (datei.isEmpty())
         return;
     QString fehler;
-    if (!ZAVBerichtSpeichern(modell, datei, &fehler) && MainForm) {
-        MainForm->Hinweisfrage = 0;
-        MainForm->HinweisAnzeigen(TFrameZAVAmortisationsrechner::tr("Der Bericht konnte nicht gespeichert werden.")
+    if (!ZAVBerichtSpeichern(modell, datei, &fehler) && ZAVTeil) {
+        Hauptfenster->Hinweisfrage = 0;
+        Hauptfenster->HinweisAnzeigen(TFrameZAVAmortisationsrechner::tr("Der Bericht konnte nicht gespeichert werden.")
                                       + QLatin1Char('\n') + fehler,
                                   false, true, false, false);
     }
@@ -57,7 +58,7 @@ void BerichtExportieren(const ZAVBerichtModell& modell, const QString& vorschlag
 
 std::function<QString(QWidget*, const QString&)> TFrameZAVAmortisationsrechner::SpeichernDialog = BerichtDialog;
 
-TFrameZAVAmortisationsrechner::TFrameZAVAmortisationsrechner(TMainForm* owner)
+TFrameZAVAmortisationsrechner::TFrameZAVAmortisationsrechner(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVAmortisationsrechner"))
 {
     setObjectName(QStringLiteral("FrameZAVAmortisationsrechner"));
@@ -149,10 +150,10 @@ QLabel* TFrameZAVAmortisationsrechner::TextLabel(QWidget* kachel, const QString&
 
 void TFrameZAVAmortisationsrechner::Berechnen()
 {
-    const ZAVAmortisationEingaben e = MainForm ? ZAVAmortisationEingaben::Aus(*MainForm) : ZAVAmortisationEingaben();
+    const ZAVAmortisationEingaben e = Hauptfenster ? ZAVAmortisationEingaben::Aus(*Hauptfenster) : ZAVAmortisationEingaben();
     const ZAVAmortisationErgebnis r = ZAVAmortisationRechnen(e);
-    const ZAVAmortisationTexte t = ZAVAmortisationTexteBilden(e, r, MainForm ? MainForm->Waehrungssymbol : QString(),
-                                                              !MainForm || MainForm->Metrisch);
+    const ZAVAmortisationTexte t = ZAVAmortisationTexteBilden(e, r, ZAVTeil ? Hauptfenster->Waehrungssymbol : QString(),
+                                                              !ZAVTeil || Hauptfenster->Metrisch);
     LabelGaspreis10Liter->setText(t.Gaspreis10Liter);
     LabelLiterGasProMinuteEinheit->setText(t.LiterGasProMinuteEinheit);
     LabelGasverbrauchProJahrEinheit->setText(t.GasverbrauchProJahrEinheit);
@@ -207,9 +208,9 @@ ZAVAmortisationBerichtDaten TFrameZAVAmortisationsrechner::BerichtDaten() const
     t.AnteilCO2Wert = LabelAnteilCO2Wert->text();
     t.CO2EinsparungWert = LabelCO2EinsparungWert->text();
     t.CO2EinsparungEinheit = LabelCO2EinsparungEinheit->text();
-    d.Einsparung = MainForm ? MainForm->Einsparung : 0;
+    d.Einsparung = ZAVTeil ? Hauptfenster->Einsparung : 0;
     d.GasverbrauchProJahr = GasverbrauchProJahr;
-    d.Metrisch = !MainForm || MainForm->Metrisch;
+    d.Metrisch = !ZAVTeil || Hauptfenster->Metrisch;
     return d;
 }
 
@@ -220,7 +221,7 @@ void TFrameZAVAmortisationsrechner::RSSVGImageSpeichernMouseUp()
     // (a lost link may free the page meanwhile).
     const ZAVBerichtModell modell = ZAVAmortisationBerichtBilden(BerichtDaten());
     const QString vorschlag = ZAVAmortisationDateiVorschlag(QDateTime::currentDateTime());
-    QObject* ziel = MainForm ? static_cast<QObject*>(MainForm) : qApp;
+    QObject* ziel = Hauptfenster ? static_cast<QObject*>(Hauptfenster) : qApp;
     QMetaObject::invokeMethod(
         ziel, [modell, vorschlag] { BerichtExportieren(modell, vorschlag); }, Qt::QueuedConnection);
 }

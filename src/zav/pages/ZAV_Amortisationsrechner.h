@@ -17,7 +17,7 @@ class TFrameZAVAmortisationsrechner : public TZAVSeite {
     Q_OBJECT
 
 public:
-    explicit TFrameZAVAmortisationsrechner(TMainForm* owner);
+    explicit TFrameZAVAmortisationsrechner(THauptfenster* owner);
 
     // Fills every label from the inputs and keeps the two yearly results.
     void Berechnen();

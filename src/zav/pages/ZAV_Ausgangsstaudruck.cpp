@@ -24,7 +24,7 @@ TZAVSollwertSeite::Aufbau AusgangsstaudruckAufbau()
 
 } // namespace
 
-TFrameZAVAusgangsstaudruck::TFrameZAVAusgangsstaudruck(TMainForm* owner)
+TFrameZAVAusgangsstaudruck::TFrameZAVAusgangsstaudruck(THauptfenster* owner)
     : TZAVSollwertSeite(owner, QStringLiteral("ZAVAusgangsstaudruck"), AusgangsstaudruckAufbau())
 {
     setObjectName(QStringLiteral("FrameZAVAusgangsstaudruck"));

@@ -10,7 +10,7 @@ class TFrameZAVAusgangsstaudruck : public TZAVSollwertSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVAusgangsstaudruck(TMainForm* owner);
+    explicit TFrameZAVAusgangsstaudruck(THauptfenster* owner);
 
     // Set pressure against a maximum in bar; above it "MAX " without unit.
     void DruckAnzeigen(double wert, int maximum);

@@ -4,12 +4,13 @@
 #include <QLabel>
 
 #include "app/IniDatei.h"
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "zav/pages/ZAV_SystemInfo.h"
 
 QPointer<TFrameZAVBetriebsdaten> FrameZAVBetriebsdaten;
 
-TFrameZAVBetriebsdaten::TFrameZAVBetriebsdaten(TMainForm* owner)
+TFrameZAVBetriebsdaten::TFrameZAVBetriebsdaten(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVBetriebsdaten"))
 {
     setObjectName(QStringLiteral("FrameZAVBetriebsdaten"));
@@ -52,13 +53,13 @@ TFrameZAVBetriebsdaten::TFrameZAVBetriebsdaten(TMainForm* owner)
     LabelVerbrauchAbStartWert
         = ZAVWertLabel(PanelMesswerte, QStringLiteral("LabelVerbrauchAbStartWert"), keinWert, links);
 
-    const bool hersteller = MainForm && MainForm->Benutzerlevel == 3;
+    const bool hersteller = ZAVTeil && Hauptfenster->Benutzerlevel == 3;
     VerborgenGaten(PanelReset, hersteller);
     VerborgenGaten(PanelFlash, hersteller);
     // Drawn as usable, but taking no tap until the reply parser has seen a serial number.
     PanelMessung->PanelSperren(true);
-    if (MainForm)
-        MainForm->LiterBeiStart = -1; // the next display reads the stored start again
+    if (ZAVTeil)
+        ZAVTeil->LiterBeiStart = -1; // the next display reads the stored start again
     KachelnFertig();
 }
 

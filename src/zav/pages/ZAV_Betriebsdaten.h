@@ -14,7 +14,7 @@ class TFrameZAVBetriebsdaten : public TZAVSeite {
     Q_OBJECT
 
 public:
-    explicit TFrameZAVBetriebsdaten(TMainForm* owner);
+    explicit TFrameZAVBetriebsdaten(THauptfenster* owner);
 
     // The seven counter labels in counter order (power cycles .. gas quantity).
     QList<QLabel*> Zaehlerlabels() const;
@@ -64,4 +64,4 @@ ZAVGasverbrauchTexte ZAVGasverbrauchTexteBilden(double start, qint32 literBeiSta
 // measurement of the device's serial number from the settings file and shows nothing; otherwise
 // it shows start, litres at the start and the consumption since. Values loaded for another serial
 // number are dropped and read again. Does nothing without the page.
-void ZAVGasverbrauchAnzeigen(TMainForm* mainform);
+void ZAVGasverbrauchAnzeigen(TZAVTeil* mainform);

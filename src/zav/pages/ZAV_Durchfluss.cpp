@@ -24,7 +24,7 @@ TZAVSollwertSeite::Aufbau DurchflussAufbau()
 
 } // namespace
 
-TFrameZAVDurchfluss::TFrameZAVDurchfluss(TMainForm* owner)
+TFrameZAVDurchfluss::TFrameZAVDurchfluss(THauptfenster* owner)
     : TZAVSollwertSeite(owner, QStringLiteral("ZAVDurchfluss"), DurchflussAufbau())
 {
     setObjectName(QStringLiteral("FrameZAVDurchfluss"));

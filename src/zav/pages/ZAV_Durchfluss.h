@@ -10,7 +10,7 @@ class TFrameZAVDurchfluss : public TZAVSollwertSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVDurchfluss(TMainForm* owner);
+    explicit TFrameZAVDurchfluss(THauptfenster* owner);
 
     // Base flow against a maximum in l/min; above it "MAX " without unit.
     void DurchflussAnzeigen(double wert, int maximum);

@@ -1,10 +1,11 @@
 #include "zav/pages/ZAV_Einstellungen.h"
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameZAVEinstellungen> FrameZAVEinstellungen;
 
-TFrameZAVEinstellungen::TFrameZAVEinstellungen(TMainForm* owner)
+TFrameZAVEinstellungen::TFrameZAVEinstellungen(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVEinstellungen"))
 {
     setObjectName(QStringLiteral("FrameZAVEinstellungen"));
@@ -27,8 +28,8 @@ TFrameZAVEinstellungen::TFrameZAVEinstellungen(TMainForm* owner)
     Fueller(QStringLiteral("Panel31"), 0, 2);
     Fueller(QStringLiteral("Panel36"), 1, 2);
 
-    const int level = MainForm ? MainForm->Benutzerlevel : 0;
-    const int verbindung = MainForm ? MainForm->ZAVVerbindungsart : 0;
+    const int level = ZAVTeil ? Hauptfenster->Benutzerlevel : 0;
+    const int verbindung = ZAVTeil ? ZAVTeil->ZAVVerbindungsart : 0;
     const bool service = level == 2 || level == 3;
     if (verbindung != 0) {
         GrauGaten(PanelZAV, true);

@@ -11,7 +11,7 @@ class TFrameZAVEinstellungen : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVEinstellungen(TMainForm* owner);
+    explicit TFrameZAVEinstellungen(THauptfenster* owner);
 
     TZAVKachel* PanelSoftware = nullptr;
     TZAVKachel* PanelZAV = nullptr;

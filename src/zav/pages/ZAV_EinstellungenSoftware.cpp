@@ -2,12 +2,13 @@
 
 #include <QLabel>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameZAVEinstellungenSoftware> FrameZAVEinstellungenSoftware;
 
 
-TFrameZAVEinstellungenSoftware::TFrameZAVEinstellungenSoftware(TMainForm* owner)
+TFrameZAVEinstellungenSoftware::TFrameZAVEinstellungenSoftware(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVEinstellungenSoftware"))
 {
     setObjectName(QStringLiteral("FrameZAVEinstellungenSoftware"));
@@ -22,7 +23,7 @@ TFrameZAVEinstellungenSoftware::TFrameZAVEinstellungenSoftware(TMainForm* owner)
         Fueller(QLatin1String(fueller[i]), i % 4, 1 + i / 4);
 
     LabelWaehrungssymbol = KachelTextLabel(PanelWaehrung, QStringLiteral("LabelWaehrungssymbol"),
-                                           MainForm ? MainForm->Waehrungssymbol : QString());
+                                           ZAVTeil ? Hauptfenster->Waehrungssymbol : QString());
     LabelEinheitMetrisch = KachelTextLabel(PanelEinheit, QStringLiteral("LabelEinheitMetrisch"), tr("metrisch"));
     LabelEinheitImperial = KachelTextLabel(PanelEinheit, QStringLiteral("LabelEinheitImperial"), tr("imperial"));
     EinheitAnzeigen();
@@ -31,7 +32,7 @@ TFrameZAVEinstellungenSoftware::TFrameZAVEinstellungenSoftware(TMainForm* owner)
 
 void TFrameZAVEinstellungenSoftware::EinheitAnzeigen()
 {
-    const bool metrisch = !MainForm || MainForm->Metrisch;
+    const bool metrisch = !ZAVTeil || Hauptfenster->Metrisch;
     LabelEinheitMetrisch->setVisible(metrisch);
     LabelEinheitImperial->setVisible(!metrisch);
 }

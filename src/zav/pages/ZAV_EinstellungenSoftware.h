@@ -13,7 +13,7 @@ class TFrameZAVEinstellungenSoftware : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVEinstellungenSoftware(TMainForm* owner);
+    explicit TFrameZAVEinstellungenSoftware(THauptfenster* owner);
 
     // "metrisch" visible exactly while Metrisch is set, "imperial" otherwise.
     void EinheitAnzeigen();

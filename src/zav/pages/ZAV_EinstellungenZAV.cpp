@@ -1,14 +1,15 @@
 #include "zav/pages/ZAV_EinstellungenZAV.h"
 
-#include "app/Main.h"
-#include "zav/link/Zav_funktionen.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
+#include "zav/Zav_funktionen.h"
 
 QPointer<TFrameZAVEinstellungenZAV> FrameZAVEinstellungenZAV;
 
 const QString TFrameZAVEinstellungenZAV::RSSVGDocumentBeleuchtungAn = QStringLiteral(":/icons/zav/beleuchtung_an.svg");
 const QString TFrameZAVEinstellungenZAV::RSSVGDocumentBeleuchtungAus = QStringLiteral(":/icons/zav/beleuchtung_aus.svg");
 
-TFrameZAVEinstellungenZAV::TFrameZAVEinstellungenZAV(TMainForm* owner)
+TFrameZAVEinstellungenZAV::TFrameZAVEinstellungenZAV(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVEinstellungenZAV"))
 {
     setObjectName(QStringLiteral("FrameZAVEinstellungenZAV"));
@@ -35,7 +36,7 @@ TFrameZAVEinstellungenZAV::TFrameZAVEinstellungenZAV(TMainForm* owner)
     PanelBackup = SymbolKachel(QStringLiteral("Backup"), tr("Backup"), QStringLiteral(":/icons/zav/backup.svg"),
                                12, 169, 3, 2);
 
-    const int level = MainForm ? MainForm->Benutzerlevel : 0;
+    const int level = ZAVTeil ? Hauptfenster->Benutzerlevel : 0;
     if (level == 0) {
         GrauGaten(PanelRestore, false);
         GrauGaten(PanelBackup, false);
@@ -49,7 +50,7 @@ TFrameZAVEinstellungenZAV::TFrameZAVEinstellungenZAV(TMainForm* owner)
     if (ZAVSeiteFirmwareMindestens(1, 5, 0)) {
         ZAVGasflussDRLesen();
         // Below 5 l/min the pressure-mode gas flow is off; below the service levels it stays so.
-        if (MainForm && (MainForm->Benutzerlevel >= 2 || MainForm->ZAVGasflussDR >= 5))
+        if (ZAVTeil && (Hauptfenster->Benutzerlevel >= 2 || ZAVTeil->ZAVGasflussDR >= 5))
             GrauGaten(PanelGasFlussDR, true);
     }
     KachelnFertig();
@@ -57,11 +58,11 @@ TFrameZAVEinstellungenZAV::TFrameZAVEinstellungenZAV(TMainForm* owner)
 
 void TFrameZAVEinstellungenZAV::VerbindungFreigeben()
 {
-    GrauGaten(PanelVerbindungZAV, MainForm && MainForm->ZAVNetVariante);
+    GrauGaten(PanelVerbindungZAV, ZAVTeil && ZAVTeil->ZAVNetVariante);
 }
 
 void TFrameZAVEinstellungenZAV::BeleuchtungAnzeigen()
 {
-    PanelBeleuchtung->SymbolSetzen(MainForm && MainForm->ZAVBeleuchtung ? RSSVGDocumentBeleuchtungAn
+    PanelBeleuchtung->SymbolSetzen(ZAVTeil && ZAVTeil->ZAVBeleuchtung ? RSSVGDocumentBeleuchtungAn
                                                                         : RSSVGDocumentBeleuchtungAus);
 }

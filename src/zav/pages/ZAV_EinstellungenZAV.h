@@ -12,7 +12,7 @@ class TFrameZAVEinstellungenZAV : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVEinstellungenZAV(TMainForm* owner);
+    explicit TFrameZAVEinstellungenZAV(THauptfenster* owner);
 
     // Connection tile enabled exactly while the regulator reports the network variant.
     void VerbindungFreigeben();

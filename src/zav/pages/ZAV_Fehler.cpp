@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameZAVFehler> FrameZAVFehler;
 
@@ -31,7 +32,7 @@ QString ZAVFehlerklassenBeschriftung(int klasse)
     return QCoreApplication::translate("TFrameZAVFehler", texte[klasse]);
 }
 
-TZAVFehlerklassenSeite::TZAVFehlerklassenSeite(TMainForm* owner, const QString& hoverName, const QString& name,
+TZAVFehlerklassenSeite::TZAVFehlerklassenSeite(THauptfenster* owner, const QString& hoverName, const QString& name,
                                                int befehlBasis)
     : TZAVSeite(owner, hoverName)
 {
@@ -64,7 +65,7 @@ void TZAVFehlerklassenSeite::InnenAnordnen()
         PanelGegendruck->hide();
 }
 
-TFrameZAVFehler::TFrameZAVFehler(TMainForm* owner)
+TFrameZAVFehler::TFrameZAVFehler(THauptfenster* owner)
     : TZAVFehlerklassenSeite(owner, QStringLiteral("ZAVFehler"), QStringLiteral("FrameZAVFehler"), -1)
 {
     FehlerAnzeigen();
@@ -73,8 +74,8 @@ TFrameZAVFehler::TFrameZAVFehler(TMainForm* owner)
 
 void TFrameZAVFehler::FehlerAnzeigen()
 {
-    if (!MainForm)
+    if (!ZAVTeil)
         return;
     for (int i = 0; i < ZAVFehlerklassenAnzahl; ++i)
-        PanelKlasse[i]->SymbolSetzen(MainForm->ZAVFehlerflags[i] ? RSSVGDocumentRot : RSSVGDocumentGruen);
+        PanelKlasse[i]->SymbolSetzen(ZAVTeil->ZAVFehlerflags[i] ? RSSVGDocumentRot : RSSVGDocumentGruen);
 }

@@ -27,7 +27,7 @@ public:
 
 protected:
     // befehlBasis < 0: lamps only, no tile acts or lights; else class i sends befehlBasis + i.
-    TZAVFehlerklassenSeite(TMainForm* owner, const QString& hoverName, const QString& name, int befehlBasis);
+    TZAVFehlerklassenSeite(THauptfenster* owner, const QString& hoverName, const QString& name, int befehlBasis);
     void InnenAnordnen() override;
 
 private:
@@ -41,7 +41,7 @@ class TFrameZAVFehler : public TZAVFehlerklassenSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVFehler(TMainForm* owner);
+    explicit TFrameZAVFehler(THauptfenster* owner);
 
     void FehlerAnzeigen();
     void Timer1Timer() override { FehlerAnzeigen(); }

@@ -5,15 +5,16 @@
 
 #include <cmath>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 #include "zav/pages/ZAV_Gasart.h"
 
 QPointer<TFrameZAVFehlerspeicher> FrameZAVFehlerspeicher;
 
 
-TFrameZAVFehlerspeicher::TFrameZAVFehlerspeicher(TMainForm* owner)
+TFrameZAVFehlerspeicher::TFrameZAVFehlerspeicher(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVFehlerspeicher"))
 {
     setObjectName(QStringLiteral("FrameZAVFehlerspeicher"));
@@ -47,7 +48,7 @@ QString TFrameZAVFehlerspeicher::AlterText(qint64 sekunden)
 
 void TFrameZAVFehlerspeicher::FehlerspeicherAnzeigen()
 {
-    if (!MainForm)
+    if (!ZAVTeil)
         return;
     for (int i = 0; i < ZAVFehlerspeicherAnzahl; ++i) {
         const int n = i + 1;
@@ -56,7 +57,7 @@ void TFrameZAVFehlerspeicher::FehlerspeicherAnzeigen()
         auto* zeit = findChild<QLabel*>(QStringLiteral("LabelFehlerZeit%1").arg(n));
         if (!name || !vor || !zeit)
             continue;
-        const ZAVFehlerspeicherEintrag& e = MainForm->ZAVFehlerspeicher[i];
+        const ZAVFehlerspeicherEintrag& e = ZAVTeil->ZAVFehlerspeicher[i];
         if (e.Fehlercode < 1) {
             name->clear();
             zeit->clear();

@@ -14,7 +14,7 @@ class TFrameZAVFehlerspeicher : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVFehlerspeicher(TMainForm* owner);
+    explicit TFrameZAVFehlerspeicher(THauptfenster* owner);
 
     // The ten rows from ZAVFehlerspeicher; the row labels are looked up by their names.
     void FehlerspeicherAnzeigen();

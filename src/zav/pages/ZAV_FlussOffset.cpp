@@ -21,7 +21,7 @@ TZAVSollwertSeite::Aufbau FlussOffsetAufbau()
 
 } // namespace
 
-TFrameZAVFlussOffset::TFrameZAVFlussOffset(TMainForm* owner)
+TFrameZAVFlussOffset::TFrameZAVFlussOffset(THauptfenster* owner)
     : TZAVSollwertSeite(owner, QStringLiteral("ZAVFlussOffset"), FlussOffsetAufbau())
 {
     setObjectName(QStringLiteral("FrameZAVFlussOffset"));

@@ -11,7 +11,7 @@ class TFrameZAVFlussOffset : public TZAVSollwertSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVFlussOffset(TMainForm* owner);
+    explicit TFrameZAVFlussOffset(THauptfenster* owner);
 
     // Offset between minimum and maximum in l/min; outside "MAX " or "MIN " without unit.
     void FlussOffsetAnzeigen(int wert, int minimum, int maximum);

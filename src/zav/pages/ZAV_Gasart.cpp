@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameZAVGasart> FrameZAVGasart;
 
@@ -17,7 +18,7 @@ void ZAVTextEinpassen(QLabel* label, const QString& text, int fh)
     label->setFont(EingepassteSchrift(label->font(), text, label->width()));
 }
 
-TFrameZAVGasart::TFrameZAVGasart(TMainForm* owner)
+TFrameZAVGasart::TFrameZAVGasart(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVGasart"))
 {
     setObjectName(QStringLiteral("FrameZAVGasart"));
@@ -38,18 +39,18 @@ TFrameZAVGasart::TFrameZAVGasart(TMainForm* owner)
     Panel1 = Fueller(QStringLiteral("Panel1"), 2, 2);
     Panel6 = Fueller(QStringLiteral("Panel6"), 3, 2);
 
-    if (MainForm)
+    if (ZAVTeil)
         for (int i = 0; i < ZAVGasartenAnzahl; ++i)
-            LabelGasartTyp[i]->setText(MainForm->ZAVGasname[i]);
+            LabelGasartTyp[i]->setText(ZAVTeil->ZAVGasname[i]);
     KachelnFertig();
 }
 
 void TFrameZAVGasart::SichtbarkeitAnzeigen()
 {
-    if (!MainForm)
+    if (!ZAVTeil)
         return;
     for (int i = 0; i < ZAVGasartenAnzahl; ++i) {
-        const bool sichtbar = MainForm->ZAVGasSichtbar[i];
+        const bool sichtbar = ZAVTeil->ZAVGasSichtbar[i];
         GrauGaten(PanelGasart[i], sichtbar);
         LabelGasartTyp[i]->setVisible(sichtbar);
     }

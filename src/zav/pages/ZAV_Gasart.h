@@ -15,7 +15,7 @@ class TFrameZAVGasart : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVGasart(TMainForm* owner);
+    explicit TFrameZAVGasart(THauptfenster* owner);
 
     // Tile i enabled and its name shown exactly while slot i is visible; caption black or silver.
     void SichtbarkeitAnzeigen();

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "zav/pages/ZAV_Gasart.h"
 
 QPointer<TFrameZAVGasartKonfigurieren> FrameZAVGasartKonfigurieren;
@@ -11,7 +12,7 @@ const QString TFrameZAVGasartKonfigurieren::RSSVGDocumentLaden = QStringLiteral(
 const QString TFrameZAVGasartKonfigurieren::RSSVGDocumentSpeichern = QStringLiteral(":/icons/zav/gasarten_speichern.svg");
 
 
-TFrameZAVGasartKonfigurieren::TFrameZAVGasartKonfigurieren(TMainForm* owner)
+TFrameZAVGasartKonfigurieren::TFrameZAVGasartKonfigurieren(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVGasartKonfigurieren"))
 {
     setObjectName(QStringLiteral("FrameZAVGasartKonfigurieren"));
@@ -26,9 +27,9 @@ TFrameZAVGasartKonfigurieren::TFrameZAVGasartKonfigurieren(TMainForm* owner)
     PanelSpeichern = SymbolKachel(QStringLiteral("Speichern"), tr("Speichern"), RSSVGDocumentSpeichern, 13, 208, 3, 2);
 
     // The factors stay empty until the regulator reports them.
-    if (MainForm)
+    if (ZAVTeil)
         for (int i = 0; i < ZAVGasartenAnzahl; ++i)
-            LabelGasartTyp[i]->setText(MainForm->ZAVGasname[i]);
+            LabelGasartTyp[i]->setText(ZAVTeil->ZAVGasname[i]);
     KachelnFertig();
 }
 

@@ -15,7 +15,7 @@ class TFrameZAVGasartKonfigurieren : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVGasartKonfigurieren(TMainForm* owner);
+    explicit TFrameZAVGasartKonfigurieren(THauptfenster* owner);
 
     // Name and factor labels of the slots 0..9; fewer texts leave the remaining labels as they are.
     void NamenAnzeigen(const QStringList& namen);

@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QLocale>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "zav/pages/ZAV_Gasart.h"
 
 QPointer<TFrameZAVGasartKonfigurierenWerte> FrameZAVGasartKonfigurierenWerte;
@@ -29,7 +30,7 @@ QLabel* Wertlabel(QWidget* kachel, const QString& name)
 
 } // namespace
 
-TFrameZAVGasartKonfigurierenWerte::TFrameZAVGasartKonfigurierenWerte(TMainForm* owner, const QString& name,
+TFrameZAVGasartKonfigurierenWerte::TFrameZAVGasartKonfigurierenWerte(THauptfenster* owner, const QString& name,
                                                                      double faktor, bool sichtbar, bool aenderbar)
     : TZAVSeite(owner, QStringLiteral("ZAVGasartKonfigurierenWerte"))
 {
@@ -46,7 +47,7 @@ TFrameZAVGasartKonfigurierenWerte::TFrameZAVGasartKonfigurierenWerte(TMainForm* 
 
     // Changing whether a type may be changed is the manufacturer's: below level 3 the tile is an
     // empty cell.
-    VerborgenGaten(PanelAenderbar, MainForm && MainForm->Benutzerlevel == 3);
+    VerborgenGaten(PanelAenderbar, ZAVTeil && Hauptfenster->Benutzerlevel == 3);
     WerteAnzeigen(name, faktor, sichtbar, aenderbar);
     KachelnFertig();
 }

@@ -15,7 +15,7 @@ class TFrameZAVGasartKonfigurierenWerte : public TZAVSeite
 
 public:
     // The slot's values as the switcher hands them over: name, factor (whole units), flags.
-    TFrameZAVGasartKonfigurierenWerte(TMainForm* owner, const QString& name, double faktor, bool sichtbar,
+    TFrameZAVGasartKonfigurierenWerte(THauptfenster* owner, const QString& name, double faktor, bool sichtbar,
                                       bool aenderbar);
 
     // Icons by the flags, name and factor texts; name and factor tiles take taps only while the

@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 
 QPointer<TFrameZAVGasFlussDR> FrameZAVGasFlussDR;
@@ -37,7 +38,7 @@ TZAVSollwertSeite::Aufbau GasflussDRAufbau()
 
 } // namespace
 
-TFrameZAVGasFlussDR::TFrameZAVGasFlussDR(TMainForm* owner)
+TFrameZAVGasFlussDR::TFrameZAVGasFlussDR(THauptfenster* owner)
     : TZAVSollwertSeite(owner, QStringLiteral("ZAVGasFlussDR"), GasflussDRAufbau())
 {
     setObjectName(QStringLiteral("FrameZAVGasFlussDR"));
@@ -51,7 +52,7 @@ TFrameZAVGasFlussDR::TFrameZAVGasFlussDR(TMainForm* owner)
     PanelAus = SymbolKachel(QStringLiteral("Aus"), tr("Aus"), RSSVGDocumentAus, 6, 189, 3, 1);
 
     // Switching the pre- and post-flow off is for the service levels; below, the cell is a filler.
-    const int level = MainForm ? MainForm->Benutzerlevel : 0;
+    const int level = ZAVTeil ? Hauptfenster->Benutzerlevel : 0;
     if (level == 2 || level == 3)
         VerborgenGaten(PanelAus, true);
     else if (level == 0 || level == 1)

@@ -12,7 +12,7 @@ class TFrameZAVGasFlussDR : public TZAVSollwertSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVGasFlussDR(TMainForm* owner);
+    explicit TFrameZAVGasFlussDR(THauptfenster* owner);
 
     // Every call redraws: within the limits the value, above "MAX " with a full gauge, below
     // "AUS " with an empty one; the unit only within. The gauge's minimum stays 0.

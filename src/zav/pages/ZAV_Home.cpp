@@ -4,8 +4,10 @@
 
 #include <cmath>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
+#include "zav/link/ZAVAnbindung.h"
 #include "zav/pages/ZAV_Gasart.h"
 
 QPointer<TFrameZAVHome> FrameZAVHome;
@@ -27,11 +29,11 @@ void Textfarbe(QLabel* l, const QColor& farbe)
 
 } // namespace
 
-TFrameZAVHome::TFrameZAVHome(TMainForm* owner)
+TFrameZAVHome::TFrameZAVHome(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVHome"))
 {
     setObjectName(QStringLiteral("FrameZAVHome"));
-    const bool net = MainForm && MainForm->ZAV2Net;
+    const bool net = ZAVTeil && Hauptfenster->ZAV2Net;
 
     PanelDurchfluss = WertKachel(QStringLiteral("Durchfluss"), tr("Durchfluss"),
                                  Texte("LabelLiterProMinute"), 2, 82, 0, 0, 2);
@@ -71,16 +73,16 @@ TFrameZAVHome::TFrameZAVHome(TMainForm* owner)
     LampeZeigen(Lampe::Grau);
     m_ledZustand = 0;
     FreigabenAktualisieren();
-    if (owner)
-        connect(owner, &TMainForm::ZAVVerbindungGeaendert, this, [this](bool getrennt) {
+    if (ZAVTeil)
+        connect(ZAVTeil->ZAVReglerAnbindung, &ZAVAnbindung::ZAVVerbindungGeaendert, this, [this](bool getrennt) {
             if (getrennt)
                 LEDSetzen(0);
             FreigabenAktualisieren();
         });
-    if (MainForm && MainForm->ZAVVerbindungsart != 0 && MainForm->ZAVAktiveGasart >= 0
-        && MainForm->ZAVAktiveGasart < ZAVGasartenAnzahl)
-        GasnameAnzeigen(MainForm->ZAVGasname[MainForm->ZAVAktiveGasart]);
-    LabelDurchflussEinheit->setText(ZAVEinheitText(ZAVGroesse::Fluss, !MainForm || MainForm->Metrisch));
+    if (ZAVTeil && ZAVTeil->ZAVVerbindungsart != 0 && ZAVTeil->ZAVAktiveGasart >= 0
+        && ZAVTeil->ZAVAktiveGasart < ZAVGasartenAnzahl)
+        GasnameAnzeigen(ZAVTeil->ZAVGasname[ZAVTeil->ZAVAktiveGasart]);
+    LabelDurchflussEinheit->setText(ZAVEinheitText(ZAVGroesse::Fluss, !ZAVTeil || Hauptfenster->Metrisch));
 
     KachelnFertig();
 }
@@ -88,7 +90,7 @@ TFrameZAVHome::TFrameZAVHome(TMainForm* owner)
 void TFrameZAVHome::DurchflussAnzeigen(double wert, double schwelle, int maximum)
 {
     const double v = wert > schwelle ? wert : 0.0;
-    const bool metrisch = !MainForm || MainForm->Metrisch;
+    const bool metrisch = !ZAVTeil || Hauptfenster->Metrisch;
     const QString text = ZAVZahlText1(ZAVAnzeigewert(v, ZAVGroesse::Fluss, metrisch));
     if (text == LabelDurchflussWert->text())
         return;
@@ -145,10 +147,10 @@ void TFrameZAVHome::FlussTexteFaerben(const QColor& farbe)
 
 void TFrameZAVHome::FreigabenAktualisieren()
 {
-    if (!MainForm)
+    if (!ZAVTeil)
         return;
-    const int level = MainForm->Benutzerlevel;
-    const int verbindung = MainForm->ZAVVerbindungsart;
+    const int level = Hauptfenster->Benutzerlevel;
+    const int verbindung = ZAVTeil->ZAVVerbindungsart;
 
     if (level >= 1 && level <= 3) {
         GrauGaten(PanelEinstellungen, true);
@@ -188,7 +190,7 @@ void TFrameZAVHome::FreigabenAktualisieren()
     }
 
     // The serial-only model has no Ethernet tile: the serial tile spans its cell.
-    const bool net = MainForm->ZAV2Net;
+    const bool net = Hauptfenster->ZAV2Net;
     if (!net)
         VerborgenGaten(PanelVerbindenEthernet, false);
     PanelVerbindenEthernet->setVisible(net);
@@ -198,7 +200,7 @@ void TFrameZAVHome::FrameResize()
 {
     TZAVSeite::FrameResize();
     const TKachelRaster r = AktuellesRaster();
-    const bool net = MainForm && MainForm->ZAV2Net;
+    const bool net = ZAVTeil && Hauptfenster->ZAV2Net;
     PanelVerbindenSeriell->setGeometry(r.Zelle(2, 2, net ? 1 : 2));
 
     PanelDurchfluss->WertSchriftSetzen(r.Schrifthoehe(ZAVSchriftWert.a, ZAVSchriftWert.b));

@@ -15,7 +15,7 @@ class TFrameZAVHome : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVHome(TMainForm* owner);
+    explicit TFrameZAVHome(THauptfenster* owner);
 
     // Flow in l/min; values up to the threshold show 0; the gauge range is maximum l/min. The
     // text follows the unit system, the gauge always counts tenths of l/min. Nothing is redrawn

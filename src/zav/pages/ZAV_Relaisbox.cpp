@@ -1,6 +1,7 @@
 #include "zav/pages/ZAV_Relaisbox.h"
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 
 QPointer<TFrameZAVRelaisbox> FrameZAVRelaisbox;
@@ -9,7 +10,7 @@ const QString TFrameZAVRelaisbox::RSSVGDocumentKonfiguration = QStringLiteral(":
 const QString TFrameZAVRelaisbox::RSSVGDocumentFehler = QStringLiteral(":/icons/zav/relais_schalten_fehler.svg");
 const QString TFrameZAVRelaisbox::RSSVGDocumentOK = QStringLiteral(":/icons/zav/relais_schalten_ok.svg");
 
-TFrameZAVRelaisbox::TFrameZAVRelaisbox(TMainForm* owner)
+TFrameZAVRelaisbox::TFrameZAVRelaisbox(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVRelaisbox"))
 {
     setObjectName(QStringLiteral("FrameZAVRelaisbox"));
@@ -35,7 +36,7 @@ TFrameZAVRelaisbox::TFrameZAVRelaisbox(TMainForm* owner)
 
 void TFrameZAVRelaisbox::SchaltmodusAnzeigen()
 {
-    const bool beiOK = MainForm && MainForm->ZAVRelaisModus;
+    const bool beiOK = ZAVTeil && ZAVTeil->ZAVRelaisModus;
     PanelInvertieren->SymbolSetzen(beiOK ? RSSVGDocumentOK : RSSVGDocumentFehler);
     PanelInvertieren->BeschriftungSetzen(Texte(beiOK ? "LabelSchaltenBeiOK" : "LabelSchaltenBeiFehler"));
 }

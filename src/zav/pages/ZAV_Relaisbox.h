@@ -11,7 +11,7 @@ class TFrameZAVRelaisbox : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVRelaisbox(TMainForm* owner);
+    explicit TFrameZAVRelaisbox(THauptfenster* owner);
 
     // Picture and caption of the switching-mode tile by ZAVRelaisModus.
     void SchaltmodusAnzeigen();

@@ -1,10 +1,11 @@
 #include "zav/pages/ZAV_RelaisboxFehlerkonfiguration.h"
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameZAVRelaisboxFehlerkonfiguration> FrameZAVRelaisboxFehlerkonfiguration;
 
-TFrameZAVRelaisboxFehlerkonfiguration::TFrameZAVRelaisboxFehlerkonfiguration(TMainForm* owner)
+TFrameZAVRelaisboxFehlerkonfiguration::TFrameZAVRelaisboxFehlerkonfiguration(THauptfenster* owner)
     : TZAVFehlerklassenSeite(owner, QStringLiteral("ZAVRelaisboxFehlerkonfiguration"),
                              QStringLiteral("FrameZAVRelaisboxFehlerkonfiguration"), 140)
 {
@@ -14,11 +15,11 @@ TFrameZAVRelaisboxFehlerkonfiguration::TFrameZAVRelaisboxFehlerkonfiguration(TMa
 
 void TFrameZAVRelaisboxFehlerkonfiguration::FehlerklassenAnzeigen()
 {
-    if (!MainForm)
+    if (!ZAVTeil)
         return;
     for (int i = 0; i < ZAVFehlerklassenAnzahl; ++i) {
-        const QString& bild = !MainForm->ZAVRelaisFehlermaske[i] ? RSSVGDocumentGrau
-                              : MainForm->ZAVFehlerflags[i]      ? RSSVGDocumentRot
+        const QString& bild = !ZAVTeil->ZAVRelaisFehlermaske[i] ? RSSVGDocumentGrau
+                              : ZAVTeil->ZAVFehlerflags[i]      ? RSSVGDocumentRot
                                                                  : RSSVGDocumentGruen;
         PanelKlasse[i]->SymbolSetzen(bild);
     }

@@ -13,7 +13,7 @@ class TFrameZAVRelaisboxFehlerkonfiguration : public TZAVFehlerklassenSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVRelaisboxFehlerkonfiguration(TMainForm* owner);
+    explicit TFrameZAVRelaisboxFehlerkonfiguration(THauptfenster* owner);
 
     void FehlerklassenAnzeigen();
     void Timer1Timer() override { FehlerklassenAnzeigen(); }

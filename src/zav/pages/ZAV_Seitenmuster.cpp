@@ -4,9 +4,10 @@
 #include <QLabel>
 #include <QLocale>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 
 double ZAVAnzeigewert(double metrisch, ZAVGroesse groesse, bool metrischAnzeigen)
 {
@@ -95,15 +96,15 @@ void TZAVKachel::changeEvent(QEvent* e)
 
 // ---- TZAVSeite ----
 
-TZAVSeite::TZAVSeite(TMainForm* owner, const QString& hoverName)
+TZAVSeite::TZAVSeite(THauptfenster* owner, const QString& hoverName)
     : TSeitenFrame(owner, hoverName)
 {
 }
 
 void TZAVSeite::Markieren(int index)
 {
-    if (index != 1 && MainForm)
-        MainForm->HoverAufheben(HoverName());
+    if (index != 1 && ZAVTeil)
+        Hauptfenster->HoverAufheben(HoverName());
     for (TKachel* k : Kacheln()) {
         auto* z = qobject_cast<TZAVKachel*>(k);
         const bool bedienbar = z ? z->Bedienbar() : k->Freigegeben();
@@ -158,7 +159,7 @@ void TZAVSeite::VerborgenGaten(TKachel* k, bool erlaubt)
 
 void TZAVSeite::FirmwareMerken()
 {
-    m_firmware = MainForm ? MainForm->ZAVFirmwareVersion : 0;
+    m_firmware = ZAVTeil ? ZAVTeil->ZAVFirmwareVersion : 0;
 }
 
 bool TZAVSeite::LayoutFirmwareMindestens(int x, int y, int z) const

@@ -10,7 +10,7 @@
 #include "app/Seite.h"
 
 class QLabel;
-class TMainForm;
+class TZAVTeil;
 
 // What the regulator's pages have in common beyond the shell's page frame: the unit system, the
 // number texts, the font pairs of the grid, the looks of gated tiles, a tile whose panel alone can
@@ -82,7 +82,7 @@ class TZAVSeite : public TSeitenFrame
     Q_OBJECT
 
 public:
-    TZAVSeite(TMainForm* owner, const QString& hoverName);
+    TZAVSeite(THauptfenster* owner, const QString& hoverName);
 
     // Hover rule of the pattern; tiles locked as panels are never lit.
     void Markieren(int index) override;

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameZAVShunttyp> FrameZAVShunttyp;
 
@@ -10,7 +11,7 @@ namespace {
 constexpr int SeiteHome = 34;
 }
 
-TFrameZAVShunttyp::TFrameZAVShunttyp(TMainForm* owner)
+TFrameZAVShunttyp::TFrameZAVShunttyp(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVShunttyp"))
 {
     setObjectName(QStringLiteral("FrameZAVShunttyp"));
@@ -32,26 +33,26 @@ TFrameZAVShunttyp::TFrameZAVShunttyp(TMainForm* owner)
     KachelnFertig();
 }
 
-bool TFrameZAVShunttyp::ShuntwahlMonitoring(const TMainForm& f)
+bool TFrameZAVShunttyp::ShuntwahlMonitoring(const TZAVTeil& f)
 {
-    if (f.Shunttyp < 100)
+    if (Hauptfenster->Shunttyp < 100)
         return false;
-    const int j = f.VerlaufTiefe > 0 ? f.VerlaufTiefe - 1 : 0;
-    return f.Navigationsverlauf[j] == SeiteHome;
+    const int j = Hauptfenster->VerlaufTiefe > 0 ? Hauptfenster->VerlaufTiefe - 1 : 0;
+    return Hauptfenster->Navigationsverlauf[j] == SeiteHome;
 }
 
-int TFrameZAVShunttyp::GewaehlterSlot(const TMainForm& f)
+int TFrameZAVShunttyp::GewaehlterSlot(const TZAVTeil& f)
 {
-    return ShuntwahlMonitoring(f) ? -1 : ShuntSlot(f.Shunttyp);
+    return ShuntwahlMonitoring(f) ? -1 : ShuntSlot(Hauptfenster->Shunttyp);
 }
 
 void TFrameZAVShunttyp::ShunttypenAnzeigen()
 {
-    if (!MainForm)
+    if (!ZAVTeil)
         return;
-    const int gewaehlt = GewaehlterSlot(*MainForm);
+    const int gewaehlt = GewaehlterSlot(*ZAVTeil);
     for (int i = 0; i < Anzahl; ++i) {
-        const int nennwert = MainForm->Shunttypen[i];
+        const int nennwert = Hauptfenster->Shunttypen[i];
         const bool belegt = nennwert != 0;
         TZAVKachel* k = PanelShunttyp[i];
         LabelShunttypWert[i]->setText(QString::number(nennwert) + QStringLiteral(" A"));

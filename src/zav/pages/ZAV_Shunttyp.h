@@ -16,7 +16,7 @@ class TFrameZAVShunttyp : public TZAVSeite
 public:
     static constexpr int Anzahl = 8;
 
-    explicit TFrameZAVShunttyp(TMainForm* owner);
+    explicit TFrameZAVShunttyp(THauptfenster* owner);
 
     // Ratings, enabled state and colours of the eight tiles from the main form: an empty slot
     // (rating 0) is a disabled filler-coloured tile without texts, the chosen slot is marked.
@@ -25,9 +25,9 @@ public:
     // True while the page is open for a monitoring start and no slot has been chosen on it.
     // The shell marks that state with an offset of 100 on Shunttyp; an offset that Back or Home
     // left behind counts only while the regulator's home page lies beneath this page.
-    static bool ShuntwahlMonitoring(const TMainForm& f);
+    static bool ShuntwahlMonitoring(const TZAVTeil& f);
     // The slot shown as chosen, or -1 (monitoring start pending, or no valid slot).
-    static int GewaehlterSlot(const TMainForm& f);
+    static int GewaehlterSlot(const TZAVTeil& f);
 
     TZAVKachel* PanelShunttyp[Anzahl] = {};
     QLabel* LabelShunttyp[Anzahl] = {};

@@ -5,7 +5,8 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 const QString TZAVSollwertSeite::RSSVGDocumentErhoehen = QStringLiteral(":/icons/zav/sollwert_plus.svg");
 const QString TZAVSollwertSeite::RSSVGDocumentVerringern = QStringLiteral(":/icons/zav/sollwert_minus.svg");
@@ -27,7 +28,7 @@ void Flaechenfarbe(QWidget* w, const QColor& farbe)
 
 } // namespace
 
-TZAVSollwertSeite::TZAVSollwertSeite(TMainForm* owner, const QString& hoverName, const Aufbau& a)
+TZAVSollwertSeite::TZAVSollwertSeite(THauptfenster* owner, const QString& hoverName, const Aufbau& a)
     : TZAVSeite(owner, hoverName)
 {
     m_wert = WertKachel(a.wertName, a.wertBeschriftung, a.einheit, 2, a.codeWert, 0, 0);
@@ -69,7 +70,7 @@ TZAVSollwertSeite::TZAVSollwertSeite(TMainForm* owner, const QString& hoverName,
             LabelHinweisMetrisch->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
         // The note only matters while imperial units are chosen: the values here stay metric.
-        const bool metrisch = !MainForm || MainForm->Metrisch;
+        const bool metrisch = !ZAVTeil || Hauptfenster->Metrisch;
         Flaechenfarbe(PanelHinweis, metrisch ? TKachel::FarbeFueller : TKachel::FarbeRuhe);
         LabelHinweisMetrisch->setVisible(!metrisch);
     }
@@ -107,8 +108,8 @@ bool TZAVSollwertSeite::eventFilter(QObject* watched, QEvent* e)
             return true; // taken, so the release comes back here
         if (e->type() == QEvent::MouseButtonRelease) {
             // Nothing of this page is touched after the call: the code may lead elsewhere.
-            if (MainForm)
-                MainForm->BefehlAusfuehren(m_hinweisCode);
+            if (ZAVTeil)
+                Hauptfenster->BefehlAusfuehren(m_hinweisCode);
             return true;
         }
     }

@@ -49,7 +49,7 @@ public:
     static const QString RSSVGDocumentVerringern;
 
 protected:
-    TZAVSollwertSeite(TMainForm* owner, const QString& hoverName, const Aufbau& aufbau);
+    TZAVSollwertSeite(THauptfenster* owner, const QString& hoverName, const Aufbau& aufbau);
 
     void InnenAnordnen() override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -1,6 +1,7 @@
 #include "zav/pages/ZAV_SpracheGeraet.h"
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 QPointer<TFrameZAVSpracheGeraet> FrameZAVSpracheGeraet;
 
@@ -8,7 +9,7 @@ const QString TFrameZAVSpracheGeraet::RSSVGDocumentDeutsch = QStringLiteral(":/i
 const QString TFrameZAVSpracheGeraet::RSSVGDocumentEnglisch = QStringLiteral(":/icons/flagge_gb.svg");
 const QString TFrameZAVSpracheGeraet::RSSVGDocumentSpanisch = QStringLiteral(":/icons/flagge_es.svg");
 
-TFrameZAVSpracheGeraet::TFrameZAVSpracheGeraet(TMainForm* owner)
+TFrameZAVSpracheGeraet::TFrameZAVSpracheGeraet(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVSprache"))
 {
     setObjectName(QStringLiteral("FrameZAVSpracheGeraet"));
@@ -33,7 +34,7 @@ TFrameZAVSpracheGeraet::TFrameZAVSpracheGeraet(TMainForm* owner)
 
 void TFrameZAVSpracheGeraet::SpracheAnzeigen()
 {
-    const int sprache = MainForm ? MainForm->ZAVGeraetesprache : 0;
+    const int sprache = ZAVTeil ? ZAVTeil->ZAVGeraetesprache : 0;
     switch (sprache) {
     case 1: PanelAktuelleSprache->SymbolSetzen(RSSVGDocumentDeutsch); break;
     case 2: PanelAktuelleSprache->SymbolSetzen(RSSVGDocumentEnglisch); break;

@@ -13,7 +13,7 @@ class TFrameZAVSpracheGeraet : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVSpracheGeraet(TMainForm* owner);
+    explicit TFrameZAVSpracheGeraet(THauptfenster* owner);
 
     // Flag of ZAVGeraetesprache (1 German, 2 English, 5 Spanish) on the display tile; none for any
     // other value.

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 
 QPointer<TFrameZAVStatus> FrameZAVStatus;
@@ -10,7 +11,7 @@ QPointer<TFrameZAVStatus> FrameZAVStatus;
 const QString TFrameZAVStatus::RSSVGDocumentFehler = QStringLiteral(":/icons/zav/status_fehler.svg");
 const QString TFrameZAVStatus::RSSVGDocumentFehlerspeicher = QStringLiteral(":/icons/zav/status_fehlerspeicher.svg");
 
-TFrameZAVStatus::TFrameZAVStatus(TMainForm* owner)
+TFrameZAVStatus::TFrameZAVStatus(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVStatus"))
 {
     setObjectName(QStringLiteral("FrameZAVStatus"));
@@ -38,7 +39,7 @@ TFrameZAVStatus::TFrameZAVStatus(TMainForm* owner)
         k->Gauge()->ProgressSetzen(0);
     }
 
-    const int level = MainForm ? MainForm->Benutzerlevel : 0;
+    const int level = ZAVTeil ? Hauptfenster->Benutzerlevel : 0;
     if (level >= 1 && level <= 3)
         GrauGaten(PanelFehlerspeicher, true);
     else if (level == 0)
@@ -61,7 +62,7 @@ TFrameZAVStatus::TFrameZAVStatus(TMainForm* owner)
 
 bool TFrameZAVStatus::Metrisch() const
 {
-    return !MainForm || MainForm->Metrisch;
+    return !ZAVTeil || Hauptfenster->Metrisch;
 }
 
 void TFrameZAVStatus::EingangsdruckAnzeigen(double bar, int maxBar)

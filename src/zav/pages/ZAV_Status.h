@@ -15,7 +15,7 @@ class TFrameZAVStatus : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVStatus(TMainForm* owner);
+    explicit TFrameZAVStatus(THauptfenster* owner);
 
     // Values in metric units, limits in whole metric units; the texts follow the unit system,
     // the range tests and gauges always the metric value.

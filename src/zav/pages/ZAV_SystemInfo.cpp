@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 
 QPointer<TFrameZAVSystemInfo> FrameZAVSystemInfo;
@@ -30,7 +31,7 @@ TZAVWertLabel* ZAVWertLabel(QWidget* kachel, const QString& name, const QString&
     return l;
 }
 
-TFrameZAVSystemInfo::TFrameZAVSystemInfo(TMainForm* owner)
+TFrameZAVSystemInfo::TFrameZAVSystemInfo(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVSystemInfo"))
 {
     setObjectName(QStringLiteral("FrameZAVSystemInfo"));
@@ -60,7 +61,7 @@ TFrameZAVSystemInfo::TFrameZAVSystemInfo(TMainForm* owner)
     LabelNummerWert
         = ZAVWertLabel(PanelGeraeteseriennummer, QStringLiteral("LabelNummerWert"), Texte("LabelNummer") + trenner);
 
-    const int level = MainForm ? MainForm->Benutzerlevel : 0;
+    const int level = ZAVTeil ? Hauptfenster->Benutzerlevel : 0;
     GrauGaten(PanelBetriebsdaten, level >= 1 && level <= 3);
     KachelnFertig();
 }

@@ -12,7 +12,7 @@ class TFrameZAVSystemInfo : public TZAVSeite {
     Q_OBJECT
 
 public:
-    explicit TFrameZAVSystemInfo(TMainForm* owner);
+    explicit TFrameZAVSystemInfo(THauptfenster* owner);
 
     TZAVKachel* PanelFirmware = nullptr;
     TZAVKachel* PanelSeriennummer = nullptr;

@@ -5,7 +5,7 @@ QPointer<TFrameZAVTyp> FrameZAVTyp;
 const QString TFrameZAVTyp::RSSVGDocumentZAV2 = QStringLiteral(":/icons/zav/zav2.svg");
 const QString TFrameZAVTyp::RSSVGDocumentZAV2Net = QStringLiteral(":/icons/zav/zav2net.svg");
 
-TFrameZAVTyp::TFrameZAVTyp(TMainForm* owner)
+TFrameZAVTyp::TFrameZAVTyp(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVTyp"))
 {
     setObjectName(QStringLiteral("FrameZAVTyp"));

@@ -11,7 +11,7 @@ class TFrameZAVTyp : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVTyp(TMainForm* owner);
+    explicit TFrameZAVTyp(THauptfenster* owner);
 
     static const QString RSSVGDocumentZAV2;
     static const QString RSSVGDocumentZAV2Net;

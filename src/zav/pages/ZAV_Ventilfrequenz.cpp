@@ -21,7 +21,7 @@ TZAVSollwertSeite::Aufbau VentilfrequenzAufbau()
 
 } // namespace
 
-TFrameZAVVentilfrequenz::TFrameZAVVentilfrequenz(TMainForm* owner)
+TFrameZAVVentilfrequenz::TFrameZAVVentilfrequenz(THauptfenster* owner)
     : TZAVSollwertSeite(owner, QStringLiteral("ZAVVentilfrequenz"), VentilfrequenzAufbau())
 {
     setObjectName(QStringLiteral("FrameZAVVentilfrequenz"));

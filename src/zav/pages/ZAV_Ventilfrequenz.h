@@ -11,7 +11,7 @@ class TFrameZAVVentilfrequenz : public TZAVSollwertSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVVentilfrequenz(TMainForm* owner);
+    explicit TFrameZAVVentilfrequenz(THauptfenster* owner);
 
     // Frequency between minimum and maximum in Hz; outside "MAX " or "MIN " without unit.
     void VentilfrequenzAnzeigen(int wert, int minimum, int maximum);

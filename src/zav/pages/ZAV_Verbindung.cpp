@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "link/SeriellePorts.h"
 
@@ -201,7 +202,7 @@ void PortlisteScannen(TPortliste* liste, QLabel* labelScan, const std::function<
     QStringList texte;
     QList<int> nummern;
     // Opening the ports one by one would disturb the flash tool on its port.
-    const bool frei = !(MainForm && MainForm->ComPortBeimFlashtool);
+    const bool frei = !(ZAVTeil && Hauptfenster->ComPortBeimFlashtool);
     const QList<int> gefunden = suchen && frei ? suchen() : QList<int>();
     for (int n : gefunden) {
         if (n < 1 || n > SeriellePorts::HoechsteNummer || nummern.contains(n))
@@ -221,7 +222,7 @@ void PortlisteScannen(TPortliste* liste, QLabel* labelScan, const std::function<
 
 // ---- TFrameZAVVerbindung ----
 
-TFrameZAVVerbindung::TFrameZAVVerbindung(TMainForm* owner, bool scan)
+TFrameZAVVerbindung::TFrameZAVVerbindung(THauptfenster* owner, bool scan)
     : TZAVSeite(owner, QStringLiteral("ZAVVerbindung"))
 {
     setObjectName(QStringLiteral("FrameZAVVerbindung"));
@@ -253,12 +254,12 @@ TFrameZAVVerbindung::TFrameZAVVerbindung(TMainForm* owner, bool scan)
 
     if (scan) {
         SchnittstellenSuchen();
-        if (MainForm)
-            MainForm->ZAVComPort = StringGridCOMPorts->Zeilennummer(StringGridCOMPorts->AktuelleZeile());
+        if (ZAVTeil)
+            Hauptfenster->ZAVComPort = StringGridCOMPorts->Zeilennummer(StringGridCOMPorts->AktuelleZeile());
     }
-    if (MainForm)
-        LabelIPAdresseWert->setText(MainForm->ZAVIPAdresse);
-    if (MainForm && !MainForm->ZAV2Net) {
+    if (ZAVTeil)
+        LabelIPAdresseWert->setText(Hauptfenster->ZAVIPAdresse);
+    if (ZAVTeil && !Hauptfenster->ZAV2Net) {
         // The serial-only model has no address: tile and texts vanish into the filler colour.
         VerborgenGaten(PanelIPAdresse, false);
         LabelIPAdresseWert->hide();
@@ -269,8 +270,8 @@ TFrameZAVVerbindung::TFrameZAVVerbindung(TMainForm* owner, bool scan)
 void TFrameZAVVerbindung::SchnittstellenSuchen()
 {
     PortlisteScannen(StringGridCOMPorts, LabelScan, PortsSuchen);
-    if (MainForm)
-        SchnittstelleAuswaehlen(MainForm->ZAVComPort);
+    if (ZAVTeil)
+        SchnittstelleAuswaehlen(Hauptfenster->ZAVComPort);
 }
 
 bool TFrameZAVVerbindung::SchnittstelleAuswaehlen(int port)
@@ -280,8 +281,8 @@ bool TFrameZAVVerbindung::SchnittstelleAuswaehlen(int port)
 
 void TFrameZAVVerbindung::StringGridCOMPortsSelectCell(int nummer)
 {
-    if (MainForm)
-        MainForm->ZAVComPort = nummer;
+    if (ZAVTeil)
+        Hauptfenster->ZAVComPort = nummer;
 }
 
 void TFrameZAVVerbindung::PanelCOMHochMouseUp()

@@ -96,7 +96,7 @@ class TFrameZAVVerbindung : public TZAVSeite
 public:
     // scan: build the port list (the page switcher always scans); otherwise the list keeps one
     // empty row and ZAVComPort is left alone.
-    TFrameZAVVerbindung(TMainForm* owner, bool scan);
+    TFrameZAVVerbindung(THauptfenster* owner, bool scan);
 
     // Fills the list with the ports that can be opened now, ascending, then selects the stored one.
     void SchnittstellenSuchen();

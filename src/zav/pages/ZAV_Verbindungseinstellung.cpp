@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "zav/pages/ZAV_SystemInfo.h"
 
 QPointer<TFrameZAVVerbindungseinstellung> FrameZAVVerbindungseinstellung;
@@ -72,7 +73,7 @@ QStringList TFrameZAVVerbindungseinstellung::Baudratentexte()
             QStringLiteral("500 kBits/s")};
 }
 
-TFrameZAVVerbindungseinstellung::TFrameZAVVerbindungseinstellung(TMainForm* owner)
+TFrameZAVVerbindungseinstellung::TFrameZAVVerbindungseinstellung(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVVerbindungseinstellung"))
 {
     setObjectName(QStringLiteral("FrameZAVVerbindungseinstellung"));
@@ -117,15 +118,15 @@ TFrameZAVVerbindungseinstellung::TFrameZAVVerbindungseinstellung(TMainForm* owne
 
 void TFrameZAVVerbindungseinstellung::EinstellungenAnzeigen()
 {
-    if (!MainForm)
+    if (!ZAVTeil)
         return;
-    LabelIPAdresseWert->setText(MainForm->ZAVGeraetIP);
-    LabelSubnetzmaskeWert->setText(MainForm->ZAVSubnetzmaske);
-    LabelGatewayWert->setText(MainForm->ZAVGateway);
+    LabelIPAdresseWert->setText(ZAVTeil->ZAVGeraetIP);
+    LabelSubnetzmaskeWert->setText(ZAVTeil->ZAVSubnetzmaske);
+    LabelGatewayWert->setText(ZAVTeil->ZAVGateway);
     // Index 4 is a rate the list has no row for: then no row is current.
-    StringGridBaudrate->AktuelleZeileSetzen(MainForm->ZAVCANBaudrate);
-    LabelCanOpenIDWert->setText(QString::number(MainForm->ZAVCANNodeID));
-    PanelDHCP->SymbolSetzen(MainForm->ZAVDhcp ? RSSVGDocumentJa : RSSVGDocumentNein);
+    StringGridBaudrate->AktuelleZeileSetzen(ZAVTeil->ZAVCANBaudrate);
+    LabelCanOpenIDWert->setText(QString::number(ZAVTeil->ZAVCANNodeID));
+    PanelDHCP->SymbolSetzen(ZAVTeil->ZAVDhcp ? RSSVGDocumentJa : RSSVGDocumentNein);
 }
 
 void TFrameZAVVerbindungseinstellung::InnenAnordnen()

@@ -47,7 +47,7 @@ class TFrameZAVVerbindungseinstellung : public TZAVSeite {
     Q_OBJECT
 
 public:
-    explicit TFrameZAVVerbindungseinstellung(TMainForm* owner);
+    explicit TFrameZAVVerbindungseinstellung(THauptfenster* owner);
 
     // Shows the six values as the main form holds them.
     void EinstellungenAnzeigen();

@@ -1,21 +1,22 @@
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "zav/service/ZAV_Update.h"
 
 // Operations of the firmware-update page that the shell's answers call. The page comes with the
 // service-function work, which fills these in; until then there is no page, nothing is started and
 // false says so. The calibration page's operations live in ZAV_Kalibrierung.cpp.
 
-bool TMainForm::ZAVUpdateSeiteVorhanden()
+bool TZAVTeil::ZAVUpdateSeiteVorhanden()
 {
     return !FrameZAVUpdate.isNull();
 }
 
-bool TMainForm::ZAVUpdateFirmwaredateiWaehlen()
+bool TZAVTeil::ZAVUpdateFirmwaredateiWaehlen()
 {
     return FrameZAVUpdate && FrameZAVUpdate->FirmwaredateiWaehlen();
 }
 
-bool TMainForm::ZAVUpdateStartFreigeben(bool frei)
+bool TZAVTeil::ZAVUpdateStartFreigeben(bool frei)
 {
     if (!FrameZAVUpdate)
         return false;
@@ -23,7 +24,7 @@ bool TMainForm::ZAVUpdateStartFreigeben(bool frei)
     return true;
 }
 
-bool TMainForm::ZAVUpdatePorttestStarten()
+bool TZAVTeil::ZAVUpdatePorttestStarten()
 {
     if (!FrameZAVUpdate)
         return false;

@@ -14,9 +14,10 @@
 #include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 #include "zav/pages/ZAV_Seitenmuster.h"
 
 const ZAVKalibrierband ZAVKalibrierbaender[5] = {
@@ -122,7 +123,7 @@ bool TZAVKalibrierablauf::SeiteDa() const
 
 bool TZAVKalibrierablauf::VerbindungWeg(quint32 verbindung)
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (f && f->ZAVAnfragen->verbindungsNummer() == verbindung)
         return false;
     Abbrechen();
@@ -159,7 +160,7 @@ void TZAVKalibrierablauf::Abbrechen()
     KalibrierungAktiv = false;
     JustageAktiv = false;
     JustageAnzeigeAktiv = false;
-    if (TMainForm* f = MainForm)
+    if (TZAVTeil* f = ZAVTeil)
         f->ZAVAbfragePause = false;
     emit anzeigeGeaendert();
     emit navigationFreigeben(true);
@@ -218,7 +219,7 @@ void TZAVKalibrierablauf::TimerKalibrierungTimer()
 
 void TZAVKalibrierablauf::KalibrierSchritt()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     TimerKalibrierung.stop();
@@ -345,7 +346,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
     case 12:
         f->ZAVAbfragePause = false;
         f->TimerZAVDatenabfrage.start();
-        ZAVBenutzerlevelAnmelden(f->Benutzerlevel);
+        ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
         if (!weiter())
             return;
         NaechsterSchritt(13, m_zeiten.PruefenTimeout, m_zeiten.NeustartTakt);
@@ -356,7 +357,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         break;
     case 14:
         ProtokolldatenErmitteln();
-        ZAVBenutzerlevelAnmelden(f->Benutzerlevel);
+        ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
         if (!weiter())
             return;
         if (KalibrierungOk) {
@@ -391,7 +392,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
 
 bool TZAVKalibrierablauf::KalibrierwertePruefen()
 {
-    if (TMainForm* f = MainForm)
+    if (TZAVTeil* f = ZAVTeil)
         Kalibrierdruck = f->ZAVEingangsdruck;
     KalibrierungOk = ZAVKalibrierwerteImBand(Kalibriermesswerte);
     Kalibrierergebnis = KalibrierungOk ? QStringLiteral("Ok") : QStringLiteral("Error");
@@ -400,7 +401,7 @@ bool TZAVKalibrierablauf::KalibrierwertePruefen()
 
 bool TZAVKalibrierablauf::ProtokolldatenErmitteln()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return false;
     const QDateTime jetzt = QDateTime::currentDateTime();
@@ -427,7 +428,7 @@ void TZAVKalibrierablauf::TimerResetWartenTimer()
         return;
     if (Kalibrierschritt == 11) {
         Kalibrierschritt = 12;
-        if (TMainForm* f = MainForm)
+        if (TZAVTeil* f = ZAVTeil)
             f->ZAVNeustartLaeuft = false;
     }
 }
@@ -450,7 +451,7 @@ void TZAVKalibrierablauf::TimerKalibrierungTimeOutTimer()
 
 void TZAVKalibrierablauf::KalibrierTimeout()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     const int schritt = Kalibrierschritt;
     if (!f || schritt < 1 || schritt > 14)
         return;
@@ -469,8 +470,8 @@ void TZAVKalibrierablauf::KalibrierTimeout()
             return;
         // "reset" must be on the wire before the pause, or it would leave together with the next
         // request and the restarting regulator would miss that one.
-        if (f->ComPort && f->ComPort->port()->isOpen())
-            f->ComPort->port()->flush();
+        if (Hauptfenster->ComPort && Hauptfenster->ComPort->port()->isOpen())
+            Hauptfenster->ComPort->port()->flush();
         if (f->ClientSocketZAV)
             f->ClientSocketZAV->flush();
         // The regulator needs the time to come back; this pause deliberately takes no taps.
@@ -527,7 +528,7 @@ void TZAVKalibrierablauf::JustageBeenden()
 
 void TZAVKalibrierablauf::JustageSchritt()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     if (JustageAnzeigeAktiv)
@@ -659,7 +660,7 @@ void TZAVKalibrierablauf::JustageSchritt()
 
 void TZAVKalibrierablauf::JustageTimeout()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f || Justageschritt < 1 || Justageschritt > 8)
         return;
     const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();

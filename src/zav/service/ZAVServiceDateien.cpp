@@ -7,16 +7,17 @@
 
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 #include "zav/service/ZAVDateiformat.h"
 
 std::function<QString(ZAVDateiDialogArt)> ZAVDateiDialogErsatz;
 
 namespace {
 
-bool Verbunden() { return MainForm && MainForm->ZAVVerbindungsart != 0; }
+bool Verbunden() { return ZAVTeil && ZAVTeil->ZAVVerbindungsart != 0; }
 
 // Opens the document for writing: an existing file is loaded so that its other keys stay; the
 // result is always written as UTF-16LE with BOM.
@@ -30,7 +31,7 @@ bool ZumSchreibenOeffnen(TIniDatei& ini, const QString& datei)
 
 ZAVBackupWerte AusMainForm()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     ZAVBackupWerte w;
     for (int i = 0; i < ZAVDateiSlots; ++i)
         w.gasarten[i] = {f->ZAVGasname[i], f->ZAVGasfaktor[i], f->ZAVGasSichtbar[i]};
@@ -51,7 +52,7 @@ ZAVBackupWerte AusMainForm()
 
 void InMainForm(const ZAVBackupWerte& w)
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     for (int i = 0; i < ZAVDateiSlots; ++i) {
         f->ZAVGasname[i] = w.gasarten[i].name;
         f->ZAVGasfaktor[i] = w.gasarten[i].faktor;
@@ -73,8 +74,8 @@ void InMainForm(const ZAVBackupWerte& w)
 
 void Melden(const QString& text, bool ok)
 {
-    MainForm->Hinweisfrage = 0;
-    MainForm->HinweisAnzeigen(text, ok, !ok, false, false);
+    Hauptfenster->Hinweisfrage = 0;
+    Hauptfenster->HinweisAnzeigen(text, ok, !ok, false, false);
 }
 
 QString Tr(const char* text) { return QCoreApplication::translate("ZAVServiceDateien", text); }
@@ -83,21 +84,21 @@ QString Tr(const char* text) { return QCoreApplication::translate("ZAVServiceDat
 
 bool GasartenKonfigurationSpeichern(const QString& Dateiname)
 {
-    if (!MainForm)
+    if (!ZAVTeil)
         return false;
     TIniDatei ini;
     if (!ZumSchreibenOeffnen(ini, Dateiname))
         return false;
     std::array<ZAVDateiGasart, ZAVDateiSlots> tabelle;
     for (int i = 0; i < ZAVDateiSlots; ++i)
-        tabelle[i] = {MainForm->ZAVGasname[i], MainForm->ZAVGasfaktor[i], MainForm->ZAVGasSichtbar[i]};
+        tabelle[i] = {ZAVTeil->ZAVGasname[i], ZAVTeil->ZAVGasfaktor[i], ZAVTeil->ZAVGasSichtbar[i]};
     ZAVGasartenSchreiben(ini, tabelle);
     return ini.Speichern();
 }
 
 void GasartenKonfigurationLaden(const QString& Dateiname, bool AlleAenderbar)
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     const QString fehlertext = Texte("LabelFehlerLadenKonfiguration");
@@ -148,7 +149,7 @@ void GasartenKonfigurationLaden(const QString& Dateiname, bool AlleAenderbar)
 
 bool ZAVBackupSpeichern(const QString& Dateiname)
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return false;
     for (int slot = 0; slot < ZAVDateiSlots; ++slot)
@@ -183,7 +184,7 @@ bool ZAVBackupSpeichern(const QString& Dateiname)
 
 bool ZAVBackupLaden(const QString& Dateiname)
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f || Dateiname.isEmpty())
         return false;
     TIniDatei ini;
@@ -243,8 +244,8 @@ QString ZAVDateiWaehlen(ZAVDateiDialogArt art)
     dialog.selectFile(QString());
     dialog.setWindowModality(Qt::ApplicationModal);
     // The touch panel has 800 x 480 pixels: the dialog covers the main form instead of overflowing.
-    if (MainForm)
-        dialog.setGeometry(MainForm->geometry());
+    if (Hauptfenster)
+        dialog.setGeometry(Hauptfenster->geometry());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     letzterOrdner = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();
@@ -253,7 +254,7 @@ QString ZAVDateiWaehlen(ZAVDateiDialogArt art)
 
 void ZAVGasartenDateiBefehl(int code)
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     if (code == 208) {
@@ -264,26 +265,26 @@ void ZAVGasartenDateiBefehl(int code)
         Melden(Texte(ok ? "LabelKonfigurationGasartenGespeichert" : "LabelFehlerSpeichernKonfiguration"), ok);
     } else if (code == 207) {
         f->ZAVAbfragePause = true;
-        f->setEnabled(false);
+        Hauptfenster->setEnabled(false);
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::GasartenLaden);
         if (!datei.isEmpty())
-            GasartenKonfigurationLaden(datei, f->Benutzerlevel == 3);
-        f->setEnabled(true);
+            GasartenKonfigurationLaden(datei, Hauptfenster->Benutzerlevel == 3);
+        Hauptfenster->setEnabled(true);
         f->ZAVAbfragePause = false;
     }
 }
 
 void ZAVBackupBefehl(int code)
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     if (code == 169) {
         BitteWartenAnzeigen();
-        f->PanelHinweis->repaint();
+        Hauptfenster->PanelHinweis->repaint();
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::BackupSpeichern);
         if (datei.isEmpty()) {
-            f->PanelHinweis->hide();
+            Hauptfenster->PanelHinweis->hide();
             return;
         }
         const bool ok = ZAVBackupSpeichern(datei);
@@ -291,16 +292,16 @@ void ZAVBackupBefehl(int code)
     } else if (code == 170) {
         f->ZAVAbfragePause = true;
         BitteWartenAnzeigen();
-        f->PanelHinweis->repaint();
+        Hauptfenster->PanelHinweis->repaint();
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::BackupLaden);
         if (datei.isEmpty()) {
-            f->PanelHinweis->hide();
+            Hauptfenster->PanelHinweis->hide();
         } else if (!ZAVBackupLaden(datei)) {
             Melden(Texte("LabelFehlerLadenZAVBackup"), false);
         } else {
-            f->SeiteFreigeben(QStringLiteral("FrameZAVEinstellungenZAV"));
-            f->Hinweisfrage = 12;
-            f->HinweisAnzeigen(Texte("LabelBackupZAVGeladen") + QLatin1Char('\n') + Texte("LabelResetFuerRestore")
+            Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVEinstellungenZAV"));
+            Hauptfenster->Hinweisfrage = 12;
+            Hauptfenster->HinweisAnzeigen(Texte("LabelBackupZAVGeladen") + QLatin1Char('\n') + Texte("LabelResetFuerRestore")
                                    + QLatin1Char('\n') + Texte("LabelFrageResetDurchfueheren"),
                                false, false, true, true);
         }

@@ -5,7 +5,7 @@
 #include <functional>
 
 // The regulator's gas-type file and settings backup on a connected regulator, acting on the main
-// form through MainForm. The file format itself is in ZAVDateiformat.h.
+// form through ZAVTeil. The file format itself is in ZAVDateiformat.h.
 
 // Writes the main form's gas table; false on any file error.
 bool GasartenKonfigurationSpeichern(const QString& Dateiname);

@@ -6,7 +6,8 @@
 
 #include "app/Dateiname.h"
 #include "app/Kachel.h"
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "zav/service/ZAVKalibrierprotokoll.h"
@@ -27,7 +28,7 @@ QLabel* TileLabel(QWidget* kachel, const QString& name, const QString& text, Qt:
 
 } // namespace
 
-TFrameZAVKalibrierung::TFrameZAVKalibrierung(TMainForm* owner)
+TFrameZAVKalibrierung::TFrameZAVKalibrierung(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVKalibrierung"))
 {
     setObjectName(QStringLiteral("FrameZAVKalibrierung"));
@@ -91,21 +92,21 @@ TFrameZAVKalibrierung::TFrameZAVKalibrierung(TMainForm* owner)
     connect(m_ablauf, &TZAVKalibrierablauf::anzeigeGeaendert, this, &TFrameZAVKalibrierung::AblaufAnzeigen);
     connect(m_ablauf, &TZAVKalibrierablauf::hinweis, this,
             [](const QString& text, int frage, bool ok, bool ja, bool nein) {
-                if (TMainForm* f = MainForm) {
-                    f->Hinweisfrage = frage;
-                    f->HinweisAnzeigen(text, ok, false, ja, nein);
+                if (TZAVTeil* f = ZAVTeil) {
+                    Hauptfenster->Hinweisfrage = frage;
+                    Hauptfenster->HinweisAnzeigen(text, ok, false, ja, nein);
                 }
             });
     connect(m_ablauf, &TZAVKalibrierablauf::navigationFreigeben, this, [](bool frei) {
-        if (TMainForm* f = MainForm; f && f->FrameNavigation) {
-            f->FrameNavigation->HomeFreigeben(frei);
-            f->FrameNavigation->ZurueckFreigeben(frei);
-            f->FrameNavigation->BeendenFreigeben(frei);
+        if (TZAVTeil* f = ZAVTeil; f && Hauptfenster->FrameNavigation) {
+            Hauptfenster->FrameNavigation->HomeFreigeben(frei);
+            Hauptfenster->FrameNavigation->ZurueckFreigeben(frei);
+            Hauptfenster->FrameNavigation->BeendenFreigeben(frei);
         }
     });
     connect(m_ablauf, &TZAVKalibrierablauf::beendenSperren, this, [] {
-        if (TMainForm* f = MainForm; f && f->FrameNavigation)
-            f->FrameNavigation->BeendenFreigeben(false);
+        if (TZAVTeil* f = ZAVTeil; f && Hauptfenster->FrameNavigation)
+            Hauptfenster->FrameNavigation->BeendenFreigeben(false);
     });
 
     TimerKalibrierungAnzeige.setInterval(zeiten.Anzeige);
@@ -122,14 +123,14 @@ TFrameZAVKalibrierung::~TFrameZAVKalibrierung()
 {
     // A run ended by leaving the page (a lost link shows the home page) must not leave the
     // program unclosable; the page switcher sets home and back for the next page itself.
-    TMainForm* f = MainForm;
-    if (m_ablauf && m_ablauf->Laeuft() && f && f->FrameNavigation)
-        f->FrameNavigation->BeendenFreigeben(true);
+    TZAVTeil* f = ZAVTeil;
+    if (m_ablauf && m_ablauf->Laeuft() && f && Hauptfenster->FrameNavigation)
+        Hauptfenster->FrameNavigation->BeendenFreigeben(true);
 }
 
 bool TFrameZAVKalibrierung::NavigationGesperrt() const
 {
-    const TMainForm* f = MainForm;
+    const TZAVTeil* f = ZAVTeil;
     return m_ablauf->Laeuft() && f && f->ZAVVerbindungsart != 0;
 }
 
@@ -153,7 +154,7 @@ void TFrameZAVKalibrierung::AblaufAnzeigen()
 
 void TFrameZAVKalibrierung::TimerKalibrierungAnzeigeTimer()
 {
-    const TMainForm* f = MainForm;
+    const TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     const TZAVKalibrierablauf& a = *m_ablauf;
@@ -172,16 +173,16 @@ void TFrameZAVKalibrierung::TimerKalibrierungAnzeigeTimer()
 
 QString TFrameZAVKalibrierung::ProtokollPfad() const
 {
-    const TMainForm* f = MainForm;
+    const TZAVTeil* f = ZAVTeil;
     const ZAVKalibrierprotokollKopf& k = m_ablauf->Protokoll;
     if (!f || k.Zeitstempel.isEmpty())
         return QString();
-    return DateiImOrdner(f->KalibrierPfad, ZAVKalibrierprotokollDateiname(k.Dateityp, k.Seriennummer, k.Zeitstempel));
+    return DateiImOrdner(Hauptfenster->KalibrierPfad, ZAVKalibrierprotokollDateiname(k.Dateityp, k.Seriennummer, k.Zeitstempel));
 }
 
 bool TFrameZAVKalibrierung::ProtokollErstellen()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     TZAVKalibrierablauf& a = *m_ablauf;
     if (!f || !a.ProtokollBereit)
         return true;
@@ -205,21 +206,21 @@ bool TFrameZAVKalibrierung::ProtokollErstellen()
     d.Datum = a.Protokoll.Datum;
     d.Dateiname = ZAVKalibrierprotokollDateiname(a.Protokoll.Dateityp, a.Protokoll.Seriennummer,
                                                  a.Protokoll.Zeitstempel);
-    d.Anwender = f->Anwender;
-    d.ServiceName = f->ServiceName;
-    d.ServiceStrasse = f->ServiceStrasse;
-    d.ServiceOrt = f->ServiceOrt;
+    d.Anwender = Hauptfenster->Anwender;
+    d.ServiceName = Hauptfenster->ServiceName;
+    d.ServiceStrasse = Hauptfenster->ServiceStrasse;
+    d.ServiceOrt = Hauptfenster->ServiceOrt;
 
     const bool geschrieben = ZAVKalibrierprotokollSchreiben(ZAVKalibrierprotokollBilden(d), ProtokollPfad());
     if (geschrieben) {
         a.Kalibrierstatus = Texte("LabelDokumentGespeichert");
-        f->Hinweisfrage = 15;
-        f->HinweisAnzeigen(Texte("LabelDokumentGespeichert") + QLatin1Char('\n') + Texte("LabelProtokollOeffnenFrage"),
+        Hauptfenster->Hinweisfrage = 15;
+        Hauptfenster->HinweisAnzeigen(Texte("LabelDokumentGespeichert") + QLatin1Char('\n') + Texte("LabelProtokollOeffnenFrage"),
                            false, false, true, true);
     } else {
         a.Kalibrierstatus = Texte("LabelFehlerDokumentausgabe");
-        f->Hinweisfrage = 0;
-        f->HinweisAnzeigen(Texte("LabelFehlerDokumentausgabe"), true, false, false, false);
+        Hauptfenster->Hinweisfrage = 0;
+        Hauptfenster->HinweisAnzeigen(Texte("LabelFehlerDokumentausgabe"), true, false, false, false);
     }
     AblaufAnzeigen();
     return geschrieben;
@@ -238,7 +239,7 @@ bool TFrameZAVKalibrierung::ProtokollOeffnen()
     if (pfad.isEmpty() || !QFileInfo::exists(pfad))
         return false;
     const QString absolut = QFileInfo(pfad).absoluteFilePath();
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (f && f->KalibrierprotokollOeffner)
         return f->KalibrierprotokollOeffner(absolut);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(absolut));
@@ -279,7 +280,7 @@ void TFrameZAVKalibrierung::InnenAnordnen()
 
 // ---- operations the shell's answers call ----
 
-bool TMainForm::ZAVKalibrierungStarten()
+bool TZAVTeil::ZAVKalibrierungStarten()
 {
     if (!FrameZAVKalibrierung)
         return false;
@@ -287,21 +288,21 @@ bool TMainForm::ZAVKalibrierungStarten()
     return true;
 }
 
-bool TMainForm::ZAVKalibrierprotokollErstellen()
+bool TZAVTeil::ZAVKalibrierprotokollErstellen()
 {
     if (!FrameZAVKalibrierung)
         return false;
     return FrameZAVKalibrierung->ProtokollErstellen();
 }
 
-bool TMainForm::ZAVKalibrierprotokollOeffnen()
+bool TZAVTeil::ZAVKalibrierprotokollOeffnen()
 {
     if (!FrameZAVKalibrierung)
         return false;
     return FrameZAVKalibrierung->ProtokollOeffnen();
 }
 
-bool TMainForm::ZAVJustageStarten()
+bool TZAVTeil::ZAVJustageStarten()
 {
     if (!FrameZAVKalibrierung)
         return false;
@@ -309,7 +310,7 @@ bool TMainForm::ZAVJustageStarten()
     return true;
 }
 
-bool TMainForm::KalibrierungSperrtNavigation() const
+bool TZAVTeil::KalibrierungSperrtNavigation() const
 {
     return FrameZAVKalibrierung && FrameZAVKalibrierung->NavigationGesperrt();
 }

@@ -18,7 +18,7 @@ class TFrameZAVKalibrierung : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVKalibrierung(TMainForm* owner);
+    explicit TFrameZAVKalibrierung(THauptfenster* owner);
     ~TFrameZAVKalibrierung() override;
 
     // ---- operations (tiles and the answers to questions 13 to 16) ----

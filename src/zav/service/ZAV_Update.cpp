@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QSerialPort>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "link/SeriellePorts.h"
@@ -16,7 +17,7 @@
 QPointer<TFrameZAVUpdate> FrameZAVUpdate;
 std::function<QString()> TFrameZAVUpdate::DateiDialog;
 
-TFrameZAVUpdate::TFrameZAVUpdate(TMainForm* owner)
+TFrameZAVUpdate::TFrameZAVUpdate(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVUpdate"))
 {
     setObjectName(QStringLiteral("FrameZAVUpdate"));
@@ -47,8 +48,8 @@ TFrameZAVUpdate::TFrameZAVUpdate(TMainForm* owner)
 TFrameZAVUpdate::~TFrameZAVUpdate()
 {
     // The runners kill a tool still running; the port and the navigation are free again.
-    if (Laeuft() && MainForm)
-        MainForm->FlashtoolPortUebernehmen(false);
+    if (Laeuft() && ZAVTeil)
+        ZAVTeil->FlashtoolPortUebernehmen(false);
 }
 
 void TFrameZAVUpdate::InnenAnordnen()
@@ -71,9 +72,9 @@ bool TFrameZAVUpdate::FirmwaredateiWaehlen()
     const QString datei = DateiDialog ? DateiDialog()
                                       : QFileDialog::getOpenFileName(this, QString(), QString(),
                                                                      tr("ZAV-Firmware") + QStringLiteral(" (*.bin)"));
-    if (datei.isEmpty() || !MainForm)
+    if (datei.isEmpty() || !ZAVTeil)
         return false;
-    if (!ZAVUpdateRegeln::DateiPasst(datei, MainForm->ZAVNetVariante))
+    if (!ZAVUpdateRegeln::DateiPasst(datei, ZAVTeil->ZAVNetVariante))
         return false;
     m_datei = datei;
     return true;
@@ -81,17 +82,17 @@ bool TFrameZAVUpdate::FirmwaredateiWaehlen()
 
 QString TFrameZAVUpdate::Werkzeug() const
 {
-    return ZAVUpdateRegeln::Flashtool(QCoreApplication::applicationDirPath(), MainForm->ZAVFlashtool);
+    return ZAVUpdateRegeln::Flashtool(QCoreApplication::applicationDirPath(), Hauptfenster->ZAVFlashtool);
 }
 
 void TFrameZAVUpdate::PorttestStarten()
 {
-    if (!MainForm || Laeuft())
+    if (!ZAVTeil || Laeuft())
         return;
-    MainForm->FlashtoolPortUebernehmen(true);
-    m_geraet = SeriellePorts::Geraet(MainForm->ZAVComPort);
+    ZAVTeil->FlashtoolPortUebernehmen(true);
+    m_geraet = SeriellePorts::Geraet(Hauptfenster->ZAVComPort);
     if (m_geraet.isEmpty()) {
-        DosCommandPorttest.OhneToolBeenden(QStringLiteral("no serial device for port number %1").arg(MainForm->ZAVComPort));
+        DosCommandPorttest.OhneToolBeenden(QStringLiteral("no serial device for port number %1").arg(Hauptfenster->ZAVComPort));
     } else {
         DosCommandPorttest.Starten(Werkzeug(), ZAVUpdateRegeln::PorttestArgumente(m_geraet),
                                    ZAVUpdateRegeln::PorttestLaufzeitSekunden);
@@ -102,7 +103,7 @@ void TFrameZAVUpdate::PorttestStarten()
 void TFrameZAVUpdate::DosCommandPorttestTerminated()
 {
     m_protokoll = DosCommandPorttest.Protokoll();
-    if (!MainForm)
+    if (!ZAVTeil)
         return;
     // A tool that was killed at its limit has not finished, whatever it printed before.
     const bool beendet = DosCommandPorttest.LetztesEnde() == TZAVFlashlauf::Ende::Beendet;
@@ -111,10 +112,10 @@ void TFrameZAVUpdate::DosCommandPorttestTerminated()
         Fehlgeschlagen(DosCommandPorttest);
         return;
     }
-    const ZAVUpdateRegeln::Variante& v = ZAVUpdateRegeln::VarianteFuer(MainForm->ZAVNetVariante);
+    const ZAVUpdateRegeln::Variante& v = ZAVUpdateRegeln::VarianteFuer(ZAVTeil->ZAVNetVariante);
     GaugeUpdate->MaximumSetzen(v.LaufzeitSekunden);
     GaugeUpdate->ProgressSetzen(0);
-    DosCommandZAVUpdate.Starten(Werkzeug(), ZAVUpdateRegeln::FlashArgumente(m_geraet, MainForm->ZAVNetVariante, m_datei),
+    DosCommandZAVUpdate.Starten(Werkzeug(), ZAVUpdateRegeln::FlashArgumente(m_geraet, ZAVTeil->ZAVNetVariante, m_datei),
                                 v.LaufzeitSekunden);
     m_protokoll = DosCommandZAVUpdate.Protokoll();
     TimerZAVUpdate.setInterval(TZAVFlashlauf::SekundeMs);
@@ -132,13 +133,13 @@ void TFrameZAVUpdate::DosCommandZAVUpdateTerminated()
 {
     TimerZAVUpdate.stop();
     m_protokoll = DosCommandZAVUpdate.Protokoll();
-    if (!MainForm)
+    if (!ZAVTeil)
         return;
     if (DosCommandZAVUpdate.LetztesEnde() == TZAVFlashlauf::Ende::Beendet
         && ZAVUpdateRegeln::FlashErfolgreich(DosCommandZAVUpdate.Ausgabe())) {
-        MainForm->FlashtoolPortUebernehmen(false);
-        MainForm->Hinweisfrage = 20;
-        MainForm->HinweisAnzeigen(Texte("LabelFirmwareupdateErfolgreich") + QLatin1Char('\n')
+        ZAVTeil->FlashtoolPortUebernehmen(false);
+        Hauptfenster->Hinweisfrage = 20;
+        Hauptfenster->HinweisAnzeigen(Texte("LabelFirmwareupdateErfolgreich") + QLatin1Char('\n')
                                       + Texte("LabelWiederverbindenNachUpdate") + QLatin1Char('\n')
                                       + Texte("LabelDanachOK"),
                                   true, false, false, false);
@@ -150,33 +151,34 @@ void TFrameZAVUpdate::DosCommandZAVUpdateTerminated()
 
 void TFrameZAVUpdate::Fehlgeschlagen(const TZAVFlashlauf& lauf)
 {
-    MainForm->FlashtoolPortUebernehmen(false);
+    ZAVTeil->FlashtoolPortUebernehmen(false);
     // A tool that never ran is worth naming, retrying cannot help until it is in place; the
     // notice has room for three lines, so this line takes the place of the general one.
     QString text = Texte("LabelFirmwareupdateFehlerhaft");
     if (lauf.LetztesEnde() == TZAVFlashlauf::Ende::NichtGestartet)
         text = Texte("LabelFlashtoolNichtGestartet") + QLatin1Char(' ')
-               + (m_geraet.isEmpty() ? SeriellePorts::Anzeigename(MainForm->ZAVComPort) : Werkzeug());
+               + (m_geraet.isEmpty() ? SeriellePorts::Anzeigename(Hauptfenster->ZAVComPort) : Werkzeug());
     text += QLatin1Char('\n') + Texte("LabelErneutesUpdateFrage");
-    MainForm->Hinweisfrage = 19;
-    MainForm->HinweisAnzeigen(text, false, false, true, true);
+    Hauptfenster->Hinweisfrage = 19;
+    Hauptfenster->HinweisAnzeigen(text, false, false, true, true);
 }
 
-void TMainForm::FlashtoolPortUebernehmen(bool an)
+void TZAVTeil::FlashtoolPortUebernehmen(bool an)
 {
     if (an) {
         // Whoever holds the port lets it go before the tool opens it.
-        if (ComPort->haelt(GemeinsamerPort::Halter::Station))
-            DWUVerbinden(0);
-        if (ZAVVerbindungsart == 1 || ComPort->haelt(GemeinsamerPort::Halter::Regler))
+        if (Hauptfenster->ComPort->haelt(GemeinsamerPort::Halter::Station))
+            if (StationTrennen)
+                StationTrennen();
+        if (ZAVVerbindungsart == 1 || Hauptfenster->ComPort->haelt(GemeinsamerPort::Halter::Regler))
             ZAVVerbinden(0);
-        ComPort->schliessen(ComPort->halter());
+        Hauptfenster->ComPort->schliessen(Hauptfenster->ComPort->halter());
     }
-    ComPortBeimFlashtool = an;
+    Hauptfenster->ComPortBeimFlashtool = an;
     // Leaving the page would kill the tool in the middle of writing the flash.
-    if (FrameNavigation) {
-        FrameNavigation->HomeFreigeben(!an);
-        FrameNavigation->ZurueckFreigeben(!an);
-        FrameNavigation->BeendenFreigeben(!an);
+    if (Hauptfenster->FrameNavigation) {
+        Hauptfenster->FrameNavigation->HomeFreigeben(!an);
+        Hauptfenster->FrameNavigation->ZurueckFreigeben(!an);
+        Hauptfenster->FrameNavigation->BeendenFreigeben(!an);
     }
 }

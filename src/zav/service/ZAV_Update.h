@@ -21,7 +21,7 @@ class TFrameZAVUpdate : public TZAVSeite
     Q_OBJECT
 
 public:
-    explicit TFrameZAVUpdate(TMainForm* owner);
+    explicit TFrameZAVUpdate(THauptfenster* owner);
     ~TFrameZAVUpdate() override;
 
     void StartFreigeben(bool frei);

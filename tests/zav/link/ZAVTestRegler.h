@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/Hinweis.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "zav/ZavSimulator.h"
 
 // The command set, login, poll and firmware tests: the real main form linked to the simulator over

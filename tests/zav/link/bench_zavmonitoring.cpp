@@ -16,7 +16,7 @@
 #include <QTimer>
 
 #include "BenchUmgebung.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "zav/ZavSimulator.h"
 
 int main(int argc, char** argv)

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "BenchUmgebung.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"
 

@@ -10,7 +10,7 @@
 #include "app/IniDatei.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 #include "zav/link/ZAVTestRegler.h"
 
 using Aktion = std::function<void(TMainForm*)>;

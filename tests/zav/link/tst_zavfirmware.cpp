@@ -3,7 +3,7 @@
 
 #include "app/IniDatei.h"
 #include "app/Texte.h"
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 #include "zav/link/ZAVTestRegler.h"
 
 // The firmware check and the follow-up of a firmware update, against the simulator.

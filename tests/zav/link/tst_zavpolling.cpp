@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/Texte.h"
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 #include "zav/link/ZAVTestRegler.h"
 
 using Vorbereitung = std::function<void(TMainForm*, ZavSimulator&)>;

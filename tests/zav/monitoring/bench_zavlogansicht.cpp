@@ -24,7 +24,7 @@
 
 #include "BenchUmgebung.h"
 #include "zav/monitoring/BenchLogdatei.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "zav/monitoring/ZAVMonitoringBericht.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 

@@ -30,7 +30,7 @@
 #include <QTemporaryDir>
 
 #include "BenchUmgebung.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "zav/ZavSimulator.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Sprache.h"
 #include "app/Texte.h"
 #include "zav/monitoring/ZAV_EinstellungenMonitoring.h"

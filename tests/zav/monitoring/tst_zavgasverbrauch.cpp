@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "app/IniDatei.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "zav/monitoring/ZAVGasverbrauch.h"
 #include "zav/pages/ZAV_Betriebsdaten.h"
 

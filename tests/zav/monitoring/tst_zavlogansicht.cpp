@@ -15,7 +15,7 @@
 #include <cmath>
 
 #include "app/Hinweis.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Sprache.h"
 #include "app/Texte.h"
 #include "zav/link/ZAVTestRegler.h"

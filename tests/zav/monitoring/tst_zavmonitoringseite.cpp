@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "zav/link/ZAVTestRegler.h"

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "app/Kachel.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Sprache.h"
 #include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Seite.h"
 
 // Small helpers of the regulator page tests: a quiet main form and page builds through the switcher.

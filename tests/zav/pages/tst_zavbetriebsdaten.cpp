@@ -7,7 +7,7 @@
 
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Sprache.h"
 #include "app/Texte.h"
 #include "zav/ZavSimulator.h"

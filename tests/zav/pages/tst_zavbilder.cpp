@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "zav/pages/ZAV_Einstellungen.h"

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "zav/ZavSimulator.h"

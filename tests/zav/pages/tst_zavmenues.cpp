@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Texte.h"
 #include "link/SeriellePorts.h"
 #include "zav/pages/ZAV_Einstellungen.h"

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Texte.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Fehler.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "zav/pages/ZAV_Home.h"

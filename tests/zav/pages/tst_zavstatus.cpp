@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "zav/ZavSimulator.h"

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "app/Hinweis.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Navigation.h"
 #include "app/Sprache.h"
 #include "app/Texte.h"

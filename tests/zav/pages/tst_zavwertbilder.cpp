@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Navigation.h"
 #include "app/Sprache.h"
 #include "app/Texte.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/Hinweis.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Texte.h"
 #include "zav/service/ZAVKalibrierprotokoll.h"
 #include "zav/service/ZAV_Kalibrierung.h"

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "app/IniDatei.h"
-#include "app/Main.h"
+#include "programm/Main.h"
 #include "app/Hinweis.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The regulator's command set: free functions, one per device request. Each marks whether a reply
-// is expected, hands its line to MainForm->ZAVBefehlSenden and returns when that exchange has
+// is expected, hands its line to ZAVTeil->ZAVBefehlSenden and returns when that exchange has
 // ended (reply parsed, given up, dropped). Nothing is returned: the reply lands in the regulator's
 // record, and a caller that needs it reads the field afterwards.
 //

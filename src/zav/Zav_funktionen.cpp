@@ -1,4 +1,4 @@
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 
 #include <cmath>
 #include <limits>
@@ -9,13 +9,14 @@
 #include <QFrame>
 #include <QStringList>
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 
 namespace {
 
 // One exchange that expects a reply.
-void Anfrage(TMainForm* f, const QString& text)
+void Anfrage(TZAVTeil* f, const QString& text)
 {
     f->ZAVAntwortErwartet = true;
     f->ZAVBefehlSenden(text, false);
@@ -23,7 +24,7 @@ void Anfrage(TMainForm* f, const QString& text)
 
 void Abfrage(const QString& text)
 {
-    if (TMainForm* f = MainForm)
+    if (TZAVTeil* f = ZAVTeil)
         Anfrage(f, text);
 }
 
@@ -31,7 +32,7 @@ void Abfrage(const QString& text)
 // the next store then covers whatever did arrive.
 void Setzen(const QString& text)
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     Anfrage(f, text);
@@ -86,23 +87,23 @@ void AdresseSchreiben(const char* schluessel, const QString& text)
     Setzen(zeile);
 }
 
-void BitteWartenSpeichern(TMainForm* f)
+void BitteWartenSpeichern(TZAVTeil* f)
 {
-    f->Hinweisfrage = 0;
-    f->HinweisAnzeigen(Texte("LabelBitteWarten") + QLatin1Char('\n') + Texte("LabelParameterWerdenGespeichert"),
+    Hauptfenster->Hinweisfrage = 0;
+    Hauptfenster->HinweisAnzeigen(Texte("LabelBitteWarten") + QLatin1Char('\n') + Texte("LabelParameterWerdenGespeichert"),
                        false, false, false, false);
 }
 
 // Setter that needs the service access level for its one request, then back at the user's level.
 void MitServicezugang(const QString& text)
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     ZAVAnmelden(2);
     Anfrage(f, text);
     f->ZAVAenderungenOffen = true;
-    ZAVBenutzerlevelAnmelden(f->Benutzerlevel);
+    ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
 }
 
 } // namespace
@@ -113,7 +114,7 @@ void ZAVEinschaltzustandLesen() { Abfrage(QStringLiteral("on")); }
 
 void ZAVEinAusSchalten(bool ein)
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     if (ein) {
@@ -129,7 +130,7 @@ void ZAVEinAusSchalten(bool ein)
     // The block timer clears the flag; the wait cannot outlast it.
     while (f->ZAVSendenGesperrt && f->TimerZAVWartenNachAusschalten.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    f->PanelHinweis->hide();
+    Hauptfenster->PanelHinweis->hide();
 }
 
 void ZAVRegelungsartLesen() { Abfrage(QStringLiteral("bm")); }
@@ -149,7 +150,7 @@ void ZAVJustagedatumLesen() { Abfrage(QStringLiteral("kdt")); }
 
 void ZAVNeustarten()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     f->ZAVAntwortErwartet = false;
@@ -159,7 +160,7 @@ void ZAVNeustarten()
 
 void ZAVParameterSpeichern(bool melden)
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     BitteWartenSpeichern(f);
@@ -174,7 +175,7 @@ void ZAVGasartLesen() { Abfrage(QStringLiteral("ga")); }
 
 void ZAVGasartSetzen()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     // -1 means the regulator has not reported its gas yet: there is nothing to activate.
     if (!f || !SlotGueltig(f->ZAVAktiveGasart))
         return;
@@ -278,7 +279,7 @@ void ZAVBeleuchtungSchreiben(bool an)
 
 void ZAVBeleuchtungUmschalten()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f || !ZAVFirmwareMindestens(1, 3, 0))
         return;
     Setzen(QStringLiteral("bl ") + Flag(!f->ZAVBeleuchtung));
@@ -307,7 +308,7 @@ void ZAVBetriebszaehlerLoeschen() { Abfrage(QStringLiteral("cbsz")); }
 
 void ZAVBetriebszaehlerSichern()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     f->ZAVSpeichernMelden = true;
@@ -340,7 +341,7 @@ void ZAVRelaisFehlermaskeLesen() { Abfrage(QStringLiteral("rmerr")); }
 
 void ZAVRelaisFehlermaskeSchreiben()
 {
-    if (TMainForm* f = MainForm)
+    if (TZAVTeil* f = ZAVTeil)
         Setzen(QStringLiteral("rmerr ") + Zahl(ZAVRelaisFehlermaskeWert(f->ZAVRelaisFehlermaske)));
 }
 
@@ -366,7 +367,7 @@ void ZAVRelaisModusSchreiben(bool beiOK)
 
 void ZAVRelaisModusUmschalten()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f || !ZAVFirmwareMindestens(1, 7, 0))
         return;
     ZAVRelaisModusSchreiben(!f->ZAVRelaisModus);
@@ -382,7 +383,7 @@ void ZAVKalibriersollwertSetzen(int wert) { Abfrage(QStringLiteral("sf 0 ") + Za
 
 void ZAVJustagedatumSchreiben()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f || !ZAVFirmwareMindestens(1, 3, 0))
         return;
     Anfrage(f, QStringLiteral("kdt ") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));

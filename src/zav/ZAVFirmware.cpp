@@ -1,10 +1,11 @@
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 
 #include <QFrame>
 #include <QStringList>
 
 #include "app/IniDatei.h"
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
 
@@ -56,7 +57,7 @@ const Versionsschritt Versionsschritte[] = {
     {"A.1.7.0", [] { ZAVRelaisModusSchreiben(false); }},
 };
 
-bool LinkUnveraendert(const TMainForm* f, quint32 verbindung)
+bool LinkUnveraendert(const TZAVTeil* f, quint32 verbindung)
 {
     return f->ZAVVerbindungsart != 0 && f->ZAVAnfragen->verbindungsNummer() == verbindung;
 }
@@ -65,7 +66,7 @@ bool LinkUnveraendert(const TMainForm* f, quint32 verbindung)
 
 bool ZAVFirmwareMindestens(int Hauptversion, int Nebenversion, int Revision)
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return false;
     // Asked every time: the regulator on the link may have changed since the last answer.
@@ -88,7 +89,7 @@ bool ZAVVersionKleiner(const QString& Version, const QString& Vergleich)
 
 void ZAVUpdateNacharbeiten()
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     f->ZAVAbfragePause = true;
@@ -111,9 +112,9 @@ void ZAVUpdateNacharbeiten()
 
     TIniDatei ini;
     // A file that cannot be read is left alone: writing it back would lose what it holds.
-    if (ini.Laden(f->EinstellungenPfad())) {
+    if (ini.Laden(Hauptfenster->EinstellungenPfad())) {
         if (ini.ValueExists(abschnitt, schluessel)) {
-            f->HinweisAnzeigen(Texte("LabelBitteWarten"), false, false, false, false);
+            Hauptfenster->HinweisAnzeigen(Texte("LabelBitteWarten"), false, false, false, false);
             ZAVAnmelden(2);
             const QString alteVersion = ini.ReadString(abschnitt, schluessel, QStringLiteral("A.0.0.0"));
             // Once the link is lost nothing more can reach the regulator: the rest is skipped,
@@ -126,17 +127,17 @@ void ZAVUpdateNacharbeiten()
                 f->ZAVAntwortErwartet = true;
                 f->ZAVSpeichernMelden = false;
                 f->ZAVBefehlSenden(QStringLiteral("kx"), false);
-                f->Warten(2000);
+                Hauptfenster->Warten(2000);
             }
             if (LinkUnveraendert(f, verbindung)) {
                 ZAVParameterSpeichern(false);
-                f->Warten(2000);
-                ZAVBenutzerlevelAnmelden(f->Benutzerlevel);
+                Hauptfenster->Warten(2000);
+                ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
             }
             nachgearbeitet = LinkUnveraendert(f, verbindung);
             // Read again: the file may have been written during the waits above.
             TIniDatei aktuell;
-            if (nachgearbeitet && aktuell.Laden(f->EinstellungenPfad())) {
+            if (nachgearbeitet && aktuell.Laden(Hauptfenster->EinstellungenPfad())) {
                 aktuell.DeleteKey(abschnitt, schluessel);
                 aktuell.Speichern();
             }
@@ -145,6 +146,6 @@ void ZAVUpdateNacharbeiten()
 
     // A lost link has put its own notice up over the home page; that one stays.
     if (nachgearbeitet)
-        f->PanelHinweis->hide();
+        Hauptfenster->PanelHinweis->hide();
     f->ZAVAbfragePause = false;
 }

@@ -1,4 +1,5 @@
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "link/Anfragesteuerung.h"
 #include "zav/link/ZAVAntwortParser.h"
 
@@ -99,9 +100,9 @@ void GasfaktorenAnzeigen(const A& a)
 void GasartWerteAnzeigen(const A& a)
 {
     const int k = a.ganzzahl;
-    if (FrameZAVGasartKonfigurierenWerte && MainForm && k >= 0 && k < ZAVGasartenAnzahl)
-        FrameZAVGasartKonfigurierenWerte->WerteAnzeigen(MainForm->ZAVGasname[k], MainForm->ZAVGasfaktor[k] / 1000.0,
-                                                        MainForm->ZAVGasSichtbar[k], MainForm->ZAVGasAenderbar[k]);
+    if (FrameZAVGasartKonfigurierenWerte && ZAVTeil && k >= 0 && k < ZAVGasartenAnzahl)
+        FrameZAVGasartKonfigurierenWerte->WerteAnzeigen(ZAVTeil->ZAVGasname[k], ZAVTeil->ZAVGasfaktor[k] / 1000.0,
+                                                        ZAVTeil->ZAVGasSichtbar[k], ZAVTeil->ZAVGasAenderbar[k]);
 }
 void DurchflussAnzeigen(const A& a)
 {
@@ -189,30 +190,30 @@ void RelaisboxSchaltmodusAnzeigen(const A&)
 
 } // namespace
 
-void TMainForm::ZAVAntwortAuswerten(const QString& zeile)
+void TZAVTeil::ZAVAntwortAuswerten(const QString& zeile)
 {
     // Any line at all shows that the regulator is alive.
     ZAVAnfragen->lebenszeichen();
-    const ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(*this, *this, zeile);
+    const ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(*this, *Hauptfenster, zeile);
     if (r.quittiert)
         ZAVAnfragen->beantwortet();
     for (const ZAVSeitenaufruf& a : r.aufrufe)
         ZAVSeitenaufrufAusfuehren(a);
     if (r.hatHinweis()) {
-        Hinweisfrage = 0;
-        HinweisAnzeigen(r.hinweisText, r.hinweisOk, r.hinweisAbbrechen, false, false);
+        Hauptfenster->Hinweisfrage = 0;
+        Hauptfenster->HinweisAnzeigen(r.hinweisText, r.hinweisOk, r.hinweisAbbrechen, false, false);
     }
 }
 
-void TMainForm::ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& a)
+void TZAVTeil::ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& a)
 {
     using Art = ZAVSeitenaufrufArt;
     switch (a.art) {
     case Art::NavigationRegelungsart:
         // The navigation bar lives as long as the program; the caption changes only on a change.
-        if (FrameNavigation && FrameNavigation->LabelRegelungsart && !a.texte.isEmpty()
-            && FrameNavigation->LabelRegelungsart->text() != a.texte.first())
-            FrameNavigation->LabelRegelungsart->setText(a.texte.first());
+        if (Hauptfenster->FrameNavigation && Hauptfenster->FrameNavigation->LabelRegelungsart && !a.texte.isEmpty()
+            && Hauptfenster->FrameNavigation->LabelRegelungsart->text() != a.texte.first())
+            Hauptfenster->FrameNavigation->LabelRegelungsart->setText(a.texte.first());
         break;
     case Art::HomeLEDSetzen: HomeLEDSetzen(a); break;
     case Art::HomeGasartTyp: HomeGasartTyp(a); break;

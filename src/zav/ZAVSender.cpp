@@ -1,8 +1,9 @@
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 #include "link/Anfragesteuerung.h"
 
-void TMainForm::ZAVBefehlSenden(const QString& text, bool ohneWarten)
+void TZAVTeil::ZAVBefehlSenden(const QString& text, bool ohneWarten)
 {
     ZAVKomponentenErstellen();
     if (ZAVSendenGesperrt)
@@ -25,12 +26,12 @@ void TMainForm::ZAVBefehlSenden(const QString& text, bool ohneWarten)
     ZAVAnfragen->senden(zeile, erwartet);
 }
 
-void TMainForm::DataPacketZAVStringPacket(const QByteArray& zeile)
+void TZAVTeil::DataPacketZAVStringPacket(const QByteArray& zeile)
 {
     ZAVAntwortAuswerten(QString::fromLatin1(zeile));
 }
 
-void TMainForm::TimerZAVWartenNachAusschaltenTimer()
+void TZAVTeil::TimerZAVWartenNachAusschaltenTimer()
 {
     TimerZAVWartenNachAusschalten.stop();
     ZAVSendenGesperrt = false;

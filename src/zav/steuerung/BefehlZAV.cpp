@@ -1,4 +1,5 @@
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -12,7 +13,7 @@
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 #include "zav/monitoring/ZAVGasverbrauch.h"
 #include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
@@ -41,11 +42,11 @@ QString Zeilen(std::initializer_list<QString> teile)
 
 // Folder choice of the monitoring-settings and calibration pages: the folder (with a trailing
 // separator) or empty when the dialog was cancelled.
-QString OrdnerWaehlen(TMainForm* f, const QString& ordner)
+QString OrdnerWaehlen(TZAVTeil* f, const QString& ordner)
 {
     const QString start = ordner.isEmpty() ? QDir::homePath() : ordner;
     const QString gewaehlt = f->OrdnerDialog ? f->OrdnerDialog(start)
-                                             : QFileDialog::getExistingDirectory(f, QString(), start);
+                                             : QFileDialog::getExistingDirectory(Hauptfenster, QString(), start);
     if (gewaehlt.isEmpty())
         return QString();
     QString pfad = QDir::toNativeSeparators(QDir::cleanPath(gewaehlt));
@@ -62,7 +63,7 @@ bool OrdnerExistiert(const QString& pfad)
 
 } // namespace
 
-void TMainForm::BefehlZAV(int code)
+void TZAVTeil::BefehlZAV(int code)
 {
     if (unsigned(code - 21) > 199u)
         return;
@@ -71,21 +72,21 @@ void TMainForm::BefehlZAV(int code)
 
     switch (code) {
     case 21: // login page: program language
-        SeiteWechseln(1);
+        Hauptfenster->SeiteWechseln(1);
         break;
 
     // ---- model page (33) ----
     case 80:
     case 81:
-        ZAV2Net = code == 81;
-        SeiteWechseln(34);
+        Hauptfenster->ZAV2Net = code == 81;
+        Hauptfenster->SeiteWechseln(34);
         break;
 
     // ---- home page (34) ----
-    case 82: SeiteWechseln(35); break;
-    case 83: SeiteWechseln(37); break;
-    case 84: SeiteWechseln(38); break;
-    case 85: SeiteWechseln(36); break;
+    case 82: Hauptfenster->SeiteWechseln(35); break;
+    case 83: Hauptfenster->SeiteWechseln(37); break;
+    case 84: Hauptfenster->SeiteWechseln(38); break;
+    case 85: Hauptfenster->SeiteWechseln(36); break;
     case 86:
         ZAVEinAusSchalten(!ZAVEingeschaltet);
         break;
@@ -98,19 +99,19 @@ void TMainForm::BefehlZAV(int code)
         ZAVGasartLesen();
         ZAVGasnameLesen(ZAVAktiveGasart);
         ZAVGasfaktorLesen(ZAVAktiveGasart);
-        if (OrdnerExistiert(MonitoringPfad)) {
-            Hinweisfrage = 7;
-            HinweisAnzeigen(Zeilen({Texte("LabelAblageordnerLogfilesAktuell"), MonitoringPfad, Texte("LabelIstDiesKorrekt")}),
+        if (OrdnerExistiert(Hauptfenster->MonitoringPfad)) {
+            Hauptfenster->Hinweisfrage = 7;
+            Hauptfenster->HinweisAnzeigen(Zeilen({Texte("LabelAblageordnerLogfilesAktuell"), Hauptfenster->MonitoringPfad, Texte("LabelIstDiesKorrekt")}),
                             false, false, true, true);
         } else {
-            Hinweisfrage = 8;
-            HinweisAnzeigen(Zeilen({Texte("LabelEingestellterAblageordnerLogfiles"), MonitoringPfad,
+            Hauptfenster->Hinweisfrage = 8;
+            Hauptfenster->HinweisAnzeigen(Zeilen({Texte("LabelEingestellterAblageordnerLogfiles"), Hauptfenster->MonitoringPfad,
                                     Texte("LabelExistiertNichtMussKorrigiertWerden")}),
                             true, true, false, false);
         }
         break;
-    case 88: SeiteWechseln(4); break;
-    case 89: SeiteWechseln(43); break;
+    case 88: Hauptfenster->SeiteWechseln(4); break;
+    case 89: Hauptfenster->SeiteWechseln(43); break;
     case 90:
     case 91:
         // The tile of the link in use disconnects; the other one is disabled while linked.
@@ -128,13 +129,13 @@ void TMainForm::BefehlZAV(int code)
     case 97: case 98: case 99: case 100: case 101:
         ZAVAktiveGasart = code - 92;
         ZAVGasartSetzen();
-        SeiteWechseln(34);
+        Hauptfenster->SeiteWechseln(34);
         break;
 
     // ---- base flow (35) and the monitoring page's steps (40) ----
     case 102:
-        Eingabekontext = 13;
-        ZahlEingeben(&ZAVBasisfluss, Texte("LabelDurchflussEingeben"), 2, 23);
+        Hauptfenster->Eingabekontext = 13;
+        Hauptfenster->ZahlEingeben(&ZAVBasisfluss, Texte("LabelDurchflussEingeben"), 2, 23);
         break;
     case 103:
     case 110:
@@ -156,9 +157,9 @@ void TMainForm::BefehlZAV(int code)
         // The log keeps the name it was started with.
         if (AufzeichnungLaeuft && FrameZAVMonitoring && FrameZAVMonitoring->LogOffen())
             break;
-        PanelMonitoring->hide();
-        Eingabekontext = 20;
-        TextEingeben(&LogDateiname, Texte("LabelDateinameMonitoring"), LogDateiname, false, 0, true, false);
+        Hauptfenster->PanelMonitoring->hide();
+        Hauptfenster->Eingabekontext = 20;
+        Hauptfenster->TextEingeben(&LogDateiname, Texte("LabelDateinameMonitoring"), LogDateiname, false, 0, true, false);
         break;
     case 106:
         ZAVMonitoringLogStart();
@@ -176,13 +177,13 @@ void TMainForm::BefehlZAV(int code)
         // The settings page takes the monitoring page's place: a recording ends here, whole.
         if (AufzeichnungLaeuft)
             ZAVMonitoringLogStop();
-        SeiteWechseln(45);
+        Hauptfenster->SeiteWechseln(45);
         break;
 
     // ---- status, system info and operating data (37, 38, 39) ----
-    case 113: SeiteWechseln(41); break;
-    case 114: SeiteWechseln(42); break;
-    case 115: SeiteWechseln(39); break;
+    case 113: Hauptfenster->SeiteWechseln(41); break;
+    case 114: Hauptfenster->SeiteWechseln(42); break;
+    case 115: Hauptfenster->SeiteWechseln(39); break;
     case 116:
         ZAVBetriebszaehlerLoeschen();
         break;
@@ -193,95 +194,95 @@ void TMainForm::BefehlZAV(int code)
         // The measurement's start lives in the settings file, per serial number.
         TIniDatei ini;
         QString fehler;
-        if (!ini.Laden(EinstellungenPfad(), &fehler)) {
-            Hinweisfrage = 0;
-            HinweisAnzeigen(fehler, false, true, false, false);
+        if (!ini.Laden(Hauptfenster->EinstellungenPfad(), &fehler)) {
+            Hauptfenster->Hinweisfrage = 0;
+            Hauptfenster->HinweisAnzeigen(fehler, false, true, false, false);
             break;
         }
         if (ZAVGasverbrauch::Vorhanden(ini, ZAVSeriennummer)) {
             // The answer stores for this regulator only, whatever is linked by then.
             GasverbrauchFrageSeriennummer = ZAVSeriennummer;
-            Hinweisfrage = 11;
-            HinweisAnzeigen(Zeilen({Texte("LabelMessdatenExistieren"), Texte("LabelDatenWerdenUeberschrieben")}),
+            Hauptfenster->Hinweisfrage = 11;
+            Hauptfenster->HinweisAnzeigen(Zeilen({Texte("LabelMessdatenExistieren"), Texte("LabelDatenWerdenUeberschrieben")}),
                             true, true, false, false);
         } else if (!ZAVGasverbrauchStartSpeichern(&fehler)) {
-            Hinweisfrage = 0;
-            HinweisAnzeigen(fehler, false, true, false, false);
+            Hauptfenster->Hinweisfrage = 0;
+            Hauptfenster->HinweisAnzeigen(fehler, false, true, false, false);
         }
         LiterBeiStart = -1;
         break;
     }
 
     // ---- settings menu (43) ----
-    case 119: SeiteWechseln(44); break;
-    case 120: SeiteWechseln(50); break;
-    case 121: SeiteWechseln(45); break;
-    case 122: SeiteWechseln(46); break;
-    case 123: SeiteWechseln(61); break;
-    case 124: SeiteWechseln(47); break;
-    case 125: SeiteWechseln(49); break;
+    case 119: Hauptfenster->SeiteWechseln(44); break;
+    case 120: Hauptfenster->SeiteWechseln(50); break;
+    case 121: Hauptfenster->SeiteWechseln(45); break;
+    case 122: Hauptfenster->SeiteWechseln(46); break;
+    case 123: Hauptfenster->SeiteWechseln(61); break;
+    case 124: Hauptfenster->SeiteWechseln(47); break;
+    case 125: Hauptfenster->SeiteWechseln(49); break;
 
     // ---- calibration page (61) ----
     case 126: {
-        const QString ordner = OrdnerWaehlen(this, KalibrierPfad);
+        const QString ordner = OrdnerWaehlen(this, Hauptfenster->KalibrierPfad);
         if (!ordner.isEmpty())
-            KalibrierPfad = ordner;
+            Hauptfenster->KalibrierPfad = ordner;
         break;
     }
     case 127:
-        Eingabekontext = 26;
-        TextEingeben(&KundenName, Texte("LabelKundenName"), KundenName, false, 40, true, true);
+        Hauptfenster->Eingabekontext = 26;
+        Hauptfenster->TextEingeben(&KundenName, Texte("LabelKundenName"), KundenName, false, 40, true, true);
         break;
     case 128:
-        Eingabekontext = 30;
-        TextEingeben(&Anwender, Texte("LabelAnwenderName"), Anwender, false, 22, true, true);
+        Hauptfenster->Eingabekontext = 30;
+        Hauptfenster->TextEingeben(&Hauptfenster->Anwender, Texte("LabelAnwenderName"), Hauptfenster->Anwender, false, 22, true, true);
         break;
     case 129:
-        Eingabekontext = 31;
-        TextEingeben(&ServiceName, Texte("LabelAnwenderName"), ServiceName, false, 26, true, true);
+        Hauptfenster->Eingabekontext = 31;
+        Hauptfenster->TextEingeben(&Hauptfenster->ServiceName, Texte("LabelAnwenderName"), Hauptfenster->ServiceName, false, 26, true, true);
         break;
 
     // ---- payback calculator (46): the page is built anew after the answer ----
     case 130:
-        SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
-        Eingabekontext = 7;
-        KommazahlEingeben(&StundenProSchicht, Texte("LabelStundenProSchicht"), 1, 24);
+        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        Hauptfenster->Eingabekontext = 7;
+        Hauptfenster->KommazahlEingeben(&Hauptfenster->StundenProSchicht, Texte("LabelStundenProSchicht"), 1, 24);
         break;
     case 131:
-        SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
-        Eingabekontext = 7;
-        ZahlEingeben(&ArbeitstageProJahr, Texte("LabelArbeitstageProJahr"), 1, 365);
+        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        Hauptfenster->Eingabekontext = 7;
+        Hauptfenster->ZahlEingeben(&Hauptfenster->ArbeitstageProJahr, Texte("LabelArbeitstageProJahr"), 1, 365);
         break;
     case 132:
-        SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
-        Eingabekontext = 7;
-        ZahlEingeben(&LiterGasProMinute, Texte(Metrisch ? "LabelLiterGasProMinute" : "LabelCFGasProMinute"), 1, 99);
+        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        Hauptfenster->Eingabekontext = 7;
+        Hauptfenster->ZahlEingeben(&Hauptfenster->LiterGasProMinute, Texte(Hauptfenster->Metrisch ? "LabelLiterGasProMinute" : "LabelCFGasProMinute"), 1, 99);
         break;
     case 133:
-        SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
-        Eingabekontext = 7;
-        KommazahlEingeben(&GasPreisPro10Liter, Texte(Metrisch ? "LabelGaspreis10Liter" : "LabelGaspreis10CF"), 0.01, 999);
+        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        Hauptfenster->Eingabekontext = 7;
+        Hauptfenster->KommazahlEingeben(&Hauptfenster->GasPreisPro10Liter, Texte(Hauptfenster->Metrisch ? "LabelGaspreis10Liter" : "LabelGaspreis10CF"), 0.01, 999);
         break;
     case 134:
-        Eingabekontext = 21;
-        ZahlEingeben(&AnzahlRoboter1Schicht, Texte("LabelAnzahlRoboter1Schicht"), 0, 99);
+        Hauptfenster->Eingabekontext = 21;
+        Hauptfenster->ZahlEingeben(&Hauptfenster->AnzahlRoboter1Schicht, Texte("LabelAnzahlRoboter1Schicht"), 0, 99);
         break;
     case 135:
-        SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
-        Eingabekontext = 7;
-        KommazahlEingeben(&Investment, Texte("LabelInvestment"), 1, 9999);
+        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        Hauptfenster->Eingabekontext = 7;
+        Hauptfenster->KommazahlEingeben(&Hauptfenster->Investment, Texte("LabelInvestment"), 1, 9999);
         break;
     case 136:
-        Eingabekontext = 24;
-        ZahlEingeben(&Einsparung, Texte("LabelEinsparung"), 1, 100);
+        Hauptfenster->Eingabekontext = 24;
+        Hauptfenster->ZahlEingeben(&Hauptfenster->Einsparung, Texte("LabelEinsparung"), 1, 100);
         break;
     case 137:
-        Eingabekontext = 25;
-        ZahlEingeben(&AnteilCO2, Texte("LabelAnteilCO2"), 0, 100);
+        Hauptfenster->Eingabekontext = 25;
+        Hauptfenster->ZahlEingeben(&Hauptfenster->AnteilCO2, Texte("LabelAnteilCO2"), 0, 100);
         break;
 
     // ---- relay box (47, 48) ----
-    case 138: SeiteWechseln(48); break;
+    case 138: Hauptfenster->SeiteWechseln(48); break;
     case 139:
         ZAVRelaisModusUmschalten();
         break;
@@ -293,66 +294,66 @@ void TMainForm::BefehlZAV(int code)
 
     // ---- firmware update (49) ----
     case 152:
-        Hinweisfrage = 17;
-        HinweisAnzeigen(Zeilen({Texte("LabelUpdateWirdGestartet"), Texte("LabelFortfahren")}), false, false, true, true);
+        Hauptfenster->Hinweisfrage = 17;
+        Hauptfenster->HinweisAnzeigen(Zeilen({Texte("LabelUpdateWirdGestartet"), Texte("LabelFortfahren")}), false, false, true, true);
         break;
 
     // ---- software settings (44) ----
-    case 153: SeiteWechseln(1); break;
+    case 153: Hauptfenster->SeiteWechseln(1); break;
     case 154:
         if (ZAVVerbindungsart == 0) {
-            SeiteWechseln(51);
+            Hauptfenster->SeiteWechseln(51);
         } else {
-            Hinweisfrage = 5;
-            HinweisAnzeigen(Zeilen({Texte("LabelVerbindungWirdGetrennt"), Texte("LabelFortfahren")}),
+            Hauptfenster->Hinweisfrage = 5;
+            Hauptfenster->HinweisAnzeigen(Zeilen({Texte("LabelVerbindungWirdGetrennt"), Texte("LabelFortfahren")}),
                             false, false, true, true);
         }
         break;
     case 155:
         // The page is built anew with the new symbol once the prompt is answered.
-        SeiteFreigeben(QStringLiteral("FrameZAVEinstellungenSoftware"));
-        Eingabekontext = 7;
-        TextEingeben(&Waehrungssymbol, Texte("LabelWaehrungssymbolEingeben"), Waehrungssymbol, false, 5, false, true);
+        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVEinstellungenSoftware"));
+        Hauptfenster->Eingabekontext = 7;
+        Hauptfenster->TextEingeben(&Hauptfenster->Waehrungssymbol, Texte("LabelWaehrungssymbolEingeben"), Hauptfenster->Waehrungssymbol, false, 5, false, true);
         break;
     case 156:
-        Metrisch = !Metrisch;
+        Hauptfenster->Metrisch = !Hauptfenster->Metrisch;
         if (FrameZAVEinstellungenSoftware)
             FrameZAVEinstellungenSoftware->EinheitAnzeigen();
         break;
 
     // ---- monitoring settings (45) ----
     case 157: {
-        const QString ordner = OrdnerWaehlen(this, MonitoringPfad);
+        const QString ordner = OrdnerWaehlen(this, Hauptfenster->MonitoringPfad);
         if (!ordner.isEmpty())
-            MonitoringPfad = ordner;
+            Hauptfenster->MonitoringPfad = ordner;
         break;
     }
     case 158:
-        MonitoringZeitstempelRelativ = !MonitoringZeitstempelRelativ;
+        Hauptfenster->MonitoringZeitstempelRelativ = !Hauptfenster->MonitoringZeitstempelRelativ;
         if (FrameZAVEinstellungenMonitoring)
             FrameZAVEinstellungenMonitoring->ZeitstempelAnzeigen();
         break;
 
     // ---- regulator settings (50) ----
-    case 159: SeiteWechseln(35); break;
-    case 160: SeiteWechseln(52); break;
-    case 161: SeiteWechseln(54); break;
-    case 162: SeiteWechseln(55); break;
-    case 163: SeiteWechseln(56); break;
-    case 164: SeiteWechseln(57); break;
+    case 159: Hauptfenster->SeiteWechseln(35); break;
+    case 160: Hauptfenster->SeiteWechseln(52); break;
+    case 161: Hauptfenster->SeiteWechseln(54); break;
+    case 162: Hauptfenster->SeiteWechseln(55); break;
+    case 163: Hauptfenster->SeiteWechseln(56); break;
+    case 164: Hauptfenster->SeiteWechseln(57); break;
     case 165:
-        SeiteWechseln(60);
+        Hauptfenster->SeiteWechseln(60);
         ZAVGasflussDRLesen();
         break;
-    case 166: SeiteWechseln(58); break;
+    case 166: Hauptfenster->SeiteWechseln(58); break;
     case 167:
         // Sent only from page 50: Back from the shunt page returns there.
-        Navigationsverlauf[VerlaufTiefe] = 50;
-        if (VerlaufTiefe <= 19)
-            ++VerlaufTiefe;
-        AktuelleSeite = 59;
-        if (!TimerMenu.isActive())
-            TimerMenu.start();
+        Hauptfenster->Navigationsverlauf[Hauptfenster->VerlaufTiefe] = 50;
+        if (Hauptfenster->VerlaufTiefe <= 19)
+            ++Hauptfenster->VerlaufTiefe;
+        Hauptfenster->AktuelleSeite = 59;
+        if (!Hauptfenster->TimerMenu.isActive())
+            Hauptfenster->TimerMenu.start();
         break;
     case 168:
         ZAVBeleuchtungUmschalten();
@@ -369,23 +370,23 @@ void TMainForm::BefehlZAV(int code)
     case 172: case 173: case 174: case 175:
     case 176: case 177: case 178: case 179: {
         // Choosing a slot also ends a pending monitoring start's choice (its offset of 100).
-        Shunttyp = code - 172;
+        Hauptfenster->Shunttyp = code - 172;
         if (FrameZAVShunttyp)
             FrameZAVShunttyp->ShunttypenAnzeigen();
-        if (FrameNavigation && FrameNavigation->LabelShunttyp)
-            FrameNavigation->LabelShunttyp->setText(Texte("LabelShunttyp") + QStringLiteral(": ")
-                                                    + QString::number(ShuntNennwert(*this)) + QStringLiteral(" A"));
-        const int j = VerlaufTiefe > 0 ? VerlaufTiefe - 1 : 0;
+        if (Hauptfenster->FrameNavigation && Hauptfenster->FrameNavigation->LabelShunttyp)
+            Hauptfenster->FrameNavigation->LabelShunttyp->setText(Texte("LabelShunttyp") + QStringLiteral(": ")
+                                                    + QString::number(ShuntNennwert(*Hauptfenster)) + QStringLiteral(" A"));
+        const int j = Hauptfenster->VerlaufTiefe > 0 ? Hauptfenster->VerlaufTiefe - 1 : 0;
         // Opened over the home page: the shunt was the first step of a monitoring start.
-        if (Navigationsverlauf[j] == 34)
+        if (Hauptfenster->Navigationsverlauf[j] == 34)
             ZAVMonitoringStarten();
         break;
     }
 
     // ---- valve frequency (55), flow offset (56), pressure-mode gas flow (60), set pressure (57) ----
     case 180:
-        Eingabekontext = 10;
-        ZahlEingeben(&ZAVVentilfrequenz, Texte("LabelVentilfrequenzEingeben"), 40, 60);
+        Hauptfenster->Eingabekontext = 10;
+        Hauptfenster->ZahlEingeben(&ZAVVentilfrequenz, Texte("LabelVentilfrequenzEingeben"), 40, 60);
         break;
     case 181:
         if (ZAVVentilfrequenz <= 59) {
@@ -400,8 +401,8 @@ void TMainForm::BefehlZAV(int code)
         }
         break;
     case 183:
-        Eingabekontext = 12;
-        ZahlEingeben(&ZAVFlussOffset, Texte("LabelFlussOffsetEingeben"), 0, 7);
+        Hauptfenster->Eingabekontext = 12;
+        Hauptfenster->ZahlEingeben(&ZAVFlussOffset, Texte("LabelFlussOffsetEingeben"), 0, 7);
         break;
     case 184:
         if (ZAVFlussOffset <= 6) {
@@ -416,8 +417,8 @@ void TMainForm::BefehlZAV(int code)
         }
         break;
     case 186:
-        Eingabekontext = 14;
-        ZahlEingeben(&ZAVGasflussDR, Texte("LabelGasflussDREingeben"), 5, 30);
+        Hauptfenster->Eingabekontext = 14;
+        Hauptfenster->ZahlEingeben(&ZAVGasflussDR, Texte("LabelGasflussDREingeben"), 5, 30);
         break;
     case 187:
         // From off straight to the lowest flow, from 30 to the maximum 31.
@@ -442,8 +443,8 @@ void TMainForm::BefehlZAV(int code)
         ZAVGasflussDRSchreiben(31);
         break;
     case 191:
-        Eingabekontext = 11;
-        KommazahlEingeben(&ZAVAusgangsstaudruck, Texte("LabelAusgangsstaudruckEingeben"), 0.2, 2.0);
+        Hauptfenster->Eingabekontext = 11;
+        Hauptfenster->KommazahlEingeben(&ZAVAusgangsstaudruck, Texte("LabelAusgangsstaudruckEingeben"), 0.2, 2.0);
         break;
     case 192:
     case 193:
@@ -472,7 +473,7 @@ void TMainForm::BefehlZAV(int code)
     case 202: case 203: case 204: case 205: case 206:
         // The list page is freed by the page switcher when it builds page 53.
         ZAVGasartAuswahl = code - 197;
-        SeiteWechseln(53);
+        Hauptfenster->SeiteWechseln(53);
         break;
     case 207:
     case 208:
@@ -481,18 +482,18 @@ void TMainForm::BefehlZAV(int code)
     case 209:
         if (!slotGueltig)
             break;
-        Eingabekontext = 8;
-        TextEingeben(&ZAVGasname[s], Texte("LabelGasartnameEingeben"), ZAVGasname[s], false,
+        Hauptfenster->Eingabekontext = 8;
+        Hauptfenster->TextEingeben(&ZAVGasname[s], Texte("LabelGasartnameEingeben"), ZAVGasname[s], false,
                      ZAVDateiGrenzen::GasnameMaxLaenge, false, false);
         // An empty name or one the poll would read as an error reply never reaches the regulator.
-        FrameTexteingabe->TextPruefung = [](const QString& name) { return ZAVGasnamePruefen(name).isEmpty(); };
+        Hauptfenster->FrameTexteingabe->TextPruefung = [](const QString& name) { return ZAVGasnamePruefen(name).isEmpty(); };
         break;
     case 210:
         if (!slotGueltig)
             break;
-        Eingabekontext = 9;
+        Hauptfenster->Eingabekontext = 9;
         ZAVGasfaktorEingabe = ZAVGasfaktor[s] / 1000.0;
-        KommazahlEingeben(&ZAVGasfaktorEingabe, Texte("LabelGasartfaktorEingeben"), 0.5, 3.0);
+        Hauptfenster->KommazahlEingeben(&ZAVGasfaktorEingabe, Texte("LabelGasartfaktorEingeben"), 0.5, 3.0);
         break;
     case 211:
         if (slotGueltig)
@@ -506,9 +507,9 @@ void TMainForm::BefehlZAV(int code)
     // ---- connection page (51) ----
     case 213:
         // The page is built anew (with a new port scan) after the answer.
-        SeiteFreigeben(QStringLiteral("FrameZAVVerbindung"));
-        Eingabekontext = 7;
-        IPAdresseEingeben(&ZAVIPAdresse, Texte("LabelIPAdresseEingeben"), ZAVIPAdresse);
+        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVVerbindung"));
+        Hauptfenster->Eingabekontext = 7;
+        Hauptfenster->IPAdresseEingeben(&Hauptfenster->ZAVIPAdresse, Texte("LabelIPAdresseEingeben"), Hauptfenster->ZAVIPAdresse);
         break;
 
     // ---- network settings (58) ----
@@ -526,27 +527,27 @@ void TMainForm::BefehlZAV(int code)
         }
         break;
     case 216:
-        SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
-        Eingabekontext = 16;
-        IPAdresseEingeben(&ZAVGeraetIP, Texte("LabelIPAdresseEingeben"), ZAVGeraetIP);
+        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
+        Hauptfenster->Eingabekontext = 16;
+        Hauptfenster->IPAdresseEingeben(&ZAVGeraetIP, Texte("LabelIPAdresseEingeben"), ZAVGeraetIP);
         break;
     case 217:
-        SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
-        Eingabekontext = 19;
-        ZahlEingeben(&ZAVCANNodeID, Texte("LabelCanOpenIDEingeben"), 0, 255);
+        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
+        Hauptfenster->Eingabekontext = 19;
+        Hauptfenster->ZahlEingeben(&ZAVCANNodeID, Texte("LabelCanOpenIDEingeben"), 0, 255);
         break;
     case 218:
         ZAVDhcpSchreiben(!ZAVDhcp);
         break;
     case 219:
-        SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
-        Eingabekontext = 17;
-        SubnetzmaskeEingeben(&ZAVSubnetzmaske, Texte("LabelSubnetzmaskeEingeben"), ZAVSubnetzmaske);
+        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
+        Hauptfenster->Eingabekontext = 17;
+        Hauptfenster->SubnetzmaskeEingeben(&ZAVSubnetzmaske, Texte("LabelSubnetzmaskeEingeben"), ZAVSubnetzmaske);
         break;
     case 220:
-        SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
-        Eingabekontext = 18;
-        IPAdresseEingeben(&ZAVGateway, Texte("LabelGatewayEingeben"), ZAVGateway);
+        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
+        Hauptfenster->Eingabekontext = 18;
+        Hauptfenster->IPAdresseEingeben(&ZAVGateway, Texte("LabelGatewayEingeben"), ZAVGateway);
         break;
 
     default:

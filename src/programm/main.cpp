@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "app/Main.h"
+#include "programm/Main.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,6 +1,7 @@
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 // The regulator keeps the access level of the last "pw" it got; the program keeps none of its own
 // and simply sends the level again where it needs it (connect, every poll tick, raised-level
@@ -8,15 +9,15 @@
 
 void ZAVAnmelden(int Stufe)
 {
-    TMainForm* f = MainForm;
+    TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
     int code = 0;
     switch (Stufe) {
-    case 0: code = f->ZAVZugangscodeAbmelden; break;
+    case 0: code = Hauptfenster->ZAVZugangscodeAbmelden; break;
     case 1: code = f->ZAVGeraetepasswort; break; // as read with "cspw"
-    case 2: code = f->ZAVZugangscodeService; break;
-    case 3: code = f->ZAVZugangscodeHersteller; break;
+    case 2: code = Hauptfenster->ZAVZugangscodeService; break;
+    case 3: code = Hauptfenster->ZAVZugangscodeHersteller; break;
     default: return;
     }
     f->ZAVAntwortErwartet = true;

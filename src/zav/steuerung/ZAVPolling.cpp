@@ -1,7 +1,8 @@
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 #include "link/Anfragesteuerung.h"
 
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/pages/ZAV_Betriebsdaten.h"
 #include "zav/pages/ZAV_Fehlerspeicher.h"
@@ -34,7 +35,7 @@ void FehlerspeicherAnzeigen()
 }
 
 // The operating-data page's gas-consumption measurement (it does nothing without the page).
-void GasverbrauchAnzeigen(TMainForm* f)
+void GasverbrauchAnzeigen(TZAVTeil* f)
 {
     ZAVGasverbrauchAnzeigen(f);
 }
@@ -47,7 +48,7 @@ void MonitoringDurchflussAchseAnpassen()
 
 // The tick's sample, when the page is still there after the tick's waits and a link is open. A
 // recording started anew during those waits is not this tick's: its log gets no stale line.
-void MonitoringMesswertHinzufuegen(TMainForm* f, quint64 startTicks)
+void MonitoringMesswertHinzufuegen(TZAVTeil* f, quint64 startTicks)
 {
     if (FrameZAVMonitoring && f->ZAVVerbindungsart != 0 && f->AufzeichnungStartTicks == startTicks)
         FrameZAVMonitoring->MesswertHinzufuegen(f->MesswertZeit, f->AufzeichnungDauerMs, f->ZAVStrom, f->ZAVDurchfluss,
@@ -56,7 +57,7 @@ void MonitoringMesswertHinzufuegen(TMainForm* f, quint64 startTicks)
     MonitoringDurchflussAchseAnpassen();
 }
 
-void Home(TMainForm* f)
+void Home(TZAVTeil* f)
 {
     f->TimerZAVDatenabfrage.setInterval(300);
     ZAVEinschaltzustandLesen();
@@ -75,7 +76,7 @@ void Home(TMainForm* f)
     }
 }
 
-void Monitoring(TMainForm* f)
+void Monitoring(TZAVTeil* f)
 {
     const bool tcp = f->ZAVVerbindungsart == 2;
     f->TimerZAVDatenabfrage.setInterval(tcp ? 95 : (f->AufzeichnungLaeuft ? 25 : 300));
@@ -91,7 +92,7 @@ void Monitoring(TMainForm* f)
 
     // The sample time is the tick count at the start of the tick, not the timer's idea of it.
     const quint64 startTicks = f->AufzeichnungStartTicks;
-    f->AufzeichnungDauerMs = TMainForm::Millisekundenzaehler() - f->AufzeichnungStartTicks;
+    f->AufzeichnungDauerMs = TZAVTeil::Millisekundenzaehler() - f->AufzeichnungStartTicks;
     f->MesswertZeit = f->AufzeichnungStart + double(f->AufzeichnungDauerMs) / 86400000.0;
 
     ZAVStromLesen();
@@ -113,13 +114,13 @@ void Monitoring(TMainForm* f)
     MonitoringMesswertHinzufuegen(f, startTicks);
 }
 
-void Kalibrierung(TMainForm* f)
+void Kalibrierung(TZAVTeil* f)
 {
     f->TimerZAVDatenabfrage.setInterval(ZAVKalibrierZeitenAktuell().Abfrage);
     // An adjustment in progress talks to the regulator itself.
     if (KalibrierungJustageAnzeigeAktiv())
         return;
-    ZAVBenutzerlevelAnmelden(f->Benutzerlevel);
+    ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
     ZAVGasartLesen();
     ZAVGasfaktorLesen(9);
     ZAVFirmwareLesen();
@@ -131,7 +132,7 @@ void Kalibrierung(TMainForm* f)
 }
 
 // The page's queries; a page without an entry asks nothing more and keeps the interval.
-void SeiteAbfragen(TMainForm* f, int seite)
+void SeiteAbfragen(TZAVTeil* f, int seite)
 {
     QTimer& t = f->TimerZAVDatenabfrage;
     switch (seite) {
@@ -244,20 +245,20 @@ void SeiteAbfragen(TMainForm* f, int seite)
 
 } // namespace
 
-void TMainForm::TimerZAVDatenabfrageTimer()
+void TZAVTeil::TimerZAVDatenabfrageTimer()
 {
     TimerZAVDatenabfrage.stop();
     // A tapped command's request is open, or a procedure has the regulator to itself.
-    if (ZAVAnfragen->offen() || ZAVAbfragePause || ComPortBeimFlashtool) {
+    if (ZAVAnfragen->offen() || ZAVAbfragePause || Hauptfenster->ComPortBeimFlashtool) {
         TimerZAVDatenabfrage.start();
         return;
     }
     // The user level may have changed since the last tick; the regulator learns it here.
-    if (AktuelleSeite != SeiteMonitoring && AktuelleSeite != SeiteKalibrierung) {
-        ZAVBenutzerlevelAnmelden(Benutzerlevel);
+    if (Hauptfenster->AktuelleSeite != SeiteMonitoring && Hauptfenster->AktuelleSeite != SeiteKalibrierung) {
+        ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
         ZAVRegelungsartLesen();
     }
-    SeiteAbfragen(this, AktuelleSeite);
+    SeiteAbfragen(this, Hauptfenster->AktuelleSeite);
     // Also after a link lost during the tick: later ticks then send nothing until the next
     // connect or disconnect takes the timer over.
     TimerZAVDatenabfrage.start();

@@ -1,4 +1,5 @@
-#include "app/Main.h"
+#include "zav/ZAVTeil.h"
+#include "app/Hauptfenster.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -8,7 +9,7 @@
 #include "link/Anfragesteuerung.h"
 #include "link/SeriellePorts.h"
 #include "zav/link/ZAVAnbindung.h"
-#include "zav/link/Zav_funktionen.h"
+#include "zav/Zav_funktionen.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void ZAVUpdateNacharbeitenAufrufen()
 
 } // namespace
 
-void TMainForm::ZAVKomponentenErstellen()
+void TZAVTeil::ZAVKomponentenErstellen()
 {
     if (ZAVKomponentenBereit)
         return;
@@ -34,7 +35,7 @@ void TMainForm::ZAVKomponentenErstellen()
 
     // The cleaning station's connect took the port: the regulator's serial link ends without a
     // log-out (the port no longer reaches the regulator).
-    connect(ZAVReglerAnbindung, &ZAVAnbindung::portAbgegeben, this, [this] {
+    QObject::connect(ZAVReglerAnbindung, &ZAVAnbindung::portAbgegeben, ZAVReglerAnbindung, [this] {
         if (ZAVVerbindungsart == 1) {
             ZAVOhneAbmeldung = true;
             ZAVVerbinden(0);
@@ -42,19 +43,19 @@ void TMainForm::ZAVKomponentenErstellen()
     });
 
     ZAVAnfragen->setSperre([this] { return ZAVSendenGesperrt; });
-    connect(ZAVReglerAnbindung, &ZAVAnbindung::antwort, this, [this](const QByteArray& zeile) {
+    QObject::connect(ZAVReglerAnbindung, &ZAVAnbindung::antwort, ZAVReglerAnbindung, [this](const QByteArray& zeile) {
         DataPacketZAVStringPacket(zeile);
     });
-    connect(ZAVReglerAnbindung, &ZAVAnbindung::anfrageAufgegeben, this, [this] { ZAVAenderungenOffen = false; });
-    connect(ZAVReglerAnbindung, &ZAVAnbindung::verbindungVerloren, this, [this](Anfragesteuerung::Verlust grund) {
+    QObject::connect(ZAVReglerAnbindung, &ZAVAnbindung::anfrageAufgegeben, ZAVReglerAnbindung, [this] { ZAVAenderungenOffen = false; });
+    QObject::connect(ZAVReglerAnbindung, &ZAVAnbindung::verbindungVerloren, ZAVReglerAnbindung, [this](Anfragesteuerung::Verlust grund) {
         ZAVVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineVerbindung ? "LabelKeineVerbindung"
                                                                                    : "LabelKeineAntwort");
     });
-    connect(ZAVReglerAnbindung, &ZAVAnbindung::abfrageFaellig, this, [this] { TimerZAVDatenabfrageTimer(); });
-    connect(ZAVReglerAnbindung, &ZAVAnbindung::sperreAbgelaufen, this, [this] { TimerZAVWartenNachAusschaltenTimer(); });
+    QObject::connect(ZAVReglerAnbindung, &ZAVAnbindung::abfrageFaellig, ZAVReglerAnbindung, [this] { TimerZAVDatenabfrageTimer(); });
+    QObject::connect(ZAVReglerAnbindung, &ZAVAnbindung::sperreAbgelaufen, ZAVReglerAnbindung, [this] { TimerZAVWartenNachAusschaltenTimer(); });
 }
 
-void TMainForm::ZAVVerbinden(int modus)
+void TZAVTeil::ZAVVerbinden(int modus)
 {
     ZAVKomponentenErstellen();
     switch (modus) {
@@ -64,16 +65,16 @@ void TMainForm::ZAVVerbinden(int modus)
     default: break;
     }
     ZAVAbfragePause = false;
-    emit ZAVVerbindungGeaendert(modus == 0);
+    emit ZAVReglerAnbindung->ZAVVerbindungGeaendert(modus == 0);
 }
 
-void TMainForm::ZAVVerbindungsstatusZeigen(const QString& text, const QString& symbol)
+void TZAVTeil::ZAVVerbindungsstatusZeigen(const QString& text, const QString& symbol)
 {
-    if (FrameNavigation)
-        FrameNavigation->VerbindungAnzeigen(text, symbol);
+    if (Hauptfenster->FrameNavigation)
+        Hauptfenster->FrameNavigation->VerbindungAnzeigen(text, symbol);
 }
 
-void TMainForm::ZAVTrennen()
+void TZAVTeil::ZAVTrennen()
 {
     TimerZAVDatenabfrage.stop();
     ZAVVerbindungsstatusZeigen(Texte("LabelNichtVerbunden"), QString());
@@ -94,36 +95,36 @@ void TMainForm::ZAVTrennen()
     ZAVVerbindungsart = 0;
     ZAVAktiveGasart = -1;
     ZAVReglerAnbindung->trennen();
-    if (FrameNavigation && FrameNavigation->LabelRegelungsart)
-        FrameNavigation->LabelRegelungsart->setText(QString());
+    if (Hauptfenster->FrameNavigation && Hauptfenster->FrameNavigation->LabelRegelungsart)
+        Hauptfenster->FrameNavigation->LabelRegelungsart->setText(QString());
 }
 
-void TMainForm::ZAVVerbindungsfehler(const QString& grund)
+void TZAVTeil::ZAVVerbindungsfehler(const QString& grund)
 {
-    Hinweisfrage = 0;
-    HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + grund, false, true, false, false);
+    Hauptfenster->Hinweisfrage = 0;
+    Hauptfenster->HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + grund, false, true, false, false);
     ZAVVerbindungsstatusZeigen(Texte("LabelNichtVerbunden"), QString());
 }
 
-void TMainForm::ZAVVerbindenSeriell()
+void TZAVTeil::ZAVVerbindenSeriell()
 {
-    if (ZAVComPort == 0) {
+    if (Hauptfenster->ZAVComPort == 0) {
         ZAVVerbindungsfehler(Texte("LabelKeinCOMPortAusgewaehlt"));
         return;
     }
-    if (ComPortBeimFlashtool) {
+    if (Hauptfenster->ComPortBeimFlashtool) {
         ZAVVerbindungsfehler(Texte("LabelPortBeimFlashtool"));
         return;
     }
 
     QString grund;
-    if (!ZAVReglerAnbindung->seriellVerbinden(ZAVComPort, &grund)) {
+    if (!ZAVReglerAnbindung->seriellVerbinden(Hauptfenster->ZAVComPort, &grund)) {
         ZAVVerbindungsfehler(grund);
         return;
     }
     ZAVAntwortErhalten = false;
     ZAVVerbindungsstatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (") + SeriellBeschriftung()
-                                   + QLatin1Char(' ') + SeriellePorts::Kurzname(SeriellePorts::Anzeigename(ZAVComPort))
+                                   + QLatin1Char(' ') + SeriellePorts::Kurzname(SeriellePorts::Anzeigename(Hauptfenster->ZAVComPort))
                                    + QLatin1Char(')'),
                                TFrameNavigation::RSSVGDocumentSeriell);
     ZAVVerbindungsart = 1;
@@ -131,51 +132,43 @@ void TMainForm::ZAVVerbindenSeriell()
     ZAVUpdateNacharbeitenAufrufen();
     ZAVBenutzerlevelAnmelden(2);
     ZAVGeraetepasswortLesen();
-    ZAVBenutzerlevelAnmelden(Benutzerlevel);
+    ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
 
     TimerZAVDatenabfrage.start();
     ZAVNeustartLaeuft = false;
 }
 
-void TMainForm::ZAVVerbindenTCP()
+void TZAVTeil::ZAVVerbindenTCP()
 {
-    if (ZAVIPAdresse == QLatin1String("0.0.0.0")) {
+    if (Hauptfenster->ZAVIPAdresse == QLatin1String("0.0.0.0")) {
         ZAVVerbindungsfehler(Texte("LabelKeineIPAdresseAngegeben"));
         return;
     }
 
     QString grund;
-    if (!ZAVReglerAnbindung->tcpVerbinden(ZAVIPAdresse, &grund)) {
+    if (!ZAVReglerAnbindung->tcpVerbinden(Hauptfenster->ZAVIPAdresse, &grund)) {
         ZAVVerbindungsfehler(grund);
         return;
     }
     ZAVAntwortErhalten = false;
-    ZAVVerbindungsstatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (IP:") + ZAVIPAdresse + QLatin1Char(')'),
+    ZAVVerbindungsstatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (IP:") + Hauptfenster->ZAVIPAdresse + QLatin1Char(')'),
                                TFrameNavigation::RSSVGDocumentEthernet);
     ZAVVerbindungsart = 2;
 
     ZAVBenutzerlevelAnmelden(2);
     ZAVGeraetepasswortLesen();
-    ZAVBenutzerlevelAnmelden(Benutzerlevel);
+    ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
 
     ZAVNeustartLaeuft = false;
     TimerZAVDatenabfrage.start();
 }
 
-void TMainForm::ZAVVerbindungVerloren(const char* grundLabel)
+void TZAVTeil::ZAVVerbindungVerloren(const char* grundLabel)
 {
-    EingabeDerFamilieSchliessen(2);
+    Hauptfenster->EingabeDerFamilieSchliessen(2);
     // The link is failing: a log-out would be one more request nobody answers.
     ZAVOhneAbmeldung = true;
     ZAVVerbinden(0);
-    BefehlAusfuehren(255);
-    ZAVHinweisNachSeitenwechsel(Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte(grundLabel));
-}
-
-void TMainForm::ZAVHinweisNachSeitenwechsel(const QString& text)
-{
-    NachSeitenwechsel([this, text] {
-        Hinweisfrage = 0;
-        HinweisAnzeigen(text, false, true, false, false);
-    });
+    Hauptfenster->BefehlAusfuehren(255);
+    Hauptfenster->HinweisNachSeitenwechsel(Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte(grundLabel));
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+#include "app/Geraetefamilie.h"
+#include "dwu/DWUDaten.h"
+
+class QTimer;
+class THauptfenster;
+class Anfragesteuerung;
+class DWUAnbindung;
+
+// The cleaning station's part of the main form: its values, its link (DWUAnbindung on the shared
+// serial port), its commands, answers and pages.
+class TDWUTeil : public DWUDaten, public TGeraetefamilie
+{
+public:
+    explicit TDWUTeil(THauptfenster* fenster);
+    ~TDWUTeil() override;
+
+    void DWUVerbinden(int modus);
+    void BefehlDWU(int code);
+
+    // Station requests, true when answered.
+    bool DWUFraeszeitSchreiben(int ms);
+    bool DWUPausenzeitSchreiben(int ms);
+    bool DWUStartverzoegerungSchreiben(int ms);
+    bool DWUHubtimeoutSchreiben(int ms);
+    bool DWUReinigungszyklenSchreiben(quint8 anzahl);
+    bool DWUZyklusStarten();
+    bool DWUDrahtSchneiden();
+
+    // Connects the station's link object to the pages and panels; runs once (later calls do nothing).
+    void DWUKomponentenErstellen();
+    // Builds one request frame and writes it. A frame that opens a transaction (DWUAntwortErwartet)
+    // returns after the reply was evaluated or the request given up; true when the station
+    // answered. wiederholung: a copy written without opening or waiting.
+    bool DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederholung);
+    bool DWUTextSenden(const QString& text, bool wiederholung);
+    // Received bytes, each through the receive assembler; every good frame is evaluated.
+    void DataPacketDWUStringPacket(const QByteArray& daten);
+    QList<QByteArray> DWURahmenEmpfangen(const QByteArray& daten); // bytes into the assembler, good frames out
+    // One reply frame with a correct checksum: ends the transaction, stores, refreshes the pages.
+    void DWUAntwortAuswerten(const QByteArray& rahmen);
+    void TimerDWUDatenabfrageTimer(); // the poll of the page shown
+    DWUAnbindung* DWUStationsAnbindung;      // the station's link on the shared port
+    Anfragesteuerung* DWUAnfragen;           // its request engine
+    QTimer& TimerDWUDatenabfrage;            // its poll: 200 ms until a station page sets its own interval
+    bool DWUKomponentenBereit = false;
+    void DWUPortAbgegeben();          // the regulator took the port: the station's link ends quietly
+    void DWUVerbindungVerloren(const char* grundLabel);
+    // A regulator on the shared port is logged out and lets go of it; the composition sets it.
+    std::function<void()> ReglerTrennen;
+
+    int Geraetenummer() const override { return 3; }
+    int Homeseite() const override { return 62; }
+    void ErsteAktivierung() override;
+    void GeraeteauswahlBetreten() override;
+    void ProgrammEnde(bool aktiv) override;
+    void Befehl(int code) override { BefehlDWU(code); }
+    bool Frage(int frage, int code) override;
+    bool Eingabe(int kontext, int code) override;
+    bool IstStartseite(int seite) const override { return seite == 62; }
+    bool SeiteAnzeigen(int seite) override;
+};
+
+extern TDWUTeil* DWUTeil;

@@ -1,0 +1,30 @@
+#include "programm/Main.h"
+
+TMainForm* MainForm = nullptr;
+
+TMainForm::TMainForm(QWidget* parent)
+    : THauptfenster(parent)
+    , TQYNTeil(this)
+    , TZAVTeil(this)
+    , TDWUTeil(this)
+{
+    MainForm = this;
+    // The order in which the shell asks the families (start, activation, page changes, commands).
+    FamilieRegistrieren(static_cast<TQYNTeil*>(this));
+    FamilieRegistrieren(static_cast<TZAVTeil*>(this));
+    FamilieRegistrieren(static_cast<TDWUTeil*>(this));
+    // The flash tool takes the shared port from the station as well.
+    StationTrennen = [this] { DWUVerbinden(0); };
+    // The station's connect takes the shared port: a regulator on it logs out first.
+    ReglerTrennen = [this] {
+        if (ZAVVerbindungsart == 1)
+            ZAVVerbinden(0);
+    };
+    Starten();
+}
+
+TMainForm::~TMainForm()
+{
+    if (MainForm == this)
+        MainForm = nullptr;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/Hauptfenster.h"
+#include "dwu/DWUTeil.h"
+#include "qyn/QYNTeil.h"
+#include "zav/ZAVTeil.h"
+
+// The main form as the program puts it together: the shell and the three device families. Each
+// family registers its pages with the shell and answers for its own commands; everything the
+// specification names on the main form is reached through this one object.
+class TMainForm : public THauptfenster, public TQYNTeil, public TZAVTeil, public TDWUTeil
+{
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+};
+
+// The main form, as the program entry and the tests reach it.
+extern TMainForm* MainForm;

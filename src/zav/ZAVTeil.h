@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+#include "app/Geraetefamilie.h"
+#include "zav/link/ZAVDaten.h"
+
+class QTcpSocket;
+class QTimer;
+class THauptfenster;
+class Anfragesteuerung;
+class ZAVAnbindung;
+struct ZAVSeitenaufruf;
+
+// The gas-flow regulator's part of the main form: its values, its link (ZAVAnbindung on the shared
+// serial port or a TCP socket), its commands, answers and pages, the monitoring, calibration and
+// firmware update.
+class TZAVTeil : public ZAVDaten, public TGeraetefamilie
+{
+public:
+    explicit TZAVTeil(THauptfenster* fenster);
+    ~TZAVTeil() override;
+
+    void ZAVVerbinden(int modus);
+    void BefehlZAV(int code);
+
+    // ---- operations of device work, called by the answers; each returns true when it did its work ----
+    bool ZAVAmortisationBerechnen();                 // payback page recalculation
+    // ---- monitoring, page 40 (src/zav/monitoring/MonitoringDienste.cpp) ----
+    bool ZAVMonitoringDateinameAnzeigen();           // file name on the page
+    bool ZAVMonitoringLogdateiAnlegen();             // creates the log file with its header
+    bool ZAVMonitoringDiagrammeInitialisieren();
+    bool ZAVMonitoringLogKachelnSetzen(int modus);
+    // Start of a monitoring run (shunt choice over the home page, or code 87 without a link):
+    // device queries, new log name, page 40.
+    bool ZAVMonitoringStarten();
+    void ZAVMonitoringLogStart(); // code 106: warm-up queries, questions 9 and 10, or the start
+    void ZAVMonitoringLogStop();  // code 107
+    // Every way off page 40 (Back, Home, link loss, page 45, program close): a running recording
+    // ends like Log Stop, with the log flushed and closed.
+    void ZAVMonitoringAufzeichnungBeenden();
+    // The save-error notice; over page 40 the monitoring panel steps aside until it is answered.
+    void ZAVMonitoringSpeicherfehlerZeigen();
+    bool ZAVGasverbrauchStartSpeichern(QString* fehler = nullptr); // consumption start into the settings
+    void LogdateinameNeu();             // "LogFile_" + date and time
+    void OrdnerWaehlenFuerMonitoring(); // folder choice of questions 7 and 8
+    void AufzeichnungStarten();         // answer Ja to question 9
+    // Monotonic millisecond tick count (AufzeichnungStartTicks) and a date-time as day count since
+    // 30 December 1899 (AufzeichnungStart, MesswertZeit).
+    static quint64 Millisekundenzaehler();
+    static double Tageszahl(const QDateTime& zeit);
+    // Folder dialog of the monitoring start; returns the chosen folder or an empty text. Tests
+    // replace it.
+    std::function<QString(const QString& startordner)> OrdnerDialog;
+    // ---- log viewer, report, settings page 45, gas consumption (src/zav/monitoring) ----
+    qint32 GasverbrauchSeriennummer = 0;      // serial number LiterBeiStart and GasverbrauchStart belong to
+    qint32 GasverbrauchFrageSeriennummer = 0; // serial number question 11 was asked for
+    // File dialog of Log Laden in the monitoring folder: the chosen file or an empty text. Tests
+    // replace it.
+    std::function<QString(const QString& ordner)> LogdateiDialog;
+    void ZAVLogdateiLadenBefehl();    // code 109: choose, wait banner, load, restore
+    void ZAVMonitoringBerichtBefehl(); // code 108: wait banner, report, restore
+
+    // ---- calibration page (src/zav/service/ZAV_Kalibrierung.cpp) ----
+    bool ZAVKalibrierungStarten();
+    bool ZAVKalibrierprotokollErstellen();
+    bool ZAVKalibrierprotokollOeffnen();
+    bool ZAVJustageStarten();
+    // Opens a written protocol (absolute path) with the desktop's PDF viewer; tests replace it.
+    std::function<bool(const QString& datei)> KalibrierprotokollOeffner;
+    // A calibration or adjustment runs on a linked regulator: Escape does not act as Home then.
+    bool KalibrierungSperrtNavigation() const;
+
+    // ---- firmware update (src/zav/service) ----
+    bool ZAVUpdateSeiteVorhanden();
+    bool ZAVUpdateFirmwaredateiWaehlen();
+    bool ZAVUpdateStartFreigeben(bool frei);
+    bool ZAVUpdatePorttestStarten();
+    // Takes the shared port for the flash tool (whoever holds it lets go first) or gives it back.
+    void FlashtoolPortUebernehmen(bool an);
+    // The station lets go of the shared port; the composition sets it.
+    std::function<void()> StationTrennen;
+
+    // The device-password prompt (context 15): opens empty, never showing the current password.
+    void ZAVGeraetepasswortEingeben();
+
+    // ---- link (the link object is ZAVAnbindung, the serial port is in src/link) ----
+    // Connects the regulator's link object to the pages and panels; runs once (later calls do nothing).
+    void ZAVKomponentenErstellen();
+    // Sends one request (without CR) and returns when its reply was parsed, it was given up or
+    // dropped, or at once when no reply is awaited. ohneWarten: a copy written without opening or
+    // waiting (the engine resends by itself).
+    void ZAVBefehlSenden(const QString& text, bool ohneWarten);
+    // One received line without its line end: record, acknowledgement, notice, page refreshes.
+    void ZAVAntwortAuswerten(const QString& zeile);
+    void DataPacketZAVStringPacket(const QByteArray& zeile); // one line (serial or TCP), line end removed
+    void TimerZAVWartenNachAusschaltenTimer();
+    // The poll (src/zav/steuerung/ZAVPolling.cpp): login, control mode and the queries of the page shown.
+    void TimerZAVDatenabfrageTimer();
+    int MonitoringAbfrageIndex = 0; // slow channel of the next serial monitoring tick, 0..2; never reset
+
+    ZAVAnbindung* ZAVReglerAnbindung;          // the regulator's link on the shared port or a TCP socket
+    Anfragesteuerung* ZAVAnfragen;             // its request engine
+    QTcpSocket* ClientSocketZAV;               // its socket
+    QTimer& TimerZAVDatenabfrage;              // its poll; TimerZAVDatenabfrageTimer in ZAVPolling.cpp
+    QTimer& TimerZAVWartenNachAusschalten;     // its 4000 ms send block after "on 0"
+
+    bool ZAVKomponentenBereit = false;
+    bool ZAVOhneAbmeldung = false;        // the next disconnect skips the log-out (link failing)
+    void ZAVTrennen();
+    void ZAVVerbindenSeriell();
+    void ZAVVerbindenTCP();
+    void ZAVVerbindungVerloren(const char* grundLabel);
+    void ZAVVerbindungsfehler(const QString& grund);
+    void ZAVVerbindungsstatusZeigen(const QString& text, const QString& symbol);
+    void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& aufruf);
+
+    // ---- what the shell asks of the family (src/zav/steuerung) ----
+    int Geraetenummer() const override { return 2; }
+    int Homeseite() const override { return 34; }
+    void Gestartet() override;
+    void ErsteAktivierung() override;
+    void GeraeteauswahlBetreten() override;
+    void SpracheWechselt() override;
+    void BeendenBestaetigt() override;
+    void ProgrammEnde(bool aktiv) override;
+    void Befehl(int code) override { BefehlZAV(code); }
+    bool Frage(int frage, int code) override;
+    bool Eingabe(int kontext, int code) override;
+    void VorSeitenwechsel(int seite) override;
+    bool IstStartseite(int seite) const override { return seite == 33 || seite == 34; }
+    bool SeiteAnzeigen(int seite) override;
+    bool NavigationGesperrt() const override { return KalibrierungSperrtNavigation(); }
+};
+
+extern TZAVTeil* ZAVTeil;

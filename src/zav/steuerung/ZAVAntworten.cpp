@@ -1,0 +1,495 @@
+#include "zav/ZAVTeil.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLineEdit>
+#include <QThread>
+
+#include <cmath>
+
+#include "app/Hauptfenster.h"
+#include "app/Hinweis.h"
+#include "app/IniDatei.h"
+#include "app/Texte.h"
+#include "app/Texteingabe.h"
+#include "link/Anfragesteuerung.h"
+#include "zav/Zav_funktionen.h"
+#include "zav/monitoring/ZAV_Monitoring.h"
+
+namespace {
+
+QString TexteZeilen(std::initializer_list<const char*> labels)
+{
+    QStringList teile;
+    for (const char* l : labels)
+        teile.append(Texte(l));
+    return teile.join(QLatin1Char('\n'));
+}
+
+// Opens the shunt page for a monitoring start: the regulator's home page goes on the history
+// whatever page asked, and the shunt type carries the offset of the monitoring start.
+void ShuntseiteFuerMonitoring(THauptfenster* f)
+{
+    f->Navigationsverlauf[f->VerlaufTiefe] = 34;
+    if (f->VerlaufTiefe <= 19)
+        ++f->VerlaufTiefe;
+    f->AktuelleSeite = 59;
+    if (!f->TimerMenu.isActive())
+        f->TimerMenu.start();
+    f->Shunttyp += 100;
+}
+
+} // namespace
+
+namespace {
+
+bool GasSlotGueltig(int slot)
+{
+    return slot >= 0 && slot < ZAVGasartenAnzahl;
+}
+
+// Factor in thousandths: the entry times 1000, rounded half to even in extended precision, so
+// 1.0625 gives 1062 and 1.2346 gives 1235.
+int GasfaktorTausendstel(double faktor)
+{
+    return int(std::nearbyint(static_cast<long double>(faktor) * 1000.0L));
+}
+
+} // namespace
+
+void TZAVTeil::LogdateinameNeu()
+{
+    LogDateiname = QStringLiteral("LogFile_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+}
+
+quint64 TZAVTeil::Millisekundenzaehler()
+{
+    QElapsedTimer t;
+    t.start();
+    return quint64(t.msecsSinceReference());
+}
+
+double TZAVTeil::Tageszahl(const QDateTime& zeit)
+{
+    const QDateTime lokal = zeit.toLocalTime();
+    return double(QDate(1899, 12, 30).daysTo(lokal.date())) + lokal.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+void TZAVTeil::OrdnerWaehlenFuerMonitoring()
+{
+    const QString start = Hauptfenster->MonitoringPfad.isEmpty() ? Programmeinstellungen::MonitoringPfadStandard() : Hauptfenster->MonitoringPfad;
+    const QString ordner = OrdnerDialog ? OrdnerDialog(start)
+                                        : QFileDialog::getExistingDirectory(Hauptfenster, QString(), start);
+    if (ordner.isEmpty()) {
+        Hauptfenster->HomeOhneSperre();
+        return;
+    }
+    Hauptfenster->MonitoringPfad = QDir::toNativeSeparators(QDir::cleanPath(ordner));
+    if (!Hauptfenster->MonitoringPfad.endsWith(QDir::separator()))
+        Hauptfenster->MonitoringPfad += QDir::separator();
+    ShuntseiteFuerMonitoring(Hauptfenster);
+}
+
+void TZAVTeil::AufzeichnungStarten()
+{
+    if (!FrameZAVMonitoring || AufzeichnungLaeuft)
+        return;
+    // Without its log file a recording would collect nothing: the save error instead.
+    if (!ZAVMonitoringLogdateiAnlegen()) {
+        ZAVMonitoringSpeicherfehlerZeigen();
+        return;
+    }
+    ZAVMonitoringDiagrammeInitialisieren();
+    ZAVMonitoringLogKachelnSetzen(1);
+    AufzeichnungDauerMs = 0;
+    AufzeichnungStartTicks = Millisekundenzaehler();
+    AufzeichnungStart = Tageszahl(QDateTime::currentDateTime());
+    AufzeichnungLaeuft = true;
+}
+
+bool TZAVTeil::Frage(int frage, int code)
+{
+    const bool ja = code == 250;
+    const bool nein = code == 251;
+    const bool okTaste = code == 252;
+    const bool abbrechen = code == 253;
+    auto verbergen = [] { Hauptfenster->PanelHinweis->hide(); };
+
+    switch (frage) {
+    case 5:
+        if (ja) {
+            verbergen();
+            ZAVVerbinden(0);
+            Hauptfenster->SeiteWechseln(51);
+        } else if (nein) {
+            verbergen();
+        }
+        break;
+
+    case 7:
+        if (ja)
+            ShuntseiteFuerMonitoring(Hauptfenster);
+        else if (nein)
+            OrdnerWaehlenFuerMonitoring();
+        break;
+    case 8:
+        if (okTaste) {
+            OrdnerWaehlenFuerMonitoring();
+        } else if (abbrechen) {
+            verbergen();
+            Hauptfenster->HomeOhneSperre();
+        }
+        break;
+
+    case 9:
+        if (ja) {
+            Hauptfenster->MonitoringPanelZeigen();
+            verbergen();
+            AufzeichnungStarten();
+        } else if (nein) {
+            LogdateinameNeu();
+            ZAVMonitoringDateinameAnzeigen();
+            Hauptfenster->MonitoringPanelZeigen();
+            verbergen();
+        }
+        break;
+    case 10:
+        if (ja) {
+            LogdateinameNeu();
+            ZAVMonitoringDateinameAnzeigen();
+        }
+        if (ja || nein) {
+            Hauptfenster->MonitoringPanelZeigen();
+            verbergen();
+        }
+        break;
+
+    case 11:
+        if (okTaste) {
+            // Another regulator linked meanwhile: its measurement was not the one asked about.
+            if (ZAVSeriennummer != GasverbrauchFrageSeriennummer) {
+                LiterBeiStart = -1;
+                verbergen();
+                break;
+            }
+            QString fehler;
+            const bool gespeichert = ZAVGasverbrauchStartSpeichern(&fehler);
+            LiterBeiStart = -1;
+            if (!gespeichert) {
+                Hauptfenster->Hinweisfrage = 0;
+                Hauptfenster->HinweisAnzeigen(fehler, false, true, false, false);
+                break;
+            }
+            verbergen();
+        } else if (abbrechen) {
+            verbergen();
+        }
+        break;
+
+    case 12:
+        if (ja) {
+            ZAVAbfragePause = true;
+            BitteWartenAnzeigen();
+            ZAVParameterSpeichern(false);
+            // The regulator needs the time to store its parameters before the restart; this pause
+            // deliberately takes no taps.
+            QThread::msleep(2000);
+            ZAVNeustarten();
+            ZAVVerbinden(0);
+            verbergen();
+            Hauptfenster->HomeOhneSperre();
+        } else if (nein) {
+            verbergen();
+            if (!Hauptfenster->TimerMenu.isActive())
+                Hauptfenster->TimerMenu.start();
+        }
+        break;
+
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+        if (ja || nein)
+            verbergen();
+        if (ja) {
+            switch (frage) {
+            case 13: ZAVKalibrierungStarten(); break;
+            case 14: ZAVKalibrierprotokollErstellen(); break;
+            case 15: ZAVKalibrierprotokollOeffnen(); break;
+            default: ZAVJustageStarten(); break;
+            }
+        }
+        break;
+
+    case 17:
+        if (ja) {
+            if (!ZAVUpdateSeiteVorhanden()) {
+                verbergen();
+                break;
+            }
+            ZAVFirmwareLesen();
+            ZAVSeriennummerLesen();
+            ZAVVarianteLesen();
+            if (!ZAVUpdateFirmwaredateiWaehlen()) {
+                Hauptfenster->Hinweisfrage = 0;
+                Hauptfenster->HinweisAnzeigen(Texte("LabelFalscheDatei"), false, true, false, false);
+                break;
+            }
+            ZAVUpdateStartFreigeben(false);
+            // The note tells the follow-up after the next connection that the firmware changed;
+            // without it the update must not start.
+            TIniDatei ini;
+            QString fehler;
+            const QString schluessel = (ZAVNetVariante ? QStringLiteral("ZAV2Net_") : QStringLiteral("ZAV2_"))
+                                       + QString::number(ZAVSeriennummer);
+            bool gespeichert = ini.Laden(Hauptfenster->EinstellungenPfad(), &fehler);
+            if (gespeichert) {
+                ini.WriteString(QStringLiteral("ZAV_Update"), schluessel, ZAVFirmwareText);
+                gespeichert = ini.Speichern(&fehler);
+            }
+            if (!gespeichert) {
+                ZAVUpdateStartFreigeben(true);
+                Hauptfenster->Hinweisfrage = 0;
+                Hauptfenster->HinweisAnzeigen(fehler, false, true, false, false);
+                break;
+            }
+            ZAVVerbinden(0);
+            Hauptfenster->Hinweisfrage = 18;
+            Hauptfenster->HinweisAnzeigen(TexteZeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
+        } else if (nein) {
+            verbergen();
+        }
+        break;
+    case 18:
+        if (okTaste) {
+            verbergen();
+            if (ZAVUpdateSeiteVorhanden()) {
+                ZAVUpdateStartFreigeben(false);
+                ZAVUpdatePorttestStarten();
+            }
+        } else if (abbrechen) {
+            verbergen();
+            ZAVUpdateStartFreigeben(true);
+        }
+        break;
+    case 19:
+        if (ja) {
+            Hauptfenster->Hinweisfrage = 0;
+            Hauptfenster->HinweisAnzeigen(QString(), false, false, false, false);
+            Hauptfenster->Warten(250);
+            Hauptfenster->Hinweisfrage = 18;
+            Hauptfenster->HinweisAnzeigen(TexteZeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
+        } else if (nein) {
+            verbergen();
+            Hauptfenster->HomeOhneSperre();
+        }
+        break;
+    case 20:
+        if (okTaste) {
+            Hauptfenster->HomeOhneSperre();
+            Hauptfenster->NachSeitenwechsel([] { BitteWartenAnzeigen(); });
+            Hauptfenster->Warten(4000);
+            verbergen();
+            ZAVVerbinden(1);
+        }
+        break;
+
+    default:
+        return false;
+    }
+    return true;
+}
+
+void TZAVTeil::ZAVGeraetepasswortEingeben()
+{
+    Hauptfenster->Eingabekontext = 15;
+    Hauptfenster->ZahlEingeben(&ZAVGeraetepasswort, Texte("LabelPasswortEinrichterGeraetEingeben"), 0, 9999);
+    // The current password is not shown: the entry starts empty, and the digits typed show as dots.
+    Hauptfenster->FrameTexteingabe->EditText->setText(QString()); // unlike clear(), drops the undo history too
+    Hauptfenster->FrameTexteingabe->EditText->setEchoMode(QLineEdit::Password);
+}
+
+bool TZAVTeil::Eingabe(int kontext, int code)
+{
+    THauptfenster* const f = Hauptfenster;
+    const bool ok = code == 248;
+    auto schliessen = [f] {
+        f->PanelTexteingabe->setEnabled(false);
+        f->PanelTexteingabe->hide();
+    };
+    auto neuAufbauen = [f] {
+        if (!Hauptfenster->TimerMenu.isActive())
+            Hauptfenster->TimerMenu.start();
+    };
+    auto netzwerkNeustartFragen = [f] {
+        Hauptfenster->Hinweisfrage = 12;
+        Hauptfenster->HinweisAnzeigen(Texte("LabelResetFuerNetzwerkeinstellungsuebernahme") + QLatin1Char('\n')
+                            + Texte("LabelFrageResetDurchfueheren"),
+                        false, false, true, true);
+    };
+    auto amortisationAbbrechen = [this, &schliessen] {
+        ZAVAmortisationBerechnen();
+        schliessen();
+    };
+
+
+    switch (kontext) {
+    case 7:
+        // A prompt of any family's page: a cancel resumes the poll; the shell closes it.
+        if (!ok)
+            ZAVAbfragePause = false;
+        return false;
+
+    case 8:
+        if (ok && GasSlotGueltig(ZAVGasartAuswahl))
+            ZAVGasnameSchreiben(ZAVGasartAuswahl, ZAVGasname[ZAVGasartAuswahl]);
+        schliessen();
+        if (ok)
+            ZAVAbfragePause = false;
+        break;
+    case 9:
+        if (ok && GasSlotGueltig(ZAVGasartAuswahl)) {
+            ZAVGasfaktor[ZAVGasartAuswahl] = GasfaktorTausendstel(ZAVGasfaktorEingabe);
+            ZAVGasfaktorSchreiben(ZAVGasartAuswahl, ZAVGasfaktor[ZAVGasartAuswahl]);
+        }
+        schliessen();
+        if (ok)
+            ZAVAbfragePause = false;
+        break;
+    case 10:
+        if (ok)
+            ZAVVentilfrequenzSchreiben(ZAVVentilfrequenz);
+        schliessen();
+        break;
+    case 11:
+        if (ok)
+            ZAVAusgangsstaudruckSchreiben(ZAVAusgangsstaudruck);
+        schliessen();
+        break;
+    case 12:
+        if (ok)
+            ZAVFlussOffsetSchreiben(ZAVFlussOffset);
+        schliessen();
+        break;
+    case 13:
+        if (ok)
+            ZAVBasisflussSchreiben(ZAVBasisfluss);
+        schliessen();
+        break;
+    case 14:
+        if (ok)
+            ZAVGasflussDRSchreiben(ZAVGasflussDR);
+        schliessen();
+        break;
+    case 15:
+        if (ok)
+            ZAVGeraetepasswortSchreiben(ZAVGeraetepasswort);
+        schliessen();
+        Hauptfenster->FrameTexteingabe->EditText->setText(QString()); // unlike clear(), drops the undo history too
+        break;
+
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+        if (!ok) {
+            ZAVAbfragePause = false;
+            schliessen();
+            neuAufbauen();
+            break;
+        }
+        if (kontext == 16)
+            ZAVGeraetIPSchreiben(ZAVGeraetIP);
+        else if (kontext == 17)
+            ZAVSubnetzmaskeSchreiben(ZAVSubnetzmaske);
+        else if (kontext == 18)
+            ZAVGatewaySchreiben(ZAVGateway);
+        else
+            ZAVCANNodeIDSchreiben(ZAVCANNodeID);
+        schliessen();
+        if (kontext == 19)
+            neuAufbauen();
+        else
+            netzwerkNeustartFragen();
+        break;
+
+    case 20:
+        Hauptfenster->MonitoringPanelZeigen();
+        schliessen();
+        if (ok && LogDateiname.isEmpty())
+            LogdateinameNeu();
+        ZAVMonitoringDateinameAnzeigen();
+        break;
+
+    case 21:
+        if (!ok) {
+            amortisationAbbrechen();
+            break;
+        }
+        Hauptfenster->Eingabekontext = 22;
+        Hauptfenster->ZahlEingeben(&Hauptfenster->AnzahlRoboter2Schicht, Texte("LabelAnzahlRoboter2Schicht"), 0, 99);
+        break;
+    case 22:
+        if (!ok) {
+            amortisationAbbrechen();
+            break;
+        }
+        Hauptfenster->Eingabekontext = 23;
+        Hauptfenster->ZahlEingeben(&Hauptfenster->AnzahlRoboter3Schicht, Texte("LabelAnzahlRoboter3Schicht"), 0, 99);
+        break;
+    case 23:
+    case 24:
+    case 25:
+        // OK and Cancel alike: the values typed so far are stored, the page shows them.
+        amortisationAbbrechen();
+        break;
+
+    case 26:
+        schliessen();
+        if (ok) {
+            Hauptfenster->Eingabekontext = 27;
+            Hauptfenster->TextEingeben(&KundenStrasse, Texte("LabelStrasse"), KundenStrasse, false, 40, true, true);
+        }
+        break;
+    case 27:
+        schliessen();
+        if (ok) {
+            Hauptfenster->Eingabekontext = 28;
+            Hauptfenster->TextEingeben(&KundenPLZOrt, Texte("LabelPLZundOrt"), KundenPLZOrt, false, 40, true, true);
+        }
+        break;
+    case 28:
+        schliessen();
+        if (ok) {
+            Hauptfenster->Eingabekontext = 29;
+            Hauptfenster->TextEingeben(&KundenBemerkung, Texte("LabelKundenBemerkung"), KundenBemerkung, false, 180, true, true);
+        }
+        break;
+    case 31:
+        schliessen();
+        if (ok) {
+            Hauptfenster->Eingabekontext = 32;
+            Hauptfenster->TextEingeben(&Hauptfenster->ServiceStrasse, Texte("LabelStrasse"), Hauptfenster->ServiceStrasse, false, 26, true, true);
+        }
+        break;
+    case 32:
+        schliessen();
+        if (ok) {
+            Hauptfenster->Eingabekontext = 33;
+            Hauptfenster->TextEingeben(&Hauptfenster->ServiceOrt, Texte("LabelPLZundOrt"), Hauptfenster->ServiceOrt, false, 26, true, true);
+        }
+        break;
+
+    case 29:
+    case 30:
+    case 33:
+        // These end their entry here.
+        schliessen();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
