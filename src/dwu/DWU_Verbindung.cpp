@@ -10,7 +10,7 @@
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "link/SeriellePorts.h"
-#include "zav/pages/ZAV_Verbindung.h"
+#include "app/Portliste.h"
 
 QPointer<TFrameDWUVerbindung> FrameDWUVerbindung;
 

@@ -1,0 +1,217 @@
+#include "app/Portliste.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+
+#include "app/Hauptfenster.h"
+#include "app/Kachel.h"
+#include "app/Seite.h"
+#include "app/Texte.h"
+#include "link/SeriellePorts.h"
+
+TPortliste::TPortliste(QWidget* parent)
+    : QWidget(parent)
+{
+    // Only the page moves the selection; moves and taps belong to the tile beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(ArialSchrift());
+}
+
+QString TPortliste::Kurzname(const QString& text)
+{
+    return SeriellePorts::Kurzname(text);
+}
+
+void TPortliste::ZeilenSetzen(const QStringList& texte, const QList<int>& nummern)
+{
+    m_texte = texte.isEmpty() ? QStringList{QString()} : texte;
+    m_nummern = nummern;
+    while (m_nummern.size() < m_texte.size())
+        m_nummern.append(0);
+    m_aktuell = qBound(0, m_aktuell, int(m_texte.size()) - 1);
+    InSichtBringen();
+    update();
+}
+
+void TPortliste::AktuelleZeileSetzen(int zeile)
+{
+    if (zeile < 0 || zeile >= m_texte.size())
+        return;
+    m_aktuell = zeile;
+    InSichtBringen();
+    update();
+    if (ZeileGewaehlt)
+        ZeileGewaehlt(m_nummern.value(zeile));
+}
+
+void TPortliste::ZeileHoch()
+{
+    if (m_aktuell > 0)
+        AktuelleZeileSetzen(m_aktuell - 1);
+}
+
+void TPortliste::ZeileRunter()
+{
+    if (Zeilennummer(0) != 0 && m_aktuell < Zeilenanzahl() - 1)
+        AktuelleZeileSetzen(m_aktuell + 1);
+}
+
+bool TPortliste::NummerWaehlen(int nummer)
+{
+    if (nummer == 0 || Zeilennummer(0) == 0)
+        return false;
+    for (int zeile = 0; zeile < Zeilenanzahl(); ++zeile) {
+        if (m_nummern.value(zeile) == nummer) {
+            // The current row again raises no select event.
+            if (zeile != m_aktuell)
+                AktuelleZeileSetzen(zeile);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TPortliste::ZeilenhoeheSetzen(int hoehe)
+{
+    m_zeilenhoehe = qMax(1, hoehe);
+    InSichtBringen();
+    update();
+}
+
+void TPortliste::SpaltenbreiteSetzen(int breite)
+{
+    m_spaltenbreite = qMax(0, breite);
+    InSichtBringen();
+    update();
+}
+
+QFont TPortliste::Zeilenschrift(const QString& name) const
+{
+    return EingepassteSchrift(font(), name, m_spaltenbreite, KachelSchriftMinimum);
+}
+
+int TPortliste::Textzeilen(const QString& name, const QFont& schrift) const
+{
+    const QFontMetrics fm(schrift);
+    if (m_spaltenbreite <= 0 || fm.horizontalAdvance(name) <= m_spaltenbreite)
+        return 1;
+    const QRect r = fm.boundingRect(QRect(0, 0, m_spaltenbreite, 100000), Qt::TextWrapAnywhere, name);
+    return qMax(1, (r.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
+}
+
+int TPortliste::Zeilenhoehe(int zeile) const
+{
+    const QString name = Kurzname(m_texte.value(zeile));
+    const QFont schrift = Zeilenschrift(name);
+    return m_zeilenhoehe + (Textzeilen(name, schrift) - 1) * QFontMetrics(schrift).lineSpacing();
+}
+
+void TPortliste::InSichtBringen()
+{
+    const int anzahl = int(m_texte.size());
+    if (m_aktuell < m_oben)
+        m_oben = m_aktuell;
+    // Scroll until the current row is whole on screen (or at the top, when it alone is too tall).
+    for (;;) {
+        int unten = 0;
+        for (int zeile = m_oben; zeile <= m_aktuell; ++zeile)
+            unten += Zeilenhoehe(zeile);
+        if (unten <= height() || m_oben >= m_aktuell)
+            break;
+        ++m_oben;
+    }
+    // No white space below the last row while rows are scrolled away above.
+    int rest = 0;
+    int tiefste = anzahl;
+    while (tiefste > 0 && rest + Zeilenhoehe(tiefste - 1) <= height())
+        rest += Zeilenhoehe(--tiefste);
+    m_oben = qBound(0, m_oben, qMax(0, qMin(tiefste, anzahl - 1)));
+}
+
+void TPortliste::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    InSichtBringen();
+}
+
+void TPortliste::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    int y = 0;
+    for (int zeile = m_oben; zeile < m_texte.size() && y < height(); ++zeile) {
+        const int h = Zeilenhoehe(zeile);
+        const QRect r(0, y, m_spaltenbreite, h);
+        y += h;
+        const bool aktuell = zeile == m_aktuell;
+        p.fillRect(r, aktuell ? TKachel::FarbeRahmen : TKachel::FarbeBeleuchtet);
+        p.setPen(aktuell ? QColor(Qt::white) : QColor(Qt::black));
+        p.save();
+        p.setClipRect(r);
+        // The full name, wrapped where needed: two long links must stay apart.
+        const QString name = Kurzname(m_texte.at(zeile));
+        p.setFont(Zeilenschrift(name));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, name);
+        p.restore();
+    }
+}
+
+TPortAnschluss PortAnschlussErstellen(TSeitenFrame* seite, const QString& beschriftung,
+                                      const QString& scanText, std::function<void(int nummer)> gewaehlt)
+{
+    TPortAnschluss a;
+    a.Panel = new QFrame(seite);
+    a.Panel->setObjectName(QStringLiteral("PanelAnschluss"));
+    QPalette pal = a.Panel->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    a.Panel->setPalette(pal);
+    a.Panel->setAutoFillBackground(true);
+    seite->HoverFlaecheAnmelden(a.Panel, 0);
+    seite->RasterZelleSetzen(a.Panel, 0, 0, 2);
+
+    a.Liste = new TPortliste(a.Panel);
+    a.Liste->setObjectName(QStringLiteral("StringGridCOMPorts"));
+    a.Liste->ZeileGewaehlt = std::move(gewaehlt);
+    a.LabelAnschluss = new QLabel(beschriftung, a.Panel);
+    a.LabelAnschluss->setObjectName(QStringLiteral("LabelAnschluss"));
+    a.LabelAnschluss->setAlignment(Qt::AlignCenter);
+    a.LabelAnschluss->setWordWrap(true);
+    a.LabelAnschluss->setFont(ArialSchrift());
+    a.LabelAnschluss->setAttribute(Qt::WA_TransparentForMouseEvents);
+    a.LabelScan = new QLabel(scanText, a.Panel);
+    a.LabelScan->setObjectName(QStringLiteral("LabelScan"));
+    a.LabelScan->setFont(ArialSchrift());
+    a.LabelScan->setAlignment(Qt::AlignCenter);
+    a.LabelScan->setAttribute(Qt::WA_TransparentForMouseEvents);
+    a.LabelScan->hide();
+    return a;
+}
+
+void PortlisteScannen(TPortliste* liste, QLabel* labelScan, const std::function<QList<int>()>& suchen)
+{
+    liste->hide();
+    labelScan->show();
+    // Painted now, before the scan blocks; no tap or timer runs in between.
+    labelScan->window()->repaint();
+
+    QStringList texte;
+    QList<int> nummern;
+    // Opening the ports one by one would disturb the flash tool on its port.
+    const bool frei = !(Hauptfenster && Hauptfenster->ComPortBeimFlashtool);
+    const QList<int> gefunden = suchen && frei ? suchen() : QList<int>();
+    for (int n : gefunden) {
+        if (n < 1 || n > SeriellePorts::HoechsteNummer || nummern.contains(n))
+            continue;
+        texte.append(SeriellePorts::Anzeigename(n));
+        nummern.append(n);
+    }
+    if (texte.isEmpty()) {
+        texte.append(Texte("LabelKeiner"));
+        nummern.append(0);
+    }
+    liste->ZeilenSetzen(texte, nummern);
+
+    liste->show();
+    labelScan->hide();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class TSeitenFrame;
+
+// The white port cell of a connection page (regulator or cleaning station): its caption, the
+// "scan..." note and the port list, placed in the grid's first two columns of the top row.
+struct TPortAnschluss
+{
+    QFrame* Panel = nullptr;
+    QLabel* LabelAnschluss = nullptr;
+    QLabel* LabelScan = nullptr;
+    class TPortliste* Liste = nullptr;
+};
+TPortAnschluss PortAnschlussErstellen(TSeitenFrame* seite, const QString& beschriftung,
+                                      const QString& scanText, std::function<void(int nummer)> gewaehlt);
+// Fills the list with the ports the search finds (Linux names, "Keiner" when there is none),
+// showing "scan..." while it runs.
+void PortlisteScannen(TPortliste* liste, QLabel* labelScan, const std::function<QList<int>()>& suchen);
+
+// The port list of the connection page: one column of port names that only the page's own
+// code and its up and down tiles move (it takes no clicks). The current row is drawn in the
+// accent colour with white text, the others light grey with black text, the rest stays white.
+class TPortliste : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TPortliste(QWidget* parent = nullptr);
+
+    // Rows as shown and the port number behind each (0 for a row that names no port).
+    void ZeilenSetzen(const QStringList& texte, const QList<int>& nummern);
+    int Zeilenanzahl() const { return int(m_texte.size()); }
+    QString Zeilentext(int zeile) const { return m_texte.value(zeile); }
+    // What a row shows of a device path: the link's or device's own name ("ttyUSB0", "pts/7").
+    static QString Kurzname(const QString& text);
+    int Zeilennummer(int zeile) const { return m_nummern.value(zeile); }
+
+    int AktuelleZeile() const { return m_aktuell; }
+    // Makes the row current (raises ZeileGewaehlt) and scrolls it into view.
+    void AktuelleZeileSetzen(int zeile);
+    int ObersteZeile() const { return m_oben; }
+    // The up and down tiles of both connection pages: one row at a time, nothing past the ends
+    // and nothing on the "Keiner" row.
+    void ZeileHoch();
+    void ZeileRunter();
+    // Makes the row of a port number current; false when no row holds it (or the number is 0).
+    bool NummerWaehlen(int nummer);
+
+    void ZeilenhoeheSetzen(int hoehe);
+    // Height of a row holding one line; a name too long for one line at the smallest readable
+    // size wraps, and its row grows by a line for each further line.
+    int Zeilenhoehe() const { return m_zeilenhoehe; }
+    int Zeilenhoehe(int zeile) const;
+    void SpaltenbreiteSetzen(int breite);
+    int Spaltenbreite() const { return m_spaltenbreite; }
+
+    // The select event: the number behind the new current row.
+    std::function<void(int nummer)> ZeileGewaehlt;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void InSichtBringen();
+    // Font and wrapped line count a row's name is drawn with.
+    QFont Zeilenschrift(const QString& name) const;
+    int Textzeilen(const QString& name, const QFont& schrift) const;
+
+    QStringList m_texte{QString()};
+    QList<int> m_nummern{0};
+    int m_aktuell = 0;
+    int m_oben = 0;
+    int m_zeilenhoehe = 24;
+    int m_spaltenbreite = 64;
+};
