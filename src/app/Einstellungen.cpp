@@ -7,11 +7,11 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <variant>
+
 #include "app/IniDatei.h"
 
 namespace {
-
-const QString Modulschluessel = QStringLiteral("LetzteAusführung");
 
 QString DateiPfad(const QString& ordner, const QString& datei)
 {
@@ -28,135 +28,203 @@ bool OrdnerSicherstellen(const QString& ordner, QString* fehler)
     return false;
 }
 
-struct WeiteresPasswort
+using P = Programmeinstellungen;
+
+// A level password: stored hashed; clear text put into the file by hand is hashed at the next start.
+struct Passwortfeld
 {
-    const char* schluessel;
-    QString Programmeinstellungen::*feld;
+    QString P::*feld;
     QString (*standard)();
 };
 
-// The level passwords besides PWB1, in the order of the file.
-const QList<WeiteresPasswort>& WeiterePasswoerter()
+// One of the eight shunt rating slots.
+struct Shuntslot
 {
-    static const QList<WeiteresPasswort> liste = {
-        {"PWB1Master", &Programmeinstellungen::PasswortBenutzer1Master,
-         &Programmeinstellungen::PasswortBenutzer1MasterStandard},
-        {"PWB2", &Programmeinstellungen::PasswortBenutzer2, &Programmeinstellungen::PasswortBenutzer2Standard},
-        {"PWB3", &Programmeinstellungen::PasswortBenutzer3, &Programmeinstellungen::PasswortBenutzer3Standard},
+    int stelle;
+};
+
+// The member a key is read into and written from; its type gives the key's form in the file.
+using Feld = std::variant<bool P::*, int P::*, double P::*, QString P::*, Passwortfeld, Shuntslot>;
+
+enum Regel : unsigned {
+    Gespeichert = 1,        // written at close
+    ImErstenStart = 2,      // written into the file a first start creates
+    NurNichtMaximiert = 4,  // read only when the window was not stored maximised
+    NegativIstStandard = 8, // a negative value reads as the default
+};
+
+struct Schluessel
+{
+    const char* abschnitt;
+    const char* name;
+    Feld feld;
+    unsigned regeln;
+};
+
+// Every key of the settings. The order is the order of writing, which gives a new file its
+// sections and keys, and of reading, where Windowstate must come before the size.
+const QList<Schluessel>& Tabelle()
+{
+    static const QList<Schluessel> tabelle = {
+        {"Form", "Windowstate", &P::FormWindowstate, Gespeichert},
+        {"Form", "Top", &P::FormTop, Gespeichert},
+        {"Form", "Left", &P::FormLeft, Gespeichert},
+        {"Form", "Width", &P::FormWidth, Gespeichert | NurNichtMaximiert},
+        {"Form", "Height", &P::FormHeight, Gespeichert | NurNichtMaximiert},
+
+        {"Daten", "PWB1", Passwortfeld{&P::PasswortBenutzer1, &P::PasswortStandard}, Gespeichert | ImErstenStart},
+        {"Daten", "PWB1Master", Passwortfeld{&P::PasswortBenutzer1Master, &P::PasswortBenutzer1MasterStandard},
+         ImErstenStart},
+        {"Daten", "PWB2", Passwortfeld{&P::PasswortBenutzer2, &P::PasswortBenutzer2Standard}, ImErstenStart},
+        {"Daten", "PWB3", Passwortfeld{&P::PasswortBenutzer3, &P::PasswortBenutzer3Standard}, ImErstenStart},
+        {"Daten", "Sprache", &P::SprachIndex, Gespeichert},
+
+        {"Einstellungen", "KelmorAnzeigen", &P::KelmorAnzeigen, 0},
+        {"Einstellungen", "GraphHintergrund", &P::GraphHintergrund, Gespeichert},
+
+        {"Module", "LetzteAusführung", &P::LetzteAusfuehrung, Gespeichert | ImErstenStart},
+        {"Module", "Auswahlanzeige", &P::Auswahlanzeige, 0},
+        {"Module", "QYN", &P::QYNModulAktiv, Gespeichert | ImErstenStart},
+        {"Module", "ZAV", &P::ZAVModulAktiv, Gespeichert | ImErstenStart},
+        {"Module", "DWU", &P::DWUModulAktiv, Gespeichert | ImErstenStart},
+
+        {"Waehrung", "Symbol", &P::Waehrungssymbol, Gespeichert},
+        {"Einheiten", "metrisch", &P::Metrisch, Gespeichert},
+
+        {"ZAV", "ZAV2Net", &P::ZAV2Net, Gespeichert | ImErstenStart},
+        {"ZAV", "COM", &P::ZAVComPort, Gespeichert | ImErstenStart},
+        {"ZAV", "IPAdresse", &P::ZAVIPAdresse, Gespeichert | ImErstenStart},
+        {"ZAV", "Shunttyp", &P::Shunttyp, Gespeichert | ImErstenStart},
+        {"ZAV", "Shunttypen0", Shuntslot{0}, ImErstenStart},
+        {"ZAV", "Shunttypen1", Shuntslot{1}, ImErstenStart},
+        {"ZAV", "Shunttypen2", Shuntslot{2}, ImErstenStart},
+        {"ZAV", "Shunttypen3", Shuntslot{3}, 0},
+        {"ZAV", "Shunttypen4", Shuntslot{4}, 0},
+        {"ZAV", "Shunttypen5", Shuntslot{5}, 0},
+        {"ZAV", "Shunttypen6", Shuntslot{6}, 0},
+        {"ZAV", "Shunttypen7", Shuntslot{7}, 0},
+        {"ZAV", "MonitoringPfad", &P::MonitoringPfad, Gespeichert},
+        {"ZAV", "MonitoringZeitstempelRelativ", &P::MonitoringZeitstempelRelativ, Gespeichert},
+        {"ZAV", "ZugangscodeAbmelden", &P::ZAVZugangscodeAbmelden, NegativIstStandard},
+        {"ZAV", "ZugangscodeService", &P::ZAVZugangscodeService, NegativIstStandard},
+        {"ZAV", "ZugangscodeHersteller", &P::ZAVZugangscodeHersteller, NegativIstStandard},
+        {"ZAV", "GeraetepasswortStandard", &P::ZAVGeraetepasswortStandard, NegativIstStandard},
+        {"ZAV", "Flashtool", &P::ZAVFlashtool, 0},
+
+        {"ZAV_Amortisation", "StundenProSchicht", &P::StundenProSchicht, Gespeichert},
+        {"ZAV_Amortisation", "ArbeitstageProJahr", &P::ArbeitstageProJahr, Gespeichert},
+        {"ZAV_Amortisation", "LiterGasProMinute", &P::LiterGasProMinute, Gespeichert},
+        {"ZAV_Amortisation", "GasPreisPro10Liter", &P::GasPreisPro10Liter, Gespeichert},
+        {"ZAV_Amortisation", "AnzahlRoboter1Schicht", &P::AnzahlRoboter1Schicht, Gespeichert},
+        {"ZAV_Amortisation", "AnzahlRoboter2Schicht", &P::AnzahlRoboter2Schicht, Gespeichert},
+        {"ZAV_Amortisation", "AnzahlRoboter3Schicht", &P::AnzahlRoboter3Schicht, Gespeichert},
+        {"ZAV_Amortisation", "Investment", &P::Investment, Gespeichert},
+        {"ZAV_Amortisation", "Einsparung", &P::Einsparung, Gespeichert},
+        {"ZAV_Amortisation", "AnteilCO2", &P::AnteilCO2, Gespeichert},
+
+        {"ZAV_Kalibrierung", "Anwender", &P::Anwender, Gespeichert},
+        {"ZAV_Kalibrierung", "ServiceName", &P::ServiceName, Gespeichert},
+        {"ZAV_Kalibrierung", "ServiceStrasse", &P::ServiceStrasse, Gespeichert},
+        {"ZAV_Kalibrierung", "ServiceOrt", &P::ServiceOrt, Gespeichert},
+        {"ZAV_Kalibrierung", "Pfad", &P::KalibrierPfad, Gespeichert},
+
+        {"DWU", "COM", &P::DWUComPort, Gespeichert | ImErstenStart},
     };
-    return liste;
+    return tabelle;
 }
 
-// Reads every key of the settings into the record, in the order the file has always been read.
+// Reads every key into the record; a missing or unreadable key takes the record's default.
 // Returns true when an old clear-text password was found; it is then replaced by its hash in `ini`.
-bool WerteLesen(TIniDatei& ini, Programmeinstellungen& e)
+bool WerteLesen(TIniDatei& ini, P& e)
 {
-    e.KelmorAnzeigen = ini.ReadBool(QStringLiteral("Einstellungen"), QStringLiteral("KelmorAnzeigen"), false);
-
-    const QString form = QStringLiteral("Form");
-    e.FormTop = ini.ReadInteger(form, QStringLiteral("Top"), 0);
-    e.FormLeft = ini.ReadInteger(form, QStringLiteral("Left"), 0);
-    e.FormWindowstate = ini.ReadInteger(form, QStringLiteral("Windowstate"), 0);
-    if (e.FormWindowstate != 2) {
-        e.FormWidth = ini.ReadInteger(form, QStringLiteral("Width"), 800);
-        e.FormHeight = ini.ReadInteger(form, QStringLiteral("Height"), 480);
-    }
-
-    const QString daten = QStringLiteral("Daten");
+    const P standard;
     bool passwortUmgestellt = false;
-    const QString pw = ini.ReadString(daten, QStringLiteral("PWB1"), QString());
-    if (pw.isEmpty()) {
-        // Missing or emptied by hand: the built-in default, never an empty password.
-        e.PasswortBenutzer1Setzen(Programmeinstellungen::PasswortStandard());
-    } else if (PasswortIstHash(pw)) {
-        e.PasswortBenutzer1 = pw;
-    } else {
-        e.PasswortBenutzer1Setzen(pw);
-        ini.WriteString(daten, QStringLiteral("PWB1"), e.PasswortBenutzer1);
-        passwortUmgestellt = true;
-    }
-    // The other level passwords: missing or emptied means the built-in value (the check falls back
-    // to it), clear text put in by hand is hashed like PWB1.
-    for (const WeiteresPasswort& p : WeiterePasswoerter()) {
-        const QString wert = ini.ReadString(daten, QLatin1String(p.schluessel), QString());
-        if (wert.isEmpty()) {
-            e.*p.feld = QString();
-        } else if (PasswortIstHash(wert)) {
-            e.*p.feld = wert;
-        } else {
-            e.*p.feld = PasswortHashBilden(wert);
-            ini.WriteString(daten, QLatin1String(p.schluessel), e.*p.feld);
-            passwortUmgestellt = true;
+    for (const Schluessel& s : Tabelle()) {
+        if ((s.regeln & NurNichtMaximiert) && e.FormWindowstate == 2)
+            continue;
+        const QString abschnitt = QString::fromUtf8(s.abschnitt);
+        const QString name = QString::fromUtf8(s.name);
+        if (const auto f = std::get_if<bool P::*>(&s.feld)) {
+            e.**f = ini.ReadBool(abschnitt, name, standard.**f);
+        } else if (const auto f = std::get_if<int P::*>(&s.feld)) {
+            const int wert = ini.ReadInteger(abschnitt, name, standard.**f);
+            e.**f = (s.regeln & NegativIstStandard) && wert < 0 ? standard.**f : wert;
+        } else if (const auto f = std::get_if<double P::*>(&s.feld)) {
+            e.**f = ini.ReadFloat(abschnitt, name, standard.**f);
+        } else if (const auto f = std::get_if<QString P::*>(&s.feld)) {
+            e.**f = ini.ReadString(abschnitt, name, standard.**f);
+        } else if (const auto p = std::get_if<Passwortfeld>(&s.feld)) {
+            const QString wert = ini.ReadString(abschnitt, name, QString());
+            if (wert.isEmpty()) {
+                // Missing or emptied by hand: a saved password takes its built-in value, never an
+                // empty one; a file-only one stays empty, which checks against the built-in value.
+                e.*p->feld = (s.regeln & Gespeichert) ? PasswortHashBilden(p->standard()) : QString();
+            } else if (PasswortIstHash(wert)) {
+                e.*p->feld = wert;
+            } else {
+                e.*p->feld = PasswortHashBilden(wert);
+                ini.WriteString(abschnitt, name, e.*p->feld);
+                passwortUmgestellt = true;
+            }
+        } else if (const auto slot = std::get_if<Shuntslot>(&s.feld)) {
+            // A missing slot is empty; the built-in ratings come only as a whole set (below).
+            e.Shunttypen[slot->stelle] = ini.ReadInteger(abschnitt, name, 0);
         }
     }
-    e.SprachIndex = ini.ReadInteger(daten, QStringLiteral("Sprache"), 0);
+
     e.SpracheGewaehlt = e.SprachIndex != 0;
-
-    e.GraphHintergrund = ini.ReadInteger(QStringLiteral("Einstellungen"), QStringLiteral("GraphHintergrund"), 0);
-
-    const QString module = QStringLiteral("Module");
-    e.LetzteAusfuehrung = ini.ReadInteger(module, Modulschluessel, 0);
-    e.Auswahlanzeige = ini.ReadBool(module, QStringLiteral("Auswahlanzeige"), true);
-    e.QYNModulAktiv = ini.ReadBool(module, QStringLiteral("QYN"), false);
-    e.ZAVModulAktiv = ini.ReadBool(module, QStringLiteral("ZAV"), false);
-    e.DWUModulAktiv = ini.ReadBool(module, QStringLiteral("DWU"), false);
-
-    e.Waehrungssymbol = ini.ReadString(QStringLiteral("Waehrung"), QStringLiteral("Symbol"), QStringLiteral("\u20AC"));
-    e.Metrisch = ini.ReadBool(QStringLiteral("Einheiten"), QStringLiteral("metrisch"), true);
-
-    const QString zav = QStringLiteral("ZAV");
-    e.ZAV2Net = ini.ReadBool(zav, QStringLiteral("ZAV2Net"), false);
-    e.ZAVComPort = ini.ReadInteger(zav, QStringLiteral("COM"), 0);
-    e.ZAVIPAdresse = ini.ReadString(zav, QStringLiteral("IPAdresse"), QStringLiteral("0.0.0.0"));
-    for (int i = 0; i < 8; ++i)
-        e.Shunttypen[i] = ini.ReadInteger(zav, QStringLiteral("Shunttypen%1").arg(i), 0);
     if (e.Shunttypen[0] == 0) {
-        e.Shunttypen[0] = 150;
-        e.Shunttypen[1] = 300;
-        e.Shunttypen[2] = 500;
+        for (int i = 0; i < 8; ++i) {
+            if (standard.Shunttypen[i] != 0)
+                e.Shunttypen[i] = standard.Shunttypen[i];
+        }
     }
     // 100 and above: saved while the shunt page was open for a monitoring start.
-    e.Shunttyp = ini.ReadInteger(zav, QStringLiteral("Shunttyp"), 0);
     if (e.Shunttyp >= 100)
         e.Shunttyp %= 100;
-    e.MonitoringPfad = ini.ReadString(zav, QStringLiteral("MonitoringPfad"),
-                                      Programmeinstellungen::MonitoringPfadStandard());
-    e.MonitoringZeitstempelRelativ = ini.ReadBool(zav, QStringLiteral("MonitoringZeitstempelRelativ"), true);
-    // Regulator access codes: file-only, never written; a negative value is no code.
-    const Programmeinstellungen standard;
-    const struct { const char* schluessel; int Programmeinstellungen::*feld; } codes[] = {
-        {"ZugangscodeAbmelden", &Programmeinstellungen::ZAVZugangscodeAbmelden},
-        {"ZugangscodeService", &Programmeinstellungen::ZAVZugangscodeService},
-        {"ZugangscodeHersteller", &Programmeinstellungen::ZAVZugangscodeHersteller},
-        {"GeraetepasswortStandard", &Programmeinstellungen::ZAVGeraetepasswortStandard},
-    };
-    for (const auto& c : codes) {
-        const int wert = ini.ReadInteger(zav, QLatin1String(c.schluessel), standard.*c.feld);
-        e.*c.feld = wert >= 0 ? wert : standard.*c.feld;
-    }
-    e.ZAVFlashtool = ini.ReadString(zav, QStringLiteral("Flashtool"), QString());
-
-    const QString amo = QStringLiteral("ZAV_Amortisation");
-    e.StundenProSchicht = ini.ReadFloat(amo, QStringLiteral("StundenProSchicht"), 7.0);
-    e.ArbeitstageProJahr = ini.ReadInteger(amo, QStringLiteral("ArbeitstageProJahr"), 220);
-    e.LiterGasProMinute = ini.ReadInteger(amo, QStringLiteral("LiterGasProMinute"), 14);
-    e.GasPreisPro10Liter = ini.ReadFloat(amo, QStringLiteral("GasPreisPro10Liter"), 0.02);
-    e.AnzahlRoboter1Schicht = ini.ReadInteger(amo, QStringLiteral("AnzahlRoboter1Schicht"), 1);
-    e.AnzahlRoboter2Schicht = ini.ReadInteger(amo, QStringLiteral("AnzahlRoboter2Schicht"), 0);
-    e.AnzahlRoboter3Schicht = ini.ReadInteger(amo, QStringLiteral("AnzahlRoboter3Schicht"), 0);
-    e.Investment = ini.ReadFloat(amo, QStringLiteral("Investment"), 1000.0);
-    e.Einsparung = ini.ReadInteger(amo, QStringLiteral("Einsparung"), 50);
-    e.AnteilCO2 = ini.ReadInteger(amo, QStringLiteral("AnteilCO2"), 18);
-
-    const QString kal = QStringLiteral("ZAV_Kalibrierung");
-    e.Anwender = ini.ReadString(kal, QStringLiteral("Anwender"), QString());
-    e.ServiceName = ini.ReadString(kal, QStringLiteral("ServiceName"), QString());
-    e.ServiceStrasse = ini.ReadString(kal, QStringLiteral("ServiceStrasse"), QString());
-    e.ServiceOrt = ini.ReadString(kal, QStringLiteral("ServiceOrt"), QString());
-    e.KalibrierPfad = ini.ReadString(kal, QStringLiteral("Pfad"), QString());
-
-    e.DWUComPort = ini.ReadInteger(QStringLiteral("DWU"), QStringLiteral("COM"), 0);
     return passwortUmgestellt;
+}
+
+void WertSchreiben(TIniDatei& ini, const Schluessel& s, const P& w)
+{
+    const QString abschnitt = QString::fromUtf8(s.abschnitt);
+    const QString name = QString::fromUtf8(s.name);
+    if (const auto f = std::get_if<bool P::*>(&s.feld)) {
+        ini.WriteBool(abschnitt, name, w.**f);
+    } else if (const auto f = std::get_if<int P::*>(&s.feld)) {
+        ini.WriteInteger(abschnitt, name, w.**f);
+    } else if (const auto f = std::get_if<double P::*>(&s.feld)) {
+        ini.WriteFloat(abschnitt, name, w.**f);
+    } else if (const auto f = std::get_if<QString P::*>(&s.feld)) {
+        ini.WriteString(abschnitt, name, w.**f);
+    } else if (const auto p = std::get_if<Passwortfeld>(&s.feld)) {
+        const QString& wert = w.*p->feld;
+        ini.WriteString(abschnitt, name,
+                        PasswortIstHash(wert) ? wert : PasswortHashBilden(wert.isEmpty() ? p->standard() : wert));
+    } else if (const auto slot = std::get_if<Shuntslot>(&s.feld)) {
+        ini.WriteInteger(abschnitt, name, w.Shunttypen[slot->stelle]);
+    }
+}
+
+// Writes the keys carrying `auswahl`. At close, a file-only password still in the old form in the
+// file is replaced once a login has turned it into the slow form.
+void WerteSchreiben(TIniDatei& ini, const P& w, Regel auswahl)
+{
+    for (const Schluessel& s : Tabelle()) {
+        if (s.regeln & auswahl) {
+            WertSchreiben(ini, s, w);
+            continue;
+        }
+        const auto p = std::get_if<Passwortfeld>(&s.feld);
+        if (auswahl != Gespeichert || !p)
+            continue;
+        const QString abschnitt = QString::fromUtf8(s.abschnitt);
+        const QString name = QString::fromUtf8(s.name);
+        const QString& wert = w.*p->feld;
+        if (PasswortIstHash(wert) && !PasswortIstAlteForm(wert)
+            && PasswortIstAlteForm(ini.ReadString(abschnitt, name, QString())))
+            ini.WriteString(abschnitt, name, wert);
+    }
 }
 
 } // namespace
@@ -181,23 +249,10 @@ bool EinstellungenDateiStandardSchreiben(const QString& ordner, const QString& d
     bool ok = OrdnerSicherstellen(ordner, &grund) && ini.Laden(pfad, &grund);
     ini.SetzeNurEigentuemer(true); // it holds the password hashes
 
-    const QString zav = QStringLiteral("ZAV");
-    ini.WriteString(QStringLiteral("Daten"), QStringLiteral("PWB1"),
-                    PasswortHashBilden(Programmeinstellungen::PasswortStandard()));
-    for (const WeiteresPasswort& p : WeiterePasswoerter())
-        ini.WriteString(QStringLiteral("Daten"), QLatin1String(p.schluessel), PasswortHashBilden(p.standard()));
-    ini.WriteInteger(QStringLiteral("Module"), Modulschluessel, aktivesGeraet);
-    ini.WriteBool(QStringLiteral("Module"), QStringLiteral("QYN"), false);
-    ini.WriteBool(QStringLiteral("Module"), QStringLiteral("ZAV"), true);
-    ini.WriteBool(QStringLiteral("Module"), QStringLiteral("DWU"), true);
-    ini.WriteBool(zav, QStringLiteral("ZAV2Net"), false);
-    ini.WriteInteger(zav, QStringLiteral("COM"), 0);
-    ini.WriteString(zav, QStringLiteral("IPAdresse"), QStringLiteral("192.168.178.1"));
-    ini.WriteInteger(zav, QStringLiteral("Shunttyp"), 1);
-    ini.WriteInteger(zav, QStringLiteral("Shunttypen0"), 150);
-    ini.WriteInteger(zav, QStringLiteral("Shunttypen1"), 300);
-    ini.WriteInteger(zav, QStringLiteral("Shunttypen2"), 500);
-    ini.WriteInteger(QStringLiteral("DWU"), QStringLiteral("COM"), 0);
+    // The module key holds the family in use, whatever record it is written from.
+    P werte = P::ErsterStartWerte();
+    werte.LetzteAusfuehrung = aktivesGeraet;
+    WerteSchreiben(ini, werte, ImErstenStart);
 
     ok = ok && ini.Speichern(&grund);
     if (!ok) {
@@ -262,68 +317,10 @@ bool EinstellungenDateiSpeichern(const QString& ordner, const QString& datei,
     ini.SetzeKodierung(TIniDatei::Kodierung::Utf16LE);
     ini.SetzeNurEigentuemer(true);
 
-    const QString form = QStringLiteral("Form");
-    ini.WriteInteger(form, QStringLiteral("Windowstate"), e.FormWindowstate);
-    ini.WriteInteger(form, QStringLiteral("Top"), e.FormTop);
-    ini.WriteInteger(form, QStringLiteral("Left"), e.FormLeft);
-    ini.WriteInteger(form, QStringLiteral("Width"), e.FormWidth);
-    ini.WriteInteger(form, QStringLiteral("Height"), e.FormHeight);
-
-    const QString daten = QStringLiteral("Daten");
-    ini.WriteString(daten, QStringLiteral("PWB1"),
-                    PasswortIstHash(e.PasswortBenutzer1)
-                        ? e.PasswortBenutzer1
-                        : PasswortHashBilden(e.PasswortBenutzer1.isEmpty()
-                                                 ? Programmeinstellungen::PasswortStandard()
-                                                 : e.PasswortBenutzer1));
-    // The other level passwords are file-only; one still in the old form in the file is replaced
-    // once a login has turned it into the slow form.
-    for (const WeiteresPasswort& p : WeiterePasswoerter()) {
-        const QString& wert = e.*p.feld;
-        if (PasswortIstHash(wert) && !PasswortIstAlteForm(wert)
-            && PasswortIstAlteForm(ini.ReadString(daten, QLatin1String(p.schluessel), QString())))
-            ini.WriteString(daten, QLatin1String(p.schluessel), wert);
-    }
-    ini.WriteInteger(daten, QStringLiteral("Sprache"), e.SprachIndex);
-    ini.WriteInteger(QStringLiteral("Einstellungen"), QStringLiteral("GraphHintergrund"), e.GraphHintergrund);
-
-    const QString module = QStringLiteral("Module");
-    ini.WriteInteger(module, Modulschluessel, aktivesGeraet);
-    ini.WriteBool(module, QStringLiteral("QYN"), e.QYNModulAktiv);
-    ini.WriteBool(module, QStringLiteral("ZAV"), e.ZAVModulAktiv);
-    ini.WriteBool(module, QStringLiteral("DWU"), e.DWUModulAktiv);
-
-    ini.WriteString(QStringLiteral("Waehrung"), QStringLiteral("Symbol"), e.Waehrungssymbol);
-    ini.WriteBool(QStringLiteral("Einheiten"), QStringLiteral("metrisch"), e.Metrisch);
-
-    const QString zav = QStringLiteral("ZAV");
-    ini.WriteBool(zav, QStringLiteral("ZAV2Net"), e.ZAV2Net);
-    ini.WriteInteger(zav, QStringLiteral("COM"), e.ZAVComPort);
-    ini.WriteString(zav, QStringLiteral("IPAdresse"), e.ZAVIPAdresse);
-    ini.WriteInteger(zav, QStringLiteral("Shunttyp"), e.Shunttyp);
-    ini.WriteString(zav, QStringLiteral("MonitoringPfad"), e.MonitoringPfad);
-    ini.WriteBool(zav, QStringLiteral("MonitoringZeitstempelRelativ"), e.MonitoringZeitstempelRelativ);
-
-    const QString amo = QStringLiteral("ZAV_Amortisation");
-    ini.WriteFloat(amo, QStringLiteral("StundenProSchicht"), e.StundenProSchicht);
-    ini.WriteInteger(amo, QStringLiteral("ArbeitstageProJahr"), e.ArbeitstageProJahr);
-    ini.WriteInteger(amo, QStringLiteral("LiterGasProMinute"), e.LiterGasProMinute);
-    ini.WriteFloat(amo, QStringLiteral("GasPreisPro10Liter"), e.GasPreisPro10Liter);
-    ini.WriteInteger(amo, QStringLiteral("AnzahlRoboter1Schicht"), e.AnzahlRoboter1Schicht);
-    ini.WriteInteger(amo, QStringLiteral("AnzahlRoboter2Schicht"), e.AnzahlRoboter2Schicht);
-    ini.WriteInteger(amo, QStringLiteral("AnzahlRoboter3Schicht"), e.AnzahlRoboter3Schicht);
-    ini.WriteFloat(amo, QStringLiteral("Investment"), e.Investment);
-    ini.WriteInteger(amo, QStringLiteral("Einsparung"), e.Einsparung);
-    ini.WriteInteger(amo, QStringLiteral("AnteilCO2"), e.AnteilCO2);
-
-    const QString kal = QStringLiteral("ZAV_Kalibrierung");
-    ini.WriteString(kal, QStringLiteral("Anwender"), e.Anwender);
-    ini.WriteString(kal, QStringLiteral("ServiceName"), e.ServiceName);
-    ini.WriteString(kal, QStringLiteral("ServiceStrasse"), e.ServiceStrasse);
-    ini.WriteString(kal, QStringLiteral("ServiceOrt"), e.ServiceOrt);
-    ini.WriteString(kal, QStringLiteral("Pfad"), e.KalibrierPfad);
-
-    ini.WriteInteger(QStringLiteral("DWU"), QStringLiteral("COM"), e.DWUComPort);
+    // The module key holds the family in use, not the one read at start.
+    P werte = e;
+    werte.LetzteAusfuehrung = aktivesGeraet;
+    WerteSchreiben(ini, werte, Gespeichert);
 
     if (!ini.Speichern(&grund)) {
         if (fehler)

@@ -12,6 +12,16 @@ QString Programmeinstellungen::MonitoringPfadStandard()
 #endif
 }
 
+Programmeinstellungen Programmeinstellungen::ErsterStartWerte()
+{
+    Programmeinstellungen e;
+    e.ZAVModulAktiv = true;
+    e.DWUModulAktiv = true;
+    e.ZAVIPAdresse = QStringLiteral("192.168.178.1");
+    e.Shunttyp = 1;
+    return e;
+}
+
 int ShuntSlot(int shunttyp)
 {
     const int slot = shunttyp >= 100 ? shunttyp % 100 : shunttyp;

@@ -102,6 +102,9 @@ struct Programmeinstellungen
     static QString PasswortBenutzer3Standard() { return QStringLiteral("Qet#70926"); }
     // The folder the monitoring logs go to when the file names none (ends with a separator).
     static QString MonitoringPfadStandard();
+    // The values a first start writes into the new file: both device families on and the
+    // regulator's usual address and shunt; everything else as above.
+    static Programmeinstellungen ErsterStartWerte();
 };
 
 // Stored form of a password: PBKDF2-HMAC-SHA256 with a random salt, "pbkdf2-sha256$<iterations>$

@@ -81,6 +81,133 @@ const QString ErsterStart = QStringLiteral("[Daten]\n"
                                            "COM=0\n"
                                            "\n");
 
+// A password hash shown by the clear text it checks against (its salt differs on every run).
+QString PasswortText(const QString& w)
+{
+    for (const char* k : {"Torelgo", "VornekHalbig", "PILOTX", "Qet#70926", "Eins1", "Zwei2", "Drei3", "Vier4"})
+        if (PasswortPruefen(w, QLatin1String(k)))
+            return QStringLiteral("hash(%1)").arg(QLatin1String(k));
+    return w;
+}
+
+// Hashes in a file text shown as "hash(<clear text>)", and back: fixtures stay readable.
+QString HashesLesbar(QString text)
+{
+    static const QRegularExpression wert(QStringLiteral("(?<=\\n)(PWB1|PWB1Master|PWB2|PWB3)=([^\\r\\n]+)"));
+    QRegularExpressionMatch m;
+    qsizetype ab = 0;
+    while ((m = wert.match(text, ab)).hasMatch()) {
+        const QString ersatz = PasswortText(m.captured(2));
+        text.replace(m.capturedStart(2), m.capturedLength(2), ersatz);
+        ab = m.capturedStart(2) + ersatz.size();
+    }
+    return text;
+}
+
+QString HashesEinsetzen(QString text)
+{
+    static const QRegularExpression klar(QStringLiteral("hash\\(([^)]*)\\)"));
+    QRegularExpressionMatch m;
+    while ((m = klar.match(text)).hasMatch())
+        text.replace(m.capturedStart(), m.capturedLength(), PasswortHashBilden(m.captured(1)));
+    return text;
+}
+
+// Every field of the record, one line each, so a whole read can be compared at once.
+QString Felder(const Programmeinstellungen& e)
+{
+    const auto pw = PasswortText;
+    auto z = [](double d) { return QString::number(d, 'g', 17); };
+    QStringList l;
+    l << QStringLiteral("KelmorAnzeigen=%1").arg(e.KelmorAnzeigen)
+      << QStringLiteral("GraphHintergrund=%1").arg(e.GraphHintergrund)
+      << QStringLiteral("Form=%1 %2 %3 %4 %5")
+             .arg(e.FormTop).arg(e.FormLeft).arg(e.FormWindowstate).arg(e.FormWidth).arg(e.FormHeight)
+      << QStringLiteral("PWB1=") + pw(e.PasswortBenutzer1) << QStringLiteral("PWB1Master=") + pw(e.PasswortBenutzer1Master)
+      << QStringLiteral("PWB2=") + pw(e.PasswortBenutzer2) << QStringLiteral("PWB3=") + pw(e.PasswortBenutzer3)
+      << QStringLiteral("Sprache=%1 %2").arg(e.SprachIndex).arg(e.SpracheGewaehlt)
+      << QStringLiteral("Module=%1 %2 %3 %4 %5")
+             .arg(e.LetzteAusfuehrung).arg(e.Auswahlanzeige).arg(e.QYNModulAktiv).arg(e.ZAVModulAktiv).arg(e.DWUModulAktiv)
+      << QStringLiteral("Waehrungssymbol=") + e.Waehrungssymbol << QStringLiteral("Metrisch=%1").arg(e.Metrisch)
+      << QStringLiteral("ZAV2Net=%1 COM=%2 IP=%3").arg(e.ZAV2Net).arg(e.ZAVComPort).arg(e.ZAVIPAdresse);
+    QStringList shunts;
+    for (int s : e.Shunttypen)
+        shunts << QString::number(s);
+    l << QStringLiteral("Shunttypen=") + shunts.join(QLatin1Char(' ')) << QStringLiteral("Shunttyp=%1").arg(e.Shunttyp)
+      << QStringLiteral("MonitoringPfad=")
+             + (e.MonitoringPfad == Programmeinstellungen::MonitoringPfadStandard() ? QStringLiteral("(Standard)")
+                                                                                     : e.MonitoringPfad)
+      << QStringLiteral("MonitoringZeitstempelRelativ=%1").arg(e.MonitoringZeitstempelRelativ)
+      << QStringLiteral("Codes=%1 %2 %3 %4")
+             .arg(e.ZAVZugangscodeAbmelden).arg(e.ZAVZugangscodeService).arg(e.ZAVZugangscodeHersteller)
+             .arg(e.ZAVGeraetepasswortStandard)
+      << QStringLiteral("Flashtool=") + e.ZAVFlashtool
+      << QStringLiteral("Amortisation=%1 %2 %3 %4 %5 %6 %7 %8 %9")
+             .arg(z(e.StundenProSchicht)).arg(e.ArbeitstageProJahr).arg(e.LiterGasProMinute)
+             .arg(z(e.GasPreisPro10Liter)).arg(e.AnzahlRoboter1Schicht).arg(e.AnzahlRoboter2Schicht)
+             .arg(e.AnzahlRoboter3Schicht).arg(z(e.Investment)).arg(e.Einsparung)
+      << QStringLiteral("AnteilCO2=%1").arg(e.AnteilCO2)
+      << QStringLiteral("Kalibrierung=%1|%2|%3|%4|%5")
+             .arg(e.Anwender, e.ServiceName, e.ServiceStrasse, e.ServiceOrt, e.KalibrierPfad)
+      << QStringLiteral("DWUComPort=%1").arg(e.DWUComPort);
+    return l.join(QLatin1Char('\n'));
+}
+
+// A record in which every field differs from its default, the file-only ones included.
+Programmeinstellungen AllesGeaendert()
+{
+    Programmeinstellungen e;
+    e.KelmorAnzeigen = true;
+    e.GraphHintergrund = 2;
+    e.FormTop = 11;
+    e.FormLeft = -12;
+    e.FormWindowstate = 1;
+    e.FormWidth = 1024;
+    e.FormHeight = 600;
+    e.PasswortBenutzer1Setzen(QStringLiteral("Eins1"));
+    e.PasswortBenutzer1Master = PasswortHashBilden(QStringLiteral("Zwei2"));
+    e.PasswortBenutzer2 = PasswortHashBilden(QStringLiteral("Drei3"));
+    e.PasswortBenutzer3 = PasswortHashBilden(QStringLiteral("Vier4"));
+    e.SprachIndex = 3;
+    e.SpracheGewaehlt = true;
+    e.LetzteAusfuehrung = 5; // the save writes its aktivesGeraet argument instead
+    e.Auswahlanzeige = false;
+    e.QYNModulAktiv = true;
+    e.ZAVModulAktiv = true;
+    e.DWUModulAktiv = true;
+    e.Waehrungssymbol = QStringLiteral("CHF");
+    e.Metrisch = false;
+    e.ZAV2Net = true;
+    e.ZAVComPort = 7;
+    e.ZAVIPAdresse = QStringLiteral("10.1.2.3");
+    for (int i = 0; i < 8; ++i)
+        e.Shunttypen[i] = 100 + i;
+    e.Shunttyp = 102;
+    e.MonitoringPfad = QStringLiteral("/mess/logs/");
+    e.MonitoringZeitstempelRelativ = false;
+    e.ZAVZugangscodeAbmelden = 1;
+    e.ZAVZugangscodeService = 2;
+    e.ZAVZugangscodeHersteller = 3;
+    e.ZAVGeraetepasswortStandard = 4;
+    e.ZAVFlashtool = QStringLiteral("/opt/flash");
+    e.StundenProSchicht = 7.25;
+    e.ArbeitstageProJahr = 250;
+    e.LiterGasProMinute = 16;
+    e.GasPreisPro10Liter = 0.035;
+    e.AnzahlRoboter1Schicht = 4;
+    e.AnzahlRoboter2Schicht = 5;
+    e.AnzahlRoboter3Schicht = 6;
+    e.Investment = 2500.5;
+    e.Einsparung = 40;
+    e.AnteilCO2 = 20;
+    e.Anwender = QStringLiteral("Anwender GmbH");
+    e.ServiceName = QStringLiteral("Müller & Söhne");
+    e.ServiceStrasse = QStringLiteral("Weg 1");
+    e.ServiceOrt = QStringLiteral("Ort");
+    e.KalibrierPfad = QStringLiteral("/kal/");
+    e.DWUComPort = 9;
+    return e;
+}
 } // namespace
 
 class TestEinstellungen : public QObject
@@ -305,6 +432,216 @@ private slots:
         Programmeinstellungen zweiter;
         QVERIFY(EinstellungenDateiLaden(ordner, Datei, zweiter, &fehler));
         QCOMPARE(Lesen(ordner + Datei), datei);
+    }
+
+    void ganzeDateiUndDatensatz_data()
+    {
+        // Fixtures in readable form: "\n" line ends, hashes as hash(<clear text>).
+        QTest::addColumn<QString>("vorher"); // the file before, empty for none
+        QTest::addColumn<QString>("aktion"); // "erster Start", "laden", or "speichern" of AllesGeaendert()
+        QTest::addColumn<QString>("datei");  // the whole file after it
+        QTest::addColumn<QString>("datensatz"); // the record a following start reads from it
+
+        QTest::newRow("erster Start") << QString() << "erster Start"
+            << QStringLiteral("[Daten]\nPWB1=hash(Torelgo)\nPWB1Master=hash(VornekHalbig)\n"
+                              "PWB2=hash(PILOTX)\nPWB3=hash(Qet#70926)\n\n"
+                              "[Module]\nLetzteAusführung=2\nQYN=0\nZAV=1\nDWU=1\n\n"
+                              "[ZAV]\nZAV2Net=0\nCOM=0\nIPAdresse=192.168.178.1\nShunttyp=1\n"
+                              "Shunttypen0=150\nShunttypen1=300\nShunttypen2=500\n\n"
+                              "[DWU]\nCOM=0\n\n")
+            << QStringLiteral("KelmorAnzeigen=0\nGraphHintergrund=0\nForm=0 0 0 800 480\nPWB1=hash(Torelgo)\n"
+                              "PWB1Master=hash(VornekHalbig)\nPWB2=hash(PILOTX)\nPWB3=hash(Qet#70926)\n"
+                              "Sprache=0 0\nModule=2 1 0 1 1\nWaehrungssymbol=€\nMetrisch=1\n"
+                              "ZAV2Net=0 COM=0 IP=192.168.178.1\nShunttypen=150 300 500 0 0 0 0 0\n"
+                              "Shunttyp=1\nMonitoringPfad=(Standard)\nMonitoringZeitstempelRelativ=1\n"
+                              "Codes=7777 2759 6093 7302\nFlashtool=\n"
+                              "Amortisation=7 220 14 0.02 1 0 0 1000 50\nAnteilCO2=18\nKalibrierung=||||\n"
+                              "DWUComPort=0");
+        QTest::newRow("alles geaendert, neue Datei") << QString() << "speichern"
+            << QStringLiteral("[Form]\nWindowstate=1\nTop=11\nLeft=-12\nWidth=1024\nHeight=600\n\n"
+                              "[Daten]\nPWB1=hash(Eins1)\nSprache=3\n\n"
+                              "[Einstellungen]\nGraphHintergrund=2\n\n"
+                              "[Module]\nLetzteAusführung=4\nQYN=1\nZAV=1\nDWU=1\n\n"
+                              "[Waehrung]\nSymbol=CHF\n\n"
+                              "[Einheiten]\nmetrisch=0\n\n"
+                              "[ZAV]\nZAV2Net=1\nCOM=7\nIPAdresse=10.1.2.3\nShunttyp=102\n"
+                              "MonitoringPfad=/mess/logs/\nMonitoringZeitstempelRelativ=0\n\n"
+                              "[ZAV_Amortisation]\nStundenProSchicht=7,25\nArbeitstageProJahr=250\n"
+                              "LiterGasProMinute=16\nGasPreisPro10Liter=0,035\nAnzahlRoboter1Schicht=4\n"
+                              "AnzahlRoboter2Schicht=5\nAnzahlRoboter3Schicht=6\nInvestment=2500,5\n"
+                              "Einsparung=40\nAnteilCO2=20\n\n"
+                              "[ZAV_Kalibrierung]\nAnwender=Anwender GmbH\nServiceName=Müller & Söhne\n"
+                              "ServiceStrasse=Weg 1\nServiceOrt=Ort\nPfad=/kal/\n\n"
+                              "[DWU]\nCOM=9\n\n")
+            << QStringLiteral("KelmorAnzeigen=0\nGraphHintergrund=2\nForm=11 -12 1 1024 600\n"
+                              "PWB1=hash(Eins1)\nPWB1Master=\nPWB2=\nPWB3=\nSprache=3 1\nModule=4 1 1 1 1\n"
+                              "Waehrungssymbol=CHF\nMetrisch=0\nZAV2Net=1 COM=7 IP=10.1.2.3\n"
+                              "Shunttypen=150 300 500 0 0 0 0 0\nShunttyp=2\nMonitoringPfad=/mess/logs/\n"
+                              "MonitoringZeitstempelRelativ=0\nCodes=7777 2759 6093 7302\nFlashtool=\n"
+                              "Amortisation=7.25 250 16 0.035000000000000003 4 5 6 2500.5 40\nAnteilCO2=20\n"
+                              "Kalibrierung=Anwender GmbH|Müller & Söhne|Weg 1|Ort|/kal/\nDWUComPort=9");
+        QTest::newRow("alles geaendert nach erstem Start")
+            << ErsterStart.arg(QStringLiteral("hash(Torelgo)"), QStringLiteral("hash(VornekHalbig)"),
+                               QStringLiteral("hash(PILOTX)"), QStringLiteral("hash(Qet#70926)"))
+            << "speichern"
+            << QStringLiteral("[Daten]\nPWB1=hash(Eins1)\nPWB1Master=hash(VornekHalbig)\nPWB2=hash(PILOTX)\n"
+                              "PWB3=hash(Qet#70926)\nSprache=3\n\n"
+                              "[Module]\nLetzteAusführung=4\nQYN=1\nZAV=1\nDWU=1\n\n"
+                              "[ZAV]\nZAV2Net=1\nCOM=7\nIPAdresse=10.1.2.3\nShunttyp=102\nShunttypen0=150\n"
+                              "Shunttypen1=300\nShunttypen2=500\nMonitoringPfad=/mess/logs/\n"
+                              "MonitoringZeitstempelRelativ=0\n\n"
+                              "[DWU]\nCOM=9\n\n"
+                              "[Form]\nWindowstate=1\nTop=11\nLeft=-12\nWidth=1024\nHeight=600\n\n"
+                              "[Einstellungen]\nGraphHintergrund=2\n\n"
+                              "[Waehrung]\nSymbol=CHF\n\n"
+                              "[Einheiten]\nmetrisch=0\n\n"
+                              "[ZAV_Amortisation]\nStundenProSchicht=7,25\nArbeitstageProJahr=250\n"
+                              "LiterGasProMinute=16\nGasPreisPro10Liter=0,035\nAnzahlRoboter1Schicht=4\n"
+                              "AnzahlRoboter2Schicht=5\nAnzahlRoboter3Schicht=6\nInvestment=2500,5\n"
+                              "Einsparung=40\nAnteilCO2=20\n\n"
+                              "[ZAV_Kalibrierung]\nAnwender=Anwender GmbH\nServiceName=Müller & Söhne\n"
+                              "ServiceStrasse=Weg 1\nServiceOrt=Ort\nPfad=/kal/\n\n")
+            << QStringLiteral("KelmorAnzeigen=0\nGraphHintergrund=2\nForm=11 -12 1 1024 600\n"
+                              "PWB1=hash(Eins1)\nPWB1Master=hash(VornekHalbig)\nPWB2=hash(PILOTX)\n"
+                              "PWB3=hash(Qet#70926)\nSprache=3 1\nModule=4 1 1 1 1\nWaehrungssymbol=CHF\n"
+                              "Metrisch=0\nZAV2Net=1 COM=7 IP=10.1.2.3\nShunttypen=150 300 500 0 0 0 0 0\n"
+                              "Shunttyp=2\nMonitoringPfad=/mess/logs/\nMonitoringZeitstempelRelativ=0\n"
+                              "Codes=7777 2759 6093 7302\nFlashtool=\n"
+                              "Amortisation=7.25 250 16 0.035000000000000003 4 5 6 2500.5 40\nAnteilCO2=20\n"
+                              "Kalibrierung=Anwender GmbH|Müller & Söhne|Weg 1|Ort|/kal/\nDWUComPort=9");
+        const QString jederSchluessel = QStringLiteral(
+            "[DWU]\nCOM=3\n\n"
+            "[ZAV_Kalibrierung]\nPfad=/k/\nServiceOrt=Linz\nServiceStrasse=Gasse 2\nServiceName=Ändern\nAnwender=A\n\n"
+            "[ZAV_Amortisation]\nAnteilCO2=17\nEinsparung=45\nInvestment=999,75\nAnzahlRoboter3Schicht=3\n"
+            "AnzahlRoboter2Schicht=2\nAnzahlRoboter1Schicht=8\nGasPreisPro10Liter=0.5\nLiterGasProMinute=12\n"
+            "ArbeitstageProJahr=200\nStundenProSchicht=6,5\n\n"
+            "[ZAV]\nFlashtool=/f/tool\nGeraetepasswortStandard=4444\nZugangscodeHersteller=3333\n"
+            "ZugangscodeService=2222\nZugangscodeAbmelden=1111\nMonitoringZeitstempelRelativ=0\nMonitoringPfad=/m/\n"
+            "Shunttyp=105\nShunttypen7=80\nShunttypen0=60\nShunttypen1=70\nIPAdresse=1.2.3.4\nCOM=6\nZAV2Net=1\n"
+            "Fremd=bleibt\n\n"
+            "[Einheiten]\nmetrisch=0\n\n[Waehrung]\nSymbol=$\n\n"
+            "[Module]\nDWU=1\nZAV=0\nQYN=1\nAuswahlanzeige=0\nLetzteAusführung=2\n\n"
+            "[Einstellungen]\nGraphHintergrund=1\nKelmorAnzeigen=1\n\n"
+            "[Daten]\nSprache=4\nPWB3=hash(Vier4)\nPWB2=hash(Drei3)\nPWB1Master=\nPWB1=hash(Eins1)\n\n"
+            "[Form]\nHeight=500\nWidth=900\nWindowstate=0\nLeft=5\nTop=6\n\n");
+        QTest::newRow("jeder Schluessel, eigene Reihenfolge") << jederSchluessel << "laden"
+            << QStringLiteral("[DWU]\nCOM=3\n\n"
+                              "[ZAV_Kalibrierung]\nPfad=/k/\nServiceOrt=Linz\nServiceStrasse=Gasse 2\n"
+                              "ServiceName=Ändern\nAnwender=A\n\n"
+                              "[ZAV_Amortisation]\nAnteilCO2=17\nEinsparung=45\nInvestment=999,75\n"
+                              "AnzahlRoboter3Schicht=3\nAnzahlRoboter2Schicht=2\nAnzahlRoboter1Schicht=8\n"
+                              "GasPreisPro10Liter=0.5\nLiterGasProMinute=12\nArbeitstageProJahr=200\n"
+                              "StundenProSchicht=6,5\n\n"
+                              "[ZAV]\nFlashtool=/f/tool\nGeraetepasswortStandard=4444\n"
+                              "ZugangscodeHersteller=3333\nZugangscodeService=2222\n"
+                              "ZugangscodeAbmelden=1111\nMonitoringZeitstempelRelativ=0\nMonitoringPfad=/m/\n"
+                              "Shunttyp=105\nShunttypen7=80\nShunttypen0=60\nShunttypen1=70\n"
+                              "IPAdresse=1.2.3.4\nCOM=6\nZAV2Net=1\nFremd=bleibt\n\n"
+                              "[Einheiten]\nmetrisch=0\n\n"
+                              "[Waehrung]\nSymbol=$\n\n"
+                              "[Module]\nDWU=1\nZAV=0\nQYN=1\nAuswahlanzeige=0\nLetzteAusführung=2\n\n"
+                              "[Einstellungen]\nGraphHintergrund=1\nKelmorAnzeigen=1\n\n"
+                              "[Daten]\nSprache=4\nPWB3=hash(Vier4)\nPWB2=hash(Drei3)\nPWB1Master=\n"
+                              "PWB1=hash(Eins1)\n\n"
+                              "[Form]\nHeight=500\nWidth=900\nWindowstate=0\nLeft=5\nTop=6\n\n")
+            << QStringLiteral("KelmorAnzeigen=1\nGraphHintergrund=1\nForm=6 5 0 900 500\nPWB1=hash(Eins1)\n"
+                              "PWB1Master=\nPWB2=hash(Drei3)\nPWB3=hash(Vier4)\nSprache=4 1\n"
+                              "Module=2 0 1 0 1\nWaehrungssymbol=$\nMetrisch=0\nZAV2Net=1 COM=6 IP=1.2.3.4\n"
+                              "Shunttypen=60 70 0 0 0 0 0 80\nShunttyp=5\nMonitoringPfad=/m/\n"
+                              "MonitoringZeitstempelRelativ=0\nCodes=1111 2222 3333 4444\nFlashtool=/f/tool\n"
+                              "Amortisation=6.5 200 12 0.5 8 2 3 999.75 45\nAnteilCO2=17\n"
+                              "Kalibrierung=A|Ändern|Gasse 2|Linz|/k/\nDWUComPort=3");
+        QTest::newRow("jeder Schluessel, dann gespeichert") << jederSchluessel << "speichern"
+            << QStringLiteral("[DWU]\nCOM=9\n\n"
+                              "[ZAV_Kalibrierung]\nPfad=/kal/\nServiceOrt=Ort\nServiceStrasse=Weg 1\n"
+                              "ServiceName=Müller & Söhne\nAnwender=Anwender GmbH\n\n"
+                              "[ZAV_Amortisation]\nAnteilCO2=20\nEinsparung=40\nInvestment=2500,5\n"
+                              "AnzahlRoboter3Schicht=6\nAnzahlRoboter2Schicht=5\nAnzahlRoboter1Schicht=4\n"
+                              "GasPreisPro10Liter=0,035\nLiterGasProMinute=16\nArbeitstageProJahr=250\n"
+                              "StundenProSchicht=7,25\n\n"
+                              "[ZAV]\nFlashtool=/f/tool\nGeraetepasswortStandard=4444\n"
+                              "ZugangscodeHersteller=3333\nZugangscodeService=2222\n"
+                              "ZugangscodeAbmelden=1111\nMonitoringZeitstempelRelativ=0\n"
+                              "MonitoringPfad=/mess/logs/\nShunttyp=102\nShunttypen7=80\nShunttypen0=60\n"
+                              "Shunttypen1=70\nIPAdresse=10.1.2.3\nCOM=7\nZAV2Net=1\nFremd=bleibt\n\n"
+                              "[Einheiten]\nmetrisch=0\n\n"
+                              "[Waehrung]\nSymbol=CHF\n\n"
+                              "[Module]\nDWU=1\nZAV=1\nQYN=1\nAuswahlanzeige=0\nLetzteAusführung=4\n\n"
+                              "[Einstellungen]\nGraphHintergrund=2\nKelmorAnzeigen=1\n\n"
+                              "[Daten]\nSprache=3\nPWB3=hash(Vier4)\nPWB2=hash(Drei3)\nPWB1Master=\n"
+                              "PWB1=hash(Eins1)\n\n"
+                              "[Form]\nHeight=600\nWidth=1024\nWindowstate=1\nLeft=-12\nTop=11\n\n")
+            << QStringLiteral("KelmorAnzeigen=1\nGraphHintergrund=2\nForm=11 -12 1 1024 600\n"
+                              "PWB1=hash(Eins1)\nPWB1Master=\nPWB2=hash(Drei3)\nPWB3=hash(Vier4)\n"
+                              "Sprache=3 1\nModule=4 0 1 1 1\nWaehrungssymbol=CHF\nMetrisch=0\n"
+                              "ZAV2Net=1 COM=7 IP=10.1.2.3\nShunttypen=60 70 0 0 0 0 0 80\nShunttyp=2\n"
+                              "MonitoringPfad=/mess/logs/\nMonitoringZeitstempelRelativ=0\n"
+                              "Codes=1111 2222 3333 4444\nFlashtool=/f/tool\n"
+                              "Amortisation=7.25 250 16 0.035000000000000003 4 5 6 2500.5 40\nAnteilCO2=20\n"
+                              "Kalibrierung=Anwender GmbH|Müller & Söhne|Weg 1|Ort|/kal/\nDWUComPort=9");
+        QTest::newRow("fehlende und merkwuerdige Werte")
+            << QStringLiteral("[Form]\nWindowstate=2\nWidth=1234\nHeight=-3\n\n"
+                              "[Daten]\nPWB1=\nPWB2=Drei3\nSprache=zwei\n\n"
+                              "[Einstellungen]\nKelmorAnzeigen=7\nGraphHintergrund=x\n\n"
+                              "[Module]\nQYN=-1\nZAV=ja\n\n[Waehrung]\nSymbol=\n\n[Einheiten]\nmetrisch=7\n\n"
+                              "[ZAV]\nShunttypen1=999\nShunttypen4=250\nShunttyp=-4\nZugangscodeAbmelden=-5\n"
+                              "ZugangscodeService=abc\nZugangscodeHersteller=0\nIPAdresse=\n\n"
+                              "[ZAV_Amortisation]\nStundenProSchicht=7,25\nInvestment=1e3\nGasPreisPro10Liter=nan\n"
+                              "ArbeitstageProJahr=2.5\n\n")
+            << "laden"
+            << QStringLiteral("[Form]\nWindowstate=2\nWidth=1234\nHeight=-3\n\n"
+                              "[Daten]\nPWB1=\nPWB2=hash(Drei3)\nSprache=zwei\n\n"
+                              "[Einstellungen]\nKelmorAnzeigen=7\nGraphHintergrund=x\n\n"
+                              "[Module]\nQYN=-1\nZAV=ja\n\n"
+                              "[Waehrung]\nSymbol=\n\n"
+                              "[Einheiten]\nmetrisch=7\n\n"
+                              "[ZAV]\nShunttypen1=999\nShunttypen4=250\nShunttyp=-4\nZugangscodeAbmelden=-5\n"
+                              "ZugangscodeService=abc\nZugangscodeHersteller=0\nIPAdresse=\n\n"
+                              "[ZAV_Amortisation]\nStundenProSchicht=7,25\nInvestment=1e3\n"
+                              "GasPreisPro10Liter=nan\nArbeitstageProJahr=2.5\n\n")
+            << QStringLiteral("KelmorAnzeigen=1\nGraphHintergrund=0\nForm=0 0 2 800 480\nPWB1=hash(Torelgo)\n"
+                              "PWB1Master=\nPWB2=hash(Drei3)\nPWB3=\nSprache=0 0\nModule=0 1 1 0 0\n"
+                              "Waehrungssymbol=\nMetrisch=1\nZAV2Net=0 COM=0 IP=\n"
+                              "Shunttypen=150 300 500 0 250 0 0 0\nShunttyp=-4\nMonitoringPfad=(Standard)\n"
+                              "MonitoringZeitstempelRelativ=1\nCodes=7777 2759 0 7302\nFlashtool=\n"
+                              "Amortisation=7.25 220 14 0.02 1 0 0 1000 50\nAnteilCO2=18\nKalibrierung=||||\n"
+                              "DWUComPort=0");
+    }
+
+    void ganzeDateiUndDatensatz()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QString, aktion);
+        QFETCH(QString, datei);
+        QFETCH(QString, datensatz);
+
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(Datei);
+        if (!vorher.isEmpty())
+            Schreiben(pfad, Utf16Datei(HashesEinsetzen(vorher)));
+        Programmeinstellungen e;
+        QString fehler;
+        bool ok = false;
+        if (aktion == QLatin1String("erster Start"))
+            ok = EinstellungenDateiStandardSchreiben(tmp.path(), Datei, e, 2, &fehler);
+        else if (aktion == QLatin1String("laden"))
+            ok = EinstellungenDateiLaden(tmp.path(), Datei, e, &fehler);
+        else
+            ok = EinstellungenDateiSpeichern(tmp.path(), Datei, AllesGeaendert(), 4, &fehler);
+        QVERIFY2(ok, qPrintable(fehler));
+
+        const QByteArray bytes = Lesen(pfad);
+        QString text = AlsText(bytes);
+        QCOMPARE(bytes, Utf16Datei(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(HashesLesbar(text), datei);
+
+        Programmeinstellungen wieder;
+        QVERIFY2(EinstellungenDateiLaden(tmp.path(), Datei, wieder, &fehler), qPrintable(fehler));
+        QCOMPARE(Felder(wieder), datensatz);
+        if (aktion != QLatin1String("speichern"))
+            QCOMPARE(Felder(e), datensatz);
+        QCOMPARE(Lesen(pfad), bytes); // the next start changes nothing more
     }
 
     void speichernSchreibtAlleGesichertenSchluessel()
