@@ -504,3 +504,24 @@ void TKachel::mouseReleaseEvent(QMouseEvent* e)
     else if (m_befehlscode != KeinBefehl && Hauptfenster)
         Hauptfenster->BefehlAusfuehren(m_befehlscode);
 }
+
+TSperrKachel::TSperrKachel(const QString& name, Art art, QWidget* parent)
+    : TKachel(name, art, parent)
+{
+}
+
+void TSperrKachel::PanelSperren(bool an)
+{
+    m_panelGesperrt = an;
+    if (an)
+        Beleuchten(false);
+    setEnabled(Freigegeben() && !an);
+}
+
+void TSperrKachel::changeEvent(QEvent* e)
+{
+    TKachel::changeEvent(e);
+    // The tile re-enables itself whenever its look changes; a panel lock outlives that.
+    if (e->type() == QEvent::EnabledChange && m_panelGesperrt && isEnabled())
+        setEnabled(false);
+}

@@ -199,6 +199,27 @@ private:
     QLabel* m_einheit = nullptr;
 };
 
+// A tile that can also be locked as a panel only: not clickable and never lit, while caption,
+// icon and value parts keep their enabled look (the home page's flow and gas tiles at level 0).
+class TSperrKachel : public TKachel
+{
+    Q_OBJECT
+
+public:
+    TSperrKachel(const QString& name, Art art, QWidget* parent = nullptr);
+
+    void PanelSperren(bool an);
+    bool PanelGesperrt() const { return m_panelGesperrt; }
+    // Takes taps and lights: enabled in the full sense and not locked as a panel.
+    bool Bedienbar() const { return Freigegeben() && !m_panelGesperrt; }
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    bool m_panelGesperrt = false;
+};
+
 // Arial as the pages are designed with; Liberation Sans has its metrics where Arial is missing
 // (the offscreen platform does no font-config substitution).
 QFont ArialSchrift(int pixelGroesse = 13);

@@ -1,5 +1,4 @@
 #include "dwu/DWUTeil.h"
-#include "app/Hauptfenster.h"
 #include "link/Anfragesteuerung.h"
 
 #include "dwu/DWUAntwortDecoder.h"

@@ -1,7 +1,7 @@
 #include "dwu/DWU_Einstellungen.h"
 
-#include "dwu/DWUTeil.h"
 #include "app/Hauptfenster.h"
+#include "dwu/DWUTeil.h"
 
 QPointer<TFrameDWUEinstellungen> FrameDWUEinstellungen;
 

@@ -1,7 +1,7 @@
 #include "dwu/DWU_EinstellungenSoftware.h"
 
-#include "dwu/DWUTeil.h"
 #include "app/Hauptfenster.h"
+#include "dwu/DWUTeil.h"
 
 QPointer<TFrameDWUEinstellungenSoftware> FrameDWUEinstellungenSoftware;
 

@@ -1,7 +1,7 @@
 #include "dwu/DWU_EinstellungenWartung.h"
 
-#include "dwu/DWUTeil.h"
 #include "app/Hauptfenster.h"
+#include "dwu/DWUTeil.h"
 #include "dwu/Dwu_funktionen.h"
 
 QPointer<TFrameDWUEinstellungenWartung> FrameDWUEinstellungenWartung;

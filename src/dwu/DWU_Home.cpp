@@ -4,9 +4,9 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 
-#include "dwu/DWUTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
+#include "dwu/DWUTeil.h"
 
 QPointer<TFrameDWUHome> FrameDWUHome;
 

@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dwu/DWUTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
-#include "zav/pages/ZAV_Seitenmuster.h"
+#include "dwu/DWUTeil.h"
 
 QPointer<TFrameDWUTiming> FrameDWUTiming;
 
@@ -45,7 +44,7 @@ TFrameDWUTiming::TFrameDWUTiming(THauptfenster* owner)
     setObjectName(QStringLiteral("FrameDWUTiming"));
 
     auto kachel = [this](const QString& name, const QString& text, int index, int code) {
-        auto* k = new TZAVKachel(name, TKachel::Art::Symbol, this);
+        auto* k = new TSperrKachel(name, TKachel::Art::Symbol, this);
         k->BeschriftungSetzen(text);
         KachelRegistrieren(k, index, code);
         return k;
@@ -125,7 +124,7 @@ void TFrameDWUTiming::Markieren(int index)
 {
     if (index != 1 && DWUTeil)
         Hauptfenster->HoverAufheben(HoverName());
-    for (TZAVKachel* k : {PanelFraeszeit, PanelPausenzeit, PanelDAVStartdelay})
+    for (TSperrKachel* k : {PanelFraeszeit, PanelPausenzeit, PanelDAVStartdelay})
         k->Beleuchten(index >= 2 && k->HoverIndex() == index && k->Bedienbar());
 }
 

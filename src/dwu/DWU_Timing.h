@@ -5,7 +5,7 @@
 #include "app/Seite.h"
 
 class QLabel;
-class TZAVKachel;
+class TSperrKachel;
 
 // Page 63: the station's milling, pause and wire-cutter start-delay times; each tile opens the
 // number prompt of its value (the command handler writes it to the station). The poll asks for
@@ -31,10 +31,10 @@ public:
     // The last option-6 value handed to DWUStartverzoegerungVerfuegbar.
     bool StartverzoegerungAktiv = false;
 
-    TZAVKachel* PanelFraeszeit = nullptr;
-    TZAVKachel* PanelPausenzeit = nullptr;
-    TZAVKachel* PanelDAVStartdelay = nullptr;
-    TZAVKachel* KachelHubtimeout = nullptr;
+    TSperrKachel* PanelFraeszeit = nullptr;
+    TSperrKachel* PanelPausenzeit = nullptr;
+    TSperrKachel* PanelDAVStartdelay = nullptr;
+    TSperrKachel* KachelHubtimeout = nullptr;
     QLabel* LabelFraeszeitWert = nullptr;
     QLabel* LabelPausenzeitWert = nullptr;
     QLabel* LabelDAVStartdelayWert = nullptr;

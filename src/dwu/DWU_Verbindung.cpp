@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dwu/DWUTeil.h"
 #include "app/Hauptfenster.h"
-#include "app/Texte.h"
-#include "link/SeriellePorts.h"
 #include "app/Portliste.h"
+#include "app/Texte.h"
+#include "dwu/DWUTeil.h"
+#include "link/SeriellePorts.h"
 
 QPointer<TFrameDWUVerbindung> FrameDWUVerbindung;
 

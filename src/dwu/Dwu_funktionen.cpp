@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "dwu/DWUTeil.h"
-#include "app/Hauptfenster.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "qyn/Qyn_jobeditoren.h"
 #include "qyn/Qyn_jobfenster.h"
 #include "qyn/Qyn_menues.h"
-#include "qyn/Qyn_serviceintervalle.h"
 #include "qyn/Qyn_monitoring.h"
+#include "qyn/Qyn_serviceintervalle.h"
 
 TQYNTeil* QYNTeil = nullptr;
 

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLocale>
 
-#include "qyn/QYNTeil.h"
 #include "app/Hauptfenster.h"
+#include "qyn/QYNTeil.h"
 
 QString QYNZahlText(double wert)
 {

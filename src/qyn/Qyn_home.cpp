@@ -1,7 +1,7 @@
 #include "qyn/Qyn_home.h"
 
-#include "qyn/QYNTeil.h"
 #include "app/Hauptfenster.h"
+#include "qyn/QYNTeil.h"
 
 QPointer<TFrameQYNHome> FrameQYNHome;
 

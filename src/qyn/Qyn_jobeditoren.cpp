@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "qyn/QYNTeil.h"
 #include "app/Hauptfenster.h"
+#include "qyn/QYNTeil.h"
 
 QPointer<TFrameQYNJobFensterFoerderbetrieb> FrameQYNJobFensterFoerderbetrieb;
 QPointer<TFrameQYNJobFensterHeissdraht> FrameQYNJobFensterHeissdraht;

@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
-#include "qyn/QYNTeil.h"
 #include "app/Hauptfenster.h"
+#include "qyn/QYNTeil.h"
 
 QPointer<TFrameQYNJobFenster> FrameQYNJobFenster;
 

@@ -1,7 +1,7 @@
 #include "qyn/Qyn_menues.h"
 
-#include "qyn/QYNTeil.h"
 #include "app/Hauptfenster.h"
+#include "qyn/QYNTeil.h"
 
 QPointer<TFrameQYNEinstellungen> FrameQYNEinstellungen;
 QPointer<TFrameQYNSystem> FrameQYNSystem;

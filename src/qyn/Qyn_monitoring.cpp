@@ -19,9 +19,9 @@
 #include <cmath>
 
 #include "app/Dateiname.h"
-#include "qyn/QYNTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
+#include "qyn/QYNTeil.h"
 #include "qyn/Qyn_monitoringExport.h"
 
 QPointer<TFrameQYNMonitoring> FrameQYNMonitoring;

@@ -4,8 +4,8 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 
-#include "qyn/QYNTeil.h"
 #include "app/Hauptfenster.h"
+#include "qyn/QYNTeil.h"
 #include "qyn/Qyn_jobeditoren.h"
 
 QPointer<TFrameQYNServiceIntervalle> FrameQYNServiceIntervalle;

@@ -1,7 +1,7 @@
 #include "zav/Zav_funktionen.h"
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "zav/ZAVTeil.h"
 
 // The regulator keeps the access level of the last "pw" it got; the program keeps none of its own
 // and simply sends the level again where it needs it (connect, every poll tick, raised-level

@@ -3,11 +3,11 @@
 #include <QFrame>
 #include <QStringList>
 
-#include "app/IniDatei.h"
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "app/IniDatei.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
+#include "zav/ZAVTeil.h"
 
 namespace {
 

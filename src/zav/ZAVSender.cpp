@@ -1,5 +1,4 @@
 #include "zav/ZAVTeil.h"
-#include "app/Hauptfenster.h"
 
 #include "link/Anfragesteuerung.h"
 

@@ -8,8 +8,8 @@
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
 #include "link/SeriellePorts.h"
-#include "zav/link/ZAVAnbindung.h"
 #include "zav/Zav_funktionen.h"
+#include "zav/link/ZAVAnbindung.h"
 
 namespace {
 

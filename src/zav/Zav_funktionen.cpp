@@ -9,9 +9,9 @@
 #include <QFrame>
 #include <QStringList>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
+#include "zav/ZAVTeil.h"
 
 namespace {
 

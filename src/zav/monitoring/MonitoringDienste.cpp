@@ -6,11 +6,11 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "zav/monitoring/ZAVGasverbrauch.h"
 #include "app/Dateiname.h"
 #include "app/IniDatei.h"
 #include "app/Texte.h"
 #include "zav/Zav_funktionen.h"
+#include "zav/monitoring/ZAVGasverbrauch.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 
 // The main form's side of the monitoring page (page 40): the way in, the recording commands and

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "app/Hauptfenster.h"
 #include "app/IniDatei.h"
 #include "zav/ZAVTeil.h"
-#include "app/Hauptfenster.h"
 #include "zav/pages/ZAV_Betriebsdaten.h"
 
 namespace ZAVGasverbrauch {

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QTime>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
+#include "zav/ZAVTeil.h"
 
 QPointer<TFrameZAVEinstellungenMonitoring> FrameZAVEinstellungenMonitoring;
 

@@ -13,10 +13,10 @@
 #include <cmath>
 
 #include "app/Dateiname.h"
-#include "app/Kachel.h"
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "app/Kachel.h"
 #include "app/Texte.h"
+#include "zav/ZAVTeil.h"
 #include "zav/Zav_funktionen.h"
 #include "zav/monitoring/ZAVLogLeser.h"
 

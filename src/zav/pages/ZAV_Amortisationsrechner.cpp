@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <QSvgWidget>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "zav/ZAVTeil.h"
 #include "zav/pages/ZAV_SystemInfo.h"
 
 QPointer<TFrameZAVAmortisationsrechner> FrameZAVAmortisationsrechner;

@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <QLabel>
 
+#include "app/Hauptfenster.h"
 #include "app/IniDatei.h"
 #include "zav/ZAVTeil.h"
-#include "app/Hauptfenster.h"
 #include "zav/pages/ZAV_SystemInfo.h"
 
 QPointer<TFrameZAVBetriebsdaten> FrameZAVBetriebsdaten;

@@ -1,7 +1,7 @@
 #include "zav/pages/ZAV_Einstellungen.h"
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "zav/ZAVTeil.h"
 
 QPointer<TFrameZAVEinstellungen> FrameZAVEinstellungen;
 

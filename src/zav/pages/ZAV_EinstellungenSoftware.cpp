@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "zav/ZAVTeil.h"
 
 QPointer<TFrameZAVEinstellungenSoftware> FrameZAVEinstellungenSoftware;
 

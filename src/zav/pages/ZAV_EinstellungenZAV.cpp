@@ -1,7 +1,7 @@
 #include "zav/pages/ZAV_EinstellungenZAV.h"
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "zav/ZAVTeil.h"
 #include "zav/Zav_funktionen.h"
 
 QPointer<TFrameZAVEinstellungenZAV> FrameZAVEinstellungenZAV;

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "zav/ZAVTeil.h"
 
 QPointer<TFrameZAVFehler> FrameZAVFehler;
 

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLocale>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "zav/ZAVTeil.h"
 #include "zav/pages/ZAV_Gasart.h"
 
 QPointer<TFrameZAVGasartKonfigurierenWerte> FrameZAVGasartKonfigurierenWerte;

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
+#include "zav/ZAVTeil.h"
 
 QPointer<TFrameZAVGasFlussDR> FrameZAVGasFlussDR;
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
+#include "zav/ZAVTeil.h"
 #include "zav/link/ZAVAnbindung.h"
 #include "zav/pages/ZAV_Gasart.h"
 

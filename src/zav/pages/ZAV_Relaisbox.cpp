@@ -1,8 +1,8 @@
 #include "zav/pages/ZAV_Relaisbox.h"
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
+#include "zav/ZAVTeil.h"
 
 QPointer<TFrameZAVRelaisbox> FrameZAVRelaisbox;
 

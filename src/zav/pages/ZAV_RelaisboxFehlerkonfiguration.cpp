@@ -1,7 +1,7 @@
 #include "zav/pages/ZAV_RelaisboxFehlerkonfiguration.h"
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "zav/ZAVTeil.h"
 
 QPointer<TFrameZAVRelaisboxFehlerkonfiguration> FrameZAVRelaisboxFehlerkonfiguration;
 

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLocale>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
+#include "zav/ZAVTeil.h"
 #include "zav/Zav_funktionen.h"
 
 double ZAVAnzeigewert(double metrisch, ZAVGroesse groesse, bool metrischAnzeigen)
@@ -72,27 +72,6 @@ bool ZAVSeiteFirmwareMindestens(int x, int y, int z)
 }
 
 // ---- TZAVKachel ----
-
-TZAVKachel::TZAVKachel(const QString& name, Art art, QWidget* parent)
-    : TKachel(name, art, parent)
-{
-}
-
-void TZAVKachel::PanelSperren(bool an)
-{
-    m_panelGesperrt = an;
-    if (an)
-        Beleuchten(false);
-    setEnabled(Freigegeben() && !an);
-}
-
-void TZAVKachel::changeEvent(QEvent* e)
-{
-    TKachel::changeEvent(e);
-    // The tile re-enables itself whenever its look changes; a panel lock outlives that.
-    if (e->type() == QEvent::EnabledChange && m_panelGesperrt && isEnabled())
-        setEnabled(false);
-}
 
 // ---- TZAVSeite ----
 

@@ -54,26 +54,8 @@ constexpr ZAVSchriftpaar ZAVSchriftWert{3.5, 7.0};       // large value displays
 constexpr ZAVSchriftpaar ZAVSchriftText{5.0, 10.0};      // secondary texts
 constexpr ZAVSchriftpaar ZAVSchriftInfo{6.25, 13.5};     // values of the information pages
 
-// A tile that can also be locked as a panel only: not clickable and never lit, while caption,
-// icon and value parts keep their enabled look (the home page's flow and gas tiles at level 0).
-class TZAVKachel : public TKachel
-{
-    Q_OBJECT
-
-public:
-    TZAVKachel(const QString& name, Art art, QWidget* parent = nullptr);
-
-    void PanelSperren(bool an);
-    bool PanelGesperrt() const { return m_panelGesperrt; }
-    // Takes taps and lights: enabled in the full sense and not locked as a panel.
-    bool Bedienbar() const { return Freigegeben() && !m_panelGesperrt; }
-
-protected:
-    void changeEvent(QEvent* e) override;
-
-private:
-    bool m_panelGesperrt = false;
-};
+// The regulator pages' tile is the shell's lockable tile.
+using TZAVKachel = TSperrKachel;
 
 // Base of every regulator page. A derived constructor adds its tiles through the helpers below,
 // applies its gates and refreshes, and calls KachelnFertig() last, as on every page.

@@ -5,8 +5,8 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "zav/ZAVTeil.h"
 
 const QString TZAVSollwertSeite::RSSVGDocumentErhoehen = QStringLiteral(":/icons/zav/sollwert_plus.svg");
 const QString TZAVSollwertSeite::RSSVGDocumentVerringern = QStringLiteral(":/icons/zav/sollwert_minus.svg");

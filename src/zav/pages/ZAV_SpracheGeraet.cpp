@@ -1,7 +1,7 @@
 #include "zav/pages/ZAV_SpracheGeraet.h"
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "zav/ZAVTeil.h"
 
 QPointer<TFrameZAVSpracheGeraet> FrameZAVSpracheGeraet;
 

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
+#include "zav/ZAVTeil.h"
 
 QPointer<TFrameZAVStatus> FrameZAVStatus;
 

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
+#include "zav/ZAVTeil.h"
 
 QPointer<TFrameZAVSystemInfo> FrameZAVSystemInfo;
 

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "link/SeriellePorts.h"
+#include "zav/ZAVTeil.h"
 
 QPointer<TFrameZAVVerbindung> FrameZAVVerbindung;
 

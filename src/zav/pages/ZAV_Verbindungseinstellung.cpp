@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "zav/ZAVTeil.h"
 #include "zav/pages/ZAV_SystemInfo.h"
 
 QPointer<TFrameZAVVerbindungseinstellung> FrameZAVVerbindungseinstellung;

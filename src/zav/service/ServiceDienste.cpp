@@ -1,5 +1,4 @@
 #include "zav/ZAVTeil.h"
-#include "app/Hauptfenster.h"
 #include "zav/service/ZAV_Update.h"
 
 // Operations of the firmware-update page that the shell's answers call. The page comes with the

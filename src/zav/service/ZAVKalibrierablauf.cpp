@@ -14,9 +14,9 @@
 #include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
+#include "zav/ZAVTeil.h"
 #include "zav/Zav_funktionen.h"
 #include "zav/pages/ZAV_Seitenmuster.h"
 

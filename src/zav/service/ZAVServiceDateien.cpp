@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QFileDialog>
 
+#include "app/Hauptfenster.h"
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
-#include "zav/ZAVTeil.h"
-#include "app/Hauptfenster.h"
 #include "app/Texte.h"
+#include "zav/ZAVTeil.h"
 #include "zav/Zav_funktionen.h"
 #include "zav/service/ZAVDateiformat.h"
 

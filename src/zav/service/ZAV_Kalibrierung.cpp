@@ -5,11 +5,11 @@
 #include <QUrl>
 
 #include "app/Dateiname.h"
-#include "app/Kachel.h"
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "app/Kachel.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
+#include "zav/ZAVTeil.h"
 #include "zav/service/ZAVKalibrierprotokoll.h"
 
 QPointer<TFrameZAVKalibrierung> FrameZAVKalibrierung;

@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QSerialPort>
 
-#include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
-#include "link/SeriellePorts.h"
 #include "link/GemeinsamerPort.h"
+#include "link/SeriellePorts.h"
+#include "zav/ZAVTeil.h"
 #include "zav/service/ZAVUpdateRegeln.h"
 
 QPointer<TFrameZAVUpdate> FrameZAVUpdate;
