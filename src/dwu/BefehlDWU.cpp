@@ -10,58 +10,59 @@
 // and return; the shell's answers finish them.
 void TDWUTeil::BefehlDWU(int code)
 {
+    THauptfenster& fenster = *Hauptfenster;
     if (code < 222 || code > 247)
         return;
 
-    auto frage = [this](int id, const char* label) {
-        Hauptfenster->Hinweisfrage = id;
-        Hauptfenster->HinweisAnzeigen(Texte(label) + QLatin1Char('\n') + Texte("LabelFortfahren"), false, false, true, true);
+    auto frage = [this, &fenster](int id, const char* label) {
+        fenster.Hinweisfrage = id;
+        fenster.HinweisAnzeigen(Texte(label) + QLatin1Char('\n') + Texte("LabelFortfahren"), false, false, true, true);
     };
 
     switch (code) {
     case 222: frage(22, "LabelHinweisGefahrenbereich"); break;
-    case 223: Hauptfenster->SeiteWechseln(63); break;
+    case 223: fenster.SeiteWechseln(63); break;
     case 224: frage(23, "LabelHinweisGefahrenbereich"); break;
-    case 225: Hauptfenster->SeiteWechseln(4); break;
-    case 226: Hauptfenster->SeiteWechseln(64); break;
+    case 225: fenster.SeiteWechseln(4); break;
+    case 226: fenster.SeiteWechseln(64); break;
     case 227: DWUVerbinden(DWUVerbindung == 0 ? 1 : 0); break;
     case 228:
-        Hauptfenster->Eingabekontext = 34;
-        Hauptfenster->ZahlEingeben(&DWUFraeszeit, Texte("LabelFraeszeitEingeben"), 0, 4000);
+        fenster.Eingabekontext = 34;
+        fenster.ZahlEingeben(&DWUFraeszeit, Texte("LabelFraeszeitEingeben"), 0, 4000);
         break;
     case 229:
-        Hauptfenster->Eingabekontext = 35;
-        Hauptfenster->ZahlEingeben(&DWUPausenzeit, Texte("LabelPausenzeitEingeben"), 0, 4000);
+        fenster.Eingabekontext = 35;
+        fenster.ZahlEingeben(&DWUPausenzeit, Texte("LabelPausenzeitEingeben"), 0, 4000);
         break;
     case 230:
-        Hauptfenster->Eingabekontext = 36;
-        Hauptfenster->ZahlEingeben(&DWUStartverzoegerung, Texte("LabelDAVStartdelayEingeben"), 0, 5000);
+        fenster.Eingabekontext = 36;
+        fenster.ZahlEingeben(&DWUStartverzoegerung, Texte("LabelDAVStartdelayEingeben"), 0, 5000);
         break;
     case 231:
         // No tile sends this (the lift time-out tile is locked); kept so the prompt is complete.
-        Hauptfenster->Eingabekontext = 37;
-        Hauptfenster->ZahlEingeben(&DWUHubtimeout, QCoreApplication::translate("BefehlDWU", "Bitte das Hub-Timeout in ms eingeben:"),
+        fenster.Eingabekontext = 37;
+        fenster.ZahlEingeben(&DWUHubtimeout, QCoreApplication::translate("BefehlDWU", "Bitte das Hub-Timeout in ms eingeben:"),
                      0, 4000);
         break;
-    case 232: Hauptfenster->SeiteWechseln(65); break;
-    case 233: Hauptfenster->SeiteWechseln(67); break;
+    case 232: fenster.SeiteWechseln(65); break;
+    case 233: fenster.SeiteWechseln(67); break;
     case 234:
-        Hauptfenster->Eingabekontext = 38;
-        Hauptfenster->ZahlEingeben(&DWUReinigungszyklen, Texte("LabelAnzahlReinigungszyklenEingeben"), 1, 2);
+        fenster.Eingabekontext = 38;
+        fenster.ZahlEingeben(&DWUReinigungszyklen, Texte("LabelAnzahlReinigungszyklenEingeben"), 1, 2);
         break;
-    case 235: Hauptfenster->SeiteWechseln(69); break;
-    case 236: Hauptfenster->SeiteWechseln(68); break;
-    case 237: Hauptfenster->SeiteWechseln(63); break;
+    case 235: fenster.SeiteWechseln(69); break;
+    case 236: fenster.SeiteWechseln(68); break;
+    case 237: fenster.SeiteWechseln(63); break;
     case 238: case 239: case 240: case 241: case 242: case 243: case 244: case 245: {
         // Only the station changes here; the option page's poll brings the new state back.
         const int option = code - 237;
         DWUOptionSchreiben(option, DWUOption(option) ? 0 : 1);
         break;
     }
-    case 246: Hauptfenster->SeiteWechseln(1); break;
+    case 246: fenster.SeiteWechseln(1); break;
     case 247:
         if (DWUVerbindung == 0)
-            Hauptfenster->SeiteWechseln(66);
+            fenster.SeiteWechseln(66);
         else
             frage(21, "LabelVerbindungWirdGetrennt");
         break;

@@ -45,29 +45,32 @@ void TDWUTeil::DWUKomponentenErstellen()
     if (DWUKomponentenBereit)
         return;
     DWUKomponentenBereit = true;
+    // The part is no QObject: the link object is the context of its own reports.
+    DWUAnbindung* const a = DWUStationsAnbindung;
 
-    QObject::connect(DWUStationsAnbindung, &DWUAnbindung::portAbgegeben, DWUStationsAnbindung, [this] { DWUPortAbgegeben(); });
+    QObject::connect(a, &DWUAnbindung::portAbgegeben, a, [this] { DWUPortAbgegeben(); });
 
-    QObject::connect(DWUStationsAnbindung, &DWUAnbindung::antwort, DWUStationsAnbindung, [this](const QByteArray& rahmen) { DWUAntwortAuswerten(rahmen); });
-    QObject::connect(DWUStationsAnbindung, &DWUAnbindung::verbindungVerloren, DWUStationsAnbindung, [this](Anfragesteuerung::Verlust grund) {
+    QObject::connect(a, &DWUAnbindung::antwort, a, [this](const QByteArray& rahmen) { DWUAntwortAuswerten(rahmen); });
+    QObject::connect(a, &DWUAnbindung::verbindungVerloren, a, [this](Anfragesteuerung::Verlust grund) {
         DWUVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineAntwort ? "LabelKeineAntwort"
                                                                                 : "LabelKeineVerbindung");
     });
-    QObject::connect(DWUStationsAnbindung, &DWUAnbindung::abfrageFaellig, DWUStationsAnbindung, [this] { TimerDWUDatenabfrageTimer(); });
+    QObject::connect(a, &DWUAnbindung::abfrageFaellig, a, [this] { TimerDWUDatenabfrageTimer(); });
 }
 
 void TDWUTeil::DWUVerbinden(int modus)
 {
+    THauptfenster& fenster = *Hauptfenster;
     DWUKomponentenErstellen();
-    const auto verbindungsfehler = [this](const QString& grund) {
-        Hauptfenster->Hinweisfrage = 0;
-        Hauptfenster->HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + grund, false, true, false, false);
+    const auto verbindungsfehler = [&fenster](const QString& grund) {
+        fenster.Hinweisfrage = 0;
+        fenster.HinweisAnzeigen(Texte("LabelVerbindungsfehler") + QLatin1Char('\n') + grund, false, true, false, false);
     };
     if (modus == 1) {
-        if (Hauptfenster->DWUComPort == 0) {
+        if (fenster.DWUComPort == 0) {
             verbindungsfehler(Texte("LabelKeinCOMPortAusgewaehlt"));
             StatusZeigen(Texte("LabelNichtVerbunden"), QString());
-        } else if (Hauptfenster->ComPortBeimFlashtool) {
+        } else if (fenster.ComPortBeimFlashtool) {
             verbindungsfehler(Texte("LabelPortBeimFlashtool"));
         } else {
             // One family at a time on the port: a regulator on it is logged out and let go first.
@@ -75,7 +78,7 @@ void TDWUTeil::DWUVerbinden(int modus)
                 ReglerTrennen();
             DWUAntwortErwartet = false;
             QString grund;
-            if (!DWUStationsAnbindung->verbinden(Hauptfenster->DWUComPort, &grund)) {
+            if (!DWUStationsAnbindung->verbinden(fenster.DWUComPort, &grund)) {
                 DWUVerbindung = 0;
                 verbindungsfehler(grund);
                 StatusZeigen(Texte("LabelNichtVerbunden"), QString());
@@ -91,8 +94,8 @@ void TDWUTeil::DWUVerbinden(int modus)
         DWUAntwortErwartet = false;
         if (FrameDWUHome)
             FrameDWUHome->DWULedSetzen(0);
-        if (Hauptfenster->FrameNavigation && Hauptfenster->FrameNavigation->LabelRegelungsart)
-            Hauptfenster->FrameNavigation->LabelRegelungsart->clear();
+        if (fenster.FrameNavigation && fenster.FrameNavigation->LabelRegelungsart)
+            fenster.FrameNavigation->LabelRegelungsart->clear();
     }
     if (FrameDWUHome)
         FrameDWUHome->DWUHomeAktualisieren();

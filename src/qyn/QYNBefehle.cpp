@@ -54,46 +54,47 @@ const char* const FrameServiceintervallWerte = "FrameQYNServiceIntervalleWerte";
 // device; the values live in the main form. Codes without a case do nothing.
 void TQYNTeil::BefehlAllgemein(int code)
 {
+    THauptfenster& fenster = *Hauptfenster;
     if (code < 16 || code > 72)
         return;
 
     if (code <= 20) {
-        Hauptfenster->BenutzerloginBefehl(code);
+        fenster.BenutzerloginBefehl(code);
         return;
     }
 
     for (const JobPrompt& p : JobPrompts) {
         if (p.code != code)
             continue;
-        Hauptfenster->SeiteFreigeben(QLatin1String(p.frame));
-        Hauptfenster->Eingabekontext = 7;
+        fenster.SeiteFreigeben(QLatin1String(p.frame));
+        fenster.Eingabekontext = 7;
         if (p.kommazahl)
-            Hauptfenster->KommazahlEingeben(&(this->*p.kommazahl), Texte(p.ueberschrift), p.min, p.max);
+            fenster.KommazahlEingeben(&(this->*p.kommazahl), Texte(p.ueberschrift), p.min, p.max);
         else
-            Hauptfenster->ZahlEingeben(&(this->*p.zahl), Texte(p.ueberschrift), int(p.min), int(p.max));
+            fenster.ZahlEingeben(&(this->*p.zahl), Texte(p.ueberschrift), int(p.min), int(p.max));
         return;
     }
 
     // Refresh of a page that stays in place: no history entry.
-    auto seiteAuffrischen = [this](int seite) {
-        Hauptfenster->AktuelleSeite = seite;
-        if (!Hauptfenster->TimerMenu.isActive())
-            Hauptfenster->TimerMenu.start();
+    auto seiteAuffrischen = [this, &fenster](int seite) {
+        fenster.AktuelleSeite = seite;
+        if (!fenster.TimerMenu.isActive())
+            fenster.TimerMenu.start();
     };
 
     switch (code) {
-    case 22: Hauptfenster->SeiteWechseln(6); break;
-    case 23: Hauptfenster->SeiteWechseln(7); break;
-    case 24: Hauptfenster->SeiteWechseln(14); break;
-    case 25: Hauptfenster->SeiteWechseln(15); break;
-    case 27: Hauptfenster->SeiteWechseln(4); break;
+    case 22: fenster.SeiteWechseln(6); break;
+    case 23: fenster.SeiteWechseln(7); break;
+    case 24: fenster.SeiteWechseln(14); break;
+    case 25: fenster.SeiteWechseln(15); break;
+    case 27: fenster.SeiteWechseln(4); break;
     case 30: QYNVerbindungSetzen(!QYNVerbunden, true); break;
-    case 31: Hauptfenster->SeiteWechseln(8); break;
-    case 32: Hauptfenster->SeiteWechseln(10); break;
-    case 33: Hauptfenster->SeiteWechseln(11); break;
-    case 34: Hauptfenster->SeiteWechseln(9); break;
-    case 35: Hauptfenster->SeiteWechseln(12); break;
-    case 36: Hauptfenster->SeiteWechseln(13); break;
+    case 31: fenster.SeiteWechseln(8); break;
+    case 32: fenster.SeiteWechseln(10); break;
+    case 33: fenster.SeiteWechseln(11); break;
+    case 34: fenster.SeiteWechseln(9); break;
+    case 35: fenster.SeiteWechseln(12); break;
+    case 36: fenster.SeiteWechseln(13); break;
     case 39:
         DrahtgeschwindigkeitVomBus = !DrahtgeschwindigkeitVomBus;
         seiteAuffrischen(8);
@@ -102,57 +103,57 @@ void TQYNTeil::BefehlAllgemein(int code)
         HeissdrahtVomBus = !HeissdrahtVomBus;
         seiteAuffrischen(9);
         break;
-    case 55: Hauptfenster->SeiteWechseln(20); break;
-    case 57: Hauptfenster->SeiteWechseln(22); break;
+    case 55: fenster.SeiteWechseln(20); break;
+    case 57: fenster.SeiteWechseln(22); break;
     case 63:
     case 64:
     case 65:
     case 66:
         ServiceintervallAuswahl = code - 63;
-        Hauptfenster->SeiteWechseln(23);
+        fenster.SeiteWechseln(23);
         break;
     case 67:
-        Hauptfenster->SeiteFreigeben(QLatin1String(FrameServiceintervallWerte));
-        Hauptfenster->Eingabekontext = 7;
+        fenster.SeiteFreigeben(QLatin1String(FrameServiceintervallWerte));
+        fenster.Eingabekontext = 7;
         switch (ServiceintervallAuswahl) {
         case 0:
-            Hauptfenster->KommazahlEingeben(&BetriebsstundenVorgabe, Texte("LabelBetriebsstundenEingeben"), 0, 1000);
+            fenster.KommazahlEingeben(&BetriebsstundenVorgabe, Texte("LabelBetriebsstundenEingeben"), 0, 1000);
             break;
         case 1:
-            Hauptfenster->KommazahlEingeben(&FoerderzeitVorgabe, Texte("LabelFoerderzeitEingeben"), 0, 1000);
+            fenster.KommazahlEingeben(&FoerderzeitVorgabe, Texte("LabelFoerderzeitEingeben"), 0, 1000);
             break;
         case 2:
-            Hauptfenster->ZahlEingeben(&ZyklenVorgabe, Texte("LabelZyklenEingeben"), 1, 1000);
+            fenster.ZahlEingeben(&ZyklenVorgabe, Texte("LabelZyklenEingeben"), 1, 1000);
             break;
         case 3:
-            Hauptfenster->KommazahlEingeben(&FoerdermengeVorgabe, Texte("LabelFoerdermengeEingeben"), 0, 1000);
+            fenster.KommazahlEingeben(&FoerdermengeVorgabe, Texte("LabelFoerdermengeEingeben"), 0, 1000);
             break;
         default:
             break;
         }
         break;
     case 68:
-        seiteAuffrischen(Hauptfenster->AktuelleSeite);
+        seiteAuffrischen(fenster.AktuelleSeite);
         break;
     case 69: {
         bool* aktiv[] = {&BetriebsstundenAktiv, &FoerderzeitAktiv, &ZyklenAktiv, &FoerdermengeAktiv};
         if (ServiceintervallAuswahl >= 0 && ServiceintervallAuswahl <= 3)
             *aktiv[ServiceintervallAuswahl] = !*aktiv[ServiceintervallAuswahl];
-        seiteAuffrischen(Hauptfenster->AktuelleSeite);
+        seiteAuffrischen(fenster.AktuelleSeite);
         break;
     }
     case 70: {
         QString* meldung[] = {&BetriebsstundenMeldung, &FoerderzeitMeldung, &ZyklenMeldung, &FoerdermengeMeldung};
         if (ServiceintervallAuswahl < 0 || ServiceintervallAuswahl > 3)
             break;
-        Hauptfenster->SeiteFreigeben(QLatin1String(FrameServiceintervallWerte));
-        Hauptfenster->Eingabekontext = 7;
+        fenster.SeiteFreigeben(QLatin1String(FrameServiceintervallWerte));
+        fenster.Eingabekontext = 7;
         QString* ziel = meldung[ServiceintervallAuswahl];
-        Hauptfenster->TextEingeben(ziel, Texte("LabelMeldungEingeben"), *ziel, false, 0, true, true);
+        fenster.TextEingeben(ziel, Texte("LabelMeldungEingeben"), *ziel, false, 0, true, true);
         break;
     }
-    case 71: Hauptfenster->SeiteWechseln(1); break;
-    case 72: Hauptfenster->SeiteWechseln(29); break;
+    case 71: fenster.SeiteWechseln(1); break;
+    case 72: fenster.SeiteWechseln(29); break;
     default:
         break;
     }

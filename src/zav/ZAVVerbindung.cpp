@@ -32,10 +32,12 @@ void TZAVTeil::ZAVKomponentenErstellen()
     if (ZAVKomponentenBereit)
         return;
     ZAVKomponentenBereit = true;
+    // The part is no QObject: the link object is the context of its own reports.
+    ZAVAnbindung* const a = ZAVReglerAnbindung;
 
     // The cleaning station's connect took the port: the regulator's serial link ends without a
     // log-out (the port no longer reaches the regulator).
-    QObject::connect(ZAVReglerAnbindung, &ZAVAnbindung::portAbgegeben, ZAVReglerAnbindung, [this] {
+    QObject::connect(a, &ZAVAnbindung::portAbgegeben, a, [this] {
         if (ZAVVerbindungsart == 1) {
             ZAVOhneAbmeldung = true;
             ZAVVerbinden(0);
@@ -43,16 +45,16 @@ void TZAVTeil::ZAVKomponentenErstellen()
     });
 
     ZAVAnfragen->setSperre([this] { return ZAVSendenGesperrt; });
-    QObject::connect(ZAVReglerAnbindung, &ZAVAnbindung::antwort, ZAVReglerAnbindung, [this](const QByteArray& zeile) {
+    QObject::connect(a, &ZAVAnbindung::antwort, a, [this](const QByteArray& zeile) {
         DataPacketZAVStringPacket(zeile);
     });
-    QObject::connect(ZAVReglerAnbindung, &ZAVAnbindung::anfrageAufgegeben, ZAVReglerAnbindung, [this] { ZAVAenderungenOffen = false; });
-    QObject::connect(ZAVReglerAnbindung, &ZAVAnbindung::verbindungVerloren, ZAVReglerAnbindung, [this](Anfragesteuerung::Verlust grund) {
+    QObject::connect(a, &ZAVAnbindung::anfrageAufgegeben, a, [this] { ZAVAenderungenOffen = false; });
+    QObject::connect(a, &ZAVAnbindung::verbindungVerloren, a, [this](Anfragesteuerung::Verlust grund) {
         ZAVVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineVerbindung ? "LabelKeineVerbindung"
                                                                                    : "LabelKeineAntwort");
     });
-    QObject::connect(ZAVReglerAnbindung, &ZAVAnbindung::abfrageFaellig, ZAVReglerAnbindung, [this] { TimerZAVDatenabfrageTimer(); });
-    QObject::connect(ZAVReglerAnbindung, &ZAVAnbindung::sperreAbgelaufen, ZAVReglerAnbindung, [this] { TimerZAVWartenNachAusschaltenTimer(); });
+    QObject::connect(a, &ZAVAnbindung::abfrageFaellig, a, [this] { TimerZAVDatenabfrageTimer(); });
+    QObject::connect(a, &ZAVAnbindung::sperreAbgelaufen, a, [this] { TimerZAVWartenNachAusschaltenTimer(); });
 }
 
 void TZAVTeil::ZAVVerbinden(int modus)

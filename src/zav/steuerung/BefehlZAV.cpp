@@ -65,6 +65,7 @@ bool OrdnerExistiert(const QString& pfad)
 
 void TZAVTeil::BefehlZAV(int code)
 {
+    THauptfenster& fenster = *Hauptfenster;
     if (unsigned(code - 21) > 199u)
         return;
     const int s = ZAVGasartAuswahl;
@@ -72,21 +73,21 @@ void TZAVTeil::BefehlZAV(int code)
 
     switch (code) {
     case 21: // login page: program language
-        Hauptfenster->SeiteWechseln(1);
+        fenster.SeiteWechseln(1);
         break;
 
     // ---- model page (33) ----
     case 80:
     case 81:
-        Hauptfenster->ZAV2Net = code == 81;
-        Hauptfenster->SeiteWechseln(34);
+        fenster.ZAV2Net = code == 81;
+        fenster.SeiteWechseln(34);
         break;
 
     // ---- home page (34) ----
-    case 82: Hauptfenster->SeiteWechseln(35); break;
-    case 83: Hauptfenster->SeiteWechseln(37); break;
-    case 84: Hauptfenster->SeiteWechseln(38); break;
-    case 85: Hauptfenster->SeiteWechseln(36); break;
+    case 82: fenster.SeiteWechseln(35); break;
+    case 83: fenster.SeiteWechseln(37); break;
+    case 84: fenster.SeiteWechseln(38); break;
+    case 85: fenster.SeiteWechseln(36); break;
     case 86:
         ZAVEinAusSchalten(!ZAVEingeschaltet);
         break;
@@ -99,19 +100,19 @@ void TZAVTeil::BefehlZAV(int code)
         ZAVGasartLesen();
         ZAVGasnameLesen(ZAVAktiveGasart);
         ZAVGasfaktorLesen(ZAVAktiveGasart);
-        if (OrdnerExistiert(Hauptfenster->MonitoringPfad)) {
-            Hauptfenster->Hinweisfrage = 7;
-            Hauptfenster->HinweisAnzeigen(Zeilen({Texte("LabelAblageordnerLogfilesAktuell"), Hauptfenster->MonitoringPfad, Texte("LabelIstDiesKorrekt")}),
+        if (OrdnerExistiert(fenster.MonitoringPfad)) {
+            fenster.Hinweisfrage = 7;
+            fenster.HinweisAnzeigen(Zeilen({Texte("LabelAblageordnerLogfilesAktuell"), fenster.MonitoringPfad, Texte("LabelIstDiesKorrekt")}),
                             false, false, true, true);
         } else {
-            Hauptfenster->Hinweisfrage = 8;
-            Hauptfenster->HinweisAnzeigen(Zeilen({Texte("LabelEingestellterAblageordnerLogfiles"), Hauptfenster->MonitoringPfad,
+            fenster.Hinweisfrage = 8;
+            fenster.HinweisAnzeigen(Zeilen({Texte("LabelEingestellterAblageordnerLogfiles"), fenster.MonitoringPfad,
                                     Texte("LabelExistiertNichtMussKorrigiertWerden")}),
                             true, true, false, false);
         }
         break;
-    case 88: Hauptfenster->SeiteWechseln(4); break;
-    case 89: Hauptfenster->SeiteWechseln(43); break;
+    case 88: fenster.SeiteWechseln(4); break;
+    case 89: fenster.SeiteWechseln(43); break;
     case 90:
     case 91:
         // The tile of the link in use disconnects; the other one is disabled while linked.
@@ -129,13 +130,13 @@ void TZAVTeil::BefehlZAV(int code)
     case 97: case 98: case 99: case 100: case 101:
         ZAVAktiveGasart = code - 92;
         ZAVGasartSetzen();
-        Hauptfenster->SeiteWechseln(34);
+        fenster.SeiteWechseln(34);
         break;
 
     // ---- base flow (35) and the monitoring page's steps (40) ----
     case 102:
-        Hauptfenster->Eingabekontext = 13;
-        Hauptfenster->ZahlEingeben(&ZAVBasisfluss, Texte("LabelDurchflussEingeben"), 2, 23);
+        fenster.Eingabekontext = 13;
+        fenster.ZahlEingeben(&ZAVBasisfluss, Texte("LabelDurchflussEingeben"), 2, 23);
         break;
     case 103:
     case 110:
@@ -157,9 +158,9 @@ void TZAVTeil::BefehlZAV(int code)
         // The log keeps the name it was started with.
         if (AufzeichnungLaeuft && FrameZAVMonitoring && FrameZAVMonitoring->LogOffen())
             break;
-        Hauptfenster->PanelMonitoring->hide();
-        Hauptfenster->Eingabekontext = 20;
-        Hauptfenster->TextEingeben(&LogDateiname, Texte("LabelDateinameMonitoring"), LogDateiname, false, 0, true, false);
+        fenster.PanelMonitoring->hide();
+        fenster.Eingabekontext = 20;
+        fenster.TextEingeben(&LogDateiname, Texte("LabelDateinameMonitoring"), LogDateiname, false, 0, true, false);
         break;
     case 106:
         ZAVMonitoringLogStart();
@@ -177,13 +178,13 @@ void TZAVTeil::BefehlZAV(int code)
         // The settings page takes the monitoring page's place: a recording ends here, whole.
         if (AufzeichnungLaeuft)
             ZAVMonitoringLogStop();
-        Hauptfenster->SeiteWechseln(45);
+        fenster.SeiteWechseln(45);
         break;
 
     // ---- status, system info and operating data (37, 38, 39) ----
-    case 113: Hauptfenster->SeiteWechseln(41); break;
-    case 114: Hauptfenster->SeiteWechseln(42); break;
-    case 115: Hauptfenster->SeiteWechseln(39); break;
+    case 113: fenster.SeiteWechseln(41); break;
+    case 114: fenster.SeiteWechseln(42); break;
+    case 115: fenster.SeiteWechseln(39); break;
     case 116:
         ZAVBetriebszaehlerLoeschen();
         break;
@@ -194,95 +195,95 @@ void TZAVTeil::BefehlZAV(int code)
         // The measurement's start lives in the settings file, per serial number.
         TIniDatei ini;
         QString fehler;
-        if (!ini.Laden(Hauptfenster->EinstellungenPfad(), &fehler)) {
-            Hauptfenster->Hinweisfrage = 0;
-            Hauptfenster->HinweisAnzeigen(fehler, false, true, false, false);
+        if (!ini.Laden(fenster.EinstellungenPfad(), &fehler)) {
+            fenster.Hinweisfrage = 0;
+            fenster.HinweisAnzeigen(fehler, false, true, false, false);
             break;
         }
         if (ZAVGasverbrauch::Vorhanden(ini, ZAVSeriennummer)) {
             // The answer stores for this regulator only, whatever is linked by then.
             GasverbrauchFrageSeriennummer = ZAVSeriennummer;
-            Hauptfenster->Hinweisfrage = 11;
-            Hauptfenster->HinweisAnzeigen(Zeilen({Texte("LabelMessdatenExistieren"), Texte("LabelDatenWerdenUeberschrieben")}),
+            fenster.Hinweisfrage = 11;
+            fenster.HinweisAnzeigen(Zeilen({Texte("LabelMessdatenExistieren"), Texte("LabelDatenWerdenUeberschrieben")}),
                             true, true, false, false);
         } else if (!ZAVGasverbrauchStartSpeichern(&fehler)) {
-            Hauptfenster->Hinweisfrage = 0;
-            Hauptfenster->HinweisAnzeigen(fehler, false, true, false, false);
+            fenster.Hinweisfrage = 0;
+            fenster.HinweisAnzeigen(fehler, false, true, false, false);
         }
         LiterBeiStart = -1;
         break;
     }
 
     // ---- settings menu (43) ----
-    case 119: Hauptfenster->SeiteWechseln(44); break;
-    case 120: Hauptfenster->SeiteWechseln(50); break;
-    case 121: Hauptfenster->SeiteWechseln(45); break;
-    case 122: Hauptfenster->SeiteWechseln(46); break;
-    case 123: Hauptfenster->SeiteWechseln(61); break;
-    case 124: Hauptfenster->SeiteWechseln(47); break;
-    case 125: Hauptfenster->SeiteWechseln(49); break;
+    case 119: fenster.SeiteWechseln(44); break;
+    case 120: fenster.SeiteWechseln(50); break;
+    case 121: fenster.SeiteWechseln(45); break;
+    case 122: fenster.SeiteWechseln(46); break;
+    case 123: fenster.SeiteWechseln(61); break;
+    case 124: fenster.SeiteWechseln(47); break;
+    case 125: fenster.SeiteWechseln(49); break;
 
     // ---- calibration page (61) ----
     case 126: {
-        const QString ordner = OrdnerWaehlen(this, Hauptfenster->KalibrierPfad);
+        const QString ordner = OrdnerWaehlen(this, fenster.KalibrierPfad);
         if (!ordner.isEmpty())
-            Hauptfenster->KalibrierPfad = ordner;
+            fenster.KalibrierPfad = ordner;
         break;
     }
     case 127:
-        Hauptfenster->Eingabekontext = 26;
-        Hauptfenster->TextEingeben(&KundenName, Texte("LabelKundenName"), KundenName, false, 40, true, true);
+        fenster.Eingabekontext = 26;
+        fenster.TextEingeben(&KundenName, Texte("LabelKundenName"), KundenName, false, 40, true, true);
         break;
     case 128:
-        Hauptfenster->Eingabekontext = 30;
-        Hauptfenster->TextEingeben(&Hauptfenster->Anwender, Texte("LabelAnwenderName"), Hauptfenster->Anwender, false, 22, true, true);
+        fenster.Eingabekontext = 30;
+        fenster.TextEingeben(&fenster.Anwender, Texte("LabelAnwenderName"), fenster.Anwender, false, 22, true, true);
         break;
     case 129:
-        Hauptfenster->Eingabekontext = 31;
-        Hauptfenster->TextEingeben(&Hauptfenster->ServiceName, Texte("LabelAnwenderName"), Hauptfenster->ServiceName, false, 26, true, true);
+        fenster.Eingabekontext = 31;
+        fenster.TextEingeben(&fenster.ServiceName, Texte("LabelAnwenderName"), fenster.ServiceName, false, 26, true, true);
         break;
 
     // ---- payback calculator (46): the page is built anew after the answer ----
     case 130:
-        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
-        Hauptfenster->Eingabekontext = 7;
-        Hauptfenster->KommazahlEingeben(&Hauptfenster->StundenProSchicht, Texte("LabelStundenProSchicht"), 1, 24);
+        fenster.SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        fenster.Eingabekontext = 7;
+        fenster.KommazahlEingeben(&fenster.StundenProSchicht, Texte("LabelStundenProSchicht"), 1, 24);
         break;
     case 131:
-        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
-        Hauptfenster->Eingabekontext = 7;
-        Hauptfenster->ZahlEingeben(&Hauptfenster->ArbeitstageProJahr, Texte("LabelArbeitstageProJahr"), 1, 365);
+        fenster.SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        fenster.Eingabekontext = 7;
+        fenster.ZahlEingeben(&fenster.ArbeitstageProJahr, Texte("LabelArbeitstageProJahr"), 1, 365);
         break;
     case 132:
-        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
-        Hauptfenster->Eingabekontext = 7;
-        Hauptfenster->ZahlEingeben(&Hauptfenster->LiterGasProMinute, Texte(Hauptfenster->Metrisch ? "LabelLiterGasProMinute" : "LabelCFGasProMinute"), 1, 99);
+        fenster.SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        fenster.Eingabekontext = 7;
+        fenster.ZahlEingeben(&fenster.LiterGasProMinute, Texte(fenster.Metrisch ? "LabelLiterGasProMinute" : "LabelCFGasProMinute"), 1, 99);
         break;
     case 133:
-        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
-        Hauptfenster->Eingabekontext = 7;
-        Hauptfenster->KommazahlEingeben(&Hauptfenster->GasPreisPro10Liter, Texte(Hauptfenster->Metrisch ? "LabelGaspreis10Liter" : "LabelGaspreis10CF"), 0.01, 999);
+        fenster.SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        fenster.Eingabekontext = 7;
+        fenster.KommazahlEingeben(&fenster.GasPreisPro10Liter, Texte(fenster.Metrisch ? "LabelGaspreis10Liter" : "LabelGaspreis10CF"), 0.01, 999);
         break;
     case 134:
-        Hauptfenster->Eingabekontext = 21;
-        Hauptfenster->ZahlEingeben(&Hauptfenster->AnzahlRoboter1Schicht, Texte("LabelAnzahlRoboter1Schicht"), 0, 99);
+        fenster.Eingabekontext = 21;
+        fenster.ZahlEingeben(&fenster.AnzahlRoboter1Schicht, Texte("LabelAnzahlRoboter1Schicht"), 0, 99);
         break;
     case 135:
-        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
-        Hauptfenster->Eingabekontext = 7;
-        Hauptfenster->KommazahlEingeben(&Hauptfenster->Investment, Texte("LabelInvestment"), 1, 9999);
+        fenster.SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
+        fenster.Eingabekontext = 7;
+        fenster.KommazahlEingeben(&fenster.Investment, Texte("LabelInvestment"), 1, 9999);
         break;
     case 136:
-        Hauptfenster->Eingabekontext = 24;
-        Hauptfenster->ZahlEingeben(&Hauptfenster->Einsparung, Texte("LabelEinsparung"), 1, 100);
+        fenster.Eingabekontext = 24;
+        fenster.ZahlEingeben(&fenster.Einsparung, Texte("LabelEinsparung"), 1, 100);
         break;
     case 137:
-        Hauptfenster->Eingabekontext = 25;
-        Hauptfenster->ZahlEingeben(&Hauptfenster->AnteilCO2, Texte("LabelAnteilCO2"), 0, 100);
+        fenster.Eingabekontext = 25;
+        fenster.ZahlEingeben(&fenster.AnteilCO2, Texte("LabelAnteilCO2"), 0, 100);
         break;
 
     // ---- relay box (47, 48) ----
-    case 138: Hauptfenster->SeiteWechseln(48); break;
+    case 138: fenster.SeiteWechseln(48); break;
     case 139:
         ZAVRelaisModusUmschalten();
         break;
@@ -294,66 +295,66 @@ void TZAVTeil::BefehlZAV(int code)
 
     // ---- firmware update (49) ----
     case 152:
-        Hauptfenster->Hinweisfrage = 17;
-        Hauptfenster->HinweisAnzeigen(Zeilen({Texte("LabelUpdateWirdGestartet"), Texte("LabelFortfahren")}), false, false, true, true);
+        fenster.Hinweisfrage = 17;
+        fenster.HinweisAnzeigen(Zeilen({Texte("LabelUpdateWirdGestartet"), Texte("LabelFortfahren")}), false, false, true, true);
         break;
 
     // ---- software settings (44) ----
-    case 153: Hauptfenster->SeiteWechseln(1); break;
+    case 153: fenster.SeiteWechseln(1); break;
     case 154:
         if (ZAVVerbindungsart == 0) {
-            Hauptfenster->SeiteWechseln(51);
+            fenster.SeiteWechseln(51);
         } else {
-            Hauptfenster->Hinweisfrage = 5;
-            Hauptfenster->HinweisAnzeigen(Zeilen({Texte("LabelVerbindungWirdGetrennt"), Texte("LabelFortfahren")}),
+            fenster.Hinweisfrage = 5;
+            fenster.HinweisAnzeigen(Zeilen({Texte("LabelVerbindungWirdGetrennt"), Texte("LabelFortfahren")}),
                             false, false, true, true);
         }
         break;
     case 155:
         // The page is built anew with the new symbol once the prompt is answered.
-        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVEinstellungenSoftware"));
-        Hauptfenster->Eingabekontext = 7;
-        Hauptfenster->TextEingeben(&Hauptfenster->Waehrungssymbol, Texte("LabelWaehrungssymbolEingeben"), Hauptfenster->Waehrungssymbol, false, 5, false, true);
+        fenster.SeiteFreigeben(QStringLiteral("FrameZAVEinstellungenSoftware"));
+        fenster.Eingabekontext = 7;
+        fenster.TextEingeben(&fenster.Waehrungssymbol, Texte("LabelWaehrungssymbolEingeben"), fenster.Waehrungssymbol, false, 5, false, true);
         break;
     case 156:
-        Hauptfenster->Metrisch = !Hauptfenster->Metrisch;
+        fenster.Metrisch = !fenster.Metrisch;
         if (FrameZAVEinstellungenSoftware)
             FrameZAVEinstellungenSoftware->EinheitAnzeigen();
         break;
 
     // ---- monitoring settings (45) ----
     case 157: {
-        const QString ordner = OrdnerWaehlen(this, Hauptfenster->MonitoringPfad);
+        const QString ordner = OrdnerWaehlen(this, fenster.MonitoringPfad);
         if (!ordner.isEmpty())
-            Hauptfenster->MonitoringPfad = ordner;
+            fenster.MonitoringPfad = ordner;
         break;
     }
     case 158:
-        Hauptfenster->MonitoringZeitstempelRelativ = !Hauptfenster->MonitoringZeitstempelRelativ;
+        fenster.MonitoringZeitstempelRelativ = !fenster.MonitoringZeitstempelRelativ;
         if (FrameZAVEinstellungenMonitoring)
             FrameZAVEinstellungenMonitoring->ZeitstempelAnzeigen();
         break;
 
     // ---- regulator settings (50) ----
-    case 159: Hauptfenster->SeiteWechseln(35); break;
-    case 160: Hauptfenster->SeiteWechseln(52); break;
-    case 161: Hauptfenster->SeiteWechseln(54); break;
-    case 162: Hauptfenster->SeiteWechseln(55); break;
-    case 163: Hauptfenster->SeiteWechseln(56); break;
-    case 164: Hauptfenster->SeiteWechseln(57); break;
+    case 159: fenster.SeiteWechseln(35); break;
+    case 160: fenster.SeiteWechseln(52); break;
+    case 161: fenster.SeiteWechseln(54); break;
+    case 162: fenster.SeiteWechseln(55); break;
+    case 163: fenster.SeiteWechseln(56); break;
+    case 164: fenster.SeiteWechseln(57); break;
     case 165:
-        Hauptfenster->SeiteWechseln(60);
+        fenster.SeiteWechseln(60);
         ZAVGasflussDRLesen();
         break;
-    case 166: Hauptfenster->SeiteWechseln(58); break;
+    case 166: fenster.SeiteWechseln(58); break;
     case 167:
         // Sent only from page 50: Back from the shunt page returns there.
-        Hauptfenster->Navigationsverlauf[Hauptfenster->VerlaufTiefe] = 50;
-        if (Hauptfenster->VerlaufTiefe <= 19)
-            ++Hauptfenster->VerlaufTiefe;
-        Hauptfenster->AktuelleSeite = 59;
-        if (!Hauptfenster->TimerMenu.isActive())
-            Hauptfenster->TimerMenu.start();
+        fenster.Navigationsverlauf[fenster.VerlaufTiefe] = 50;
+        if (fenster.VerlaufTiefe <= 19)
+            ++fenster.VerlaufTiefe;
+        fenster.AktuelleSeite = 59;
+        if (!fenster.TimerMenu.isActive())
+            fenster.TimerMenu.start();
         break;
     case 168:
         ZAVBeleuchtungUmschalten();
@@ -370,23 +371,23 @@ void TZAVTeil::BefehlZAV(int code)
     case 172: case 173: case 174: case 175:
     case 176: case 177: case 178: case 179: {
         // Choosing a slot also ends a pending monitoring start's choice (its offset of 100).
-        Hauptfenster->Shunttyp = code - 172;
+        fenster.Shunttyp = code - 172;
         if (FrameZAVShunttyp)
             FrameZAVShunttyp->ShunttypenAnzeigen();
-        if (Hauptfenster->FrameNavigation && Hauptfenster->FrameNavigation->LabelShunttyp)
-            Hauptfenster->FrameNavigation->LabelShunttyp->setText(Texte("LabelShunttyp") + QStringLiteral(": ")
+        if (fenster.FrameNavigation && fenster.FrameNavigation->LabelShunttyp)
+            fenster.FrameNavigation->LabelShunttyp->setText(Texte("LabelShunttyp") + QStringLiteral(": ")
                                                     + QString::number(ShuntNennwert(*Hauptfenster)) + QStringLiteral(" A"));
-        const int j = Hauptfenster->VerlaufTiefe > 0 ? Hauptfenster->VerlaufTiefe - 1 : 0;
+        const int j = fenster.VerlaufTiefe > 0 ? fenster.VerlaufTiefe - 1 : 0;
         // Opened over the home page: the shunt was the first step of a monitoring start.
-        if (Hauptfenster->Navigationsverlauf[j] == 34)
+        if (fenster.Navigationsverlauf[j] == 34)
             ZAVMonitoringStarten();
         break;
     }
 
     // ---- valve frequency (55), flow offset (56), pressure-mode gas flow (60), set pressure (57) ----
     case 180:
-        Hauptfenster->Eingabekontext = 10;
-        Hauptfenster->ZahlEingeben(&ZAVVentilfrequenz, Texte("LabelVentilfrequenzEingeben"), 40, 60);
+        fenster.Eingabekontext = 10;
+        fenster.ZahlEingeben(&ZAVVentilfrequenz, Texte("LabelVentilfrequenzEingeben"), 40, 60);
         break;
     case 181:
         if (ZAVVentilfrequenz <= 59) {
@@ -401,8 +402,8 @@ void TZAVTeil::BefehlZAV(int code)
         }
         break;
     case 183:
-        Hauptfenster->Eingabekontext = 12;
-        Hauptfenster->ZahlEingeben(&ZAVFlussOffset, Texte("LabelFlussOffsetEingeben"), 0, 7);
+        fenster.Eingabekontext = 12;
+        fenster.ZahlEingeben(&ZAVFlussOffset, Texte("LabelFlussOffsetEingeben"), 0, 7);
         break;
     case 184:
         if (ZAVFlussOffset <= 6) {
@@ -417,8 +418,8 @@ void TZAVTeil::BefehlZAV(int code)
         }
         break;
     case 186:
-        Hauptfenster->Eingabekontext = 14;
-        Hauptfenster->ZahlEingeben(&ZAVGasflussDR, Texte("LabelGasflussDREingeben"), 5, 30);
+        fenster.Eingabekontext = 14;
+        fenster.ZahlEingeben(&ZAVGasflussDR, Texte("LabelGasflussDREingeben"), 5, 30);
         break;
     case 187:
         // From off straight to the lowest flow, from 30 to the maximum 31.
@@ -443,8 +444,8 @@ void TZAVTeil::BefehlZAV(int code)
         ZAVGasflussDRSchreiben(31);
         break;
     case 191:
-        Hauptfenster->Eingabekontext = 11;
-        Hauptfenster->KommazahlEingeben(&ZAVAusgangsstaudruck, Texte("LabelAusgangsstaudruckEingeben"), 0.2, 2.0);
+        fenster.Eingabekontext = 11;
+        fenster.KommazahlEingeben(&ZAVAusgangsstaudruck, Texte("LabelAusgangsstaudruckEingeben"), 0.2, 2.0);
         break;
     case 192:
     case 193:
@@ -473,7 +474,7 @@ void TZAVTeil::BefehlZAV(int code)
     case 202: case 203: case 204: case 205: case 206:
         // The list page is freed by the page switcher when it builds page 53.
         ZAVGasartAuswahl = code - 197;
-        Hauptfenster->SeiteWechseln(53);
+        fenster.SeiteWechseln(53);
         break;
     case 207:
     case 208:
@@ -482,18 +483,18 @@ void TZAVTeil::BefehlZAV(int code)
     case 209:
         if (!slotGueltig)
             break;
-        Hauptfenster->Eingabekontext = 8;
-        Hauptfenster->TextEingeben(&ZAVGasname[s], Texte("LabelGasartnameEingeben"), ZAVGasname[s], false,
+        fenster.Eingabekontext = 8;
+        fenster.TextEingeben(&ZAVGasname[s], Texte("LabelGasartnameEingeben"), ZAVGasname[s], false,
                      ZAVDateiGrenzen::GasnameMaxLaenge, false, false);
         // An empty name or one the poll would read as an error reply never reaches the regulator.
-        Hauptfenster->FrameTexteingabe->TextPruefung = [](const QString& name) { return ZAVGasnamePruefen(name).isEmpty(); };
+        fenster.FrameTexteingabe->TextPruefung = [&fenster](const QString& name) { return ZAVGasnamePruefen(name).isEmpty(); };
         break;
     case 210:
         if (!slotGueltig)
             break;
-        Hauptfenster->Eingabekontext = 9;
+        fenster.Eingabekontext = 9;
         ZAVGasfaktorEingabe = ZAVGasfaktor[s] / 1000.0;
-        Hauptfenster->KommazahlEingeben(&ZAVGasfaktorEingabe, Texte("LabelGasartfaktorEingeben"), 0.5, 3.0);
+        fenster.KommazahlEingeben(&ZAVGasfaktorEingabe, Texte("LabelGasartfaktorEingeben"), 0.5, 3.0);
         break;
     case 211:
         if (slotGueltig)
@@ -507,9 +508,9 @@ void TZAVTeil::BefehlZAV(int code)
     // ---- connection page (51) ----
     case 213:
         // The page is built anew (with a new port scan) after the answer.
-        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVVerbindung"));
-        Hauptfenster->Eingabekontext = 7;
-        Hauptfenster->IPAdresseEingeben(&Hauptfenster->ZAVIPAdresse, Texte("LabelIPAdresseEingeben"), Hauptfenster->ZAVIPAdresse);
+        fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindung"));
+        fenster.Eingabekontext = 7;
+        fenster.IPAdresseEingeben(&fenster.ZAVIPAdresse, Texte("LabelIPAdresseEingeben"), fenster.ZAVIPAdresse);
         break;
 
     // ---- network settings (58) ----
@@ -527,27 +528,27 @@ void TZAVTeil::BefehlZAV(int code)
         }
         break;
     case 216:
-        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
-        Hauptfenster->Eingabekontext = 16;
-        Hauptfenster->IPAdresseEingeben(&ZAVGeraetIP, Texte("LabelIPAdresseEingeben"), ZAVGeraetIP);
+        fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
+        fenster.Eingabekontext = 16;
+        fenster.IPAdresseEingeben(&ZAVGeraetIP, Texte("LabelIPAdresseEingeben"), ZAVGeraetIP);
         break;
     case 217:
-        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
-        Hauptfenster->Eingabekontext = 19;
-        Hauptfenster->ZahlEingeben(&ZAVCANNodeID, Texte("LabelCanOpenIDEingeben"), 0, 255);
+        fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
+        fenster.Eingabekontext = 19;
+        fenster.ZahlEingeben(&ZAVCANNodeID, Texte("LabelCanOpenIDEingeben"), 0, 255);
         break;
     case 218:
         ZAVDhcpSchreiben(!ZAVDhcp);
         break;
     case 219:
-        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
-        Hauptfenster->Eingabekontext = 17;
-        Hauptfenster->SubnetzmaskeEingeben(&ZAVSubnetzmaske, Texte("LabelSubnetzmaskeEingeben"), ZAVSubnetzmaske);
+        fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
+        fenster.Eingabekontext = 17;
+        fenster.SubnetzmaskeEingeben(&ZAVSubnetzmaske, Texte("LabelSubnetzmaskeEingeben"), ZAVSubnetzmaske);
         break;
     case 220:
-        Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
-        Hauptfenster->Eingabekontext = 18;
-        Hauptfenster->IPAdresseEingeben(&ZAVGateway, Texte("LabelGatewayEingeben"), ZAVGateway);
+        fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
+        fenster.Eingabekontext = 18;
+        fenster.IPAdresseEingeben(&ZAVGateway, Texte("LabelGatewayEingeben"), ZAVGateway);
         break;
 
     default:

@@ -41,10 +41,6 @@ void ShuntseiteFuerMonitoring(THauptfenster* f)
     f->Shunttyp += 100;
 }
 
-} // namespace
-
-namespace {
-
 bool GasSlotGueltig(int slot)
 {
     return slot >= 0 && slot < ZAVGasartenAnzahl;
@@ -79,16 +75,17 @@ double TZAVTeil::Tageszahl(const QDateTime& zeit)
 
 void TZAVTeil::OrdnerWaehlenFuerMonitoring()
 {
-    const QString start = Hauptfenster->MonitoringPfad.isEmpty() ? Programmeinstellungen::MonitoringPfadStandard() : Hauptfenster->MonitoringPfad;
+    THauptfenster& fenster = *Hauptfenster;
+    const QString start = fenster.MonitoringPfad.isEmpty() ? Programmeinstellungen::MonitoringPfadStandard() : fenster.MonitoringPfad;
     const QString ordner = OrdnerDialog ? OrdnerDialog(start)
                                         : QFileDialog::getExistingDirectory(Hauptfenster, QString(), start);
     if (ordner.isEmpty()) {
-        Hauptfenster->HomeOhneSperre();
+        fenster.HomeOhneSperre();
         return;
     }
-    Hauptfenster->MonitoringPfad = QDir::toNativeSeparators(QDir::cleanPath(ordner));
-    if (!Hauptfenster->MonitoringPfad.endsWith(QDir::separator()))
-        Hauptfenster->MonitoringPfad += QDir::separator();
+    fenster.MonitoringPfad = QDir::toNativeSeparators(QDir::cleanPath(ordner));
+    if (!fenster.MonitoringPfad.endsWith(QDir::separator()))
+        fenster.MonitoringPfad += QDir::separator();
     ShuntseiteFuerMonitoring(Hauptfenster);
 }
 
@@ -111,18 +108,19 @@ void TZAVTeil::AufzeichnungStarten()
 
 bool TZAVTeil::Frage(int frage, int code)
 {
+    THauptfenster& fenster = *Hauptfenster;
     const bool ja = code == 250;
     const bool nein = code == 251;
     const bool okTaste = code == 252;
     const bool abbrechen = code == 253;
-    auto verbergen = [] { Hauptfenster->PanelHinweis->hide(); };
+    auto verbergen = [&fenster] { fenster.PanelHinweis->hide(); };
 
     switch (frage) {
     case 5:
         if (ja) {
             verbergen();
             ZAVVerbinden(0);
-            Hauptfenster->SeiteWechseln(51);
+            fenster.SeiteWechseln(51);
         } else if (nein) {
             verbergen();
         }
@@ -139,19 +137,19 @@ bool TZAVTeil::Frage(int frage, int code)
             OrdnerWaehlenFuerMonitoring();
         } else if (abbrechen) {
             verbergen();
-            Hauptfenster->HomeOhneSperre();
+            fenster.HomeOhneSperre();
         }
         break;
 
     case 9:
         if (ja) {
-            Hauptfenster->MonitoringPanelZeigen();
+            fenster.MonitoringPanelZeigen();
             verbergen();
             AufzeichnungStarten();
         } else if (nein) {
             LogdateinameNeu();
             ZAVMonitoringDateinameAnzeigen();
-            Hauptfenster->MonitoringPanelZeigen();
+            fenster.MonitoringPanelZeigen();
             verbergen();
         }
         break;
@@ -161,7 +159,7 @@ bool TZAVTeil::Frage(int frage, int code)
             ZAVMonitoringDateinameAnzeigen();
         }
         if (ja || nein) {
-            Hauptfenster->MonitoringPanelZeigen();
+            fenster.MonitoringPanelZeigen();
             verbergen();
         }
         break;
@@ -178,8 +176,8 @@ bool TZAVTeil::Frage(int frage, int code)
             const bool gespeichert = ZAVGasverbrauchStartSpeichern(&fehler);
             LiterBeiStart = -1;
             if (!gespeichert) {
-                Hauptfenster->Hinweisfrage = 0;
-                Hauptfenster->HinweisAnzeigen(fehler, false, true, false, false);
+                fenster.Hinweisfrage = 0;
+                fenster.HinweisAnzeigen(fehler, false, true, false, false);
                 break;
             }
             verbergen();
@@ -199,11 +197,11 @@ bool TZAVTeil::Frage(int frage, int code)
             ZAVNeustarten();
             ZAVVerbinden(0);
             verbergen();
-            Hauptfenster->HomeOhneSperre();
+            fenster.HomeOhneSperre();
         } else if (nein) {
             verbergen();
-            if (!Hauptfenster->TimerMenu.isActive())
-                Hauptfenster->TimerMenu.start();
+            if (!fenster.TimerMenu.isActive())
+                fenster.TimerMenu.start();
         }
         break;
 
@@ -233,8 +231,8 @@ bool TZAVTeil::Frage(int frage, int code)
             ZAVSeriennummerLesen();
             ZAVVarianteLesen();
             if (!ZAVUpdateFirmwaredateiWaehlen()) {
-                Hauptfenster->Hinweisfrage = 0;
-                Hauptfenster->HinweisAnzeigen(Texte("LabelFalscheDatei"), false, true, false, false);
+                fenster.Hinweisfrage = 0;
+                fenster.HinweisAnzeigen(Texte("LabelFalscheDatei"), false, true, false, false);
                 break;
             }
             ZAVUpdateStartFreigeben(false);
@@ -244,20 +242,20 @@ bool TZAVTeil::Frage(int frage, int code)
             QString fehler;
             const QString schluessel = (ZAVNetVariante ? QStringLiteral("ZAV2Net_") : QStringLiteral("ZAV2_"))
                                        + QString::number(ZAVSeriennummer);
-            bool gespeichert = ini.Laden(Hauptfenster->EinstellungenPfad(), &fehler);
+            bool gespeichert = ini.Laden(fenster.EinstellungenPfad(), &fehler);
             if (gespeichert) {
                 ini.WriteString(QStringLiteral("ZAV_Update"), schluessel, ZAVFirmwareText);
                 gespeichert = ini.Speichern(&fehler);
             }
             if (!gespeichert) {
                 ZAVUpdateStartFreigeben(true);
-                Hauptfenster->Hinweisfrage = 0;
-                Hauptfenster->HinweisAnzeigen(fehler, false, true, false, false);
+                fenster.Hinweisfrage = 0;
+                fenster.HinweisAnzeigen(fehler, false, true, false, false);
                 break;
             }
             ZAVVerbinden(0);
-            Hauptfenster->Hinweisfrage = 18;
-            Hauptfenster->HinweisAnzeigen(TexteZeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
+            fenster.Hinweisfrage = 18;
+            fenster.HinweisAnzeigen(TexteZeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
         } else if (nein) {
             verbergen();
         }
@@ -276,21 +274,21 @@ bool TZAVTeil::Frage(int frage, int code)
         break;
     case 19:
         if (ja) {
-            Hauptfenster->Hinweisfrage = 0;
-            Hauptfenster->HinweisAnzeigen(QString(), false, false, false, false);
-            Hauptfenster->Warten(250);
-            Hauptfenster->Hinweisfrage = 18;
-            Hauptfenster->HinweisAnzeigen(TexteZeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
+            fenster.Hinweisfrage = 0;
+            fenster.HinweisAnzeigen(QString(), false, false, false, false);
+            fenster.Warten(250);
+            fenster.Hinweisfrage = 18;
+            fenster.HinweisAnzeigen(TexteZeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
         } else if (nein) {
             verbergen();
-            Hauptfenster->HomeOhneSperre();
+            fenster.HomeOhneSperre();
         }
         break;
     case 20:
         if (okTaste) {
-            Hauptfenster->HomeOhneSperre();
-            Hauptfenster->NachSeitenwechsel([] { BitteWartenAnzeigen(); });
-            Hauptfenster->Warten(4000);
+            fenster.HomeOhneSperre();
+            fenster.NachSeitenwechsel([&fenster] { BitteWartenAnzeigen(); });
+            fenster.Warten(4000);
             verbergen();
             ZAVVerbinden(1);
         }
@@ -313,19 +311,19 @@ void TZAVTeil::ZAVGeraetepasswortEingeben()
 
 bool TZAVTeil::Eingabe(int kontext, int code)
 {
-    THauptfenster* const f = Hauptfenster;
-    const bool ok = code == 248;
-    auto schliessen = [f] {
-        f->PanelTexteingabe->setEnabled(false);
-        f->PanelTexteingabe->hide();
+    THauptfenster& fenster = *Hauptfenster;
+        const bool ok = code == 248;
+    auto schliessen = [&fenster] {
+        fenster.PanelTexteingabe->setEnabled(false);
+        fenster.PanelTexteingabe->hide();
     };
-    auto neuAufbauen = [f] {
-        if (!Hauptfenster->TimerMenu.isActive())
-            Hauptfenster->TimerMenu.start();
+    auto neuAufbauen = [&fenster] {
+        if (!fenster.TimerMenu.isActive())
+            fenster.TimerMenu.start();
     };
-    auto netzwerkNeustartFragen = [f] {
-        Hauptfenster->Hinweisfrage = 12;
-        Hauptfenster->HinweisAnzeigen(Texte("LabelResetFuerNetzwerkeinstellungsuebernahme") + QLatin1Char('\n')
+    auto netzwerkNeustartFragen = [&fenster] {
+        fenster.Hinweisfrage = 12;
+        fenster.HinweisAnzeigen(Texte("LabelResetFuerNetzwerkeinstellungsuebernahme") + QLatin1Char('\n')
                             + Texte("LabelFrageResetDurchfueheren"),
                         false, false, true, true);
     };
@@ -387,7 +385,7 @@ bool TZAVTeil::Eingabe(int kontext, int code)
         if (ok)
             ZAVGeraetepasswortSchreiben(ZAVGeraetepasswort);
         schliessen();
-        Hauptfenster->FrameTexteingabe->EditText->setText(QString()); // unlike clear(), drops the undo history too
+        fenster.FrameTexteingabe->EditText->setText(QString()); // unlike clear(), drops the undo history too
         break;
 
     case 16:
@@ -416,7 +414,7 @@ bool TZAVTeil::Eingabe(int kontext, int code)
         break;
 
     case 20:
-        Hauptfenster->MonitoringPanelZeigen();
+        fenster.MonitoringPanelZeigen();
         schliessen();
         if (ok && LogDateiname.isEmpty())
             LogdateinameNeu();
@@ -428,16 +426,16 @@ bool TZAVTeil::Eingabe(int kontext, int code)
             amortisationAbbrechen();
             break;
         }
-        Hauptfenster->Eingabekontext = 22;
-        Hauptfenster->ZahlEingeben(&Hauptfenster->AnzahlRoboter2Schicht, Texte("LabelAnzahlRoboter2Schicht"), 0, 99);
+        fenster.Eingabekontext = 22;
+        fenster.ZahlEingeben(&fenster.AnzahlRoboter2Schicht, Texte("LabelAnzahlRoboter2Schicht"), 0, 99);
         break;
     case 22:
         if (!ok) {
             amortisationAbbrechen();
             break;
         }
-        Hauptfenster->Eingabekontext = 23;
-        Hauptfenster->ZahlEingeben(&Hauptfenster->AnzahlRoboter3Schicht, Texte("LabelAnzahlRoboter3Schicht"), 0, 99);
+        fenster.Eingabekontext = 23;
+        fenster.ZahlEingeben(&fenster.AnzahlRoboter3Schicht, Texte("LabelAnzahlRoboter3Schicht"), 0, 99);
         break;
     case 23:
     case 24:
@@ -449,36 +447,36 @@ bool TZAVTeil::Eingabe(int kontext, int code)
     case 26:
         schliessen();
         if (ok) {
-            Hauptfenster->Eingabekontext = 27;
-            Hauptfenster->TextEingeben(&KundenStrasse, Texte("LabelStrasse"), KundenStrasse, false, 40, true, true);
+            fenster.Eingabekontext = 27;
+            fenster.TextEingeben(&KundenStrasse, Texte("LabelStrasse"), KundenStrasse, false, 40, true, true);
         }
         break;
     case 27:
         schliessen();
         if (ok) {
-            Hauptfenster->Eingabekontext = 28;
-            Hauptfenster->TextEingeben(&KundenPLZOrt, Texte("LabelPLZundOrt"), KundenPLZOrt, false, 40, true, true);
+            fenster.Eingabekontext = 28;
+            fenster.TextEingeben(&KundenPLZOrt, Texte("LabelPLZundOrt"), KundenPLZOrt, false, 40, true, true);
         }
         break;
     case 28:
         schliessen();
         if (ok) {
-            Hauptfenster->Eingabekontext = 29;
-            Hauptfenster->TextEingeben(&KundenBemerkung, Texte("LabelKundenBemerkung"), KundenBemerkung, false, 180, true, true);
+            fenster.Eingabekontext = 29;
+            fenster.TextEingeben(&KundenBemerkung, Texte("LabelKundenBemerkung"), KundenBemerkung, false, 180, true, true);
         }
         break;
     case 31:
         schliessen();
         if (ok) {
-            Hauptfenster->Eingabekontext = 32;
-            Hauptfenster->TextEingeben(&Hauptfenster->ServiceStrasse, Texte("LabelStrasse"), Hauptfenster->ServiceStrasse, false, 26, true, true);
+            fenster.Eingabekontext = 32;
+            fenster.TextEingeben(&fenster.ServiceStrasse, Texte("LabelStrasse"), fenster.ServiceStrasse, false, 26, true, true);
         }
         break;
     case 32:
         schliessen();
         if (ok) {
-            Hauptfenster->Eingabekontext = 33;
-            Hauptfenster->TextEingeben(&Hauptfenster->ServiceOrt, Texte("LabelPLZundOrt"), Hauptfenster->ServiceOrt, false, 26, true, true);
+            fenster.Eingabekontext = 33;
+            fenster.TextEingeben(&fenster.ServiceOrt, Texte("LabelPLZundOrt"), fenster.ServiceOrt, false, 26, true, true);
         }
         break;
 
