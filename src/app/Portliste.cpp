@@ -188,6 +188,21 @@ TPortAnschluss PortAnschlussErstellen(TSeitenFrame* seite, const QString& beschr
     return a;
 }
 
+void PortAnschlussAnordnen(const TPortAnschluss& a, int breite, int hoehe, int schrift)
+{
+    const QRect liste(5, 5, breite / 2 - 10, hoehe - 10);
+    a.Liste->setGeometry(liste);
+    a.Liste->SpaltenbreiteSetzen(breite / 2 - 20);
+    a.Liste->ZeilenhoeheSetzen(schrift + 6);
+    SchriftZellhoeheSetzen(a.Liste, schrift + 3);
+    a.LabelScan->setGeometry(liste);
+    SchriftZellhoeheSetzen(a.LabelScan, schrift + 3);
+
+    const int links = liste.left() + liste.width() + 10;
+    a.LabelAnschluss->setGeometry(links, 5, qMax(0, breite - 6 - links), hoehe - 10);
+    SchriftZellhoeheSetzen(a.LabelAnschluss, schrift + 3);
+}
+
 void PortlisteScannen(TPortliste* liste, QLabel* labelScan, const std::function<QList<int>()>& suchen)
 {
     liste->hide();

@@ -22,6 +22,8 @@ struct TPortAnschluss
 };
 TPortAnschluss PortAnschlussErstellen(TSeitenFrame* seite, const QString& beschriftung,
                                       const QString& scanText, std::function<void(int nummer)> gewaehlt);
+// Lays the cell out in the page's double top tile (breite x hoehe) with text of height schrift.
+void PortAnschlussAnordnen(const TPortAnschluss& a, int breite, int hoehe, int schrift);
 // Fills the list with the ports the search finds (Linux names, "Keiner" when there is none),
 // showing "scan..." while it runs.
 void PortlisteScannen(TPortliste* liste, QLabel* labelScan, const std::function<QList<int>()>& suchen);

@@ -44,7 +44,7 @@ TFrameDWUVerbindung::TFrameDWUVerbindung(THauptfenster* owner, bool scan)
 
     if (scan) {
         DWUSchnittstellenSuchen();
-        if (DWUTeil)
+        if (Hauptfenster)
             Hauptfenster->DWUComPort = StringGridCOMPorts->Zeilennummer(StringGridCOMPorts->AktuelleZeile());
     }
     KachelnFertig();
@@ -53,7 +53,7 @@ TFrameDWUVerbindung::TFrameDWUVerbindung(THauptfenster* owner, bool scan)
 void TFrameDWUVerbindung::DWUSchnittstellenSuchen()
 {
     PortlisteScannen(StringGridCOMPorts, LabelScan, PortsSuchen);
-    if (DWUTeil)
+    if (Hauptfenster)
         DWUSchnittstelleAuswaehlen(Hauptfenster->DWUComPort);
 }
 
@@ -64,7 +64,7 @@ bool TFrameDWUVerbindung::DWUSchnittstelleAuswaehlen(int port)
 
 void TFrameDWUVerbindung::StringGridCOMPortsSelectCell(int nummer)
 {
-    if (DWUTeil)
+    if (Hauptfenster)
         Hauptfenster->DWUComPort = nummer;
 }
 
@@ -86,15 +86,5 @@ void TFrameDWUVerbindung::FrameResize()
     const int hoehe = r.Hoehe;
     const int s = r.Schrifthoehe(6.25, 13.5);
 
-    const QRect liste(5, 5, breite / 2 - 10, hoehe - 10);
-    StringGridCOMPorts->setGeometry(liste);
-    StringGridCOMPorts->SpaltenbreiteSetzen(breite / 2 - 20);
-    StringGridCOMPorts->ZeilenhoeheSetzen(s + 6);
-    SchriftZellhoeheSetzen(StringGridCOMPorts, s + 3);
-    LabelScan->setGeometry(liste);
-    SchriftZellhoeheSetzen(LabelScan, s + 3);
-
-    const int links = liste.left() + liste.width() + 10;
-    LabelAnschluss->setGeometry(links, 5, qMax(0, breite - 6 - links), hoehe - 10);
-    SchriftZellhoeheSetzen(LabelAnschluss, s + 3);
+    PortAnschlussAnordnen({PanelAnschluss, LabelAnschluss, LabelScan, StringGridCOMPorts}, breite, hoehe, s);
 }

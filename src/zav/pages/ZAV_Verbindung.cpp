@@ -44,12 +44,12 @@ TFrameZAVVerbindung::TFrameZAVVerbindung(THauptfenster* owner, bool scan)
 
     if (scan) {
         SchnittstellenSuchen();
-        if (ZAVTeil)
+        if (Hauptfenster)
             Hauptfenster->ZAVComPort = StringGridCOMPorts->Zeilennummer(StringGridCOMPorts->AktuelleZeile());
     }
-    if (ZAVTeil)
+    if (Hauptfenster)
         LabelIPAdresseWert->setText(Hauptfenster->ZAVIPAdresse);
-    if (ZAVTeil && !Hauptfenster->ZAV2Net) {
+    if (Hauptfenster && !Hauptfenster->ZAV2Net) {
         // The serial-only model has no address: tile and texts vanish into the filler colour.
         VerborgenGaten(PanelIPAdresse, false);
         LabelIPAdresseWert->hide();
@@ -60,7 +60,7 @@ TFrameZAVVerbindung::TFrameZAVVerbindung(THauptfenster* owner, bool scan)
 void TFrameZAVVerbindung::SchnittstellenSuchen()
 {
     PortlisteScannen(StringGridCOMPorts, LabelScan, PortsSuchen);
-    if (ZAVTeil)
+    if (Hauptfenster)
         SchnittstelleAuswaehlen(Hauptfenster->ZAVComPort);
 }
 
@@ -71,7 +71,7 @@ bool TFrameZAVVerbindung::SchnittstelleAuswaehlen(int port)
 
 void TFrameZAVVerbindung::StringGridCOMPortsSelectCell(int nummer)
 {
-    if (ZAVTeil)
+    if (Hauptfenster)
         Hauptfenster->ZAVComPort = nummer;
 }
 
@@ -92,17 +92,7 @@ void TFrameZAVVerbindung::InnenAnordnen()
     const int breite = 2 * r.Breite + 6; // both tiles of the top row are double
     const int hoehe = r.Hoehe;
 
-    const QRect liste(5, 5, breite / 2 - 10, hoehe - 10);
-    StringGridCOMPorts->setGeometry(liste);
-    StringGridCOMPorts->SpaltenbreiteSetzen(breite / 2 - 20);
-    StringGridCOMPorts->ZeilenhoeheSetzen(f + 6);
-    SchriftZellhoeheSetzen(StringGridCOMPorts, f + 3);
-    LabelScan->setGeometry(liste);
-    SchriftZellhoeheSetzen(LabelScan, f + 3);
-
-    const int links = liste.left() + liste.width() + 10;
-    LabelAnschluss->setGeometry(links, 5, qMax(0, breite - 6 - links), hoehe - 10);
-    SchriftZellhoeheSetzen(LabelAnschluss, f + 3);
+    PortAnschlussAnordnen({PanelAnschluss, LabelAnschluss, LabelScan, StringGridCOMPorts}, breite, hoehe, f);
 
     LabelIPAdresseWert->setGeometry(0, 9, breite, f + 3);
     SchriftZellhoeheSetzen(LabelIPAdresseWert, f + 3);
