@@ -9,7 +9,6 @@
 #include "app/Texte.h"
 #include "zav/ZAVTeil.h"
 #include "zav/Zav_funktionen.h"
-#include "zav/pages/ZAV_Gasart.h"
 
 QPointer<TFrameZAVFehlerspeicher> FrameZAVFehlerspeicher;
 

@@ -7,17 +7,6 @@
 
 QPointer<TFrameZAVGasart> FrameZAVGasart;
 
-void ZAVTextEinpassen(QLabel* label, const QString& text, int fh)
-{
-    if (!label)
-        return;
-    label->setText(text);
-    if (fh <= 0)
-        return;
-    SchriftZellhoeheSetzen(label, fh);
-    label->setFont(EingepassteSchrift(label->font(), text, label->width()));
-}
-
 TFrameZAVGasart::TFrameZAVGasart(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVGasart"))
 {

@@ -37,6 +37,3 @@ private:
 // Set and cleared by the page switcher; null while page 36 does not exist.
 extern QPointer<TFrameZAVGasart> FrameZAVGasart;
 
-// A label's text at the font of cell height fh, made smaller only when it would not fit the label's
-// width (device names may be longer than the nine characters the prompt allows).
-void ZAVTextEinpassen(QLabel* label, const QString& text, int fh);

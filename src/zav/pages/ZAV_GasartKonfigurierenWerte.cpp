@@ -5,7 +5,6 @@
 
 #include "app/Hauptfenster.h"
 #include "zav/ZAVTeil.h"
-#include "zav/pages/ZAV_Gasart.h"
 
 QPointer<TFrameZAVGasartKonfigurierenWerte> FrameZAVGasartKonfigurierenWerte;
 

@@ -8,7 +8,6 @@
 #include "app/Texte.h"
 #include "zav/ZAVTeil.h"
 #include "zav/link/ZAVAnbindung.h"
-#include "zav/pages/ZAV_Gasart.h"
 
 QPointer<TFrameZAVHome> FrameZAVHome;
 

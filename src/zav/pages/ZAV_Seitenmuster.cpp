@@ -159,3 +159,14 @@ void TZAVSeite::FrameResize()
     TSeitenFrame::FrameResize();
     InnenAnordnen();
 }
+
+void ZAVTextEinpassen(QLabel* label, const QString& text, int fh)
+{
+    if (!label)
+        return;
+    label->setText(text);
+    if (fh <= 0)
+        return;
+    SchriftZellhoeheSetzen(label, fh);
+    label->setFont(EingepassteSchrift(label->font(), text, label->width()));
+}

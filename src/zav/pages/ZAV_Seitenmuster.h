@@ -112,3 +112,7 @@ constexpr quint32 ZAVVersionPacken(int x, int y, int z)
 {
     return (quint32(x) << 16) | (quint32(y) << 8) | quint32(z);
 }
+
+// A label's text at the font of cell height fh, made smaller only when it would not fit the label's
+// width (device names may be longer than the nine characters the prompt allows).
+void ZAVTextEinpassen(QLabel* label, const QString& text, int fh);
