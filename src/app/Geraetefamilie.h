@@ -31,7 +31,7 @@ public:
     // Once the settings are read at program start.
     virtual void Gestartet() {}
     // First activation of the window: the family's link is off, its flags are reset.
-    virtual void ErsteAktivierung() {}
+    virtual void BeiErsterAktivierung() {}
     // The device selection page (0) comes up.
     virtual void GeraeteauswahlBetreten() {}
     // The program language changes.

@@ -15,7 +15,6 @@
 class QLabel;
 class QFrame;
 class QSvgWidget;
-class QTcpSocket;
 class TFrameNavigation;
 class TFrameHinweis;
 class TFrameTexteingabe;

@@ -250,7 +250,7 @@ void THauptfenster::FormActivate()
         return;
     BenutzerlevelSetzen(0);
     for (TGeraetefamilie* familie : m_familien)
-        familie->ErsteAktivierung();
+        familie->BeiErsterAktivierung();
     FrameNavigation->setParent(PanelNavigation);
     FrameNavigation->setGeometry(PanelNavigation->rect());
     FrameNavigation->show();

@@ -45,7 +45,7 @@ TDWUTeil::~TDWUTeil()
         DWUTeil = nullptr;
 }
 
-void TDWUTeil::ErsteAktivierung()
+void TDWUTeil::BeiErsterAktivierung()
 {
     DWUVerbinden(0);
 }

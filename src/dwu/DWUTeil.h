@@ -58,7 +58,7 @@ public:
 
     int Geraetenummer() const override { return 3; }
     int Homeseite() const override { return 62; }
-    void ErsteAktivierung() override;
+    void BeiErsterAktivierung() override;
     void GeraeteauswahlBetreten() override;
     void ProgrammEnde(bool aktiv) override;
     void Befehl(int code) override { BefehlDWU(code); }

@@ -44,7 +44,7 @@ TQYNTeil::~TQYNTeil()
         QYNTeil = nullptr;
 }
 
-void TQYNTeil::ErsteAktivierung()
+void TQYNTeil::BeiErsterAktivierung()
 {
     QYNVerbindungSetzen(false, false);
 }

@@ -19,7 +19,7 @@ public:
 
     int Geraetenummer() const override { return 1; }
     int Homeseite() const override { return 5; }
-    void ErsteAktivierung() override;
+    void BeiErsterAktivierung() override;
     void GeraeteauswahlBetreten() override;
     void ProgrammEnde(bool aktiv) override;
     void Befehl(int code) override { BefehlAllgemein(code); }

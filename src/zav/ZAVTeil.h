@@ -123,7 +123,7 @@ public:
     int Geraetenummer() const override { return 2; }
     int Homeseite() const override { return 34; }
     void Gestartet() override;
-    void ErsteAktivierung() override;
+    void BeiErsterAktivierung() override;
     void GeraeteauswahlBetreten() override;
     void SpracheWechselt() override;
     void BeendenBestaetigt() override;

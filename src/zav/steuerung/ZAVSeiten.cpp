@@ -105,7 +105,7 @@ void TZAVTeil::Gestartet()
     ZAVGasflussDR = 0;
 }
 
-void TZAVTeil::ErsteAktivierung()
+void TZAVTeil::BeiErsterAktivierung()
 {
     ZAVVerbinden(0);
     ZAVAenderungenOffen = false;
