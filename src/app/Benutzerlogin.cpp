@@ -1,6 +1,7 @@
 #include "app/Benutzerlogin.h"
 
 #include "app/Hauptfenster.h"
+#include "app/Seitenaufbau.h"
 
 QPointer<TFrameBenutzerlogin> FrameBenutzerlogin;
 
@@ -66,11 +67,5 @@ TFrameBenutzerlogin::TFrameBenutzerlogin(THauptfenster* owner)
 
 void FrameBenutzerloginFreigeben()
 {
-    TFrameBenutzerlogin* frame = FrameBenutzerlogin.data();
-    if (!frame)
-        return;
-    FrameBenutzerlogin = nullptr;
-    frame->hide();
-    frame->setEnabled(false);
-    frame->deleteLater();
+    FrameFreigeben(FrameBenutzerlogin);
 }

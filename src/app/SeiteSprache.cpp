@@ -1,6 +1,7 @@
 #include "app/SeiteSprache.h"
 
 #include "app/Hauptfenster.h"
+#include "app/Seitenaufbau.h"
 
 QPointer<TFrameSprache> FrameSprache;
 
@@ -99,11 +100,5 @@ void TFrameSprache::SpracheAnzeigen()
 
 void FrameSpracheFreigeben()
 {
-    TFrameSprache* frame = FrameSprache.data();
-    if (!frame)
-        return;
-    FrameSprache = nullptr;
-    frame->hide();
-    frame->setEnabled(false);
-    frame->deleteLater();
+    FrameFreigeben(FrameSprache);
 }
