@@ -3,9 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
-// Everything the program knows about the connected gas-flow regulator. The main form inherits this
-// record, so every field is a main-form field that the link, the command set, the answer handlers
-// and the ZAV pages read and write directly. The fields the settings file keeps (ZAV2Net,
+// Everything the program knows about the connected gas-flow regulator. The regulator's part of the
+// main form (TZAVTeil) inherits this record, so every field is a main-form field that the link, the
+// command set, the answer handlers and the ZAV pages read and write directly. The fields the settings file keeps (ZAV2Net,
 // ZAVComPort, ZAVIPAdresse, Shunttyp, Shunttypen, the monitoring folder and time-stamp mode, the
 // payback inputs, the calibration service data) live in Programmeinstellungen.
 //
