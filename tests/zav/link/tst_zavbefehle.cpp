@@ -567,7 +567,11 @@ private slots:
         QTimer tippen;
         tippen.setInterval(200);
         connect(&tippen, &QTimer::timeout, this, [&] {
-            // Taps while the regulator stores: the notice stands, their requests are dropped.
+            // Taps while the regulator stores: the notice stands, their requests are dropped. A
+            // tap due in the same event pass as the end of the block would rightly go out: only
+            // taps inside the block count.
+            if (!form->ZAVSendenGesperrt)
+                return;
             hinweise.append(ZAVTest::HinweisSichtbar(form.get()) ? ZAVTest::HinweisText(form.get()) : "-");
             ++tipps;
             ZAVStatusLesen();
