@@ -6,8 +6,8 @@
 #include "zav/ZAVTeil.h"
 
 // The main form as the program puts it together: the shell and the three device families. Each
-// family registers its pages with the shell and answers for its own commands; everything the
-// specification names on the main form is reached through this one object.
+// family registers its pages with the shell and answers for its own commands; pages, handlers and
+// tests reach every member of every part through this one object.
 class TMainForm : public THauptfenster, public TQYNTeil, public TZAVTeil, public TDWUTeil
 {
     Q_OBJECT
