@@ -176,8 +176,8 @@ public:
     TFrameTexteingabe* FrameTexteingabe = nullptr;
 
     // ---- device families ----
-    // The families in the order their commands, answers and pages are asked (regulator, station,
-    // wire feed); the program's composition registers them once.
+    // The families in the order their hooks, commands, answers and pages are asked; the program's
+    // composition registers them once.
     void FamilieRegistrieren(TGeraetefamilie* familie);
     const QList<TGeraetefamilie*>& Familien() const { return m_familien; }
     // Registers the page frames of a family for freeing by name and for the hover reset.

@@ -217,7 +217,7 @@ QString THauptfenster::VersionsText(int major, int minor, int patch, const QDate
 }
 
 int THauptfenster::ErsteSeiteWaehlen(bool spracheGewaehlt, int modulAnzahl, bool qyn, bool zav, bool dwu,
-                                 int letzteAusfuehrung)
+                                     int letzteAusfuehrung)
 {
     if (!spracheGewaehlt)
         return 1;

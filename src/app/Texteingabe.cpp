@@ -475,7 +475,7 @@ void THauptfenster::KommazahlEingeben(double* ziel, const QString& caption, doub
 }
 
 void THauptfenster::TextEingeben(QString* ziel, const QString& caption, const QString& anfangstext,
-                             bool passwort, int maxLaenge, bool leerzeichen, bool sonderzeichen)
+                                 bool passwort, int maxLaenge, bool leerzeichen, bool sonderzeichen)
 {
     FrameTexteingabe->EingabeText(ziel, caption, anfangstext, passwort, maxLaenge, leerzeichen,
                                   sonderzeichen);

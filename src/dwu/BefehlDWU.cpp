@@ -42,7 +42,7 @@ void TDWUTeil::BefehlDWU(int code)
         // No tile sends this (the lift time-out tile is locked); kept so the prompt is complete.
         fenster.Eingabekontext = 37;
         fenster.ZahlEingeben(&DWUHubtimeout, QCoreApplication::translate("BefehlDWU", "Bitte das Hub-Timeout in ms eingeben:"),
-                     0, 4000);
+                             0, 4000);
         break;
     case 232: fenster.SeiteWechseln(65); break;
     case 233: fenster.SeiteWechseln(67); break;

@@ -91,7 +91,7 @@ void BitteWartenSpeichern(TZAVTeil* f)
 {
     Hauptfenster->Hinweisfrage = 0;
     Hauptfenster->HinweisAnzeigen(Texte("LabelBitteWarten") + QLatin1Char('\n') + Texte("LabelParameterWerdenGespeichert"),
-                       false, false, false, false);
+                                  false, false, false, false);
 }
 
 // Setter that needs the service access level for its one request, then back at the user's level.

@@ -120,7 +120,7 @@ void TZAVTeil::ZAVLogdateiLadenBefehl()
         Hauptfenster->MonitoringPanelVerdeckt = true;
         Hauptfenster->Hinweisfrage = 0;
         Hauptfenster->HinweisAnzeigen(Texte("LabelLogdateiLadenFehler") + QLatin1Char('\n') + ZAVLogFehlerText(*log), false, true,
-                        false, false);
+                                      false, false);
         return;
     }
     seite->LogKachelnSetzen(0);

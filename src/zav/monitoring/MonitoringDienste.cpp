@@ -75,7 +75,7 @@ void TZAVTeil::ZAVMonitoringLogStart()
         Hauptfenster->PanelMonitoring->hide();
         Hauptfenster->Hinweisfrage = 10;
         Hauptfenster->HinweisAnzeigen(Texte("LabelDateiGeaendertDurchLogfile") + QLatin1Char('\n')
-                            + Texte("LabelDateiEinstellenAufzeichnungStarten") + QLatin1Char('\n')
+                                      + Texte("LabelDateiEinstellenAufzeichnungStarten") + QLatin1Char('\n')
                             + Texte("LabelDateinameAutomatischEintragen"),
                         false, false, true, true);
         return;
@@ -84,7 +84,7 @@ void TZAVTeil::ZAVMonitoringLogStart()
         Hauptfenster->PanelMonitoring->hide();
         Hauptfenster->Hinweisfrage = 9;
         Hauptfenster->HinweisAnzeigen(Texte("LabelDateiExistiert") + QLatin1Char('\n') + Texte("LabelDateiWirdUeberschrieben")
-                            + QLatin1Char('\n') + Texte("LabelFortfahren"),
+                                      + QLatin1Char('\n') + Texte("LabelFortfahren"),
                         false, false, true, true);
         return;
     }

@@ -302,7 +302,7 @@ void ZAVBackupBefehl(int code)
             Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVEinstellungenZAV"));
             Hauptfenster->Hinweisfrage = 12;
             Hauptfenster->HinweisAnzeigen(Texte("LabelBackupZAVGeladen") + QLatin1Char('\n') + Texte("LabelResetFuerRestore")
-                                   + QLatin1Char('\n') + Texte("LabelFrageResetDurchfueheren"),
+                                          + QLatin1Char('\n') + Texte("LabelFrageResetDurchfueheren"),
                                false, false, true, true);
         }
         f->ZAVAbfragePause = false;

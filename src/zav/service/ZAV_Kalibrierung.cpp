@@ -216,7 +216,7 @@ bool TFrameZAVKalibrierung::ProtokollErstellen()
         a.Kalibrierstatus = Texte("LabelDokumentGespeichert");
         Hauptfenster->Hinweisfrage = 15;
         Hauptfenster->HinweisAnzeigen(Texte("LabelDokumentGespeichert") + QLatin1Char('\n') + Texte("LabelProtokollOeffnenFrage"),
-                           false, false, true, true);
+                                      false, false, true, true);
     } else {
         a.Kalibrierstatus = Texte("LabelFehlerDokumentausgabe");
         Hauptfenster->Hinweisfrage = 0;

@@ -102,12 +102,13 @@ void TZAVTeil::BefehlZAV(int code)
         ZAVGasfaktorLesen(ZAVAktiveGasart);
         if (OrdnerExistiert(fenster.MonitoringPfad)) {
             fenster.Hinweisfrage = 7;
-            fenster.HinweisAnzeigen(Zeilen({Texte("LabelAblageordnerLogfilesAktuell"), fenster.MonitoringPfad, Texte("LabelIstDiesKorrekt")}),
-                            false, false, true, true);
+            fenster.HinweisAnzeigen(Zeilen({Texte("LabelAblageordnerLogfilesAktuell"), fenster.MonitoringPfad,
+                                            Texte("LabelIstDiesKorrekt")}),
+                                    false, false, true, true);
         } else {
             fenster.Hinweisfrage = 8;
             fenster.HinweisAnzeigen(Zeilen({Texte("LabelEingestellterAblageordnerLogfiles"), fenster.MonitoringPfad,
-                                    Texte("LabelExistiertNichtMussKorrigiertWerden")}),
+                                           Texte("LabelExistiertNichtMussKorrigiertWerden")}),
                             true, true, false, false);
         }
         break;
@@ -205,7 +206,7 @@ void TZAVTeil::BefehlZAV(int code)
             GasverbrauchFrageSeriennummer = ZAVSeriennummer;
             fenster.Hinweisfrage = 11;
             fenster.HinweisAnzeigen(Zeilen({Texte("LabelMessdatenExistieren"), Texte("LabelDatenWerdenUeberschrieben")}),
-                            true, true, false, false);
+                                    true, true, false, false);
         } else if (!ZAVGasverbrauchStartSpeichern(&fehler)) {
             fenster.Hinweisfrage = 0;
             fenster.HinweisAnzeigen(fehler, false, true, false, false);
@@ -307,7 +308,7 @@ void TZAVTeil::BefehlZAV(int code)
         } else {
             fenster.Hinweisfrage = 5;
             fenster.HinweisAnzeigen(Zeilen({Texte("LabelVerbindungWirdGetrennt"), Texte("LabelFortfahren")}),
-                            false, false, true, true);
+                                    false, false, true, true);
         }
         break;
     case 155:
@@ -376,7 +377,8 @@ void TZAVTeil::BefehlZAV(int code)
             FrameZAVShunttyp->ShunttypenAnzeigen();
         if (fenster.FrameNavigation && fenster.FrameNavigation->LabelShunttyp)
             fenster.FrameNavigation->LabelShunttyp->setText(Texte("LabelShunttyp") + QStringLiteral(": ")
-                                                    + QString::number(ShuntNennwert(*Hauptfenster)) + QStringLiteral(" A"));
+                                                            + QString::number(ShuntNennwert(fenster))
+                                                            + QStringLiteral(" A"));
         const int j = fenster.VerlaufTiefe > 0 ? fenster.VerlaufTiefe - 1 : 0;
         // Opened over the home page: the shunt was the first step of a monitoring start.
         if (fenster.Navigationsverlauf[j] == 34)
@@ -485,7 +487,7 @@ void TZAVTeil::BefehlZAV(int code)
             break;
         fenster.Eingabekontext = 8;
         fenster.TextEingeben(&ZAVGasname[s], Texte("LabelGasartnameEingeben"), ZAVGasname[s], false,
-                     ZAVDateiGrenzen::GasnameMaxLaenge, false, false);
+                             ZAVDateiGrenzen::GasnameMaxLaenge, false, false);
         // An empty name or one the poll would read as an error reply never reaches the regulator.
         fenster.FrameTexteingabe->TextPruefung = [&fenster](const QString& name) { return ZAVGasnamePruefen(name).isEmpty(); };
         break;

@@ -324,7 +324,7 @@ bool TZAVTeil::Eingabe(int kontext, int code)
     auto netzwerkNeustartFragen = [&fenster] {
         fenster.Hinweisfrage = 12;
         fenster.HinweisAnzeigen(Texte("LabelResetFuerNetzwerkeinstellungsuebernahme") + QLatin1Char('\n')
-                            + Texte("LabelFrageResetDurchfueheren"),
+                                + Texte("LabelFrageResetDurchfueheren"),
                         false, false, true, true);
     };
     auto amortisationAbbrechen = [this, &schliessen] {
