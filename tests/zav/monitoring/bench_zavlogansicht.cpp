@@ -22,9 +22,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "BenchHauptfenster.h"
 #include "BenchUmgebung.h"
 #include "zav/monitoring/BenchLogdatei.h"
-#include "programm/Main.h"
 #include "zav/monitoring/ZAVMonitoringBericht.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 
@@ -102,12 +102,7 @@ int main(int argc, char** argv)
 
     TMainForm::SplashDauerMs = 0;
     TMainForm form;
-    form.resize(800, 480);
-    form.show();
-    while (form.TimerMenu.isActive())
-        app.processEvents(QEventLoop::WaitForMoreEvents);
-    form.TimerSplash.stop();
-    form.AktivesGeraet = 2;
+    BenchHauptfensterBereit(form);
     form.MonitoringPfad = QDir(ordner).absolutePath() + QLatin1Char('/');
     form.LogDateiname = QStringLiteral("bench_24h");
     form.LogdateiDialog = [datei](const QString&) { return datei; };

@@ -29,8 +29,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "BenchHauptfenster.h"
 #include "BenchUmgebung.h"
-#include "programm/Main.h"
 #include "zav/ZavSimulator.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 
@@ -106,12 +106,7 @@ int main(int argc, char** argv)
 
     TMainForm::SplashDauerMs = 0;
     TMainForm form;
-    form.resize(800, 480);
-    form.show();
-    while (form.TimerMenu.isActive())
-        app.processEvents(QEventLoop::WaitForMoreEvents);
-    form.TimerSplash.stop();
-    form.AktivesGeraet = 2;
+    BenchHauptfensterBereit(form);
     form.MonitoringPfad = ordner.path() + QLatin1Char('/');
 
     // ---- 1. one hour fast-forward ----
