@@ -44,7 +44,6 @@ bool DWUAnbindung::verbinden(int nummer, QString* grund)
 
 void DWUAnbindung::trennen()
 {
-    m_abfrage.stop();
     // Only the station's own port is closed: a regulator holding it is not cut off.
     m_port->schliessen(GemeinsamerPort::Halter::Station);
     linkBeenden();
