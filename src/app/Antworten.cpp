@@ -17,6 +17,5 @@ void THauptfenster::BefehlAntworten(int code)
 void THauptfenster::HomeOhneSperre()
 {
     // The nested command would be dropped by the lock the answer itself started.
-    TimerDoppelklick.stop();
-    BefehlAusfuehren(255);
+    BefehlIntern(255);
 }

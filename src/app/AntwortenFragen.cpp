@@ -35,10 +35,13 @@ void THauptfenster::AntwortFrage(int code)
 
     case 1:
         if (ja) {
+            // A second tap would land on the page under the closing window (its on/off tile).
+            EingabenSperren();
             for (TGeraetefamilie* familie : m_familien)
                 familie->BeendenBestaetigt();
             verbergen();
-            close();
+            if (!close())
+                m_eingabenGesperrt = false;
         } else if (nein) {
             verbergen();
         }
@@ -49,6 +52,8 @@ void THauptfenster::AntwortFrage(int code)
             // The notice stays until the window closes.
             PanelMain->hide();
             PanelNavigation->hide();
+            // One restart: a second answer on the notice still standing changes nothing.
+            EingabenSperren();
             SpracheAnwenden(true);
             SpracheGewaehlt = true;
         } else if (nein) {

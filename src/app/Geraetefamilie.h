@@ -63,6 +63,9 @@ public:
         Q_UNUSED(seite)
         return false;
     }
+    // Before the page is built, with the old page still on screen: asks the device for what the
+    // page's layout needs, so the page's constructor never waits on the wire.
+    virtual void SeiteVorbereiten(int seite) { Q_UNUSED(seite) }
     // Builds or shows the page; false when the number is not the family's.
     virtual bool SeiteAnzeigen(int seite)
     {

@@ -46,7 +46,10 @@ public:
     static QString VersionsText(int major, int minor, int patch, const QDateTime& dateiZeit);
 
     // ---- shell: dispatcher and history (src/app/Befehle.cpp) ----
+    // A tapped command: dropped within 300 ms of the last one (double-tap lock).
     void BefehlAusfuehren(int code);
+    // The program's own navigation (a link lost, a run ended): not subject to the tap lock.
+    void BefehlIntern(int code);
     void BefehlNavigation(int code);
     void BefehlSeiten(int code);
     void BefehlAntworten(int code);
@@ -54,7 +57,8 @@ public:
     void FormKeyPress(int key);
 
     // ---- shell: page switcher and hover (src/app/Seitenwechsel.cpp) ----
-    void FrameAnzeigen(int Seitennummer);
+    // Builds the page; false when a newer change came in while its device was asked.
+    bool FrameAnzeigen(int Seitennummer);
     void HoverAufheben(const QString& name);
     void AlleSeitenFreigeben(const QStringList& ausser);
     void MonitoringPanelZeigen();
@@ -67,6 +71,14 @@ public:
     // Runs tun once the pending page change has built its page (the change closes every notice);
     // at once when no change is pending.
     void NachSeitenwechsel(const std::function<void()>& tun);
+    // A page change is requested and its page not built yet.
+    bool SeitenwechselAnstehend() const { return TimerMenu.isActive() || m_seitenwechselZurueckgestellt; }
+    // Builds the requested page now instead of at the next turn of the event loop, for a step that
+    // is to wait on the new page.
+    void SeitenwechselJetzt();
+    // From now on the window takes no more taps or keys (the program is closing or restarting).
+    void EingabenSperren() { m_eingabenGesperrt = true; }
+    bool EingabenGesperrt() const { return m_eingabenGesperrt; }
     // A notice (OK only) shown once the pending page change is done.
     void HinweisNachSeitenwechsel(const QString& text);
 
@@ -200,6 +212,11 @@ private:
     void KomponentenErstellen();
     void ShellSeitenRegistrieren();
     void SpracheBeimStartLaden();
+    void BefehlVerteilen(int code);
+    void SeitenwechselFaellig();
+    bool m_seitenwechselZurueckgestellt = false; // the change came due inside a wait
+    QList<std::function<void()>> m_nachSeitenwechsel;
+    bool m_eingabenGesperrt = false;
     bool Geschlossen = false; // the close handshake ran; a second close event only confirms it
     QList<TGeraetefamilie*> m_familien;
     QList<TSeitenEintrag> m_seiten;

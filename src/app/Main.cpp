@@ -19,6 +19,7 @@
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "link/GemeinsamerPort.h"
+#include "link/Warteschleife.h"
 
 THauptfenster* Hauptfenster = nullptr;
 int THauptfenster::SplashDauerMs = 500;
@@ -61,10 +62,12 @@ THauptfenster::THauptfenster(QWidget* parent)
     TimerSplash.start();
 
     TimerDoppelklick.setInterval(300);
+    TimerDoppelklick.setTimerType(Qt::PreciseTimer);
     TimerDoppelklick.setSingleShot(true);
     TimerMenu.setInterval(25);
+    TimerMenu.setTimerType(Qt::PreciseTimer);
     TimerMenu.setSingleShot(true);
-    connect(&TimerMenu, &QTimer::timeout, this, [this] { FrameAnzeigen(AktuelleSeite); });
+    connect(&TimerMenu, &QTimer::timeout, this, [this] { SeitenwechselFaellig(); });
 
     KomponentenErstellen();
     ShellSeitenRegistrieren();
@@ -407,8 +410,36 @@ void THauptfenster::leaveEvent(QEvent* e)
     HoverAufheben(QString());
 }
 
+namespace {
+
+bool IstEingabe(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool THauptfenster::eventFilter(QObject* watched, QEvent* e)
 {
+    // While the program waits for a device (or a pause), a tap or key is dropped like a double
+    // tap: the user sees nothing happen and taps again. Run then, it would build or switch pages
+    // under the code that waits, or send a second command.
+    if (IstEingabe(e->type()) && (m_eingabenGesperrt || Warteschleife::aktiv()))
+        return true;
     // Application-wide hook: a left-button release anywhere parks the pointer on the touch panel.
     if (e->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
         auto* me = static_cast<QMouseEvent*>(e);

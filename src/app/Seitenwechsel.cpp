@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include <functional>
+#include <utility>
 #include <memory>
 
 #include "app/Benutzerlogin.h"
@@ -14,6 +15,7 @@
 #include "app/SeiteSprache.h"
 #include "app/Seitenaufbau.h"
 #include "app/Texte.h"
+#include "link/Warteschleife.h"
 
 const TSeitenEintrag* SeiteneintragZu(const QString& global)
 {
@@ -115,18 +117,54 @@ void THauptfenster::HoverAufheben(const QString& name)
 
 void THauptfenster::NachSeitenwechsel(const std::function<void()>& tun)
 {
-    if (!TimerMenu.isActive()) {
+    // Inside a wait, a page change may itself be waiting for the wait's end (Home after a link
+    // loss); this comes after it.
+    if (Warteschleife::aktiv()) {
+        Warteschleife::danach(this, [this, tun] { NachSeitenwechsel(tun); });
+        return;
+    }
+    if (!SeitenwechselAnstehend()) {
         tun();
         return;
     }
-    // The page switcher's own connection to the timer was made first, so the page is built
-    // before this runs.
-    auto verbindung = std::make_shared<QMetaObject::Connection>();
-    *verbindung = connect(&TimerMenu, &QTimer::timeout, this, [verbindung, tun] {
-        QObject::disconnect(*verbindung);
-        tun();
-    });
+    m_nachSeitenwechsel.append(tun);
 }
+
+void THauptfenster::SeitenwechselFaellig()
+{
+    // A page is never built inside a wait: the code that waits may be the page going away, or
+    // the page switcher itself. The change runs once the wait is over.
+    if (Warteschleife::aktiv()) {
+        if (!m_seitenwechselZurueckgestellt) {
+            m_seitenwechselZurueckgestellt = true;
+            Warteschleife::danach(this, [this] {
+                if (!m_seitenwechselZurueckgestellt)
+                    return;
+                // Restarted meanwhile: the timer builds the page.
+                if (TimerMenu.isActive())
+                    m_seitenwechselZurueckgestellt = false;
+                else
+                    SeitenwechselFaellig();
+            });
+        }
+        return;
+    }
+    m_seitenwechselZurueckgestellt = false;
+    if (!FrameAnzeigen(AktuelleSeite))
+        return;
+    const QList<std::function<void()>> nach = std::exchange(m_nachSeitenwechsel, {});
+    for (const std::function<void()>& tun : nach)
+        tun();
+}
+
+void THauptfenster::SeitenwechselJetzt()
+{
+    if (!TimerMenu.isActive() || Warteschleife::aktiv())
+        return;
+    TimerMenu.stop();
+    SeitenwechselFaellig();
+}
+
 
 void THauptfenster::HinweisNachSeitenwechsel(const QString& text)
 {
@@ -136,8 +174,16 @@ void THauptfenster::HinweisNachSeitenwechsel(const QString& text)
     });
 }
 
-void THauptfenster::FrameAnzeigen(int Seitennummer)
+bool THauptfenster::FrameAnzeigen(int Seitennummer)
 {
+    // What the page's layout needs from a device is asked with the old page still on screen.
+    const bool anstehend = SeitenwechselAnstehend();
+    for (TGeraetefamilie* familie : m_familien)
+        familie->SeiteVorbereiten(Seitennummer);
+    // A newer change came in meanwhile: that one builds its page.
+    if (!anstehend && SeitenwechselAnstehend())
+        return false;
+
     PanelMain->hide();
     PanelJobfenster->hide();
     PanelHinweis->hide();
@@ -218,4 +264,5 @@ void THauptfenster::FrameAnzeigen(int Seitennummer)
 
     if (PanelJobfenster->isHidden() && PanelMonitoring->isHidden() && PanelHinweis->isHidden())
         PanelMain->show();
+    return true;
 }

@@ -61,6 +61,7 @@ void THauptfenster::SpracheAnwenden(bool neustart)
         EinstellungenSpeichern();
         if (!EinstellungenFehler.isEmpty()) {
             // The new instance would read the old language: stay, and say why.
+            m_eingabenGesperrt = false;
             PanelMain->show();
             PanelNavigation->show();
             Hinweisfrage = 0;
@@ -72,7 +73,8 @@ void THauptfenster::SpracheAnwenden(bool neustart)
             ProgrammStarter ? ProgrammStarter : NeueInstanzStarten;
         if (!starter(QCoreApplication::applicationFilePath(), QStringList()))
             qWarning("Sprache: the new instance could not be started");
-        close();
+        if (!close())
+            m_eingabenGesperrt = false;
     }
     FormResize();
 }

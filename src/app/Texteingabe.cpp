@@ -12,6 +12,7 @@
 #include "app/Dateiname.h"
 #include "app/Hauptfenster.h"
 #include "app/Sprache.h"
+#include "link/Warteschleife.h"
 
 namespace {
 
@@ -504,5 +505,6 @@ void THauptfenster::Warten(int ms)
     ende.setTimerType(Qt::PreciseTimer);
     connect(&ende, &QTimer::timeout, &schleife, &QEventLoop::quit);
     ende.start(qMax(0, ms));
+    const Warteschleife::Sperre sperre;
     schleife.exec();
 }

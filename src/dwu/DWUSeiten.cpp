@@ -6,6 +6,7 @@
 #include "app/Seitenaufbau.h"
 #include "app/Texte.h"
 #include "dwu/DWUAnbindung.h"
+#include "dwu/Dwu_funktionen.h"
 #include "dwu/DWU_Einstellungen.h"
 #include "dwu/DWU_EinstellungenDWU.h"
 #include "dwu/DWU_EinstellungenEndschalter.h"
@@ -15,6 +16,7 @@
 #include "dwu/DWU_Timing.h"
 #include "dwu/DWU_Verbindung.h"
 #include "link/Anfragesteuerung.h"
+#include "link/Warteschleife.h"
 
 TDWUTeil* DWUTeil = nullptr;
 
@@ -59,6 +61,12 @@ void TDWUTeil::ProgrammEnde(bool aktiv)
 {
     if (aktiv)
         DWUVerbinden(0);
+}
+
+void TDWUTeil::SeiteVorbereiten(int seite)
+{
+    if (seite == 68)
+        DWUSchrittLesen();
 }
 
 bool TDWUTeil::SeiteAnzeigen(int seite)
@@ -110,6 +118,12 @@ bool TDWUTeil::SeiteAnzeigen(int seite)
         Freigeben({"FrameDWUEinstellungenDWU", "FrameDWUEinstellungenWartung"});
         FrameErstellen(FrameDWUEinstellungenWartung, f->PanelMain);
         titel("LabelEinstellungenDWUWartung");
+        // Requests wait; they run once the page switch is over.
+        if (QPointer<TFrameDWUEinstellungenWartung> seite = FrameDWUEinstellungenWartung.data())
+            Warteschleife::danach(seite, [seite] {
+                if (seite)
+                    seite->Uebernehmen();
+            });
         break;
     case 69:
         Freigeben({"FrameDWUEinstellungenDWU", "FrameDWUEinstellungenEndschalter"});

@@ -65,6 +65,7 @@ public:
     bool Frage(int frage, int code) override;
     bool Eingabe(int kontext, int code) override;
     bool IstStartseite(int seite) const override { return seite == 62; }
+    void SeiteVorbereiten(int seite) override;
     bool SeiteAnzeigen(int seite) override;
 };
 

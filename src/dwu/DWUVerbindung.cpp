@@ -11,6 +11,7 @@
 #include "dwu/Dwu_funktionen.h"
 #include "link/Anfragesteuerung.h"
 #include "link/SeriellePorts.h"
+#include "link/Warteschleife.h"
 
 namespace {
 
@@ -178,7 +179,8 @@ void TDWUTeil::TimerDWUDatenabfrageTimer()
     TimerDWUDatenabfrage.stop();
     if (DWUVerbindung == 0 || Hauptfenster->ComPortBeimFlashtool)
         return;
-    if (DWUAnfragen->offen() || DWUAbfragePause) {
+    // Never a second command inside a wait, the regulator's included.
+    if (DWUAnfragen->offen() || Warteschleife::aktiv() || DWUAbfragePause) {
         TimerDWUDatenabfrage.start();
         return;
     }

@@ -41,21 +41,20 @@ TFrameDWUEinstellungenWartung::TFrameDWUEinstellungenWartung(THauptfenster* owne
 
     DWUWartungAktualisieren();
     KachelnFertig();
+}
 
-    // One exchange with the station (nothing is sent while the link is down).
-    QPointer<TFrameDWUEinstellungenWartung> selbst(this);
-    DWUSchrittLesen();
-    if (!selbst)
+void TFrameDWUEinstellungenWartung::Uebernehmen()
+{
+    // The step was asked just before the page was built (nothing is sent while the link is down).
+    if (!DWUTeil || DWUTeil->DWUSchritt != 98)
         return;
-    Wartungsmodus = false;
+    QPointer<TFrameDWUEinstellungenWartung> selbst(this);
+    Wartungsmodus = true;
     for (bool& a : Ausgaenge)
         a = false;
-    if (DWUTeil && DWUTeil->DWUSchritt == 98) {
-        Wartungsmodus = true;
-        DWUWartungSetzen(1);
-        if (!selbst || !AlleAusgaengeAus())
-            return;
-    }
+    DWUWartungSetzen(1);
+    if (!selbst || !AlleAusgaengeAus())
+        return;
     DWUWartungAktualisieren();
 }
 

@@ -6,8 +6,8 @@
 
 // Page 68: the station's maintenance mode and, while it is on, its six outputs. The tiles act
 // directly: they send "MAINT" and "OUT" themselves and keep the states they sent (the station's
-// outputs are never read back). On creation the page reads the station's step once: a station
-// found in maintenance (step 98) is taken over with every output switched off.
+// outputs are never read back). The station's step is read just before the page is built; once it
+// is built, a station found in maintenance (step 98) is taken over with every output switched off.
 class TFrameDWUEinstellungenWartung : public TSeitenFrame
 {
     Q_OBJECT
@@ -37,6 +37,9 @@ public:
     TKachel* PanelFehler = nullptr;
 
     TKachel* Ausgang(int nummer) const;
+
+    // The take-over of a station in maintenance; runs after the page is built, never inside it.
+    void Uebernehmen();
 
 private:
     // Every output off, in wire order; false when the page went away during a request.

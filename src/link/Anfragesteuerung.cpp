@@ -1,5 +1,7 @@
 #include "link/Anfragesteuerung.h"
 
+#include "link/Warteschleife.h"
+
 #include <QCoreApplication>
 #include <QIODevice>
 
@@ -73,6 +75,7 @@ bool Anfragesteuerung::grenzeErreicht()
 void Anfragesteuerung::wartenAuf(quint32 verbindung)
 {
     // The time-out runs while the request is open, so the wait always has an end.
+    const Warteschleife::Sperre sperre;
     while (*m_f.offen && verbunden() && *m_f.verbindungsNummer == verbindung) {
         if (!m_zeitlimit.isActive())
             m_zeitlimit.start();

@@ -187,7 +187,7 @@ bool TQYNTeil::SeiteAnzeigen(int seite)
         f->LabelMenu->setText(QString());
         // Test data, no device: stops once the page is left (freed, or another page requested).
         QYNMonitoringTestdatenFuellen(frame, [f, frame] {
-            return FrameQYNMonitoring.data() == frame && !f->TimerMenu.isActive();
+            return FrameQYNMonitoring.data() == frame && !f->SeitenwechselAnstehend();
         });
         break;
     }

@@ -72,6 +72,14 @@ bool ZAVFirmwareMindestens(int Hauptversion, int Nebenversion, int Revision)
     // Asked every time: the regulator on the link may have changed since the last answer.
     f->ZAVAntwortErwartet = true;
     f->ZAVBefehlSenden(QStringLiteral("v"), false);
+    return ZAVFirmwareStand(Hauptversion, Nebenversion, Revision);
+}
+
+bool ZAVFirmwareStand(int Hauptversion, int Nebenversion, int Revision)
+{
+    TZAVTeil* f = ZAVTeil;
+    if (!f)
+        return false;
     Version v;
     if (!VersionLesen(f->ZAVFirmwareText, v))
         return false;

@@ -133,6 +133,7 @@ public:
     bool Eingabe(int kontext, int code) override;
     void VorSeitenwechsel(int seite) override;
     bool IstStartseite(int seite) const override { return seite == 33 || seite == 34; }
+    void SeiteVorbereiten(int seite) override;
     bool SeiteAnzeigen(int seite) override;
     bool NavigationGesperrt() const override { return KalibrierungSperrtNavigation(); }
 };

@@ -171,6 +171,7 @@ void TZAVTeil::ZAVVerbindungVerloren(const char* grundLabel)
     // The link is failing: a log-out would be one more request nobody answers.
     ZAVOhneAbmeldung = true;
     ZAVVerbinden(0);
-    Hauptfenster->BefehlAusfuehren(255);
+    // Not a tap: the double-tap lock of a tap just before must not keep the dead device's page.
+    Hauptfenster->BefehlIntern(255);
     Hauptfenster->HinweisNachSeitenwechsel(Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte(grundLabel));
 }

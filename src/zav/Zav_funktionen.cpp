@@ -12,6 +12,7 @@
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "zav/ZAVTeil.h"
+#include "link/Warteschleife.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ void ZAVEinAusSchalten(bool ein)
     f->ZAVSendenGesperrt = true;
     f->TimerZAVWartenNachAusschalten.start();
     // The block timer clears the flag; the wait cannot outlast it.
+    const Warteschleife::Sperre sperre;
     while (f->ZAVSendenGesperrt && f->TimerZAVWartenNachAusschalten.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Hauptfenster->PanelHinweis->hide();

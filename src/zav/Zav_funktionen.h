@@ -135,6 +135,9 @@ QString ZAVFehlertext(int code);
 // Hauptversion.Nebenversion.Revision. Without a link the last reported version is used; a version
 // text that is not "letter.x.y.z" gives false.
 bool ZAVFirmwareMindestens(int Hauptversion, int Nebenversion, int Revision);
+// The same answer for the version last reported, without asking (the page switcher asked it
+// before the page was built).
+bool ZAVFirmwareStand(int Hauptversion, int Nebenversion, int Revision);
 // True when the version text Version is strictly below Vergleich (the letter is ignored); false
 // when either text does not have four parts.
 bool ZAVVersionKleiner(const QString& Version, const QString& Vergleich);

@@ -214,8 +214,8 @@ private slots:
         QVERIFY(!f()->DWUAnfragen->offen());
         QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
         QCOMPARE(Status(f()), Texte("LabelNichtVerbunden"));
-        // Home of the family, then the notice on top of it.
-        QCOMPARE(f()->AktuelleSeite, 62);
+        // Home of the family once the wait is over, then the notice on top of it.
+        QTRY_COMPARE(f()->AktuelleSeite, 62);
         QTRY_VERIFY(HinweisSichtbar(f()));
         QTRY_VERIFY(!f()->TimerMenu.isActive());
         QVERIFY(HinweisSichtbar(f()));
@@ -421,7 +421,7 @@ private slots:
         // A silent station on the timing page: the give-up leads to the family's home page.
         station->sim.setStumm(true);
         QTRY_VERIFY_WITH_TIMEOUT(f()->DWUVerbindung == 0, 20000);
-        QCOMPARE(f()->AktuelleSeite, 62);
+        QTRY_COMPARE(f()->AktuelleSeite, 62);
         QTRY_VERIFY(HinweisSichtbar(f()));
         QTRY_VERIFY(FrameDWUHome);
         QCOMPARE(FrameDWUHome->LampeAngezeigt(), TFrameDWUHome::Lampe::Grau);
@@ -573,8 +573,8 @@ private slots:
         QCOMPARE(f()->DWUVerbindung, 0);
         QVERIFY(f()->PanelTexteingabe->isHidden());
         QVERIFY(!f()->PanelTexteingabe->isEnabled());
-        QTRY_VERIFY(!f()->TimerMenu.isActive());
-        QCOMPARE(f()->AktuelleSeite, 62);
+        QTRY_COMPARE(f()->AktuelleSeite, 62);
+        QTRY_VERIFY(!f()->SeitenwechselAnstehend());
         QTRY_VERIFY(HinweisSichtbar(f()));
         QVERIFY(f()->PanelTexteingabe->isHidden());
 

@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 
 #include "link/GemeinsamerPort.h"
+#include "link/Warteschleife.h"
 
 int ZAVAnbindung::TcpVerbindungsTimeoutMs = 5000;
 
@@ -92,6 +93,7 @@ bool ZAVAnbindung::tcpVerbinden(const QString& ipAdresse, QString* grund)
     m_socket->connectToHost(adresse, ZAVTcpPort());
     if (m_socket->state() != QAbstractSocket::ConnectedState && m_socket->state() != QAbstractSocket::UnconnectedState) {
         frist.start(TcpVerbindungsTimeoutMs);
+        const Warteschleife::Sperre sperre;
         warten.exec();
     }
     disconnect(c1);

@@ -17,6 +17,7 @@
 #include "zav/monitoring/ZAVLogLeser.h"
 #include "zav/monitoring/ZAVMonitoringBericht.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
+#include "link/Warteschleife.h"
 
 // The main form's side of the log viewer (code 109) and the monitoring report (code 108). The
 // dialog, the painted wait banner and the reading of the log (on a worker thread, while the
@@ -56,7 +57,10 @@ QPointer<TFrameZAVMonitoring> WartenZeigen(TZAVTeil* f)
 {
     Hauptfenster->PanelMonitoring->hide();
     Hauptfenster->HinweisAnzeigen(Texte("LabelBitteWarten"), false, false, false, false);
-    QCoreApplication::processEvents();
+    {
+        const Warteschleife::Sperre sperre;
+        QCoreApplication::processEvents();
+    }
     QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring.data();
     if (!seite)
         Hauptfenster->PanelHinweis->hide();
@@ -72,8 +76,10 @@ auto ImHintergrund(F arbeit) -> decltype(arbeit())
     QEventLoop schleife;
     QObject::connect(&w, &QFutureWatcherBase::finished, &schleife, &QEventLoop::quit);
     w.setFuture(f);
-    if (!f.isFinished())
+    if (!f.isFinished()) {
+        const Warteschleife::Sperre sperre;
         schleife.exec();
+    }
     return f.takeResult();
 }
 

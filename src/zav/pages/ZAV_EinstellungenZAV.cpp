@@ -48,7 +48,7 @@ TFrameZAVEinstellungenZAV::TFrameZAVEinstellungenZAV(THauptfenster* owner)
     GrauGaten(PanelBeleuchtung, ZAVSeiteFirmwareMindestens(1, 3, 0));
     GrauGaten(PanelGasFlussDR, false);
     if (ZAVSeiteFirmwareMindestens(1, 5, 0)) {
-        ZAVGasflussDRLesen();
+        // The value was asked with the version, before the page was built.
         // Below 5 l/min the pressure-mode gas flow is off; below the service levels it stays so.
         if (ZAVTeil && (Hauptfenster->Benutzerlevel >= 2 || ZAVTeil->ZAVGasflussDR >= 5))
             GrauGaten(PanelGasFlussDR, true);

@@ -47,6 +47,7 @@ TZAVFehlerklassenSeite::TZAVFehlerklassenSeite(THauptfenster* owner, const QStri
     PanelGegendruck = PanelKlasse[ZAVFehlerGegendruck];
 
     Timer1.setInterval(50);
+    Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1.start();
 

@@ -68,7 +68,7 @@ bool ZAVSeiteFirmwareMindestens(int x, int y, int z)
 {
     if (ZAVSeiteFirmwarePruefung)
         return ZAVSeiteFirmwarePruefung(x, y, z);
-    return ZAVFirmwareMindestens(x, y, z);
+    return ZAVFirmwareStand(x, y, z);
 }
 
 // ---- TZAVKachel ----

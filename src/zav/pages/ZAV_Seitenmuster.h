@@ -38,8 +38,9 @@ bool ZAVWertAnzeigen(TKachel* k, double metrisch, ZAVGroesse groesse, bool metri
 bool ZAVWertAnzeigenMinMax(TKachel* k, double metrisch, ZAVGroesse groesse, bool metrischAnzeigen,
                            int minimum, int maximum, const QString& anhang = QString());
 
-// Firmware gate of the pages' constructors and cases: one version exchange with the regulator,
-// true when it runs at least x.y.z. Never call it from a layout pass (see TZAVSeite).
+// Firmware gate of the pages' constructors: true when the regulator runs at least x.y.z, by the
+// version the page switcher asked for just before the page was built (a constructor never waits
+// on the wire).
 bool ZAVSeiteFirmwareMindestens(int x, int y, int z);
 // Replaces the version check of ZAVSeiteFirmwareMindestens when set (tests).
 extern std::function<bool(int x, int y, int z)> ZAVSeiteFirmwarePruefung;
@@ -82,9 +83,8 @@ public:
     static void GrauGaten(TKachel* k, bool erlaubt);
     static void VerborgenGaten(TKachel* k, bool erlaubt);
 
-    // Firmware-dependent layout. The version is read by the constructor (a request and its reply,
-    // outside any layout pass); the layout only compares with that snapshot and never asks the
-    // device. FirmwareMerken stores what the link holds now (packed x << 16 | y << 8 | z).
+    // Firmware-dependent layout. The version is asked before the page is built; the layout only
+    // compares with the snapshot taken then and never asks the device. FirmwareMerken stores what the link holds now (packed x << 16 | y << 8 | z).
     void FirmwareMerken();
     quint32 GemerkteFirmware() const { return m_firmware; }
     bool LayoutFirmwareMindestens(int x, int y, int z) const;

@@ -19,6 +19,7 @@
 #include "zav/ZAVTeil.h"
 #include "zav/Zav_funktionen.h"
 #include "zav/pages/ZAV_Seitenmuster.h"
+#include "link/Warteschleife.h"
 
 const ZAVKalibrierband ZAVKalibrierbaender[5] = {
     {2, 1, 3}, {5, 4, 6}, {10, 9, 11}, {20, 19, 21}, {30, 29, 31}};
@@ -192,6 +193,20 @@ bool TZAVKalibrierablauf::TimerOhneSeite()
     return true;
 }
 
+bool TZAVKalibrierablauf::NachDemWarten(void (TZAVKalibrierablauf::*tick)())
+{
+    if (!Warteschleife::aktiv())
+        return false;
+    if (!m_zurueckgestellt.contains(tick)) {
+        m_zurueckgestellt.append(tick);
+        Warteschleife::danach(this, [this, tick] {
+            m_zurueckgestellt.removeOne(tick);
+            (this->*tick)();
+        });
+    }
+    return true;
+}
+
 void TZAVKalibrierablauf::TimerKalibrierungTimer()
 {
     if (TimerOhneSeite())
@@ -200,6 +215,10 @@ void TZAVKalibrierablauf::TimerKalibrierungTimer()
     // own slot: such a tick would run the waiting step once more, nested, and every further one
     // deeper still, burying the wait below (a disconnect's, say). It is skipped; the next comes.
     if (m_imTakt)
+        return;
+    // Inside another wait (a poll tick's request) the step would be a second command on the wire:
+    // it runs once that wait is over.
+    if (NachDemWarten(&TZAVKalibrierablauf::TimerKalibrierungTimer))
         return;
     // A freed page may be deleted during a step's wait, and this object with it.
     const QPointer<TZAVKalibrierablauf> lebt(this);
@@ -436,6 +455,8 @@ void TZAVKalibrierablauf::TimerResetWartenTimer()
 void TZAVKalibrierablauf::TimerKalibrierungTimeOutTimer()
 {
     if (TimerOhneSeite())
+        return;
+    if (NachDemWarten(&TZAVKalibrierablauf::TimerKalibrierungTimeOutTimer))
         return;
     TimeoutStoppen();
     if (KalibrierungAktiv)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -129,4 +130,7 @@ private:
     ZAVKalibrierZeiten m_zeiten;
     quint32 m_laufVerbindung = 0; // the link a run started on
     bool m_imTakt = false;        // a tick's steps are running (and may be waiting)
+    // A timer that came due inside a wait runs once it is over; true when it was left for then.
+    bool NachDemWarten(void (TZAVKalibrierablauf::*tick)());
+    QList<void (TZAVKalibrierablauf::*)()> m_zurueckgestellt;
 };

@@ -288,6 +288,8 @@ bool TZAVTeil::Frage(int frage, int code)
         if (okTaste) {
             fenster.HomeOhneSperre();
             fenster.NachSeitenwechsel([&fenster] { BitteWartenAnzeigen(); });
+            // The home page waits with the notice, so it is built before the pause.
+            fenster.SeitenwechselJetzt();
             fenster.Warten(4000);
             verbergen();
             ZAVVerbinden(1);

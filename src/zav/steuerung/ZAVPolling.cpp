@@ -7,6 +7,7 @@
 #include "zav/pages/ZAV_Betriebsdaten.h"
 #include "zav/pages/ZAV_Fehlerspeicher.h"
 #include "zav/service/ZAV_Kalibrierung.h"
+#include "link/Warteschleife.h"
 
 // The poll: while a regulator is linked, TimerZAVDatenabfrage asks it for the values of the page
 // on screen. Every query waits for its reply, so a tick lasts as long as its replies take, and the
@@ -248,8 +249,9 @@ void SeiteAbfragen(TZAVTeil* f, int seite)
 void TZAVTeil::TimerZAVDatenabfrageTimer()
 {
     TimerZAVDatenabfrage.stop();
-    // A tapped command's request is open, or a procedure has the regulator to itself.
-    if (ZAVAnfragen->offen() || ZAVAbfragePause || Hauptfenster->ComPortBeimFlashtool) {
+    // A tapped command's request is open, or a procedure has the regulator to itself, or the
+    // program waits for something else: a tick there would be a second command inside the wait.
+    if (ZAVAnfragen->offen() || Warteschleife::aktiv() || ZAVAbfragePause || Hauptfenster->ComPortBeimFlashtool) {
         TimerZAVDatenabfrage.start();
         return;
     }

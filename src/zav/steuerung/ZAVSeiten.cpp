@@ -7,6 +7,7 @@
 #include "app/Seitenaufbau.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
+#include "zav/Zav_funktionen.h"
 #include "zav/link/ZAVAnbindung.h"
 #include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
@@ -142,6 +143,25 @@ void TZAVTeil::VorSeitenwechsel(int seite)
     // Page 40 is left only for page 45, Back or Home; whichever comes, the page goes.
     if (seite != 40)
         Freigeben({"FrameZAVMonitoring"});
+}
+
+void TZAVTeil::SeiteVorbereiten(int seite)
+{
+    switch (seite) {
+    case 41:
+    case 43:
+    case 47:
+    case 48:
+        // Their layout depends on the firmware.
+        ZAVFirmwareLesen();
+        break;
+    case 50:
+        // "v", and from firmware 1.5.0 on the pressure-mode gas flow the page's tile depends on.
+        ZAVGasflussDRLesen();
+        break;
+    default:
+        break;
+    }
 }
 
 bool TZAVTeil::SeiteAnzeigen(int seite)

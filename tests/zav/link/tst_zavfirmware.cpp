@@ -270,11 +270,12 @@ private slots:
         QCOMPARE(regler->nehmen(), zeilen);
         QVERIFY(eintragVorhanden("ZAV2Net_34567"));
         QVERIFY(!form->ZAVAbfragePause);
-        // The link loss is reported over the home page, and the follow-up leaves that notice up.
-        QTRY_VERIFY(!form->TimerMenu.isActive());
+        // The link loss is reported over the home page, once the wait it came in is over, and the
+        // follow-up leaves that notice up.
+        QTRY_COMPARE(ZAVTest::HinweisText(form.get()), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
+        QVERIFY(!form->SeitenwechselAnstehend());
         QCOMPARE(form->AktuelleSeite, 34);
         QVERIFY(ZAVTest::HinweisSichtbar(form.get()));
-        QCOMPARE(ZAVTest::HinweisText(form.get()), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
     }
 };
 

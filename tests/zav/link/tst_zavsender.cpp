@@ -272,8 +272,8 @@ private slots:
         QVERIFY(!form->ZAVAenderungenOffen);
 
         // The home page, then the notice over it.
-        QTRY_VERIFY(!form->TimerMenu.isActive());
-        QCOMPARE(form->AktuelleSeite, 34);
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        QTRY_VERIFY(!form->SeitenwechselAnstehend());
         QVERIFY(hinweisSichtbar());
         QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
         QVERIFY(form->FrameHinweis->AbbrechenSichtbar());
@@ -300,8 +300,8 @@ private slots:
         QCOMPARE(form->ZAVVerbindungsart, 0);
         QCOMPARE(status(), Texte("LabelNichtVerbunden"));
         QVERIFY(!symbolSichtbar());
-        QTRY_VERIFY(!form->TimerMenu.isActive());
-        QCOMPARE(form->AktuelleSeite, 34);
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        QTRY_VERIFY(!form->SeitenwechselAnstehend());
         QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
     }
 
@@ -325,8 +325,8 @@ private slots:
         // Given up by the time-out (four expiries), not at once; the upper bound only catches a hang.
         QVERIFY2(ende >= 1999 && ende <= 30000, qPrintable(QString::number(ende)));
         QCOMPARE(form->ZAVVerbindungsart, 0);
-        QTRY_VERIFY(!form->TimerMenu.isActive());
-        QCOMPARE(form->AktuelleSeite, 34);
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        QTRY_VERIFY(!form->SeitenwechselAnstehend());
         QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
         QVERIFY(anfragen.isEmpty());
     }
@@ -398,8 +398,8 @@ private slots:
         form->ZAVBefehlSenden("on", false);
 
         QCOMPARE(form->ZAVVerbindungsart, 0);
-        QTRY_VERIFY(!form->TimerMenu.isActive());
-        QCOMPARE(form->AktuelleSeite, 34);
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        QTRY_VERIFY(!form->SeitenwechselAnstehend());
         QVERIFY(hinweisSichtbar());
         QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineVerbindung"));
         // Neither the 21st request nor a log-out went out.

@@ -251,7 +251,7 @@ private slots:
             // The regulator falls silent: the resends give up, the link drops and Home frees the page.
             regler->sim.setStumm(true);
             QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 20000);
-            QVERIFY(!form->AufzeichnungLaeuft);
+            QTRY_VERIFY(!form->AufzeichnungLaeuft);
             QTRY_VERIFY_WITH_TIMEOUT(!seite, 5000);
             n = Datenzeilen(pfad);
             QVERIFY(n >= 8);

@@ -300,8 +300,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form->ZAVVerbindungsart, 0, 10000);
         QVERIFY(form->PanelTexteingabe->isHidden());
         QVERIFY(!form->PanelTexteingabe->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
-        QCOMPARE(form->AktuelleSeite, 34);
+        QTRY_COMPARE_WITH_TIMEOUT(form->AktuelleSeite, 34, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->SeitenwechselAnstehend(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!form->PanelHinweis->isHidden(), 5000);
         QVERIFY(form->FrameHinweis->LabelHinweis->text().startsWith(Texte("LabelKommunikationsfehler")));
         QVERIFY(form->PanelTexteingabe->isHidden());

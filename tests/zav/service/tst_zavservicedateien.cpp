@@ -468,6 +468,9 @@ private slots:
         QCOMPARE(hinweis(), Texte("LabelFehlerLadenKonfiguration"));
         QVERIFY(form->isEnabled());
         QVERIFY(!form->ZAVAbfragePause);
+        // The lost link's page change and notice follow once the import's waits are over.
+        QTRY_VERIFY(hinweis().startsWith(Texte("LabelKommunikationsfehler")));
+        QVERIFY(!form->SeitenwechselAnstehend());
     }
 
     // The tiles of the gas-type list reach the codes through the dispatcher.
