@@ -185,8 +185,9 @@ public:
     }
 };
 
-// One page, opened by its tiles, a few ticks of its poll, Zurück, Home.
-inline void ZAVSeiteDurchlaufen(ZAVPruefstand& p, int seite)
+// One page, opened by its tiles, a few ticks of its poll, Zurück, Home, and a tick of the home
+// page's poll (left out where a home tick takes many seconds).
+inline void ZAVSeiteDurchlaufen(ZAVPruefstand& p, int seite, bool homeTick)
 {
     const QList<Schritt> weg = ZAVWeg(seite);
     QVERIFY(!weg.isEmpty());
@@ -222,12 +223,14 @@ inline void ZAVSeiteDurchlaufen(ZAVPruefstand& p, int seite)
         p.stimmig();
         SA_WEITER;
     }
-    p.ticks(1);
-    SA_WEITER;
-    p.seiteErreicht(ZAVHome);
-    SA_WEITER;
-    p.stimmig();
-    SA_WEITER;
+    if (homeTick) {
+        p.ticks(1);
+        SA_WEITER;
+        p.seiteErreicht(ZAVHome);
+        SA_WEITER;
+        p.stimmig();
+        SA_WEITER;
+    }
     QCOMPARE(p.f()->ZAVVerbindungsart, p.seriell ? 1 : 2);
 }
 

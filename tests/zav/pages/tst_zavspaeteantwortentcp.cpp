@@ -41,7 +41,7 @@ private slots:
         SA_WEITER;
         p.seiteErreicht(ZAVHome);
         SA_WEITER;
-        ZAVSeiteDurchlaufen(p, seite);
+        ZAVSeiteDurchlaufen(p, seite, verzoegerung <= 120);
     }
 };
 

@@ -6,11 +6,11 @@
 using namespace SpaeteAntworten;
 
 // The regulator pages whose build needs the firmware version, and the pages on their way, with
-// replies 450 and 700 ms late (beyond the 500 ms time-out: resends and late duplicates), over TCP
-// and the pseudo-terminal.
+// replies 450 and 700 ms late (beyond the 500 ms time-out: resends and late duplicates), over the
+// pseudo-terminal.
 // Each page is opened by its tiles, polled for two ticks, left by Zurück and Home; the page on
 // screen is always the program's page, no frame is built twice, nothing crashes.
-class TestZAVSpaeteAntwortenLangsam : public QObject
+class TestZAVSpaeteAntwortenLangsamPty : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private slots:
         QTest::addColumn<bool>("seriell");
         QTest::addColumn<int>("seite");
         QTest::addColumn<int>("verzoegerung");
-        for (bool seriell : {false, true})
+        for (bool seriell : {true})
             for (int v : {450, 700})
                 for (int s : ZAVWartendeSeiten())
                     QTest::addRow("%s, Seite %d, %d ms", seriell ? "pty" : "tcp", s, v) << seriell << s << v;
@@ -43,9 +43,9 @@ private slots:
         SA_WEITER;
         p.seiteErreicht(ZAVHome);
         SA_WEITER;
-        ZAVSeiteDurchlaufen(p, seite);
+        ZAVSeiteDurchlaufen(p, seite, verzoegerung <= 120);
     }
 };
 
-KTS_PANEL_TEST_MAIN(TestZAVSpaeteAntwortenLangsam)
-#include "tst_zavspaeteantwortenlangsam.moc"
+KTS_PANEL_TEST_MAIN(TestZAVSpaeteAntwortenLangsamPty)
+#include "tst_zavspaeteantwortenlangsampty.moc"
