@@ -66,8 +66,9 @@ constexpr int DWUPortNummer = 8;
 constexpr int ZAVHome = 34;
 constexpr int DWUHome = 62;
 
-// A page, a tick or a whole wait at 700 ms per reply takes seconds on a loaded machine.
-constexpr int Frist = 60000;
+// A page, a tick or a whole wait at 700 ms per reply takes seconds (a home tick of the regulator
+// asks 17 values: 12 s); a failing check waits this long and twice again for its report.
+constexpr int Frist = 25000;
 
 // The frame of a page, by page number; null when it is not built.
 inline TSeitenFrame* SeitenFrame(int seite)

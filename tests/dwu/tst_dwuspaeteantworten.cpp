@@ -133,9 +133,11 @@ private slots:
     {
         QTest::addColumn<int>("seite");
         QTest::addColumn<int>("verzoegerung");
+        // Late replies only where a page build or a poll talks to the station.
         for (int v : {0, 120, 450, 700})
             for (int s : {63, 64, 65, 67, 68, 69})
-                QTest::addRow("Seite %d, %d ms", s, v) << s << v;
+                if (v <= 120 || s == 63 || s == 68 || s == 69)
+                    QTest::addRow("Seite %d, %d ms", s, v) << s << v;
     }
 
     // Opened by its tiles, a few poll ticks, Zurück, Home.

@@ -20,11 +20,12 @@ struct Schritt
 {
     int code;
     int ziel;
+    bool ohneKachel = false; // a code of the command set no tile sends
 };
 
 // The way a user opens each regulator page from the home page, tile by tile (level 3). The
 // monitoring page (a folder question first) and the connection page (a disconnect question while
-// linked) are left out.
+// linked) are left out. The valve frequency and flow offset pages have no tile: their codes.
 inline QList<Schritt> ZAVWeg(int seite)
 {
     const QList<Schritt> einstellungen{{89, 43}};
@@ -48,8 +49,8 @@ inline QList<Schritt> ZAVWeg(int seite)
     case 52: return regler + QList<Schritt>{{160, 52}};
     case 53: return regler + QList<Schritt>{{160, 52}, {197, 53}};
     case 54: return regler + QList<Schritt>{{161, 54}};
-    case 55: return regler + QList<Schritt>{{162, 55}};
-    case 56: return regler + QList<Schritt>{{163, 56}};
+    case 55: return regler + QList<Schritt>{{162, 55, true}};
+    case 56: return regler + QList<Schritt>{{163, 56, true}};
     case 57: return regler + QList<Schritt>{{164, 57}};
     case 58: return regler + QList<Schritt>{{166, 58}};
     case 59: return regler + QList<Schritt>{{167, 59}};
@@ -59,10 +60,14 @@ inline QList<Schritt> ZAVWeg(int seite)
     }
 }
 
-inline QList<int> ZAVSeiten()
+// The firmware update (49) is offered over the serial link only.
+inline QList<int> ZAVSeiten(bool seriell)
 {
-    return {35, 36, 37, 38, 39, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
-            52, 53, 54, 55, 56, 57, 58, 59, 60, 61};
+    QList<int> l{35, 36, 37, 38, 39, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+                 52, 53, 54, 55, 56, 57, 58, 59, 60, 61};
+    if (!seriell)
+        l.removeAll(49);
+    return l;
 }
 
 // Pages whose build waits on the wire today (firmware version in the constructor) and the pages
@@ -193,7 +198,13 @@ inline void ZAVSeiteDurchlaufen(ZAVPruefstand& p, int seite, bool homeTick)
     QVERIFY(!weg.isEmpty());
     int vorige = ZAVHome;
     for (const Schritt& s : weg) {
-        p.tippenCode(s.code);
+        if (s.ohneKachel) {
+            p.sperreAbwarten();
+            SA_WEITER;
+            p.f()->BefehlAusfuehren(s.code);
+        } else {
+            p.tippenCode(s.code);
+        }
         SA_WEITER;
         p.seiteErreicht(s.ziel);
         SA_WEITER;

@@ -25,7 +25,7 @@ private slots:
         QTest::addColumn<int>("verzoegerung");
         for (bool seriell : {false})
             for (int v : {0, 120})
-                for (int s : ZAVSeiten())
+                for (int s : ZAVSeiten(seriell))
                     QTest::addRow("%s, Seite %d, %d ms", seriell ? "pty" : "tcp", s, v) << seriell << s << v;
     }
 
