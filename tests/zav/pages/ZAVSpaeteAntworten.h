@@ -135,13 +135,16 @@ public:
         TippenAn(f(), Mitte(kachel));
     }
 
-    // A tap on the tile of the page on screen that sends the code.
+    // A tap on the tile of the page on screen that sends the code, once the tile is usable (some
+    // wait for a value of the poll, as the user waits for them to light up).
     void tippenCode(int code)
     {
-        TSeitenFrame* seite = SeitenFrame(form->AktuelleSeite);
-        TKachel* k = KachelMitCode(seite, code);
-        QVERIFY2(k, qPrintable(QStringLiteral("no usable tile with code %1 on page %2").arg(code).arg(form->AktuelleSeite)));
-        tippen(k);
+        QTRY_VERIFY2_WITH_TIMEOUT(KachelMitCode(SeitenFrame(form->AktuelleSeite), code),
+                                  qPrintable(QStringLiteral("no usable tile with code %1 on page %2")
+                                                 .arg(code)
+                                                 .arg(form->AktuelleSeite)),
+                                  Frist);
+        tippen(KachelMitCode(SeitenFrame(form->AktuelleSeite), code));
     }
 
     void verbinden()

@@ -218,21 +218,29 @@ private slots:
         p.stimmig();
     }
 
-    // Quit confirmed at level 2 on the home page; Ja again while the closing program logs out:
-    // the tap reaches no tile under the notice, the regulator gets no "on 0" and stays on.
+    // Quit confirmed at level 2 on the home page; a second tap while the closing program logs
+    // out, on Ja's spot or on the Ein/Aus tile the closed notice uncovers: it reaches no tile,
+    // the regulator gets no "on 0" and stays on, no page or question comes up.
     void beendenJaJa_data()
     {
-        transporte();
-        QTest::newRow("tcp") << false;
-        QTest::newRow("pty") << true;
+        QTest::addColumn<bool>("seriell");
+        QTest::addColumn<bool>("aufEinAus");
+        for (bool seriell : {false, true}) {
+            const char* t = seriell ? "pty" : "tcp";
+            QTest::addRow("%s Ja, Ja", t) << seriell << false;
+            QTest::addRow("%s Ja, Ein/Aus", t) << seriell << true;
+        }
     }
 
     void beendenJaJa()
     {
         QFETCH(bool, seriell);
+        QFETCH(bool, aufEinAus);
         aufbauen(seriell, 2);
         SA_WEITER;
         TMainForm* f = p.f();
+        QVERIFY(FrameZAVHome->PanelEinAus->Bedienbar());
+        const QPoint einAus = Mitte(FrameZAVHome->PanelEinAus);
         p.tippen(f->FrameNavigation->PanelBeenden);
         SA_WEITER;
         QCOMPARE(f->Hinweisfrage, 1);
@@ -240,7 +248,7 @@ private slots:
         const QPoint ja = Mitte(f->FrameHinweis->PanelJa);
         p.sim->setVerzoegerungMs(Verzoegerung);
         p.anfragen.clear();
-        const auto a = tippenBei(Jede(), ja);
+        const auto a = tippenBei(Jede(), aufEinAus ? einAus : ja);
         p.tippen(f->FrameHinweis->PanelJa);
         SA_WEITER;
         QTRY_VERIFY_WITH_TIMEOUT(a->ausgeloest, Frist);
@@ -249,6 +257,9 @@ private slots:
         QTest::qWait(2 * Verzoegerung);
         QVERIFY2(p.mit(QStringLiteral("on")).isEmpty(), qPrintable(p.anfragen.join(QStringLiteral(", "))));
         QVERIFY(p.sim->zustand().eingeschaltet);
+        QCOMPARE(f->AktuelleSeite, ZAVHome);
+        QVERIFY(!f->TimerMenu.isActive());
+        QVERIFY(f->PanelHinweis->isHidden());
     }
 
     // Program language, Ja, and a second Ja or Nein while the program disconnects the regulator
