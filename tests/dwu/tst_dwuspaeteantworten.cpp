@@ -53,11 +53,14 @@ private:
 
     void sperreAbwarten() { QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), Frist); }
 
-    void tippen(QWidget* k)
+    // The wait for the lock runs the event loop: the tile may be freed meanwhile.
+    void tippen(QWidget* kachel)
     {
+        const QPointer<QWidget> k(kachel);
         QVERIFY(k);
         sperreAbwarten();
         SA_WEITER;
+        QVERIFY2(k, "the tile went away before the tap");
         TippenAn(f(), Mitte(k));
     }
 

@@ -127,24 +127,29 @@ public:
     // Waits until the last accepted tap's double-tap lock is over; reads the lock, never stops it.
     void sperreAbwarten() { QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), Frist); }
 
+    // The wait for the lock runs the event loop: the tile may be freed meanwhile.
     void tippen(QWidget* kachel)
     {
-        QVERIFY(kachel);
+        const QPointer<QWidget> k(kachel);
+        QVERIFY(k);
         sperreAbwarten();
         SA_WEITER;
-        TippenAn(f(), Mitte(kachel));
+        QVERIFY2(k, "the tile went away before the tap");
+        TippenAn(f(), Mitte(k));
     }
 
     // A tap on the tile of the page on screen that sends the code, once the tile is usable (some
     // wait for a value of the poll, as the user waits for them to light up).
     void tippenCode(int code)
     {
+        sperreAbwarten();
+        SA_WEITER;
         QTRY_VERIFY2_WITH_TIMEOUT(KachelMitCode(SeitenFrame(form->AktuelleSeite), code),
                                   qPrintable(QStringLiteral("no usable tile with code %1 on page %2")
                                                  .arg(code)
                                                  .arg(form->AktuelleSeite)),
                                   Frist);
-        tippen(KachelMitCode(SeitenFrame(form->AktuelleSeite), code));
+        TippenAn(f(), Mitte(KachelMitCode(SeitenFrame(form->AktuelleSeite), code)));
     }
 
     void verbinden()

@@ -387,7 +387,11 @@ private slots:
         const QPoint einstellungen = Mitte(FrameZAVHome->PanelEinstellungen);
         p.sim->setVerzoegerungMs(Verzoegerung);
         const auto a = tippenBei(Genau(QStringLiteral("ga")), einstellungen);
-        p.tippenCode(87);
+        // The home page may be built anew after the connect: its tile is looked up after the lock.
+        p.sperreAbwarten();
+        SA_WEITER;
+        QTRY_VERIFY_WITH_TIMEOUT(FrameZAVHome && FrameZAVHome->PanelMonitoring->Bedienbar(), Frist);
+        TippenAn(f, Mitte(FrameZAVHome->PanelMonitoring));
         SA_WEITER;
         QTRY_VERIFY_WITH_TIMEOUT(a->ausgeloest, Frist);
         QVERIFY2(a->imWarten, "the tap did not land in a wait");
