@@ -1,0 +1,50 @@
+#include <QtTest>
+
+#include "PanelTestMain.h"
+#include "zav/pages/ZAVSpaeteAntworten.h"
+
+using namespace SpaeteAntworten;
+
+// The regulator pages whose build needs the firmware version, and the pages on their way, with
+// replies 450 and 700 ms late (beyond the 500 ms time-out: resends and late duplicates), over TCP.
+// Each page is opened by its tiles, polled for two ticks, left by Zurück and Home; the page on
+// screen is always the program's page, no frame is built twice, nothing crashes.
+class TestZAVSpaeteAntwortenLangsamTcp : public QObject
+{
+    Q_OBJECT
+
+private:
+    ZAVPruefstand p;
+
+private slots:
+    void cleanup() { p.beenden(); }
+
+    void seiten_data()
+    {
+        QTest::addColumn<bool>("seriell");
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<int>("verzoegerung");
+        for (bool seriell : {false})
+            for (int v : {450, 700})
+                for (int s : ZAVWartendeSeiten())
+                    QTest::addRow("%s, Seite %d, %d ms", seriell ? "pty" : "tcp", s, v) << seriell << s << v;
+    }
+
+    void seiten()
+    {
+        QFETCH(bool, seriell);
+        QFETCH(int, seite);
+        QFETCH(int, verzoegerung);
+        p.starten(seriell, 3);
+        SA_WEITER;
+        p.sim->setVerzoegerungMs(verzoegerung);
+        p.verbinden();
+        SA_WEITER;
+        p.seiteErreicht(ZAVHome);
+        SA_WEITER;
+        ZAVSeiteDurchlaufen(p, seite, verzoegerung <= 120);
+    }
+};
+
+KTS_PANEL_TEST_MAIN(TestZAVSpaeteAntwortenLangsamTcp)
+#include "tst_zavspaeteantwortenlangsamtcp.moc"
