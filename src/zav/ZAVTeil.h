@@ -134,6 +134,7 @@ public:
     void VorSeitenwechsel(int seite) override;
     bool IstStartseite(int seite) const override { return seite == 33 || seite == 34; }
     void SeiteVorbereiten(int seite) override;
+    void FirmwareVorAufbauLesen();
     bool SeiteAnzeigen(int seite) override;
     bool NavigationGesperrt() const override { return KalibrierungSperrtNavigation(); }
 };

@@ -247,6 +247,12 @@ void ZAVGasflussDRLesen()
         Abfrage(QStringLiteral("fpr"));
 }
 
+void ZAVGasflussDRNachVersionLesen()
+{
+    if (ZAVFirmwareStand(1, 5, 0))
+        Abfrage(QStringLiteral("fpr"));
+}
+
 void ZAVGasflussDRSchreiben(int wert)
 {
     if (ZAVFirmwareMindestens(1, 5, 0))

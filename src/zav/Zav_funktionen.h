@@ -138,6 +138,8 @@ bool ZAVFirmwareMindestens(int Hauptversion, int Nebenversion, int Revision);
 // The same answer for the version last reported, without asking (the page switcher asked it
 // before the page was built).
 bool ZAVFirmwareStand(int Hauptversion, int Nebenversion, int Revision);
+// "fpr" when the version last received allows it; asks no version.
+void ZAVGasflussDRNachVersionLesen();
 // True when the version text Version is strictly below Vergleich (the letter is ignored); false
 // when either text does not have four parts.
 bool ZAVVersionKleiner(const QString& Version, const QString& Vergleich);

@@ -497,6 +497,7 @@ bool Auswertung::Schluesselwort(const QStringList& p, const QString& zeile)
             return false;
         Quittieren();
         d.ZAVFirmwareText = p[1];
+        ++d.ZAVFirmwareAntworten;
         d.ZAVFirmwareVersion = ZAVFirmwareVersionPacken(d.ZAVFirmwareText);
         Aufruf(ZAVSeitenaufrufArt::SystemInfoFirmware).texte = QStringList{d.ZAVFirmwareText};
         return true;

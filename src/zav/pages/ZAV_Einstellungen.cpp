@@ -41,7 +41,7 @@ TFrameZAVEinstellungen::TFrameZAVEinstellungen(THauptfenster* owner)
             // The firmware update runs over the serial boot loader only.
             GrauGaten(PanelUpdate, verbindung == 1);
         }
-        GrauGaten(PanelRelaisbox, ZAVSeiteFirmwareMindestens(1, 4, 0));
+        RelaisboxGaten();
     } else {
         GrauGaten(PanelZAV, false);
         if (service) {
@@ -54,4 +54,10 @@ TFrameZAVEinstellungen::TFrameZAVEinstellungen(THauptfenster* owner)
         GrauGaten(PanelRelaisbox, false);
     }
     KachelnFertig();
+}
+
+void TFrameZAVEinstellungen::RelaisboxGaten()
+{
+    if (ZAVTeil && ZAVTeil->ZAVVerbindungsart != 0)
+        GrauGaten(PanelRelaisbox, ZAVSeiteFirmwareMindestens(1, 4, 0));
 }

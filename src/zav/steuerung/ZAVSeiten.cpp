@@ -153,15 +153,25 @@ void TZAVTeil::SeiteVorbereiten(int seite)
     case 47:
     case 48:
         // Their layout depends on the firmware.
-        ZAVFirmwareLesen();
+        FirmwareVorAufbauLesen();
         break;
     case 50:
-        // "v", and from firmware 1.5.0 on the pressure-mode gas flow the page's tile depends on.
-        ZAVGasflussDRLesen();
+        // From firmware 1.5.0 on, the pressure-mode gas flow the page's tile depends on.
+        FirmwareVorAufbauLesen();
+        ZAVGasflussDRNachVersionLesen();
         break;
     default:
         break;
     }
+}
+
+// Late replies to earlier requests (answered after their resends) can end the wait for "v"; the
+// page would then be laid out before the version arrives, so it is asked again, a few times.
+void TZAVTeil::FirmwareVorAufbauLesen()
+{
+    const quint32 vorher = ZAVFirmwareAntworten;
+    for (int versuch = 0; versuch < 3 && ZAVFirmwareAntworten == vorher && ZAVVerbindungsart != 0; ++versuch)
+        ZAVFirmwareLesen();
 }
 
 bool TZAVTeil::SeiteAnzeigen(int seite)

@@ -10,6 +10,7 @@
 #include "zav/pages/ZAV_Ausgangsstaudruck.h"
 #include "zav/pages/ZAV_Betriebsdaten.h"
 #include "zav/pages/ZAV_Durchfluss.h"
+#include "zav/pages/ZAV_Einstellungen.h"
 #include "zav/pages/ZAV_EinstellungenZAV.h"
 #include "zav/pages/ZAV_FlussOffset.h"
 #include "zav/pages/ZAV_Gasart.h"
@@ -129,6 +130,9 @@ void SystemInfoFirmware(const A& a)
 {
     if (FrameZAVSystemInfo && !a.texte.isEmpty())
         FrameZAVSystemInfo->LabelFirmwareWert->setText(a.texte.first());
+    // A version that came late (after the page was laid out) still unlocks the relay box.
+    if (FrameZAVEinstellungen)
+        FrameZAVEinstellungen->RelaisboxGaten();
 }
 void SystemInfoSeriennummer(const A& a)
 {

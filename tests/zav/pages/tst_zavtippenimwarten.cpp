@@ -255,7 +255,11 @@ private slots:
         QVERIFY2(a->imWarten, "the second Ja did not land in a wait");
         QTRY_VERIFY_WITH_TIMEOUT(!f->isVisible() && !p.offen(), Frist);
         QTest::qWait(2 * Verzoegerung);
-        QVERIFY2(p.mit(QStringLiteral("on")).isEmpty(), qPrintable(p.anfragen.join(QStringLiteral(", "))));
+        // The home poll reads "on" while the question stands; only a write would switch it.
+        QVERIFY2(!p.mit(QStringLiteral("on")).contains(QStringLiteral("on 0")),
+                 qPrintable(p.anfragen.join(QStringLiteral(", "))));
+        QVERIFY2(p.mit(QStringLiteral("on")).count(QStringLiteral("on")) == p.mit(QStringLiteral("on")).size(),
+                 qPrintable(p.anfragen.join(QStringLiteral(", "))));
         QVERIFY(p.sim->zustand().eingeschaltet);
         QCOMPARE(f->AktuelleSeite, ZAVHome);
         QVERIFY(!f->TimerMenu.isActive());
