@@ -1,5 +1,14 @@
 #include "app/Dateiname.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 const QString DateinameSonderzeichen = QStringLiteral("\"*/:<>?\\|");
 
 bool DateinameSicher(const QString& name)
@@ -19,4 +28,28 @@ QString DateiImOrdner(const QString& ordner, const QString& name, const QString&
     if (name.isEmpty() || !DateinameSicher(name) || !DateinameSicher(endung))
         return QString();
     return ordner + name + endung;
+}
+
+bool RegulaereDateiOeffnen(QFile& datei, const QString& pfad)
+{
+    // Looked at before anything is opened: opening some devices alone has effects.
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+        return false;
+#ifdef Q_OS_UNIX
+    // The name may be swapped for a FIFO meanwhile: opened without waiting and checked again.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0
+        || !datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    datei.setFileName(pfad);
+    return datei.open(QIODevice::ReadOnly);
+#endif
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFile;
+
 // Names that end up in a file name inside a folder the user chose (a log name typed or pasted,
 // a device's serial number, a time stamp): no such name may reach another folder. Knows no widgets.
 
@@ -16,3 +18,7 @@ bool DateinameSicher(const QString& name);
 // ordner + name + endung, the name checked as above; a name that fails, or none, gives an empty
 // path, which no file operation accepts.
 QString DateiImOrdner(const QString& ordner, const QString& name, const QString& endung = QString());
+
+// Opens a regular file for reading. Anything else (a FIFO, a device, a folder) is refused at
+// once: opening a FIFO would wait for a writer, reading a device may never end.
+bool RegulaereDateiOeffnen(QFile& datei, const QString& pfad);
