@@ -1,5 +1,6 @@
 #include "app/Dateiname.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,9 +16,13 @@ bool DateinameSicher(const QString& name)
 {
     if (name.contains(QLatin1String("..")))
         return false;
-    for (const QChar c : name) {
-        // Cc covers C0, DEL and C1: a line break or a NUL has no place in a file name.
-        if (c.category() == QChar::Other_Control || DateinameSonderzeichen.contains(c))
+    // By code point, so characters beyond the first plane are judged whole.
+    for (const char32_t c : name.toUcs4()) {
+        const QChar::Category k = QChar::category(c);
+        // Cc covers C0, DEL and C1: a line break or a NUL has no place in a file name. Cf holds
+        // the invisible ones and the bidirectional controls that reverse what a name shows.
+        if (k == QChar::Other_Control || k == QChar::Other_Format
+            || (c < 0x10000 && DateinameSonderzeichen.contains(QChar(char16_t(c)))))
             return false;
     }
     return true;
@@ -25,9 +30,10 @@ bool DateinameSicher(const QString& name)
 
 QString DateiImOrdner(const QString& ordner, const QString& name, const QString& endung)
 {
-    if (name.isEmpty() || !DateinameSicher(name) || !DateinameSicher(endung))
+    if (ordner.isEmpty() || name.isEmpty() || !DateinameSicher(name) || !DateinameSicher(endung))
         return QString();
-    return ordner + name + endung;
+    const bool trenner = ordner.endsWith(QLatin1Char('/')) || ordner.endsWith(QDir::separator());
+    return trenner ? ordner + name + endung : ordner + QDir::separator() + name + endung;
 }
 
 bool RegulaereDateiOeffnen(QFile& datei, const QString& pfad)

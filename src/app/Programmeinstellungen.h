@@ -80,7 +80,7 @@ struct Programmeinstellungen
     QString ServiceName;
     QString ServiceStrasse;
     QString ServiceOrt;
-    QString KalibrierPfad;
+    QString KalibrierPfad = KalibrierPfadStandard();
 
     // [DWU]
     int DWUComPort = 0;
@@ -102,6 +102,9 @@ struct Programmeinstellungen
     static QString PasswortBenutzer3Standard() { return QStringLiteral("Qet#70926"); }
     // The folder the monitoring logs go to when the file names none (ends with a separator).
     static QString MonitoringPfadStandard();
+    // The folder of the calibration protocols until one is chosen: the same place, so a first
+    // protocol never lands in whatever folder the program was started from.
+    static QString KalibrierPfadStandard();
     // The values a first start writes into the new file: both device families on and the
     // regulator's usual address and shunt; everything else as above.
     static Programmeinstellungen ErsterStartWerte();

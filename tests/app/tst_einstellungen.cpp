@@ -148,7 +148,9 @@ QString Felder(const Programmeinstellungen& e)
              .arg(e.AnzahlRoboter3Schicht).arg(z(e.Investment)).arg(e.Einsparung)
       << QStringLiteral("AnteilCO2=%1").arg(e.AnteilCO2)
       << QStringLiteral("Kalibrierung=%1|%2|%3|%4|%5")
-             .arg(e.Anwender, e.ServiceName, e.ServiceStrasse, e.ServiceOrt, e.KalibrierPfad)
+             .arg(e.Anwender, e.ServiceName, e.ServiceStrasse, e.ServiceOrt,
+                  e.KalibrierPfad == Programmeinstellungen::KalibrierPfadStandard() ? QStringLiteral("(Standard)")
+                                                                                   : e.KalibrierPfad)
       << QStringLiteral("DWUComPort=%1").arg(e.DWUComPort);
     return l.join(QLatin1Char('\n'));
 }
@@ -455,7 +457,7 @@ private slots:
                               "ZAV2Net=0 COM=0 IP=192.168.178.1\nShunttypen=150 300 500 0 0 0 0 0\n"
                               "Shunttyp=1\nMonitoringPfad=(Standard)\nMonitoringZeitstempelRelativ=1\n"
                               "Codes=7777 2759 6093 7302\nFlashtool=\n"
-                              "Amortisation=7 220 14 0.02 1 0 0 1000 50\nAnteilCO2=18\nKalibrierung=||||\n"
+                              "Amortisation=7 220 14 0.02 1 0 0 1000 50\nAnteilCO2=18\nKalibrierung=||||(Standard)\n"
                               "DWUComPort=0");
         QTest::newRow("alles geaendert, neue Datei") << QString() << "speichern"
             << QStringLiteral("[Form]\nWindowstate=1\nTop=11\nLeft=-12\nWidth=1024\nHeight=600\n\n"
@@ -604,7 +606,7 @@ private slots:
                               "Waehrungssymbol=\nMetrisch=1\nZAV2Net=0 COM=0 IP=\n"
                               "Shunttypen=150 300 500 0 250 0 0 0\nShunttyp=-4\nMonitoringPfad=(Standard)\n"
                               "MonitoringZeitstempelRelativ=1\nCodes=7777 2759 0 7302\nFlashtool=\n"
-                              "Amortisation=7.25 220 14 0.02 1 0 0 1000 50\nAnteilCO2=18\nKalibrierung=||||\n"
+                              "Amortisation=7.25 220 14 0.02 1 0 0 1000 50\nAnteilCO2=18\nKalibrierung=||||(Standard)\n"
                               "DWUComPort=0");
     }
 
@@ -667,9 +669,10 @@ private slots:
                                                 "AnzahlRoboter3Schicht=0\nInvestment=1000\nEinsparung=50\n"
                                                 "AnteilCO2=18\n\n"
                                                 "[ZAV_Kalibrierung]\nAnwender=\nServiceName=\nServiceStrasse=\n"
-                                                "ServiceOrt=\nPfad=\n\n"
+                                                "ServiceOrt=\nPfad=%2\n\n"
                                                 "[DWU]\nCOM=0\n\n");
-        QCOMPARE(Lesen(tmp.filePath(Datei)), Utf16Datei(erwartet.arg(e.PasswortBenutzer1)));
+        QCOMPARE(Lesen(tmp.filePath(Datei)),
+                 Utf16Datei(erwartet.arg(e.PasswortBenutzer1, Programmeinstellungen::KalibrierPfadStandard())));
     }
 
     void rundreiseBehaeltFremdesUndHandarbeit()
@@ -967,6 +970,38 @@ private slots:
         // The record's hash is what the save writes; the clear text never reaches the file.
         QVERIFY(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 0));
         QCOMPARE(Pwb1(Lesen(pfad)), e.PasswortBenutzer1);
+    }
+
+    // Folder keys left empty (as every file saved before a folder was chosen holds them) or
+    // missing read as the default folder: an empty folder would be the working folder.
+    void ordnerSchluessel_data()
+    {
+        QTest::addColumn<QString>("zav");
+        QTest::addColumn<QString>("kalibrierung");
+        QTest::addColumn<QString>("monitoring");
+        QTest::addColumn<QString>("kalibrierPfad");
+        const QString m = Programmeinstellungen::MonitoringPfadStandard();
+        const QString k = Programmeinstellungen::KalibrierPfadStandard();
+        QTest::newRow("missing") << "" << "" << m << k;
+        QTest::newRow("empty") << "MonitoringPfad=\n" << "Pfad=\n" << m << k;
+        QTest::newRow("blank") << "MonitoringPfad= \n" << "Pfad= \n" << m << k;
+        QTest::newRow("without separator, as written") << "MonitoringPfad=/x/mon\n" << "Pfad=/x/kal\n"
+                                                       << "/x/mon" << "/x/kal";
+    }
+
+    void ordnerSchluessel()
+    {
+        QFETCH(QString, zav);
+        QFETCH(QString, kalibrierung);
+        QTemporaryDir tmp;
+        Schreiben(tmp.filePath(Datei), Utf16Datei(QStringLiteral("[ZAV]\n%1\n[ZAV_Kalibrierung]\n%2\n").arg(zav, kalibrierung)));
+        Programmeinstellungen e;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, e));
+        QTEST(e.MonitoringPfad, "monitoring");
+        QTEST(e.KalibrierPfad, "kalibrierPfad");
+        QVERIFY(!Programmeinstellungen::KalibrierPfadStandard().isEmpty());
+        QVERIFY(QDir::isAbsolutePath(Programmeinstellungen::KalibrierPfadStandard()));
+        QCOMPARE(Programmeinstellungen().KalibrierPfad, Programmeinstellungen::KalibrierPfadStandard());
     }
 
     void passwortSetzenUndPruefen()

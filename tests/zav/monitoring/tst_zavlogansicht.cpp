@@ -496,6 +496,26 @@ private slots:
         QVERIFY(form->PanelMonitoring->isVisible());
     }
 
+    // The folder as the settings file may hold it, without a final separator: the report reads the
+    // log in that folder and writes beside it, not beside the folder.
+    void ordnerOhneTrenner()
+    {
+        QTemporaryDir eigen;
+        const QString mon = eigen.filePath(QStringLiteral("mon"));
+        QVERIFY(QDir().mkpath(mon));
+        const QString vorher = form->MonitoringPfad;
+        form->MonitoringPfad = mon;
+        form->LogDateiname = QStringLiteral("Lauf");
+        QVERIFY(Schreiben(mon + QStringLiteral("/Lauf.csv"), Log(60, 10000)));
+        seite->LogKachelnSetzen(3);
+        befehl(108);
+        form->MonitoringPfad = vorher;
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(QFile::exists(mon + QStringLiteral("/Lauf.pdf")));
+        QVERIFY(!QFile::exists(mon + QStringLiteral("Lauf.pdf")));
+        QVERIFY(seite->LabelWerte->text().contains(QStringLiteral("12 l/min")));
+    }
+
     // The value line shows the statistics of what the charts show: nothing after a failed load, a
     // failed report or the start of a recording.
     void werteZeileGeleert_data()
