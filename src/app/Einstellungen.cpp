@@ -157,9 +157,10 @@ bool WerteLesen(TIniDatei& ini, P& e)
             e.**f = (s.regeln & LeerIstStandard) && wert.trimmed().isEmpty() ? standard.**f : wert;
         } else if (const auto p = std::get_if<Passwortfeld>(&s.feld)) {
             const QString wert = ini.ReadString(abschnitt, name, QString());
-            if (wert.isEmpty()) {
-                // Missing or emptied by hand: a saved password takes its built-in value, never an
-                // empty one; a file-only one stays empty, which checks against the built-in value.
+            if (wert.isEmpty() || PasswortBeschaedigt(wert)) {
+                // Missing, emptied by hand or damaged: a saved password takes its built-in value,
+                // never an empty one; a file-only one stays empty, which checks against the
+                // built-in value.
                 e.*p->feld = (s.regeln & Gespeichert) ? PasswortHashBilden(p->standard()) : QString();
             } else if (PasswortIstHash(wert)) {
                 e.*p->feld = wert;

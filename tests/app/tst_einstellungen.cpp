@@ -934,7 +934,11 @@ private slots:
         QTest::newRow("Klartext") << "PWB1=Geheim" << "Geheim" << true;
         QTest::newRow("Klartext mit Leerzeichen") << "PWB1=zwei Worte" << "zwei Worte" << true;
         QTest::newRow("Hash bleibt") << "PWB1=" + PasswortHashBilden(QStringLiteral("Xy")) << "Xy" << false;
-        QTest::newRow("kaputter Hash ist Klartext") << "PWB1=sha256$00$11" << "sha256$00$11" << true;
+        // A value that begins like a hash but does not parse (a file cut off in it) is unreadable:
+        // the built-in password, never the damaged text hashed as if it were clear text.
+        QTest::newRow("kaputter alter Hash gibt Vorgabe") << "PWB1=sha256$00$11" << "Torelgo" << false;
+        QTest::newRow("abgeschnittener Hash gibt Vorgabe")
+            << "PWB1=" + PasswortHashBilden(QStringLiteral("Xy")).left(60) << "Torelgo" << false;
         QTest::newRow("leer gibt Vorgabe") << "PWB1=" << "Torelgo" << false;
         QTest::newRow("fehlt gibt Vorgabe") << "" << "Torelgo" << false;
     }
@@ -970,6 +974,60 @@ private slots:
         // The record's hash is what the save writes; the clear text never reaches the file.
         QVERIFY(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 0));
         QCOMPARE(Pwb1(Lesen(pfad)), e.PasswortBenutzer1);
+    }
+
+    // A settings file cut off in the middle of a stored hash: the level keeps its built-in
+    // password, for the file-only levels as for level 1, wherever the cut lies.
+    void abgeschnittenerHash_data()
+    {
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QString>("wert"); // the damaged value, the last thing in the file
+        const QString neu = PasswortHashBilden(QStringLiteral("Anders9"));
+        const QString alt = QStringLiteral("sha256$") + QString(32, QLatin1Char('a')) + QLatin1Char('$')
+                            + QString(64, QLatin1Char('b'));
+        QVERIFY(PasswortIstAlteForm(alt));
+        const struct { const char* schluessel; } stufen[] = {{"PWB3"}, {"PWB2"}, {"PWB1Master"}, {"PWB1"}};
+        for (const auto& st : stufen) {
+            for (int laenge : {14, 18, 20, 40, 52, 80, int(neu.size()) - 1})
+                QTest::newRow(qPrintable(QStringLiteral("%1 cut at %2").arg(QLatin1String(st.schluessel)).arg(laenge)))
+                    << QString::fromLatin1(st.schluessel) << neu.left(laenge);
+            QTest::newRow(qPrintable(QStringLiteral("%1 old form cut").arg(QLatin1String(st.schluessel))))
+                << QString::fromLatin1(st.schluessel) << alt.left(alt.size() - 10);
+        }
+    }
+
+    void abgeschnittenerHash()
+    {
+        QFETCH(QString, schluessel);
+        QFETCH(QString, wert);
+        QVERIFY(!PasswortIstHash(wert));
+        QTemporaryDir tmp;
+        // Cut off: no line end after the value.
+        QByteArray daten = Utf16Datei(QStringLiteral("[Daten]\nSprache=1\n") + schluessel + QLatin1Char('=') + wert);
+        Schreiben(tmp.filePath(Datei), daten);
+
+        Programmeinstellungen e;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, e));
+        const struct { const char* schluessel; QString Programmeinstellungen::*feld; QString standard; } stufen[] = {
+            {"PWB1", &Programmeinstellungen::PasswortBenutzer1, Programmeinstellungen::PasswortStandard()},
+            {"PWB1Master", &Programmeinstellungen::PasswortBenutzer1Master,
+             Programmeinstellungen::PasswortBenutzer1MasterStandard()},
+            {"PWB2", &Programmeinstellungen::PasswortBenutzer2, Programmeinstellungen::PasswortBenutzer2Standard()},
+            {"PWB3", &Programmeinstellungen::PasswortBenutzer3, Programmeinstellungen::PasswortBenutzer3Standard()},
+        };
+        for (const auto& st : stufen) {
+            QString gespeichert = e.*st.feld;
+            QVERIFY2(PasswortOderStandardPruefen(gespeichert, st.standard, st.standard), st.schluessel);
+            QVERIFY2(!PasswortOderStandardPruefen(gespeichert, st.standard, wert), st.schluessel);
+        }
+        QVERIFY(e.PasswortBenutzer3Pruefen(Programmeinstellungen::PasswortBenutzer3Standard()));
+        // The damaged text never became a password, in the record or in the file.
+        QVERIFY(!e.PasswortBenutzer1Pruefen(wert));
+        QVERIFY(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 0));
+        TIniDatei ini;
+        QVERIFY(ini.Laden(tmp.filePath(Datei)));
+        const QString danach = ini.ReadString(QStringLiteral("Daten"), schluessel, QString());
+        QVERIFY(danach == wert || !PasswortPruefen(danach, wert));
     }
 
     // Folder keys left empty (as every file saved before a folder was chosen holds them) or
