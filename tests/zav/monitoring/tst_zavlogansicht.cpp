@@ -496,6 +496,49 @@ private slots:
         QVERIFY(form->PanelMonitoring->isVisible());
     }
 
+    // Negative values in a log: every value axis reaches below the smallest one, so the data
+    // are in view; a log without negative values keeps its axes from 0.
+    void negativeWerte_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<bool>("negativ");
+        QTest::newRow("all negative") << Zeilen({"0;-50;-5;-2", "1000;-45;-4;-1.5", "2000;-55;-6;-2.5"}) << true;
+        QTest::newRow("across zero") << Zeilen({"0;-20;-3;-1", "1000;150;12;3", "2000;0;0;0"}) << true;
+        QTest::newRow("far below zero") << Zeilen({"0;-5000;-700;-400", "1000;-4000;-600;-300"}) << true;
+        QTest::newRow("none negative") << Zeilen({"0;150;12;3", "1000;140;11;2.5"}) << false;
+    }
+
+    void negativeWerte()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(bool, negativ);
+        const QString datei = ordner.filePath(QStringLiteral("negativ.csv"));
+        QVERIFY(Schreiben(datei, daten));
+        dialogLiefert(datei);
+        befehl(109);
+        QVERIFY(form->PanelHinweis->isHidden());
+        seite->DiagrammeZeichnen();
+        const struct { QLineSeries* serie; QValueAxis* achse; const char* name; } paare[] = {
+            {seite->LineSeries1, seite->AchseStromLinks, "current"},
+            {seite->Series1, seite->AchseGasLinks, "flow"},
+            {seite->Series2, seite->AchseGasRechts, "inlet pressure"},
+        };
+        for (const auto& p : paare) {
+            QVERIFY2(p.serie->count() > 0, p.name);
+            for (const QPointF& q : p.serie->points())
+                QVERIFY2(q.y() >= p.achse->min() && q.y() <= p.achse->max(),
+                         qPrintable(QStringLiteral("%1: %2 outside %3..%4")
+                                        .arg(QLatin1String(p.name)).arg(q.y()).arg(p.achse->min()).arg(p.achse->max())));
+            if (!negativ)
+                QCOMPARE(p.achse->min(), 0.0);
+        }
+        QVERIFY(std::isfinite(seite->AchseStromLinks->min()));
+        // A new recording's axes start from 0 again.
+        seite->DiagrammeInitialisieren();
+        for (const auto& p : paare)
+            QCOMPARE(p.achse->min(), 0.0);
+    }
+
     // The folder as the settings file may hold it, without a final separator: the report reads the
     // log in that folder and writes beside it, not beside the folder.
     void ordnerOhneTrenner()
