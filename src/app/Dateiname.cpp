@@ -1,14 +1,28 @@
 #include "app/Dateiname.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 const QString DateinameSonderzeichen = QStringLiteral("\"*/:<>?\\|");
 
 bool DateinameSicher(const QString& name)
 {
     if (name.contains(QLatin1String("..")))
         return false;
-    for (const QChar c : name) {
-        // Cc covers C0, DEL and C1: a line break or a NUL has no place in a file name.
-        if (c.category() == QChar::Other_Control || DateinameSonderzeichen.contains(c))
+    // By code point, so characters beyond the first plane are judged whole.
+    for (const char32_t c : name.toUcs4()) {
+        const QChar::Category k = QChar::category(c);
+        // Cc covers C0, DEL and C1: a line break or a NUL has no place in a file name. Cf holds
+        // the invisible ones and the bidirectional controls that reverse what a name shows.
+        if (k == QChar::Other_Control || k == QChar::Other_Format
+            || (c < 0x10000 && DateinameSonderzeichen.contains(QChar(char16_t(c)))))
             return false;
     }
     return true;
@@ -16,7 +30,32 @@ bool DateinameSicher(const QString& name)
 
 QString DateiImOrdner(const QString& ordner, const QString& name, const QString& endung)
 {
-    if (name.isEmpty() || !DateinameSicher(name) || !DateinameSicher(endung))
+    if (ordner.isEmpty() || name.isEmpty() || !DateinameSicher(name) || !DateinameSicher(endung))
         return QString();
-    return ordner + name + endung;
+    const bool trenner = ordner.endsWith(QLatin1Char('/')) || ordner.endsWith(QDir::separator());
+    return trenner ? ordner + name + endung : ordner + QDir::separator() + name + endung;
+}
+
+bool RegulaereDateiOeffnen(QFile& datei, const QString& pfad)
+{
+    // Looked at before anything is opened: opening some devices alone has effects.
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+        return false;
+#ifdef Q_OS_UNIX
+    // The name may be swapped for a FIFO meanwhile: opened without waiting and checked again.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0
+        || !datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    datei.setFileName(pfad);
+    return datei.open(QIODevice::ReadOnly);
+#endif
 }

@@ -51,6 +51,7 @@ enum Regel : unsigned {
     ImErstenStart = 2,      // written into the file a first start creates
     NurNichtMaximiert = 4,  // read only when the window was not stored maximised
     NegativIstStandard = 8, // a negative value reads as the default
+    LeerIstStandard = 16,   // an empty value reads as the default (a folder: empty would be the working folder)
 };
 
 struct Schluessel
@@ -103,7 +104,7 @@ const QList<Schluessel>& Tabelle()
         {"ZAV", "Shunttypen5", Shuntslot{5}, 0},
         {"ZAV", "Shunttypen6", Shuntslot{6}, 0},
         {"ZAV", "Shunttypen7", Shuntslot{7}, 0},
-        {"ZAV", "MonitoringPfad", &P::MonitoringPfad, Gespeichert},
+        {"ZAV", "MonitoringPfad", &P::MonitoringPfad, Gespeichert | LeerIstStandard},
         {"ZAV", "MonitoringZeitstempelRelativ", &P::MonitoringZeitstempelRelativ, Gespeichert},
         {"ZAV", "ZugangscodeAbmelden", &P::ZAVZugangscodeAbmelden, NegativIstStandard},
         {"ZAV", "ZugangscodeService", &P::ZAVZugangscodeService, NegativIstStandard},
@@ -126,7 +127,7 @@ const QList<Schluessel>& Tabelle()
         {"ZAV_Kalibrierung", "ServiceName", &P::ServiceName, Gespeichert},
         {"ZAV_Kalibrierung", "ServiceStrasse", &P::ServiceStrasse, Gespeichert},
         {"ZAV_Kalibrierung", "ServiceOrt", &P::ServiceOrt, Gespeichert},
-        {"ZAV_Kalibrierung", "Pfad", &P::KalibrierPfad, Gespeichert},
+        {"ZAV_Kalibrierung", "Pfad", &P::KalibrierPfad, Gespeichert | LeerIstStandard},
 
         {"DWU", "COM", &P::DWUComPort, Gespeichert | ImErstenStart},
     };
@@ -152,12 +153,14 @@ bool WerteLesen(TIniDatei& ini, P& e)
         } else if (const auto f = std::get_if<double P::*>(&s.feld)) {
             e.**f = ini.ReadFloat(abschnitt, name, standard.**f);
         } else if (const auto f = std::get_if<QString P::*>(&s.feld)) {
-            e.**f = ini.ReadString(abschnitt, name, standard.**f);
+            const QString wert = ini.ReadString(abschnitt, name, standard.**f);
+            e.**f = (s.regeln & LeerIstStandard) && wert.trimmed().isEmpty() ? standard.**f : wert;
         } else if (const auto p = std::get_if<Passwortfeld>(&s.feld)) {
             const QString wert = ini.ReadString(abschnitt, name, QString());
-            if (wert.isEmpty()) {
-                // Missing or emptied by hand: a saved password takes its built-in value, never an
-                // empty one; a file-only one stays empty, which checks against the built-in value.
+            if (wert.isEmpty() || PasswortBeschaedigt(wert)) {
+                // Missing, emptied by hand or damaged: a saved password takes its built-in value,
+                // never an empty one; a file-only one stays empty, which checks against the
+                // built-in value.
                 e.*p->feld = (s.regeln & Gespeichert) ? PasswortHashBilden(p->standard()) : QString();
             } else if (PasswortIstHash(wert)) {
                 e.*p->feld = wert;

@@ -90,6 +90,11 @@ bool PasswortIstHash(const QString& gespeichert)
     return NeueForm().match(gespeichert).hasMatch() || PasswortIstAlteForm(gespeichert);
 }
 
+bool PasswortBeschaedigt(const QString& gespeichert)
+{
+    return (gespeichert.startsWith(Praefix) || gespeichert.startsWith(AltPraefix)) && !PasswortIstHash(gespeichert);
+}
+
 bool PasswortPruefen(const QString& gespeichert, const QString& eingabe)
 {
     if (PasswortIstAlteForm(gespeichert)) {

@@ -12,6 +12,11 @@ QString Programmeinstellungen::MonitoringPfadStandard()
 #endif
 }
 
+QString Programmeinstellungen::KalibrierPfadStandard()
+{
+    return MonitoringPfadStandard();
+}
+
 Programmeinstellungen Programmeinstellungen::ErsterStartWerte()
 {
     Programmeinstellungen e;

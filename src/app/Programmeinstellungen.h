@@ -80,7 +80,7 @@ struct Programmeinstellungen
     QString ServiceName;
     QString ServiceStrasse;
     QString ServiceOrt;
-    QString KalibrierPfad;
+    QString KalibrierPfad = KalibrierPfadStandard();
 
     // [DWU]
     int DWUComPort = 0;
@@ -102,6 +102,9 @@ struct Programmeinstellungen
     static QString PasswortBenutzer3Standard() { return QStringLiteral("Qet#70926"); }
     // The folder the monitoring logs go to when the file names none (ends with a separator).
     static QString MonitoringPfadStandard();
+    // The folder of the calibration protocols until one is chosen: the same place, so a first
+    // protocol never lands in whatever folder the program was started from.
+    static QString KalibrierPfadStandard();
     // The values a first start writes into the new file: both device families on and the
     // regulator's usual address and shunt; everything else as above.
     static Programmeinstellungen ErsterStartWerte();
@@ -116,6 +119,9 @@ QString PasswortHashBilden(const QString& klartext);
 bool PasswortIstHash(const QString& gespeichert);
 // True for the old one-round form, which is accepted once and then replaced.
 bool PasswortIstAlteForm(const QString& gespeichert);
+// True for a value that begins like a stored hash but does not parse (a file cut off in the middle
+// of it): it is unreadable, never a clear-text password to be hashed.
+bool PasswortBeschaedigt(const QString& gespeichert);
 // Checks an entry against a stored hash of either form (false for anything else).
 bool PasswortPruefen(const QString& gespeichert, const QString& eingabe);
 // Iterations of new hashes; about 50-100 ms on the service PCs. Tests lower it to stay fast.

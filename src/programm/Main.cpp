@@ -1,5 +1,10 @@
 #include "programm/Main.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+
 TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(QWidget* parent)
@@ -27,4 +32,24 @@ TMainForm::~TMainForm()
 {
     if (MainForm == this)
         MainForm = nullptr;
+}
+
+int ProgrammAusfuehren(const std::function<QWidget*()>& hauptfensterErstellen)
+{
+    QWidget* form = nullptr;
+    QString grund;
+    try {
+        form = hauptfensterErstellen();
+    } catch (const std::exception& e) {
+        grund = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        // Nothing to tell but that it failed.
+    }
+    if (!form) {
+        QMessageBox::critical(nullptr, QStringLiteral("Kelmor Tuvask Service Software"), grund);
+        return 1;
+    }
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    return QApplication::exec();
 }

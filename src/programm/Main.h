@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/Hauptfenster.h"
 #include "dwu/DWUTeil.h"
 #include "qyn/QYNTeil.h"
@@ -19,3 +21,8 @@ public:
 
 // The main form, as the program entry and the tests reach it.
 extern TMainForm* MainForm;
+
+// The program entry once the application object exists: builds the main form, shows it and runs
+// the event loop. A start that fails shows why and returns 1, so whoever started the program
+// (the desktop, a service manager, a script) sees the failure.
+int ProgrammAusfuehren(const std::function<QWidget*()>& hauptfensterErstellen);

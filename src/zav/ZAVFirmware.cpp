@@ -147,6 +147,9 @@ void ZAVUpdateNacharbeiten()
             TIniDatei aktuell;
             if (nachgearbeitet && aktuell.Laden(Hauptfenster->EinstellungenPfad())) {
                 aktuell.DeleteKey(abschnitt, schluessel);
+                // The last record takes its section with it: no empty [ZAV_Update] stays behind.
+                if (aktuell.ReadSection(abschnitt).isEmpty())
+                    aktuell.EraseSection(abschnitt);
                 aktuell.Speichern();
             }
         }

@@ -62,6 +62,9 @@ public:
     // File dialog of Log Laden in the monitoring folder: the chosen file or an empty text. Tests
     // replace it.
     std::function<QString(const QString& ordner)> LogdateiDialog;
+    // Runs on the worker thread just before a log is read (Log Laden and the report). Tests hold
+    // the read there to see what happens meanwhile.
+    std::function<void()> LogLesenVorher;
     void ZAVLogdateiLadenBefehl();    // code 109: choose, wait banner, load, restore
     void ZAVMonitoringBerichtBefehl(); // code 108: wait banner, report, restore
 

@@ -148,7 +148,9 @@ QString Felder(const Programmeinstellungen& e)
              .arg(e.AnzahlRoboter3Schicht).arg(z(e.Investment)).arg(e.Einsparung)
       << QStringLiteral("AnteilCO2=%1").arg(e.AnteilCO2)
       << QStringLiteral("Kalibrierung=%1|%2|%3|%4|%5")
-             .arg(e.Anwender, e.ServiceName, e.ServiceStrasse, e.ServiceOrt, e.KalibrierPfad)
+             .arg(e.Anwender, e.ServiceName, e.ServiceStrasse, e.ServiceOrt,
+                  e.KalibrierPfad == Programmeinstellungen::KalibrierPfadStandard() ? QStringLiteral("(Standard)")
+                                                                                   : e.KalibrierPfad)
       << QStringLiteral("DWUComPort=%1").arg(e.DWUComPort);
     return l.join(QLatin1Char('\n'));
 }
@@ -455,7 +457,7 @@ private slots:
                               "ZAV2Net=0 COM=0 IP=192.168.178.1\nShunttypen=150 300 500 0 0 0 0 0\n"
                               "Shunttyp=1\nMonitoringPfad=(Standard)\nMonitoringZeitstempelRelativ=1\n"
                               "Codes=7777 2759 6093 7302\nFlashtool=\n"
-                              "Amortisation=7 220 14 0.02 1 0 0 1000 50\nAnteilCO2=18\nKalibrierung=||||\n"
+                              "Amortisation=7 220 14 0.02 1 0 0 1000 50\nAnteilCO2=18\nKalibrierung=||||(Standard)\n"
                               "DWUComPort=0");
         QTest::newRow("alles geaendert, neue Datei") << QString() << "speichern"
             << QStringLiteral("[Form]\nWindowstate=1\nTop=11\nLeft=-12\nWidth=1024\nHeight=600\n\n"
@@ -604,7 +606,7 @@ private slots:
                               "Waehrungssymbol=\nMetrisch=1\nZAV2Net=0 COM=0 IP=\n"
                               "Shunttypen=150 300 500 0 250 0 0 0\nShunttyp=-4\nMonitoringPfad=(Standard)\n"
                               "MonitoringZeitstempelRelativ=1\nCodes=7777 2759 0 7302\nFlashtool=\n"
-                              "Amortisation=7.25 220 14 0.02 1 0 0 1000 50\nAnteilCO2=18\nKalibrierung=||||\n"
+                              "Amortisation=7.25 220 14 0.02 1 0 0 1000 50\nAnteilCO2=18\nKalibrierung=||||(Standard)\n"
                               "DWUComPort=0");
     }
 
@@ -667,9 +669,10 @@ private slots:
                                                 "AnzahlRoboter3Schicht=0\nInvestment=1000\nEinsparung=50\n"
                                                 "AnteilCO2=18\n\n"
                                                 "[ZAV_Kalibrierung]\nAnwender=\nServiceName=\nServiceStrasse=\n"
-                                                "ServiceOrt=\nPfad=\n\n"
+                                                "ServiceOrt=\nPfad=%2\n\n"
                                                 "[DWU]\nCOM=0\n\n");
-        QCOMPARE(Lesen(tmp.filePath(Datei)), Utf16Datei(erwartet.arg(e.PasswortBenutzer1)));
+        QCOMPARE(Lesen(tmp.filePath(Datei)),
+                 Utf16Datei(erwartet.arg(e.PasswortBenutzer1, Programmeinstellungen::KalibrierPfadStandard())));
     }
 
     void rundreiseBehaeltFremdesUndHandarbeit()
@@ -931,7 +934,11 @@ private slots:
         QTest::newRow("Klartext") << "PWB1=Geheim" << "Geheim" << true;
         QTest::newRow("Klartext mit Leerzeichen") << "PWB1=zwei Worte" << "zwei Worte" << true;
         QTest::newRow("Hash bleibt") << "PWB1=" + PasswortHashBilden(QStringLiteral("Xy")) << "Xy" << false;
-        QTest::newRow("kaputter Hash ist Klartext") << "PWB1=sha256$00$11" << "sha256$00$11" << true;
+        // A value that begins like a hash but does not parse (a file cut off in it) is unreadable:
+        // the built-in password, never the damaged text hashed as if it were clear text.
+        QTest::newRow("kaputter alter Hash gibt Vorgabe") << "PWB1=sha256$00$11" << "Torelgo" << false;
+        QTest::newRow("abgeschnittener Hash gibt Vorgabe")
+            << "PWB1=" + PasswortHashBilden(QStringLiteral("Xy")).left(60) << "Torelgo" << false;
         QTest::newRow("leer gibt Vorgabe") << "PWB1=" << "Torelgo" << false;
         QTest::newRow("fehlt gibt Vorgabe") << "" << "Torelgo" << false;
     }
@@ -967,6 +974,92 @@ private slots:
         // The record's hash is what the save writes; the clear text never reaches the file.
         QVERIFY(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 0));
         QCOMPARE(Pwb1(Lesen(pfad)), e.PasswortBenutzer1);
+    }
+
+    // A settings file cut off in the middle of a stored hash: the level keeps its built-in
+    // password, for the file-only levels as for level 1, wherever the cut lies.
+    void abgeschnittenerHash_data()
+    {
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QString>("wert"); // the damaged value, the last thing in the file
+        const QString neu = PasswortHashBilden(QStringLiteral("Anders9"));
+        const QString alt = QStringLiteral("sha256$") + QString(32, QLatin1Char('a')) + QLatin1Char('$')
+                            + QString(64, QLatin1Char('b'));
+        QVERIFY(PasswortIstAlteForm(alt));
+        const struct { const char* schluessel; } stufen[] = {{"PWB3"}, {"PWB2"}, {"PWB1Master"}, {"PWB1"}};
+        for (const auto& st : stufen) {
+            for (int laenge : {14, 18, 20, 40, 52, 80, int(neu.size()) - 1})
+                QTest::newRow(qPrintable(QStringLiteral("%1 cut at %2").arg(QLatin1String(st.schluessel)).arg(laenge)))
+                    << QString::fromLatin1(st.schluessel) << neu.left(laenge);
+            QTest::newRow(qPrintable(QStringLiteral("%1 old form cut").arg(QLatin1String(st.schluessel))))
+                << QString::fromLatin1(st.schluessel) << alt.left(alt.size() - 10);
+        }
+    }
+
+    void abgeschnittenerHash()
+    {
+        QFETCH(QString, schluessel);
+        QFETCH(QString, wert);
+        QVERIFY(!PasswortIstHash(wert));
+        QTemporaryDir tmp;
+        // Cut off: no line end after the value.
+        QByteArray daten = Utf16Datei(QStringLiteral("[Daten]\nSprache=1\n") + schluessel + QLatin1Char('=') + wert);
+        Schreiben(tmp.filePath(Datei), daten);
+
+        Programmeinstellungen e;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, e));
+        const struct { const char* schluessel; QString Programmeinstellungen::*feld; QString standard; } stufen[] = {
+            {"PWB1", &Programmeinstellungen::PasswortBenutzer1, Programmeinstellungen::PasswortStandard()},
+            {"PWB1Master", &Programmeinstellungen::PasswortBenutzer1Master,
+             Programmeinstellungen::PasswortBenutzer1MasterStandard()},
+            {"PWB2", &Programmeinstellungen::PasswortBenutzer2, Programmeinstellungen::PasswortBenutzer2Standard()},
+            {"PWB3", &Programmeinstellungen::PasswortBenutzer3, Programmeinstellungen::PasswortBenutzer3Standard()},
+        };
+        for (const auto& st : stufen) {
+            QString gespeichert = e.*st.feld;
+            QVERIFY2(PasswortOderStandardPruefen(gespeichert, st.standard, st.standard), st.schluessel);
+            QVERIFY2(!PasswortOderStandardPruefen(gespeichert, st.standard, wert), st.schluessel);
+        }
+        QVERIFY(e.PasswortBenutzer3Pruefen(Programmeinstellungen::PasswortBenutzer3Standard()));
+        // The damaged text never became a password, in the record or in the file.
+        QVERIFY(!e.PasswortBenutzer1Pruefen(wert));
+        QVERIFY(EinstellungenDateiSpeichern(tmp.path(), Datei, e, 0));
+        TIniDatei ini;
+        QVERIFY(ini.Laden(tmp.filePath(Datei)));
+        const QString danach = ini.ReadString(QStringLiteral("Daten"), schluessel, QString());
+        QVERIFY(danach == wert || !PasswortPruefen(danach, wert));
+    }
+
+    // Folder keys left empty (as every file saved before a folder was chosen holds them) or
+    // missing read as the default folder: an empty folder would be the working folder.
+    void ordnerSchluessel_data()
+    {
+        QTest::addColumn<QString>("zav");
+        QTest::addColumn<QString>("kalibrierung");
+        QTest::addColumn<QString>("monitoring");
+        QTest::addColumn<QString>("kalibrierPfad");
+        const QString m = Programmeinstellungen::MonitoringPfadStandard();
+        const QString k = Programmeinstellungen::KalibrierPfadStandard();
+        QTest::newRow("missing") << "" << "" << m << k;
+        QTest::newRow("empty") << "MonitoringPfad=\n" << "Pfad=\n" << m << k;
+        QTest::newRow("blank") << "MonitoringPfad= \n" << "Pfad= \n" << m << k;
+        QTest::newRow("without separator, as written") << "MonitoringPfad=/x/mon\n" << "Pfad=/x/kal\n"
+                                                       << "/x/mon" << "/x/kal";
+    }
+
+    void ordnerSchluessel()
+    {
+        QFETCH(QString, zav);
+        QFETCH(QString, kalibrierung);
+        QTemporaryDir tmp;
+        Schreiben(tmp.filePath(Datei), Utf16Datei(QStringLiteral("[ZAV]\n%1\n[ZAV_Kalibrierung]\n%2\n").arg(zav, kalibrierung)));
+        Programmeinstellungen e;
+        QVERIFY(EinstellungenDateiLaden(tmp.path(), Datei, e));
+        QTEST(e.MonitoringPfad, "monitoring");
+        QTEST(e.KalibrierPfad, "kalibrierPfad");
+        QVERIFY(!Programmeinstellungen::KalibrierPfadStandard().isEmpty());
+        QVERIFY(QDir::isAbsolutePath(Programmeinstellungen::KalibrierPfadStandard()));
+        QCOMPARE(Programmeinstellungen().KalibrierPfad, Programmeinstellungen::KalibrierPfadStandard());
     }
 
     void passwortSetzenUndPruefen()

@@ -406,6 +406,16 @@ private slots:
         QTest::newRow("NUL") << QString(QStringLiteral("ab")).insert(1, QChar(0)) << false;
         QTest::newRow("DEL") << QString(QStringLiteral("ab")).insert(1, QChar(0x7F)) << false;
         QTest::newRow("C1 control") << QString(QStringLiteral("ab")).insert(1, QChar(0x85)) << false;
+        // Format characters: invisible, or turning the shown name around ("gpj.exe" read backwards).
+        QTest::newRow("right-to-left override") << QString::fromUtf8("Log\u202Efdp.csv") << false;
+        QTest::newRow("left-to-right isolate") << QString::fromUtf8("Log\u2066x") << false;
+        QTest::newRow("right-to-left mark") << QString::fromUtf8("Log\u200Fx") << false;
+        QTest::newRow("zero width space") << QString::fromUtf8("Lo\u200Bg") << false;
+        QTest::newRow("zero width no-break space") << QString::fromUtf8("Lo\uFEFFg") << false;
+        QTest::newRow("soft hyphen") << QString::fromUtf8("Lo\u00ADg") << false;
+        QTest::newRow("tag beyond the first plane") << QString::fromUcs4(U"Log\U000E0041") << false;
+        QTest::newRow("emoji beyond the first plane") << QString::fromUcs4(U"Log \U0001F600") << true;
+        QTest::newRow("Arabic letters") << QString::fromUtf8("\u0633\u062C\u0644") << true;
     }
 
     void dateinamePruefung()
@@ -417,6 +427,26 @@ private slots:
         const QString pfad = DateiImOrdner(QStringLiteral("/daten/logs/"), name, QStringLiteral(".csv"));
         QCOMPARE(pfad, sicher && !name.isEmpty() ? QStringLiteral("/daten/logs/") + name + QStringLiteral(".csv")
                                                  : QString());
+    }
+
+    // A folder joins its file with one separator, whether it ends with one or not (a folder edited
+    // in the settings file by hand); without a folder there is no path, never one in the working
+    // folder.
+    void dateiImOrdner_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<QString>("pfad");
+        QTest::newRow("with separator") << "/x/mon/" << "/x/mon/Log.csv";
+        QTest::newRow("without separator") << "/x/mon" << "/x/mon/Log.csv";
+        QTest::newRow("root") << "/" << "/Log.csv";
+        QTest::newRow("relative") << "mon" << "mon/Log.csv";
+        QTest::newRow("no folder") << "" << "";
+    }
+
+    void dateiImOrdner()
+    {
+        QFETCH(QString, ordner);
+        QTEST(DateiImOrdner(ordner, QStringLiteral("Log"), QStringLiteral(".csv")), "pfad");
     }
 
     void eingefuegterDateiname_data()

@@ -115,7 +115,11 @@ void TZAVTeil::ZAVLogdateiLadenBefehl()
     ZAVLogOptionen o;
     o.Metrisch = Hauptfenster->Metrisch;
     o.ZeitstempelRelativ = Hauptfenster->MonitoringZeitstempelRelativ;
-    auto log = std::make_shared<ZAVLogErgebnis>(ImHintergrund([datei, o] { return ZAVLogLesen(datei, o); }));
+    auto log = std::make_shared<ZAVLogErgebnis>(ImHintergrund([datei, o, vorher = LogLesenVorher] {
+        if (vorher)
+            vorher();
+        return ZAVLogLesen(datei, o);
+    }));
     Hauptfenster->PanelHinweis->hide();
     if (!seite || seite.data() != FrameZAVMonitoring.data())
         return;
@@ -154,7 +158,11 @@ void TZAVTeil::ZAVMonitoringBerichtBefehl()
     a.Zeit = QDateTime::currentDateTime();
     a.DruckAchseMaximum = seite->AchseGasRechts->max();
     seite->LiveAnzeige = false;
-    ZAVLogErgebnis log = ImHintergrund([a] { return ZAVMonitoringBerichtLesen(a); });
+    ZAVLogErgebnis log = ImHintergrund([a, vorher = LogLesenVorher] {
+        if (vorher)
+            vorher();
+        return ZAVMonitoringBerichtLesen(a);
+    });
     if (!seite || seite.data() != FrameZAVMonitoring.data()) {
         Hauptfenster->PanelHinweis->hide();
         return;

@@ -1,6 +1,7 @@
 #include "zav/monitoring/ZAVLogLeser.h"
 
 #include <QCoreApplication>
+#include <QException>
 #include <QFile>
 #include <QThread>
 #include <QThreadPool>
@@ -11,8 +12,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <numeric>
+#include <stdexcept>
 
+#include "app/Dateiname.h"
 #include "app/Texte.h"
 
 namespace {
@@ -27,6 +31,8 @@ constexpr double FaktorDruck = 14.5;  // psi per bar
 constexpr qint64 Standardblock = 16 * 1024 * 1024;
 constexpr qint64 Groesstblock = 256 * 1024 * 1024;
 constexpr qint64 Standardstueck = 256 * 1024;
+// A day of samples every 25 ms is 3.5 million rows.
+constexpr qint64 ReserveZeilen = 4 * 1024 * 1024;
 
 const char SpaltenKennung[] = "Timestamp [ms]";
 const char ImperialKennung[] = "imperial";
@@ -175,8 +181,9 @@ public:
 
     void Reservieren(qint64 dateigroesse)
     {
-        // Untouched capacity costs address space, not memory.
-        const std::size_t n = std::size_t(std::max<qint64>(dateigroesse, 0) / 40 + 16);
+        // Untouched capacity costs address space, not memory; but the size of a sparse file says
+        // nothing about its rows, so no more than a long recording's worth is reserved.
+        const std::size_t n = std::size_t(std::min<qint64>(std::max<qint64>(dateigroesse, 0) / 40 + 16, ReserveZeilen));
         m_e.Daten.X.reserve(n);
         m_e.Daten.Strom.reserve(n);
         m_e.Daten.Fluss.reserve(n);
@@ -465,8 +472,8 @@ QString ZAVLabelWerteText(const ZAVStatistikTexte& t)
 
 ZAVLogErgebnis ZAVLogLesen(const QString& pfad, const ZAVLogOptionen& optionen)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (!RegulaereDateiOeffnen(f, pfad)) {
         ZAVLogErgebnis e;
         e.Fehler = ZAVLogFehler::NichtLesbar;
         return e;
@@ -489,7 +496,7 @@ QString ZAVLogFehlerText(const ZAVLogErgebnis& e)
     return QString();
 }
 
-ZAVLogErgebnis ZAVLogLesen(QIODevice& geraet, const ZAVLogOptionen& optionen)
+static ZAVLogErgebnis GeraetLesen(QIODevice& geraet, const ZAVLogOptionen& optionen)
 {
     ZAVLogErgebnis e;
     Sammler s(e, optionen);
@@ -547,6 +554,34 @@ ZAVLogErgebnis ZAVLogLesen(QIODevice& geraet, const ZAVLogOptionen& optionen)
     s.Ende();
     e.Ok = true;
     return e;
+}
+
+ZAVLogErgebnis ZAVLogLesen(QIODevice& geraet, const ZAVLogOptionen& optionen)
+{
+    // However large the file, running out of memory refuses it: it must never end the program.
+    const auto zuGross = [] {
+        ZAVLogErgebnis e;
+        e.Fehler = ZAVLogFehler::ZuGross;
+        return e;
+    };
+    try {
+        return GeraetLesen(geraet, optionen);
+    } catch (const std::bad_alloc&) {
+        return zuGross();
+    } catch (const std::length_error&) {
+        return zuGross();
+    } catch (const QUnhandledException& u) {
+        // The parallel pieces hand their exceptions over wrapped.
+        try {
+            if (u.exception())
+                std::rethrow_exception(u.exception());
+        } catch (const std::bad_alloc&) {
+            return zuGross();
+        } catch (const std::length_error&) {
+            return zuGross();
+        }
+        throw;
+    }
 }
 
 std::pair<std::size_t, std::size_t> ZAVLogBereich(const std::vector<double>& x, double von, double bis)

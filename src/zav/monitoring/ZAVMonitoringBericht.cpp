@@ -69,12 +69,12 @@ QFont Schrift(int pixel, bool fett = false)
     return f;
 }
 
-QValueAxis* Werteachse(double max, const QString& titel, const QColor& farbe, bool sichtbar = true)
+QValueAxis* Werteachse(double max, const QString& titel, const QColor& farbe, bool sichtbar = true, double min = 0.0)
 {
     auto* a = new QValueAxis;
     // A fixed count of ticks: the labels stay few whatever range the log asks for.
     a->setTickType(QValueAxis::TicksFixed);
-    const ZAVDiagrammRegeln::Bereich b = ZAVDiagrammRegeln::Achsenbereich(0.0, max, 0.0);
+    const ZAVDiagrammRegeln::Bereich b = ZAVDiagrammRegeln::Achsenbereich(min, max, 0.0);
     a->setRange(b.Von, b.Bis);
     a->setLabelsFont(Schrift(27));
     a->setTitleFont(Schrift(48));
@@ -287,7 +287,8 @@ QImage ZAVBerichtDiagrammStrom(const ZAVLogErgebnis& log, const ZAVBerichtDiagra
     double von = 0, bis = 0;
     QCategoryAxis* x = Zeitachse(log, &von, &bis);
     strom->replace(ZAVLogDezimieren(log.Daten.X, log.Daten.Strom, von, bis, o.Groesse.width()));
-    QValueAxis* links = Werteachse(log.Statistik.StromAchseMaximum(), Texte("LabelStromEinheit"), Rot);
+    QValueAxis* links = Werteachse(log.Statistik.StromAchseMaximum(), Texte("LabelStromEinheit"), Rot, true,
+                                   ZAVDiagrammRegeln::LogAchseMinimum(log.Daten.Strom, 10.0));
     // The current chart's right axis is laid out like the gas chart's, but white on white.
     QValueAxis* rechts = Werteachse(6.0, QStringLiteral("Pressure [bar]"), Qt::white, false);
     rechts->setGridLineVisible(false);
@@ -319,10 +320,10 @@ QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagramm
     QValueAxis* links = Werteachse(log.Statistik.FlussAchseMaximum(),
                                    Texte(o.Metrisch ? "LabelDurchflussEinheitLiterProMinute"
                                                     : "LabelDurchflussEinheitKubikfussProStunde"),
-                                   Gruen);
+                                   Gruen, true, ZAVDiagrammRegeln::LogAchseMinimum(d.Fluss, 1.0));
     QValueAxis* rechts = Werteachse(o.DruckAchseMaximum,
                                     Texte(o.Metrisch ? "LabelEingangsdruckEinheitBar" : "LabelEingangsdruckEinheitPsi"),
-                                    Blau);
+                                    Blau, true, ZAVDiagrammRegeln::LogAchseMinimum(d.Druck, 1.0));
     rechts->setGridLineVisible(false);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(links, Qt::AlignLeft);

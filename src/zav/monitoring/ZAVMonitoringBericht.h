@@ -93,7 +93,7 @@ QList<QPair<double, QString>> ZAVLogAchsenMarken(const ZAVLogDaten& d, double vo
 // program's unit system), chart pictures, page, file folder + name + ".pdf".
 struct ZAVBerichtAuftrag
 {
-    QString Ordner;  // ends with a separator
+    QString Ordner;  // joined to the name with a separator, whether or not it ends with one
     QString Logname;
     bool Metrisch = true;
     bool ZeitstempelRelativ = true;

@@ -66,6 +66,14 @@ double Teilung(double spanne, int hoechstensTeile)
     return spanne;
 }
 
+double LogAchseMinimum(const std::vector<float>& werte, double rand)
+{
+    if (werte.empty())
+        return 0.0;
+    const double kleinster = double(*std::min_element(werte.begin(), werte.end()));
+    return kleinster < 0.0 ? std::floor(kleinster - rand) : 0.0;
+}
+
 Bereich Achsenbereich(double von, double bis, double mindestSpanne)
 {
     static constexpr double Grenze = 1e300;

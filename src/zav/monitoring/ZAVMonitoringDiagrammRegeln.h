@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 // The rules of the monitoring page's charts, without any widget: axis ranges, the base-flow
 // display and the sliding 30 s window of the live samples.
 namespace ZAVDiagrammRegeln {
@@ -30,6 +32,11 @@ struct BasisflussAnzeige
     bool EinheitSichtbar = true;
 };
 BasisflussAnzeige Basisfluss(double wert, int maximum, const QString& maxBeschriftung, const QLocale& locale);
+
+// Lower end of a value axis over a loaded log: 0 while no value is below 0; otherwise the
+// smallest value less the margin that the top keeps above the largest (10 A, 1 l/min), rounded
+// down, so negative values stay in view.
+double LogAchseMinimum(const std::vector<float>& werte, double rand);
 
 // Label step of an axis spanning the given range: 0.1, 0.2, 0.5, 1, 2, 5, 10, ... with at most
 // the given number of steps between labels, for any span (a span that is no finite positive

@@ -40,10 +40,6 @@ void TFrameZAVEinstellungenMonitoring::ZeitstempelAnzeigen()
 void TFrameZAVEinstellungenMonitoring::InnenAnordnen()
 {
     const TKachelRaster r = AktuellesRaster();
-    // This page's first column starts at the left edge; the spare pixels widen the first gap.
-    for (const char* name : {"PanelAblageordner", "Panel16", "Panel36"})
-        if (QWidget* w = findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
-            w->move(0, w->y());
     const int f1 = qMin((2 * r.Breite + 6) / 10, r.Hoehe / 5);
     const int f2 = qMin((2 * r.Breite + 6) / 12, r.Hoehe / 6);
     for (QLabel* l : {LabelZeitstempelRelativ, LabelZeitstempelAbsolut}) {

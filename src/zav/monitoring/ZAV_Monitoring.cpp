@@ -502,10 +502,10 @@ void TFrameZAVMonitoring::ZeitachsenSetzen(double minimum, double maximum)
     AchseGasUhrzeit->setRange(von, bis);
 }
 
-void TFrameZAVMonitoring::WertachseSetzen(QValueAxis* a, double maximum)
+void TFrameZAVMonitoring::WertachseSetzen(QValueAxis* a, double maximum, double minimum)
 {
     const bool strom = a == AchseStromLinks || a == AchseStromRechts;
-    WertachseEinstellen(a, 0.0, maximum, (strom ? ChartStrom : ChartGas)->chart()->plotArea().height());
+    WertachseEinstellen(a, minimum, maximum, (strom ? ChartStrom : ChartGas)->chart()->plotArea().height());
 }
 
 void TFrameZAVMonitoring::SenkrechteAchsenTeilen()
@@ -635,12 +635,14 @@ void TFrameZAVMonitoring::LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log)
     ChartGas->chart()->zoomReset();
     m_fenster.Leeren();
     m_log = std::move(log);
-    WertachseSetzen(AchseStromLinks, m_log->Statistik.StromAchseMaximum());
-    WertachseSetzen(AchseGasLinks, m_log->Statistik.FlussAchseMaximum());
+    const ZAVLogDaten& d = m_log->Daten;
+    WertachseSetzen(AchseStromLinks, m_log->Statistik.StromAchseMaximum(), ZAVDiagrammRegeln::LogAchseMinimum(d.Strom, 10.0));
+    WertachseSetzen(AchseGasLinks, m_log->Statistik.FlussAchseMaximum(), ZAVDiagrammRegeln::LogAchseMinimum(d.Fluss, 1.0));
+    // The pressure axis keeps its top; negative pressures move its bottom only.
+    WertachseSetzen(AchseGasRechts, AchseGasRechts->max(), ZAVDiagrammRegeln::LogAchseMinimum(d.Druck, 1.0));
     UhrzeitmodusSetzen(m_log->Uhrzeitachse);
     // Clock labels: the time of day of the first row that carries one, minus its seconds.
     m_startEpochMs = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
-    const ZAVLogDaten& d = m_log->Daten;
     for (std::size_t i = 0; i < d.UhrzeitIndex.size(); ++i) {
         if (d.UhrzeitIndex[i] == ZAVLogDaten::KeineUhrzeit)
             continue;

@@ -164,7 +164,7 @@ private:
     TKachel* Kachel(const QString& name, const QString& text, const QString& symbol, int hover, int code);
     void ZeitachsenSetzen(double minimum, double maximum);
     // A vertical axis from 0 to maximum, its label step fitted to its chart's height.
-    void WertachseSetzen(QValueAxis* a, double maximum);
+    void WertachseSetzen(QValueAxis* a, double maximum, double minimum = 0.0);
     void SenkrechteAchsenTeilen();
     void UhrzeitmodusSetzen(bool an);
     void Geaendert();

@@ -230,6 +230,25 @@ private slots:
         QVERIFY(!form->ZAVAenderungenOffen);
     }
 
+    // The last record of the section goes with its section: the file holds no empty
+    // [ZAV_Update] afterwards, and what else it holds stays as it was.
+    void updateAbschnittEntfernt()
+    {
+        regler->sim.setFirmware(1, 9, 0);
+        const QByteArray vorher = dateiInhalt();
+        eintragSchreiben("ZAV2Net_34567", "A.1.7.0");
+        QVERIFY(dateiInhalt() != vorher);
+
+        seriellVerbinden();
+
+        QCOMPARE(form->ZAVVerbindungsart, 1);
+        QVERIFY(!eintragVorhanden("ZAV2Net_34567"));
+        TIniDatei ini;
+        QVERIFY(ini.Laden(pfad()));
+        QVERIFY(!ini.SectionExists("ZAV_Update"));
+        QCOMPARE(dateiInhalt(), vorher);
+    }
+
     void updateNachTcp()
     {
         // A TCP connect never runs the follow-up: the record waits for the next serial connect.

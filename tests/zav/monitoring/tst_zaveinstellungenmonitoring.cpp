@@ -58,16 +58,17 @@ private slots:
         QVERIFY(seite());
     }
 
-    // The 4 x 3 grid at 800 x 400 and the label sizes of the time-stamp tile.
+    // The 4 x 3 grid at 800 x 400 and the label sizes of the time-stamp tile. The grid is the one
+    // of every page: 6-px gaps, the spare pixels at the left edge.
     void geometrie()
     {
         seite()->resize(800, 400);
         QCoreApplication::processEvents();
         const struct { const char* name; QRect r; } zellen[] = {
-            {"PanelAblageordner", QRect(0, 0, 195, 129)}, {"PanelZeitstempel", QRect(203, 0, 195, 129)},
+            {"PanelAblageordner", QRect(2, 0, 195, 129)}, {"PanelZeitstempel", QRect(203, 0, 195, 129)},
             {"Panel6", QRect(404, 0, 195, 129)},          {"Panel11", QRect(605, 0, 195, 129)},
-            {"Panel16", QRect(0, 135, 195, 129)},         {"Panel31", QRect(605, 135, 195, 129)},
-            {"Panel36", QRect(0, 270, 195, 129)},         {"Panel51", QRect(605, 270, 195, 129)},
+            {"Panel16", QRect(2, 135, 195, 129)},         {"Panel31", QRect(605, 135, 195, 129)},
+            {"Panel36", QRect(2, 270, 195, 129)},         {"Panel51", QRect(605, 270, 195, 129)},
         };
         for (const auto& z : zellen) {
             const QWidget* w = seite()->findChild<QWidget*>(QLatin1String(z.name));
@@ -81,6 +82,47 @@ private slots:
         QCOMPARE(seite()->PanelAblageordner->Befehlscode(), 157);
         QCOMPARE(seite()->PanelZeitstempel->Befehlscode(), 158);
         QCOMPARE(form->LabelMenu->text(), Texte("LabelEinstellungenMonitoring"));
+    }
+
+    // In the program's window the first column lines up with that of the other pages (the
+    // regulator's home page, page 34), for any window width.
+    void gleichesRasterWieAndereSeiten_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::newRow("800 x 480") << 800;
+        QTest::newRow("903 x 480") << 903;
+        QTest::newRow("1027 x 600") << 1027;
+    }
+
+    void gleichesRasterWieAndereSeiten()
+    {
+        QFETCH(int, breite);
+        form->resize(breite, breite == 1027 ? 600 : 480);
+        QCoreApplication::processEvents();
+        ZAVSeitenHilfe::SeiteBauen(form, 45);
+        QVERIFY(seite());
+        const int W = seite()->width();
+        const TKachelRaster r = TSeitenFrame::Raster(W, seite()->height());
+        QVERIFY((W - 18) % 4 != 0); // spare pixels that the first column must leave at the edge
+        QList<QRect> spalteEins;
+        for (const char* name : {"PanelAblageordner", "Panel16", "Panel36"})
+            spalteEins.append(seite()->findChild<QWidget*>(QLatin1String(name))->geometry());
+        QCOMPARE(spalteEins, (QList<QRect>{r.Zelle(0, 0), r.Zelle(0, 1), r.Zelle(0, 2)}));
+        const int links45 = seite()->PanelAblageordner->mapTo(form, QPoint(0, 0)).x();
+        const int luecke45 = seite()->PanelZeitstempel->x() - seite()->PanelAblageordner->geometry().right() - 1;
+
+        ZAVSeitenHilfe::SeiteBauen(form, 34);
+        const TSeitenFrame* home = qobject_cast<TSeitenFrame*>(form->PanelMain->findChildren<TSeitenFrame*>().value(0));
+        QVERIFY(home);
+        const TKachel* erste = nullptr;
+        for (TKachel* k : home->Kacheln())
+            if (k->isVisible() && (!erste || k->x() < erste->x() || (k->x() == erste->x() && k->y() < erste->y())))
+                erste = k;
+        QVERIFY(erste);
+        QCOMPARE(links45, erste->mapTo(form, QPoint(0, 0)).x());
+        QCOMPARE(luecke45, 6);
+        form->resize(800, 480);
+        QCoreApplication::processEvents();
     }
 
     // A tap toggles at once; a second tap within the lock is dropped; the next one toggles back.

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QtTest>
@@ -21,6 +22,8 @@
 #include "zav/link/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/monitoring/ZAVDiagrammBild.h"
+
+#include "zav/monitoring/Adressraumgrenze.h"
 
 // Page 40 with a stored log: Log Laden (109) and Log Speichern (108) through the dispatcher, the
 // statistics line, the decimated view and its zoom, failures with their notice and the page freed
@@ -355,8 +358,8 @@ private slots:
         }
     }
 
-    // The log is read off the user-interface thread: events run while it is read (a log from a
-    // pipe that gets its rows only from an event), the wait banner shows, and a page freed
+    // The log is read off the user-interface thread: events run while it is read (the read is
+    // held on the worker until an event lets it go), the wait banner shows, and a page freed
     // meanwhile is not touched when the rows arrive.
     void ladenImHintergrund_data()
     {
@@ -374,33 +377,36 @@ private slots:
         QFETCH(bool, freigeben);
         form->LogDateiname = QStringLiteral("Rohr");
         const QString rohr = form->MonitoringPfad + QStringLiteral("Rohr.csv");
-        QFile::remove(rohr);
         QFile::remove(form->MonitoringPfad + QStringLiteral("Rohr.pdf"));
-        QCOMPARE(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+        QVERIFY(Schreiben(rohr, Log(60, 10000)));
         dialogLiefert(rohr);
         seite->LogKachelnSetzen(3);
         QString textWaehrendDesLesens;
-        bool geschrieben = false;
-        // Tries again until the worker has the pipe open for reading (before that, opening it for
-        // writing without waiting fails), then frees the page if asked and writes the log.
-        std::function<void()> schreiben = [&] {
-            const int fd = ::open(QFile::encodeName(rohr).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd < 0) {
-                QTimer::singleShot(5, form.get(), schreiben);
+        bool losgelassen = false;
+        QSemaphore begonnen;
+        QSemaphore weiter;
+        form->LogLesenVorher = [&] {
+            begonnen.release();
+            weiter.acquire();
+        };
+        // Tries again until the worker waits at the start of the read, then frees the page if
+        // asked and lets the read go on.
+        std::function<void()> loslassen = [&] {
+            if (!begonnen.tryAcquire()) {
+                QTimer::singleShot(5, form.get(), loslassen);
                 return;
             }
             textWaehrendDesLesens
                 = form->PanelHinweis->isVisible() ? form->FrameHinweis->LabelHinweis->text() : QString();
             if (freigeben)
                 form->SeiteFreigeben(QStringLiteral("FrameZAVMonitoring"));
-            ::fcntl(fd, F_SETFL, 0);
-            const QByteArray daten = Log(60, 10000);
-            geschrieben = ::write(fd, daten.constData(), size_t(daten.size())) == daten.size();
-            ::close(fd);
+            losgelassen = true;
+            weiter.release();
         };
-        QTimer::singleShot(0, form.get(), schreiben);
+        QTimer::singleShot(0, form.get(), loslassen);
         befehl(code);
-        QVERIFY(geschrieben);
+        form->LogLesenVorher = nullptr;
+        QVERIFY(losgelassen);
         QCOMPARE(textWaehrendDesLesens, Texte("LabelBitteWarten"));
         QFile::remove(rohr);
         if (freigeben) {
@@ -415,6 +421,142 @@ private slots:
         QVERIFY(seite->LabelWerte->text().contains(QStringLiteral("12 l/min")));
         QVERIFY(!seite->LiveAnzeige);
         QCOMPARE(QFile::exists(form->MonitoringPfad + QStringLiteral("Rohr.pdf")), code == 108);
+    }
+
+    // A name that is no regular file (a FIFO typed into the dialog, or standing where the report
+    // looks for the log) is refused at once with the notice why; the wait banner does not stay
+    // up. Should the read still wait in the FIFO, a writer lets it go after 20 s, so the case
+    // fails rather than hangs.
+    void keineRegulaereDatei_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("Log Laden") << 109;
+        QTest::newRow("Log Speichern") << 108;
+    }
+
+    void keineRegulaereDatei()
+    {
+        QFETCH(int, code);
+        form->LogDateiname = QStringLiteral("Fifo");
+        const QString rohr = form->MonitoringPfad + QStringLiteral("Fifo.csv");
+        QFile::remove(rohr);
+        QCOMPARE(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+        dialogLiefert(rohr);
+        seite->LogKachelnSetzen(3);
+        QTimer notnagel;
+        notnagel.setSingleShot(true);
+        connect(&notnagel, &QTimer::timeout, [rohr] {
+            const int fd = ::open(QFile::encodeName(rohr).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        notnagel.start(20000);
+        befehl(code);
+        const bool inZeit = notnagel.isActive();
+        notnagel.stop();
+        QFile::remove(rohr);
+        QVERIFY(inZeit);
+        QVERIFY(form->PanelHinweis->isVisible());
+        QVERIFY(form->FrameHinweis->LabelHinweis->text() != Texte("LabelBitteWarten"));
+        QVERIFY2(form->FrameHinweis->LabelHinweis->text().contains(Texte("LabelLogdateiNichtLesbar")),
+                 qPrintable(form->FrameHinweis->LabelHinweis->text()));
+        QVERIFY(seite->LiveAnzeige);
+        QVERIFY(!QFile::exists(form->MonitoringPfad + QStringLiteral("Fifo.pdf")));
+        befehl(253);
+        QVERIFY(form->PanelHinweis->isHidden());
+    }
+
+    // A log file of many gigabytes (a header, then a hole): refused with a notice, whatever memory
+    // is left; nothing about a file's size ends the program. The process may map only 1 GiB more
+    // than it does, as on a small machine.
+    void riesigeDatei()
+    {
+        const QString datei = ordner.filePath(QStringLiteral("riesig.csv"));
+        {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray kopf = Log(0, 1000);
+            QVERIFY(f.write(kopf) == kopf.size());
+            QVERIFY(f.resize(qint64(64) << 30));
+        }
+        dialogLiefert(datei);
+        {
+            Adressraumgrenze grenze(qint64(1) << 30);
+            QVERIFY(grenze.Gesetzt());
+            befehl(109);
+        }
+        QFile::remove(datei);
+        QCOMPARE(dialoge, 1);
+        QVERIFY(form->PanelHinweis->isVisible());
+        QVERIFY(form->FrameHinweis->LabelHinweis->text().startsWith(Texte("LabelLogdateiLadenFehler") + QLatin1Char('\n')));
+        QVERIFY(seite->LiveAnzeige);
+        QVERIFY(seite->LabelWerte->text().isEmpty());
+        befehl(253);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(form->PanelMonitoring->isVisible());
+    }
+
+    // Negative values in a log: every value axis reaches below the smallest one, so the data
+    // are in view; a log without negative values keeps its axes from 0.
+    void negativeWerte_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<bool>("negativ");
+        QTest::newRow("all negative") << Zeilen({"0;-50;-5;-2", "1000;-45;-4;-1.5", "2000;-55;-6;-2.5"}) << true;
+        QTest::newRow("across zero") << Zeilen({"0;-20;-3;-1", "1000;150;12;3", "2000;0;0;0"}) << true;
+        QTest::newRow("far below zero") << Zeilen({"0;-5000;-700;-400", "1000;-4000;-600;-300"}) << true;
+        QTest::newRow("none negative") << Zeilen({"0;150;12;3", "1000;140;11;2.5"}) << false;
+    }
+
+    void negativeWerte()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(bool, negativ);
+        const QString datei = ordner.filePath(QStringLiteral("negativ.csv"));
+        QVERIFY(Schreiben(datei, daten));
+        dialogLiefert(datei);
+        befehl(109);
+        QVERIFY(form->PanelHinweis->isHidden());
+        seite->DiagrammeZeichnen();
+        const struct { QLineSeries* serie; QValueAxis* achse; const char* name; } paare[] = {
+            {seite->LineSeries1, seite->AchseStromLinks, "current"},
+            {seite->Series1, seite->AchseGasLinks, "flow"},
+            {seite->Series2, seite->AchseGasRechts, "inlet pressure"},
+        };
+        for (const auto& p : paare) {
+            QVERIFY2(p.serie->count() > 0, p.name);
+            for (const QPointF& q : p.serie->points())
+                QVERIFY2(q.y() >= p.achse->min() && q.y() <= p.achse->max(),
+                         qPrintable(QStringLiteral("%1: %2 outside %3..%4")
+                                        .arg(QLatin1String(p.name)).arg(q.y()).arg(p.achse->min()).arg(p.achse->max())));
+            if (!negativ)
+                QCOMPARE(p.achse->min(), 0.0);
+        }
+        QVERIFY(std::isfinite(seite->AchseStromLinks->min()));
+        // A new recording's axes start from 0 again.
+        seite->DiagrammeInitialisieren();
+        for (const auto& p : paare)
+            QCOMPARE(p.achse->min(), 0.0);
+    }
+
+    // The folder as the settings file may hold it, without a final separator: the report reads the
+    // log in that folder and writes beside it, not beside the folder.
+    void ordnerOhneTrenner()
+    {
+        QTemporaryDir eigen;
+        const QString mon = eigen.filePath(QStringLiteral("mon"));
+        QVERIFY(QDir().mkpath(mon));
+        const QString vorher = form->MonitoringPfad;
+        form->MonitoringPfad = mon;
+        form->LogDateiname = QStringLiteral("Lauf");
+        QVERIFY(Schreiben(mon + QStringLiteral("/Lauf.csv"), Log(60, 10000)));
+        seite->LogKachelnSetzen(3);
+        befehl(108);
+        form->MonitoringPfad = vorher;
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(QFile::exists(mon + QStringLiteral("/Lauf.pdf")));
+        QVERIFY(!QFile::exists(mon + QStringLiteral("Lauf.pdf")));
+        QVERIFY(seite->LabelWerte->text().contains(QStringLiteral("12 l/min")));
     }
 
     // The value line shows the statistics of what the charts show: nothing after a failed load, a

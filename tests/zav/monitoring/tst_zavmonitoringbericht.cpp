@@ -2,10 +2,12 @@
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/Sprache.h"
+#include "zav/monitoring/ZAVLogLeser.h"
 #include "zav/monitoring/ZAVMonitoringBericht.h"
 
 // The monitoring report: the page model (positions and texts of the template), the calibration
@@ -28,6 +30,36 @@ bool Schreiben(const QString& pfad, const QByteArray& daten)
 {
     QFile f(pfad);
     return f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size();
+}
+
+// Sixty rows of constant current, flow and inlet pressure.
+ZAVLogErgebnis KonstanterLog(const QByteArray& strom, const QByteArray& fluss, const QByteArray& druck)
+{
+    QByteArray d = "metric\r\nTimestamp [ms];Current [A];Gas flow [l/min];Incoming pressure [bar]\r\n";
+    for (int i = 1; i <= 60; ++i)
+        d += QByteArray::number(i * 1000) + ';' + strom + ';' + fluss + ';' + druck + "\r\n";
+    QBuffer b(&d);
+    b.open(QIODevice::ReadOnly);
+    return ZAVLogLesen(b, ZAVLogOptionen());
+}
+
+// Longest run of pixels near the colour in any pixel row: a constant series drawn inside the plot
+// is a line across most of the picture; axis titles in the same colour are short runs.
+int LaengsterLauf(const QImage& bild, const QColor& farbe)
+{
+    const QImage b = bild.convertToFormat(QImage::Format_RGB32);
+    int laengster = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        int lauf = 0;
+        for (int x = 0; x < b.width(); ++x) {
+            const QColor c = b.pixelColor(x, y);
+            const bool nah = std::abs(c.red() - farbe.red()) < 60 && std::abs(c.green() - farbe.green()) < 60
+                             && std::abs(c.blue() - farbe.blue()) < 60;
+            lauf = nah ? lauf + 1 : 0;
+            laengster = std::max(laengster, lauf);
+        }
+    }
+    return laengster;
 }
 
 } // namespace
@@ -224,6 +256,35 @@ private slots:
         // No half-written or temporary file is left behind.
         QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList({QStringLiteral("kaputt.csv"), QStringLiteral("kaputt.pdf"), QStringLiteral("ordner.csv")}));
+    }
+
+    // The report's value axes take negative values in: each constant series is drawn as a line
+    // across the plot, below zero as above it.
+    void negativeWerteImBild_data()
+    {
+        QTest::addColumn<QByteArray>("strom");
+        QTest::addColumn<QByteArray>("fluss");
+        QTest::addColumn<QByteArray>("druck");
+        QTest::newRow("positive") << QByteArray("150") << QByteArray("12") << QByteArray("3");
+        QTest::newRow("negative") << QByteArray("-50") << QByteArray("-5") << QByteArray("-2");
+        QTest::newRow("far below zero") << QByteArray("-900") << QByteArray("-70") << QByteArray("-40");
+    }
+
+    void negativeWerteImBild()
+    {
+        QFETCH(QByteArray, strom);
+        QFETCH(QByteArray, fluss);
+        QFETCH(QByteArray, druck);
+        const ZAVLogErgebnis log = KonstanterLog(strom, fluss, druck);
+        QVERIFY(log.Ok);
+        QCOMPARE(log.Daten.Anzahl(), std::size_t(60));
+        ZAVBerichtDiagrammOptionen o;
+        const QImage bildStrom = ZAVBerichtDiagrammStrom(log, o);
+        const QImage bildGas = ZAVBerichtDiagrammGas(log, o);
+        const int drittel = o.Groesse.width() / 3;
+        QVERIFY2(LaengsterLauf(bildStrom, QColor(255, 0, 0)) > drittel, "current");
+        QVERIFY2(LaengsterLauf(bildGas, QColor(0, 128, 0)) > drittel, "flow");
+        QVERIFY2(LaengsterLauf(bildGas, QColor(0, 0, 255)) > drittel, "inlet pressure");
     }
 
     // Time-axis marks: clock labels as written, never the same label twice.

@@ -392,6 +392,23 @@ private slots:
     }
 
     // Question 15 when the file has gone meanwhile: nothing is opened, nothing is said.
+    // The folder a first start gives (none chosen yet): the protocol lands there, never in the
+    // folder the program was started from.
+    void ordnerDesErstenStarts()
+    {
+        form->KalibrierPfad = Programmeinstellungen().KalibrierPfad;
+        TFrameZAVKalibrierung* s = seiteMitLauf();
+        QVERIFY(s);
+        const QString pfad = s->ProtokollPfad();
+        QVERIFY2(QDir::isAbsolutePath(pfad), qPrintable(pfad));
+        QCOMPARE(QFileInfo(pfad).absoluteDir(), QDir(QDir::homePath()));
+        QVERIFY(QDir::current() != QDir(QDir::homePath()));
+        QVERIFY(s->ProtokollErstellen());
+        QVERIFY(QFileInfo::exists(pfad));
+        QVERIFY(!QFileInfo::exists(QDir::current().filePath(QFileInfo(pfad).fileName())));
+        QVERIFY(QFile::remove(pfad));
+    }
+
     void oeffnenOhneDatei()
     {
         form->KalibrierPfad = ablage.path() + QLatin1Char('/');
