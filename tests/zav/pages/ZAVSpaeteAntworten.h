@@ -263,4 +263,31 @@ inline void ZAVSeitenTabelle(const QList<int>& seiten, const QList<int>& verzoeg
             QTest::addRow("Seite %d, %d ms", s, v) << s << v;
 }
 
+// The rows of a page suite: one transport, its pages, each at every delay.
+inline void ZAVSeitenZeilen(bool seriell, const QList<int>& verzoegerungen, const QList<int>& seiten)
+{
+    QTest::addColumn<bool>("seriell");
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<int>("verzoegerung");
+    for (int v : verzoegerungen)
+        for (int s : seiten)
+            QTest::addRow("%s, Seite %d, %d ms", seriell ? "pty" : "tcp", s, v) << seriell << s << v;
+}
+
+// One row: the program linked with the regulator at the row's delay, then the page's round.
+inline void ZAVSeitenZeileTesten(ZAVPruefstand& p)
+{
+    QFETCH(bool, seriell);
+    QFETCH(int, seite);
+    QFETCH(int, verzoegerung);
+    p.starten(seriell, 3);
+    SA_WEITER;
+    p.sim->setVerzoegerungMs(verzoegerung);
+    p.verbinden();
+    SA_WEITER;
+    p.seiteErreicht(ZAVHome);
+    SA_WEITER;
+    ZAVSeiteDurchlaufen(p, seite, verzoegerung <= 120);
+}
+
 } // namespace SpaeteAntworten

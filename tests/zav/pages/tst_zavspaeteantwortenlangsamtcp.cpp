@@ -19,31 +19,8 @@ private:
 private slots:
     void cleanup() { p.beenden(); }
 
-    void seiten_data()
-    {
-        QTest::addColumn<bool>("seriell");
-        QTest::addColumn<int>("seite");
-        QTest::addColumn<int>("verzoegerung");
-        for (bool seriell : {false})
-            for (int v : {450, 700})
-                for (int s : ZAVWartendeSeiten())
-                    QTest::addRow("%s, Seite %d, %d ms", seriell ? "pty" : "tcp", s, v) << seriell << s << v;
-    }
-
-    void seiten()
-    {
-        QFETCH(bool, seriell);
-        QFETCH(int, seite);
-        QFETCH(int, verzoegerung);
-        p.starten(seriell, 3);
-        SA_WEITER;
-        p.sim->setVerzoegerungMs(verzoegerung);
-        p.verbinden();
-        SA_WEITER;
-        p.seiteErreicht(ZAVHome);
-        SA_WEITER;
-        ZAVSeiteDurchlaufen(p, seite, verzoegerung <= 120);
-    }
+    void seiten_data() { ZAVSeitenZeilen(false, {450, 700}, ZAVWartendeSeiten()); }
+    void seiten() { ZAVSeitenZeileTesten(p); }
 };
 
 KTS_PANEL_TEST_MAIN(TestZAVSpaeteAntwortenLangsamTcp)

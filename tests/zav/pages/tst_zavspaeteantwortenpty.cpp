@@ -18,31 +18,8 @@ private:
 private slots:
     void cleanup() { p.beenden(); }
 
-    void seiten_data()
-    {
-        QTest::addColumn<bool>("seriell");
-        QTest::addColumn<int>("seite");
-        QTest::addColumn<int>("verzoegerung");
-        for (bool seriell : {true})
-            for (int v : {0, 120})
-                for (int s : ZAVSeiten(seriell))
-                    QTest::addRow("%s, Seite %d, %d ms", seriell ? "pty" : "tcp", s, v) << seriell << s << v;
-    }
-
-    void seiten()
-    {
-        QFETCH(bool, seriell);
-        QFETCH(int, seite);
-        QFETCH(int, verzoegerung);
-        p.starten(seriell, 3);
-        SA_WEITER;
-        p.sim->setVerzoegerungMs(verzoegerung);
-        p.verbinden();
-        SA_WEITER;
-        p.seiteErreicht(ZAVHome);
-        SA_WEITER;
-        ZAVSeiteDurchlaufen(p, seite, verzoegerung <= 120);
-    }
+    void seiten_data() { ZAVSeitenZeilen(true, {0, 120}, ZAVSeiten(true)); }
+    void seiten() { ZAVSeitenZeileTesten(p); }
 };
 
 KTS_PANEL_TEST_MAIN(TestZAVSpaeteAntwortenPty)
