@@ -26,15 +26,20 @@ QString USBBeschriftung()
 void StatusZeigen(const QString& text, const QString& symbol)
 {
     if (DWUTeil && Hauptfenster->FrameNavigation)
-        Hauptfenster->FrameNavigation->VerbindungAnzeigen(text, symbol);
+        Hauptfenster->FrameNavigation->VerbindungsstatusSetzen(DWUTeil->Geraetenummer(), text, symbol);
 }
 
 } // namespace
 
 void DWUVerbindungsstatusZeigen()
 {
-    if (!DWUTeil || DWUTeil->DWUVerbindung != 1)
+    if (!DWUTeil)
         return;
+    // Also when down: a link ended quietly (the regulator took the port) left its old line.
+    if (DWUTeil->DWUVerbindung != 1) {
+        StatusZeigen(Texte("LabelNichtVerbunden"), QString());
+        return;
+    }
     StatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (") + USBBeschriftung() + QLatin1Char(' ')
                      + SeriellePorts::Kurzname(SeriellePorts::Anzeigename(Hauptfenster->DWUComPort))
                      + QLatin1Char(')'),
