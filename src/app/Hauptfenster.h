@@ -87,6 +87,9 @@ public:
 
     // ---- shell: notice panel and text entry (src/app/Hinweis.cpp, src/app/Texteingabe.cpp) ----
     void HinweisAnzeigen(const QString& text, bool ok, bool abbrechen, bool ja, bool nein);
+    // A notice (Abbrechen only) for something behind the page: shown once no notice, prompt, wait
+    // or page change is in its way, so it never covers or replaces another family's question.
+    void HinweisWennFrei(const QString& text);
     void Warten(int ms);
 
     // ---- shell: value prompts (src/app/Texteingabe.cpp) ----

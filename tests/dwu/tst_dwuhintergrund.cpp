@@ -19,9 +19,11 @@ using namespace SpaeteAntworten;
             return;                                                                                                    \
     } while (false)
 
-// The link line of the navigation bar follows the family whose pages are shown: the cleaning
-// station linked on its home page and left through the device selection (where it stays linked),
-// the regulator's model and home page, the regulator linked over TCP.
+// The cleaning station linked behind the regulator's pages: connected on its home page, left
+// through the device selection (where it stays linked), the regulator connected over TCP. A
+// station exchange that still runs there and fails takes the station's link only: the regulator's
+// page, prompt or question stay, the notice names the station and waits until the panel is free,
+// the navigation bar keeps the regulator's link. And the link line follows the family shown.
 class TestDWUHintergrund : public QObject
 {
     Q_OBJECT
@@ -140,6 +142,20 @@ private:
         QCOMPARE(form->DWUVerbindung, 1);
     }
 
+    // A station exchange still running behind the regulator's pages, as a poll pass that outlasts
+    // the station's page would be.
+    void stationsAnfrageImHintergrund()
+    {
+        Warteschleife::danach(form.get(), [] { DWUSchrittLesen(); });
+    }
+
+    void reglerWirdAbgefragt()
+    {
+        QCOMPARE(form->ZAVVerbindungsart, 2);
+        const int bisher = reglerAnfragen;
+        QTRY_VERIFY_WITH_TIMEOUT(reglerAnfragen > bisher, Frist);
+    }
+
 private slots:
     void cleanup()
     {
@@ -189,6 +205,164 @@ private slots:
         HG_WEITER;
         QCOMPARE(status(), stationVerbunden());
         QVERIFY(symbol());
+    }
+
+    // What stands on the regulator's page when the station's exchange fails: nothing, the value
+    // prompt of the payback calculator, or the quit question. Silent: the station's link goes.
+    // Answering only the last resend, or 700 ms late: nothing happens at all.
+    void stationHinterDemRegler_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QString>("davor");     // "", "Eingabe", "Frage"
+        QTest::addColumn<QString>("verhalten"); // the station's: "stumm", "Wiederholungen", "langsam"
+        QTest::newRow("payback calculator, silent") << Amortisation << "" << "stumm";
+        QTest::newRow("payback calculator, prompt open, silent") << Amortisation << "Eingabe" << "stumm";
+        QTest::newRow("payback calculator, quit question, silent") << Amortisation << "Frage" << "stumm";
+        QTest::newRow("regulator home, silent") << ZAVHome << "" << "stumm";
+        QTest::newRow("payback calculator, prompt open, answers the third resend")
+            << Amortisation << "Eingabe" << "Wiederholungen";
+        QTest::newRow("payback calculator, 700 ms late") << Amortisation << "" << "langsam";
+    }
+
+    void stationHinterDemRegler()
+    {
+        QFETCH(int, seite);
+        QFETCH(QString, davor);
+        QFETCH(QString, verhalten);
+        starten();
+        HG_WEITER;
+        beideVerbinden();
+        HG_WEITER;
+        if (seite == Amortisation) {
+            tippenCode(89);
+            HG_WEITER;
+            seiteErreicht(43);
+            HG_WEITER;
+            tippenCode(122);
+            HG_WEITER;
+            seiteErreicht(Amortisation);
+            HG_WEITER;
+        }
+        if (davor == QLatin1String("Eingabe")) {
+            tippenCode(130); // hours per shift: the page goes until the prompt is answered
+            HG_WEITER;
+            QTRY_VERIFY_WITH_TIMEOUT(!form->PanelTexteingabe->isHidden() && !Warteschleife::aktiv(), Frist);
+            QCOMPARE(form->Eingabekontext, 7);
+        } else if (davor == QLatin1String("Frage")) {
+            tippen(form->FrameNavigation->PanelBeenden);
+            HG_WEITER;
+            QTRY_VERIFY_WITH_TIMEOUT(hinweis(), Frist);
+            QCOMPARE(form->Hinweisfrage, 1);
+        }
+        const QPointer<TSeitenFrame> seitenFrame = SeitenFrame(seite);
+        QCOMPARE(seitenFrame.isNull(), davor == QLatin1String("Eingabe"));
+
+        const bool verloren = verhalten == QLatin1String("stumm");
+        if (verloren)
+            station->setStumm(true);
+        else if (verhalten == QLatin1String("Wiederholungen"))
+            station->setAntwortNachWiederholungen(3);
+        else
+            station->setVerzoegerungMs(700);
+        int stationsAnfragen = 0;
+        QObject::connect(station.get(), &DwuSimulator::anfrageEmpfangen, station.get(),
+                         [&stationsAnfragen](const QString&) { ++stationsAnfragen; });
+        stationsAnfrageImHintergrund();
+        QTRY_VERIFY_WITH_TIMEOUT(stationsAnfragen > 0, Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->DWUAnfragen->offen() && !Warteschleife::aktiv(), Frist);
+        // Late copies of the reply, and whatever the end of the exchange would still set off.
+        QTest::qWait(400);
+
+        // Nothing of the regulator's screen moved.
+        QCOMPARE(form->DWUVerbindung, verloren ? 0 : 1);
+        QCOMPARE(stationsAnfragen, verhalten == QLatin1String("langsam") ? 2 : 4);
+        QCOMPARE(form->AktuelleSeite, seite);
+        QVERIFY(!form->SeitenwechselAnstehend());
+        QCOMPARE(SeitenFrame(seite), seitenFrame.data());
+        QCOMPARE(form->ZAVVerbindungsart, 2);
+        QCOMPARE(status(), reglerVerbunden());
+        QVERIFY(symbol());
+        if (davor == QLatin1String("Eingabe")) {
+            QVERIFY(!form->PanelTexteingabe->isHidden());
+            QVERIFY(form->PanelTexteingabe->isEnabled());
+            QVERIFY(!hinweis());
+        } else if (davor == QLatin1String("Frage")) {
+            QVERIFY(hinweis());
+            QCOMPARE(form->Hinweisfrage, 1);
+            QCOMPARE(hinweisText(), Texte("LabelBeendenFrage"));
+        } else {
+            QCOMPARE(hinweis(), verloren);
+        }
+        reglerWirdAbgefragt();
+        HG_WEITER;
+
+        // The station's notice once the panel is free: after the prompt or the question.
+        if (davor == QLatin1String("Eingabe")) {
+            QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive() && !Warteschleife::aktiv(), Frist);
+            form->FrameTexteingabe->Abbrechen();
+            seiteErreicht(Amortisation);
+            HG_WEITER;
+            QVERIFY(FrameZAVAmortisationsrechner);
+            QVERIFY(form->PanelTexteingabe->isHidden());
+        } else if (davor == QLatin1String("Frage")) {
+            tippen(form->FrameHinweis->PanelNein);
+            HG_WEITER;
+        }
+        if (!verloren) {
+            QTest::qWait(200);
+            QVERIFY(!hinweis());
+            QCOMPARE(form->DWUVerbindung, 1);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(hinweis(), Frist);
+        QCOMPARE(hinweisText(), stationVerloren());
+        QCOMPARE(form->Hinweisfrage, 0);
+        QVERIFY(form->FrameHinweis->AbbrechenSichtbar());
+        QVERIFY(!form->FrameHinweis->OKSichtbar() && !form->FrameHinweis->JaSichtbar());
+        QCOMPARE(form->AktuelleSeite, seite);
+
+        tippen(form->FrameHinweis->PanelAbbrechen);
+        HG_WEITER;
+        QTRY_VERIFY_WITH_TIMEOUT(!hinweis(), Frist);
+        QTest::qWait(200);
+        QVERIFY(!hinweis());
+        QCOMPARE(form->AktuelleSeite, seite);
+        QVERIFY(SeitenFrame(seite));
+        QCOMPARE(status(), reglerVerbunden());
+        reglerWirdAbgefragt();
+    }
+
+    // On the device selection no family's pages are shown: the selection stays as it is, the
+    // notice names the station, the line says the station is gone.
+    void stationHinterDerGeraeteauswahl()
+    {
+        starten();
+        HG_WEITER;
+        HomeZeigen(f(), 3, DWUHome);
+        seiteErreicht(DWUHome);
+        HG_WEITER;
+        tippen(FrameDWUHome->PanelVerbindenUSB);
+        HG_WEITER;
+        QTRY_COMPARE_WITH_TIMEOUT(form->DWUVerbindung, 1, Frist);
+        tippen(form->FrameNavigation->PanelZurueck);
+        HG_WEITER;
+        seiteErreicht(0);
+        HG_WEITER;
+        const QPointer<TFrameGeraeteauswahl> auswahl = FrameGeraeteauswahl.data();
+        QVERIFY(auswahl);
+        QCOMPARE(status(), stationVerbunden());
+
+        station->setStumm(true);
+        stationsAnfrageImHintergrund();
+        QTRY_COMPARE_WITH_TIMEOUT(form->DWUVerbindung, 0, Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(hinweis(), Frist);
+        QCOMPARE(hinweisText(), stationVerloren());
+        QCOMPARE(form->Hinweisfrage, 0);
+        QCOMPARE(form->AktuelleSeite, 0);
+        QVERIFY(!form->SeitenwechselAnstehend());
+        QCOMPARE(FrameGeraeteauswahl.data(), auswahl.data());
+        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
+        QVERIFY(!symbol());
     }
 
     // The line by the page shown, with both families having reported: the family whose pages are
