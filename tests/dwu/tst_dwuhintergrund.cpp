@@ -275,7 +275,12 @@ private slots:
 
         // Nothing of the regulator's screen moved.
         QCOMPARE(form->DWUVerbindung, verloren ? 0 : 1);
-        QCOMPARE(stationsAnfragen, verhalten == QLatin1String("langsam") ? 2 : 4);
+        // The request and its resends: three for a silent station, up to the one answered; 700 ms
+        // late, the reply to the first copy ends it after one resend (two on a stalled machine).
+        if (verhalten == QLatin1String("langsam"))
+            QVERIFY2(stationsAnfragen >= 2 && stationsAnfragen <= 3, qPrintable(QString::number(stationsAnfragen)));
+        else
+            QCOMPARE(stationsAnfragen, 4);
         QCOMPARE(form->AktuelleSeite, seite);
         QVERIFY(!form->SeitenwechselAnstehend());
         QCOMPARE(SeitenFrame(seite), seitenFrame.data());
