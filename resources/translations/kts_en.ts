@@ -534,6 +534,11 @@
             <translation>Communication error:</translation>
         </message>
         <message>
+            <source>Reinigungsstation - Kommunikationsfehler:</source>
+            <comment>LabelKommunikationsfehlerReinigungsstation</comment>
+            <translation>Cleaning station - communication error:</translation>
+        </message>
+        <message>
             <source>keine Antwort erhalten</source>
             <comment>LabelKeineAntwort</comment>
             <translation>no reply received</translation>

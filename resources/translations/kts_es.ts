@@ -534,6 +534,11 @@
             <translation>Error de comunicación:</translation>
         </message>
         <message>
+            <source>Reinigungsstation - Kommunikationsfehler:</source>
+            <comment>LabelKommunikationsfehlerReinigungsstation</comment>
+            <translation>Estación de limpieza - error de comunicación:</translation>
+        </message>
+        <message>
             <source>keine Antwort erhalten</source>
             <comment>LabelKeineAntwort</comment>
             <translation>no se ha recibido respuesta</translation>

@@ -534,6 +534,11 @@
             <translation>Erreur de communication:</translation>
         </message>
         <message>
+            <source>Reinigungsstation - Kommunikationsfehler:</source>
+            <comment>LabelKommunikationsfehlerReinigungsstation</comment>
+            <translation>Station de nettoyage - erreur de communication:</translation>
+        </message>
+        <message>
             <source>keine Antwort erhalten</source>
             <comment>LabelKeineAntwort</comment>
             <translation>aucune réponse reçue</translation>

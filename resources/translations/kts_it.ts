@@ -534,6 +534,11 @@
             <translation>Errore di comunicazione:</translation>
         </message>
         <message>
+            <source>Reinigungsstation - Kommunikationsfehler:</source>
+            <comment>LabelKommunikationsfehlerReinigungsstation</comment>
+            <translation>Stazione di pulizia - errore di comunicazione:</translation>
+        </message>
+        <message>
             <source>keine Antwort erhalten</source>
             <comment>LabelKeineAntwort</comment>
             <translation>nessuna risposta ricevuta</translation>

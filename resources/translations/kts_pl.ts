@@ -534,6 +534,11 @@
             <translation>Błąd komunikacji:</translation>
         </message>
         <message>
+            <source>Reinigungsstation - Kommunikationsfehler:</source>
+            <comment>LabelKommunikationsfehlerReinigungsstation</comment>
+            <translation>Stacja czyszcząca - błąd komunikacji:</translation>
+        </message>
+        <message>
             <source>keine Antwort erhalten</source>
             <comment>LabelKeineAntwort</comment>
             <translation>nie otrzymano odpowiedzi</translation>

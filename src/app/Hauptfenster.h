@@ -81,9 +81,15 @@ public:
     bool EingabenGesperrt() const { return m_eingabenGesperrt; }
     // A notice (OK only) shown once the pending page change is done.
     void HinweisNachSeitenwechsel(const QString& text);
+    // The family whose pages are on screen (AktivesGeraet numbering): the one that built the page
+    // shown, on the shell's own pages the active one (0 on the device selection).
+    int AngezeigteFamilie() const;
 
     // ---- shell: notice panel and text entry (src/app/Hinweis.cpp, src/app/Texteingabe.cpp) ----
     void HinweisAnzeigen(const QString& text, bool ok, bool abbrechen, bool ja, bool nein);
+    // A notice (Abbrechen only) for something behind the page: shown once no notice, prompt, wait
+    // or page change is in its way, so it never covers or replaces another family's question.
+    void HinweisWennFrei(const QString& text);
     void Warten(int ms);
 
     // ---- shell: value prompts (src/app/Texteingabe.cpp) ----
@@ -215,6 +221,7 @@ private:
     void BefehlVerteilen(int code);
     void SeitenwechselFaellig();
     bool m_seitenwechselZurueckgestellt = false; // the change came due inside a wait
+    int m_seitenFamilie = 0; // the family that built the page on screen, 0 for the shell's own
     QList<std::function<void()>> m_nachSeitenwechsel;
     bool m_eingabenGesperrt = false;
     bool Geschlossen = false; // the close handshake ran; a second close event only confirms it

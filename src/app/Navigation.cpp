@@ -315,8 +315,32 @@ void TFrameNavigation::ZurueckModusSetzen(bool geraeteauswahl)
     }
 }
 
+void TFrameNavigation::VerbindungsstatusSetzen(int geraet, const QString& text, const QString& symbol)
+{
+    m_verbindungen.insert(geraet, {text, symbol});
+    m_zuletztGemeldet = geraet;
+    // Another family's pages keep their own line: a link lost behind them does not show there.
+    const int gezeigt = Hauptfenster ? Hauptfenster->AngezeigteFamilie() : 0;
+    if (gezeigt == 0 || gezeigt == geraet)
+        VerbindungAnzeigen(text, symbol);
+}
+
+void TFrameNavigation::VerbindungsstatusZeigen()
+{
+    int familie = Hauptfenster ? Hauptfenster->AngezeigteFamilie() : 0;
+    if (familie == 0)
+        familie = m_zuletztGemeldet;
+    const auto it = m_verbindungen.constFind(familie);
+    // A family that never reported leaves the line as it is.
+    if (it == m_verbindungen.cend())
+        return;
+    if (LabelVerbindungsstatus->text() != it->text || m_symbol != it->symbol)
+        VerbindungAnzeigen(it->text, it->symbol);
+}
+
 void TFrameNavigation::VerbindungAnzeigen(const QString& text, const QString& symbol)
 {
+    m_symbol = symbol;
     LabelVerbindungsstatus->setText(text);
     if (symbol.isEmpty()) {
         RSSVGImageVerbunden->hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,11 @@ public:
     // Link line and icon: one of the RSSVGDocument link icons, or an empty path to hide the icon
     // (disconnected).
     void VerbindungAnzeigen(const QString& text, const QString& symbol);
+    // The link of one device family (AktivesGeraet numbering), kept per family. The line shows the
+    // family whose pages are on screen; on the shell's own pages the family that reported last.
+    void VerbindungsstatusSetzen(int geraet, const QString& text, const QString& symbol);
+    // Shows the kept link of the family on screen; the page switcher calls it on every page.
+    void VerbindungsstatusZeigen();
 
     static TNavigationGeometrie GeometrieBerechnen(int W, int H);
 
@@ -88,6 +94,15 @@ protected:
 
 private:
     void ZeilenAnordnen();
+
+    struct Verbindungsstatus
+    {
+        QString text;
+        QString symbol;
+    };
+    QHash<int, Verbindungsstatus> m_verbindungen;
+    int m_zuletztGemeldet = 0;
+    QString m_symbol; // the icon shown, empty while hidden
 
     int m_zeilenhoehe = 15;
     int m_ersteZeileOben = 27;

@@ -257,10 +257,16 @@ bool THauptfenster::FrameAnzeigen(int Seitennummer)
     default:
         // An id no family builds: the frames stay as they are and the title is not changed.
         for (TGeraetefamilie* familie : m_familien)
-            if (familie->SeiteAnzeigen(Seitennummer))
+            if (familie->SeiteAnzeigen(Seitennummer)) {
+                m_seitenFamilie = familie->Geraetenummer();
                 break;
+            }
         break;
     }
+    if (Seitennummer >= 0 && Seitennummer <= 4) // the shell's own pages
+        m_seitenFamilie = 0;
+    // Each family keeps its own link line; the one whose pages came up shows it.
+    FrameNavigation->VerbindungsstatusZeigen();
 
     if (PanelJobfenster->isHidden() && PanelMonitoring->isHidden() && PanelHinweis->isHidden())
         PanelMain->show();

@@ -130,6 +130,7 @@ const TextEintrag kTexte[] = {
     QT_TRANSLATE_NOOP3("TFormTexte", "Es wurde kein COM-Port ausgewählt", "LabelKeinCOMPortAusgewaehlt"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Verbindung wird getrennt.", "LabelVerbindungWirdGetrennt"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Kommunikationsfehler:", "LabelKommunikationsfehler"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Reinigungsstation - Kommunikationsfehler:", "LabelKommunikationsfehlerReinigungsstation"),
     QT_TRANSLATE_NOOP3("TFormTexte", "keine Antwort erhalten", "LabelKeineAntwort"),
     QT_TRANSLATE_NOOP3("TFormTexte", "keine Verbindung zum Gerät", "LabelKeineVerbindung"),
     QT_TRANSLATE_NOOP3("TFormTexte", "unbekannter Befehl", "LabelUnbekannterBefehl"),

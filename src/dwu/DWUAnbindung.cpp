@@ -24,6 +24,8 @@ DWUAnbindung::DWUAnbindung(GemeinsamerPort* port, QObject* parent)
     connect(m_anfragen, &Anfragesteuerung::antwort, this, &DWUAnbindung::antwort);
     connect(m_anfragen, &Anfragesteuerung::verbindungVerloren, this, &DWUAnbindung::verbindungVerloren);
 
+    // Precise: a coarse timer starts a pass up to 5 % of its interval early (287 ms of 300).
+    m_abfrage.setTimerType(Qt::PreciseTimer);
     m_abfrage.setInterval(200);
     connect(&m_abfrage, &QTimer::timeout, this, &DWUAnbindung::abfrageFaellig);
 }

@@ -26,15 +26,20 @@ QString USBBeschriftung()
 void StatusZeigen(const QString& text, const QString& symbol)
 {
     if (DWUTeil && Hauptfenster->FrameNavigation)
-        Hauptfenster->FrameNavigation->VerbindungAnzeigen(text, symbol);
+        Hauptfenster->FrameNavigation->VerbindungsstatusSetzen(DWUTeil->Geraetenummer(), text, symbol);
 }
 
 } // namespace
 
 void DWUVerbindungsstatusZeigen()
 {
-    if (!DWUTeil || DWUTeil->DWUVerbindung != 1)
+    if (!DWUTeil)
         return;
+    // Also when down: a link ended quietly (the regulator took the port) left its old line.
+    if (DWUTeil->DWUVerbindung != 1) {
+        StatusZeigen(Texte("LabelNichtVerbunden"), QString());
+        return;
+    }
     StatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (") + USBBeschriftung() + QLatin1Char(' ')
                      + SeriellePorts::Kurzname(SeriellePorts::Anzeigename(Hauptfenster->DWUComPort))
                      + QLatin1Char(')'),
@@ -95,7 +100,10 @@ void TDWUTeil::DWUVerbinden(int modus)
         DWUAntwortErwartet = false;
         if (FrameDWUHome)
             FrameDWUHome->DWULedSetzen(0);
-        if (fenster.FrameNavigation && fenster.FrameNavigation->LabelRegelungsart)
+        // Another family's pages keep their control-mode line.
+        const int gezeigt = fenster.AngezeigteFamilie();
+        if (fenster.FrameNavigation && fenster.FrameNavigation->LabelRegelungsart
+            && (gezeigt == 0 || gezeigt == Geraetenummer()))
             fenster.FrameNavigation->LabelRegelungsart->clear();
     }
     if (FrameDWUHome)
@@ -167,11 +175,20 @@ void TDWUTeil::DataPacketDWUStringPacket(const QByteArray& daten)
 
 void TDWUTeil::DWUVerbindungVerloren(const char* grundLabel)
 {
-    Hauptfenster->EingabeDerFamilieSchliessen(3);
+    THauptfenster& fenster = *Hauptfenster;
+    // Asked before the link goes: the station's pages are what the user is working with.
+    const bool eigeneSeiten = fenster.AngezeigteFamilie() == Geraetenummer();
+    fenster.EingabeDerFamilieSchliessen(3);
     DWUVerbinden(0);
-    // The family's home page is the promised result, so the command lock must not drop it.
-    Hauptfenster->HomeOhneSperre();
-    Hauptfenster->HinweisNachSeitenwechsel(Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte(grundLabel));
+    if (eigeneSeiten) {
+        // The family's home page is the promised result, so the command lock must not drop it.
+        fenster.HomeOhneSperre();
+        fenster.HinweisNachSeitenwechsel(Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte(grundLabel));
+        return;
+    }
+    // Lost behind another family's pages (or the device selection): those pages, their prompt or
+    // question stay; the notice says which device it was and waits for a free panel.
+    fenster.HinweisWennFrei(Texte("LabelKommunikationsfehlerReinigungsstation") + QLatin1Char('\n') + Texte(grundLabel));
 }
 
 void TDWUTeil::TimerDWUDatenabfrageTimer()

@@ -88,6 +88,6 @@ private:
 // Set and cleared by the page switcher; null while page 62 does not exist.
 extern QPointer<TFrameDWUHome> FrameDWUHome;
 
-// Shows the station's link in the navigation bar again while it is up (another family's
-// disconnect writes "not connected" there); nothing while it is down.
+// Reports the station's link to the navigation bar as it is now, up or down; the bar shows it
+// where the station's pages are on screen, and on the device selection.
 void DWUVerbindungsstatusZeigen();

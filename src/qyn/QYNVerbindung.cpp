@@ -10,9 +10,10 @@ void TQYNTeil::QYNVerbindungSetzen(bool verbunden, bool aktualisieren)
 {
     if (Hauptfenster->FrameNavigation) {
         if (verbunden)
-            Hauptfenster->FrameNavigation->VerbindungAnzeigen(Texte("LabelVerbunden"), TFrameNavigation::RSSVGDocumentStecker);
+            Hauptfenster->FrameNavigation->VerbindungsstatusSetzen(Geraetenummer(), Texte("LabelVerbunden"),
+                                                                   TFrameNavigation::RSSVGDocumentStecker);
         else
-            Hauptfenster->FrameNavigation->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
+            Hauptfenster->FrameNavigation->VerbindungsstatusSetzen(Geraetenummer(), Texte("LabelNichtVerbunden"), QString());
     }
     QYNVerbunden = verbunden;
     if (FrameQYNHome && aktualisieren)

@@ -73,7 +73,7 @@ void TZAVTeil::ZAVVerbinden(int modus)
 void TZAVTeil::ZAVVerbindungsstatusZeigen(const QString& text, const QString& symbol)
 {
     if (Hauptfenster->FrameNavigation)
-        Hauptfenster->FrameNavigation->VerbindungAnzeigen(text, symbol);
+        Hauptfenster->FrameNavigation->VerbindungsstatusSetzen(Geraetenummer(), text, symbol);
 }
 
 void TZAVTeil::ZAVTrennen()

@@ -45,7 +45,8 @@ static const char* const kAlleLabels[] = {
     "LabelGasflussDREingeben", "LabelDAVStartdelayEingeben", "LabelPasswortKorrekt",
     "LabelPasswortFalsch", "LabelNeuesBenutzerlevel", "LabelPasswortUebernommen",
     "LabelVerbindungsfehler", "LabelKeinCOMPortAusgewaehlt", "LabelVerbindungWirdGetrennt",
-    "LabelKommunikationsfehler", "LabelKeineAntwort", "LabelKeineVerbindung",
+    "LabelKommunikationsfehler", "LabelKommunikationsfehlerReinigungsstation", "LabelKeineAntwort",
+    "LabelKeineVerbindung",
     "LabelUnbekannterBefehl", "LabelAnzahlArgumenteNichtKorrekt",
     "LabelWertebereichArgumenteVerletzt", "LabelKonfigurationGasartenGeladenUndUebertragen",
     "LabelFehlerLadenKonfiguration", "LabelKonfigurationGasartenGespeichert", "LabelBitteWarten",
@@ -149,6 +150,7 @@ private slots:
               "Bitte trennen Sie die Spannungsversorgung zum ZAV, fügen das Updatekabel hinzu und stellen die "
               "Spannungsversorung wieder her.");
         zeile("LabelKommunikationsfehler", "Kommunikationsfehler:");
+        zeile("LabelKommunikationsfehlerReinigungsstation", "Reinigungsstation - Kommunikationsfehler:");
         zeile("LabelVerbunden", "verbunden");
         zeile("LabelUeberspannung", "Überspannung");
         zeile("LabelGradC", "°C");
@@ -235,6 +237,8 @@ private slots:
             QTest::newRow(titel) << id << QByteArray(name) << QString::fromUtf8(text);
         };
         zeile("en connected", LocaleEnglisch, "LabelVerbunden", "connected");
+        zeile("en station's link", LocaleEnglisch, "LabelKommunikationsfehlerReinigungsstation",
+              "Cleaning station - communication error:");
         zeile("en language", LocaleEnglisch, "LabelSprache", "Language");
         zeile("en quotes", LocaleEnglisch, "LabelPasswortEinrichterGeraetEingeben",
               "Please enter the new device password for user level \"Setter\"");

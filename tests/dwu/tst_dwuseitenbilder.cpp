@@ -111,10 +111,11 @@ private:
         form->DWUVerbindung = verbindung;
         form->FrameNavigation->LabelBenutzerLevel->setText(Texte("LabelBenutzerlevel") + QStringLiteral(": %1").arg(level));
         if (verbindung)
-            form->FrameNavigation->VerbindungAnzeigen(Texte("LabelVerbunden") + QStringLiteral(" (USB ttyUSB0)"),
-                                                      TFrameNavigation::RSSVGDocumentUSB);
+            form->FrameNavigation->VerbindungsstatusSetzen(3,
+                                                           Texte("LabelVerbunden") + QStringLiteral(" (USB ttyUSB0)"),
+                                                           TFrameNavigation::RSSVGDocumentUSB);
         else
-            form->FrameNavigation->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
+            form->FrameNavigation->VerbindungsstatusSetzen(3, Texte("LabelNichtVerbunden"), QString());
     }
 
 private slots:

@@ -362,6 +362,36 @@ private slots:
         QVERIFY2(pause >= intervall - 20, qPrintable(QString::number(pause)));
     }
 
+    void abstandNachDurchgang_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<int>("laenge"); // requests of one pass
+        QTest::addColumn<int>("intervall");
+        QTest::newRow("home") << 62 << 6 << 300;
+        QTest::newRow("limit switches") << 69 << 8 << 100;
+    }
+    void abstandNachDurchgang()
+    {
+        // Driven by the real timer: each pass starts a whole interval after the last request of
+        // the pass before was answered, never earlier (1 ms for the clock's truncation).
+        QFETCH(int, seite);
+        QFETCH(int, laenge);
+        QFETCH(int, intervall);
+        station->sim.setAblauf(false);
+        QVERIFY(Verbinden(f(), *station));
+        QCOMPARE(f()->TimerDWUDatenabfrage.timerType(), Qt::PreciseTimer);
+        f()->AktuelleSeite = seite;
+        f()->TimerDWUDatenabfrage.start();
+        QTRY_VERIFY_WITH_TIMEOUT(station->anfragen.size() >= 5 * laenge, 20000);
+        f()->TimerDWUDatenabfrage.stop();
+        QCOMPARE(f()->TimerDWUDatenabfrage.interval(), intervall);
+        // From the second pass on, each follows a pass of this page at its interval.
+        for (int n = 2; (n + 1) * laenge <= station->anfragen.size(); ++n) {
+            const qint64 luecke = station->zeiten.at(n * laenge) - station->zeiten.at(n * laenge - 1);
+            QVERIFY2(luecke >= intervall - 1, qPrintable(QStringLiteral("pass %1: %2 ms").arg(n).arg(luecke)));
+        }
+    }
+
     void abfragePausiert()
     {
         QVERIFY(Verbinden(f(), *station));

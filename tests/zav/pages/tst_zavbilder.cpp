@@ -129,7 +129,7 @@ private slots:
         levelSetzen(0);
         form->ZAV2Net = true;
         form->Metrisch = true;
-        form->FrameNavigation->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
+        form->FrameNavigation->VerbindungsstatusSetzen(2, Texte("LabelNichtVerbunden"), QString());
     }
 
 
@@ -197,8 +197,9 @@ private slots:
         ZAVSeitenHilfe::Verbindung(form, 2);
         form->ZAVAktiveGasart = 1;
         form->ZAVGasname[1] = QStringLiteral("Argon");
-        form->FrameNavigation->VerbindungAnzeigen(Texte("LabelVerbunden") + QStringLiteral(" (IP:192.168.0.10)"),
-                                                  TFrameNavigation::RSSVGDocumentEthernet);
+        form->FrameNavigation->VerbindungsstatusSetzen(2,
+                                                       Texte("LabelVerbunden") + QStringLiteral(" (IP:192.168.0.10)"),
+                                                       TFrameNavigation::RSSVGDocumentEthernet);
         TZAVSeite* seite = bauen(34);
         QVERIFY(FrameZAVHome);
         FrameZAVHome->DurchflussAnzeigen(fluss, 0.2, 17);
@@ -232,8 +233,9 @@ private slots:
         QFETCH(int, verbindung);
         levelSetzen(level);
         if (verbindung != 0)
-            form->FrameNavigation->VerbindungAnzeigen(Texte("LabelVerbunden") + QStringLiteral(" (IP:192.168.0.10)"),
-                                                      TFrameNavigation::RSSVGDocumentEthernet);
+            form->FrameNavigation->VerbindungsstatusSetzen(2,
+                                                           Texte("LabelVerbunden") + QStringLiteral(" (IP:192.168.0.10)"),
+                                                           TFrameNavigation::RSSVGDocumentEthernet);
         ZAVSeitenHilfe::Verbindung(form, verbindung);
         form->ZAVNetVariante = true;
         form->ZAVGasflussDR = 10;

@@ -138,8 +138,9 @@ private slots:
         form->AktivesGeraet = 2;
         form->FrameNavigation->LabelShunttyp->setText(Texte("LabelShunttyp") + QStringLiteral(": 300 A"));
         form->FrameNavigation->LabelShunttyp->show();
-        form->FrameNavigation->VerbindungAnzeigen(Texte("LabelVerbunden") + QStringLiteral(" (IP:192.168.0.10)"),
-                                                  TFrameNavigation::RSSVGDocumentEthernet);
+        form->FrameNavigation->VerbindungsstatusSetzen(2,
+                                                       Texte("LabelVerbunden") + QStringLiteral(" (IP:192.168.0.10)"),
+                                                       TFrameNavigation::RSSVGDocumentEthernet);
     }
 
     void status_data()
