@@ -631,6 +631,53 @@ private slots:
         QCOMPARE(form->ZAVVerbindungsart, neuVerbinden ? 1 : 0);
     }
 
+    // The regulator goes away while the adjustment waits for its lines, with no request on the
+    // wire that could run into a time-out: the loss shows at once, also right after a tap, the
+    // home page replaces page 61 and the end command never goes out. The adjustment's own
+    // time-outs are the real ones (90 s and more), so only the loss can end it within the test.
+    void justageReglerWeg_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::newRow("serial device gone") << 1;
+        QTest::newRow("regulator closed its socket") << 2;
+    }
+
+    void justageReglerWeg()
+    {
+        QFETCH(int, modus);
+        sim().justageEndeMelden = false;
+        QVERIFY(Verbinden(form.get(), *regler, modus));
+        const ZAVKalibrierZeiten echt;
+        ZAVKalibrierZeiten& z = ZAVKalibrierZeitenAktuell();
+        z.Justage3Timeout = echt.Justage3Timeout;
+        z.JustageAutoTimeout = echt.JustageAutoTimeout;
+        z.JustageSchnellAutoTimeout = echt.JustageSchnellAutoTimeout;
+        z.JustageSchnellTimeout = echt.JustageSchnellTimeout;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        seite()->JustageStarten();
+        QTRY_COMPARE(ablauf()->Justageschritt, 4);
+        QVERIFY(!navigationFrei());
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "fkalib 0 1"}));
+        form->TimerDoppelklick.start(60000); // a tap just before, its lock running throughout
+        regler->sim.verbindungTrennen();
+
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
+        QTRY_VERIFY(!FrameZAVKalibrierung);
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        QTRY_VERIFY(!form->SeitenwechselAnstehend());
+        QVERIFY(HinweisSichtbar(form.get()));
+        QCOMPARE(HinweisText(form.get()),
+                 Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte("LabelKeineVerbindung"));
+        QCOMPARE(form->FrameNavigation->LabelVerbindungsstatus->text(), Texte("LabelNichtVerbunden"));
+        QTRY_VERIFY(form->FrameNavigation->BeendenFreigegeben());
+        QVERIFY(form->FormCloseQuery());
+        form->TimerDoppelklick.stop();
+        form->TimerDoppelklick.setInterval(300);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "fkalib 0 1"}));
+        form->PanelHinweis->hide();
+    }
+
     // The regulator falls silent during the adjustment's start request: the link gives up, the
     // home page replaces page 61, no success is reported and the program can be closed again.
     void justageVerbindungVerloren()
