@@ -34,6 +34,9 @@ DWUAnbindung::DWUAnbindung(GemeinsamerPort* port, QObject* parent)
     connect(m_anfragen, &Anfragesteuerung::antwort, this, &DWUAnbindung::antwort);
     connect(m_anfragen, &Anfragesteuerung::verbindungVerloren, this, &DWUAnbindung::verbindungVerloren);
 
+    // Precise: a coarse timer may start the next pass up to 5 % before its interval after the last
+    // reply is over.
+    m_abfrage.setTimerType(Qt::PreciseTimer);
     m_abfrage.setInterval(200);
     connect(&m_abfrage, &QTimer::timeout, this, &DWUAnbindung::abfrageFaellig);
 }

@@ -402,9 +402,11 @@ private slots:
         QCOMPARE(station->anfragen.mid(0, durchgang.size()), durchgang);
         QCOMPARE(station->anfragen.mid(durchgang.size(), durchgang.size()), durchgang);
         QCOMPARE(f()->TimerDWUDatenabfrage.interval(), intervall);
-        // The next pass begins one interval after the last reply of the pass before.
+        // The next pass begins a whole interval after the last reply of the pass before, never
+        // sooner (1 ms for the clock's truncation; load only makes it later).
+        QCOMPARE(f()->TimerDWUDatenabfrage.timerType(), Qt::PreciseTimer);
         const qint64 pause = station->zeiten.at(durchgang.size()) - station->zeiten.at(durchgang.size() - 1);
-        QVERIFY2(pause >= intervall - 20, qPrintable(QString::number(pause)));
+        QVERIFY2(pause >= intervall - 1, qPrintable(QString::number(pause)));
     }
 
     void abfragePausiert()

@@ -296,6 +296,38 @@ private slots:
         QCOMPARE(form->Hinweisfrage, ok ? 14 : 16);
     }
 
+    // Each point is measured a whole settling time after its set point went out, never sooner:
+    // the procedure's and the page's timers are precise (a coarse timer ends a 9 s settling time
+    // up to 450 ms early). The settling time is scaled up here so that 5 % of it would show.
+    void einschwingzeitGanz()
+    {
+        genaueFluesse();
+        const int einschwingen = 400;
+        ZAVKalibrierZeitenAktuell().MessTakt = einschwingen;
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        for (const QTimer* t : {&ablauf()->TimerKalibrierung, &ablauf()->TimerKalibrierungTimeOut,
+                                &ablauf()->TimerResetWarten, &seite()->TimerKalibrierungAnzeige,
+                                &seite()->TimerSpeichern})
+            QCOMPARE(t->timerType(), Qt::PreciseTimer);
+        seite()->KalibrierungStarten();
+        laufAbwarten();
+        QCOMPARE(form->Hinweisfrage, 14);
+
+        QList<qint64> sollwertZeiten;
+        for (int i = 0; i < regler->anfragen.size(); ++i)
+            if (regler->anfragen.at(i).startsWith(QLatin1String("sf 0 ")))
+                sollwertZeiten.append(regler->zeiten.at(i));
+        QCOMPARE(sollwertZeiten.size(), 5);
+        // The next set point goes out in the tick that measures the one before (1 ms for the
+        // clock's truncation; load only makes it later).
+        for (int i = 1; i < sollwertZeiten.size(); ++i) {
+            const qint64 abstand = sollwertZeiten.at(i) - sollwertZeiten.at(i - 1);
+            QVERIFY2(abstand >= einschwingen - 1, qPrintable(QStringLiteral("point %1: %2 ms").arg(i).arg(abstand)));
+        }
+    }
+
     // The band at 30 l/min: its bounds count as within.
     void band30_data()
     {
