@@ -57,6 +57,7 @@ THauptfenster::THauptfenster(QWidget* parent)
 
     // Later ticks would change nothing, so one is enough.
     TimerSplash.setSingleShot(true);
+    TimerSplash.setTimerType(Qt::PreciseTimer);
     TimerSplash.setInterval(SplashDauerMs);
     connect(&TimerSplash, &QTimer::timeout, this, [this] { SplashAbgelaufen = true; });
     TimerSplash.start();

@@ -80,6 +80,7 @@ TFrameTexteingabe::TFrameTexteingabe(QWidget* owner)
     TouchKeyboard1->ZielSetzen(EditText);
 
     SignalTimer.setInterval(250);
+    SignalTimer.setTimerType(Qt::PreciseTimer);
     connect(&SignalTimer, &QTimer::timeout, this, [this] { SignalSchritt(); });
 
     Dezimaltrenner = DezimaltrennerErmitteln();

@@ -17,6 +17,16 @@ DWUAnbindung::DWUAnbindung(GemeinsamerPort* port, QObject* parent)
         }
     });
 
+    // The station unplugged: the link ends at once and is reported lost, rather than its requests
+    // running into their time-outs on a closed port.
+    connect(m_port, &GemeinsamerPort::verloren, this, [this](GemeinsamerPort::Halter wer) {
+        if (wer != GemeinsamerPort::Halter::Station || !m_verbunden)
+            return;
+        m_abfrage.stop();
+        m_verbunden = false;
+        m_anfragen->geraetVerloren();
+    });
+
     m_anfragen->setRahmung([this](const QByteArray& daten) { return rahmenEmpfangen(daten); },
                            [this] { m_empfang.Zuruecksetzen(); });
     // A stale half frame from before the request would swallow the start of its reply.

@@ -12,8 +12,8 @@ class GemeinsamerPort;
 
 // The cleaning station's link, without any window: its request engine and receive assembler on the
 // shared serial port, and the poll timer. It opens and closes the port for the station, ends its
-// link when the regulator takes the port, and reports replies, link loss and poll ticks by
-// signals; what a reply or a tick means is the main form's business.
+// link when the regulator takes the port or the device goes away, and reports replies, link loss
+// and poll ticks by signals; what a reply or a tick means is the main form's business.
 class DWUAnbindung : public QObject
 {
     Q_OBJECT
@@ -40,6 +40,7 @@ public:
 signals:
     // One reply frame with a correct checksum.
     void antwort(const QByteArray& rahmen);
+    // The link is lost; Getrennt: the device went away and the link has already ended.
     void verbindungVerloren(Anfragesteuerung::Verlust grund);
     // The regulator's connect took the port: the link has ended quietly.
     void portAbgegeben();

@@ -153,6 +153,7 @@ TFrameDWUHome::TFrameDWUHome(THauptfenster* owner)
     RasterZelleSetzen(PanelVerbindenUSB, 2, 2, 2);
 
     TimerLED.setInterval(500);
+    TimerLED.setTimerType(Qt::PreciseTimer);
     connect(&TimerLED, &QTimer::timeout, this, [this] { TimerLEDTimer(); });
     TimerLED.stop();
     LampeZeigen(Lampe::Grau);

@@ -56,6 +56,15 @@ void Anfragesteuerung::verwerfen()
     m_zeitlimit.stop();
 }
 
+void Anfragesteuerung::geraetVerloren()
+{
+    if (!verbunden())
+        return;
+    // Ended before the report, so that nothing the report's handlers send reaches the dead device.
+    verbindungEndet();
+    emit verbindungVerloren(Verlust::Getrennt);
+}
+
 void Anfragesteuerung::beantwortet()
 {
     *m_f.unbeantwortet = 0;
@@ -157,8 +166,8 @@ void Anfragesteuerung::schreiben(const QByteArray& daten)
 {
     if (m_leerenVorAnfrage && m_leeren)
         m_leeren();
-    // A device that went away takes the request like a line nobody listens on; the time-out
-    // then ends the link as for a silent device.
+    // A device that closed before anyone reported it gone takes the request like a line nobody
+    // listens on; the time-out then ends the link as for a silent device.
     if (m_geraet && m_geraet->isOpen() && m_geraet->isWritable())
         m_geraet->write(daten);
 }

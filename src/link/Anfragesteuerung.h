@@ -15,6 +15,7 @@
 //     one is answered, given up, or its link ends;
 //   - an open request is sent again when the time-out expires (3 times, 500 ms apart), then given up;
 //   - after 20 writes without any sign of life the link counts as lost;
+//   - a device that went away (closed by its far end, unplugged) ends the link at once;
 //   - every connect and disconnect counts the link number up, which ends the waits of the old link.
 // It writes to whatever QIODevice the link runs on (serial port, socket, a fake device in tests)
 // and splits what arrives into replies with the family's framing; the family decides which reply
@@ -33,7 +34,8 @@ public:
         Abgebrochen,       // the wait ended without a reply (link ended or the request was dropped)
     };
     Q_ENUM(Ergebnis)
-    enum class Verlust { KeineAntwort, KeineVerbindung };
+    // Getrennt: the device itself went away (geraetVerloren).
+    enum class Verlust { KeineAntwort, KeineVerbindung, Getrennt };
     Q_ENUM(Verlust)
 
     explicit Anfragesteuerung(QObject* parent = nullptr);
@@ -73,6 +75,10 @@ public:
     void lebenszeichen() { *m_f.unbeantwortet = 0; }
     // Drops the open request without a reply (no resend follows).
     void verwerfen();
+    // The device went away under the link (the far end closed it, it was unplugged): the link
+    // ends here, a wait for the open request with it, and verbindungVerloren(Getrennt) follows.
+    // Nothing when no link runs.
+    void geraetVerloren();
 
     bool offen() const { return *m_f.offen; }
     int wiederholungen() const { return *m_f.wiederholungen; }
@@ -82,7 +88,8 @@ public:
 signals:
     // One framed reply (the framing's unit: a line, a frame).
     void antwort(const QByteArray& einheit);
-    // The link is unfit: the open request was given up, or too many writes went unanswered.
+    // The link is unfit: the open request was given up, too many writes went unanswered, or the
+    // device went away.
     void verbindungVerloren(Anfragesteuerung::Verlust grund);
 
 private:

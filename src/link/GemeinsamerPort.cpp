@@ -9,11 +9,24 @@ GemeinsamerPort::GemeinsamerPort(QObject* parent)
     , m_port(new QSerialPort(this))
 {
     // A device that went away (adapter unplugged, peer closed) reports its read error again on
-    // every pass of the event loop; closing the port ends that. The holder's open request then runs
-    // into its time-out, which drops the link as for a silent device.
+    // every pass of the event loop; closing the port ends that. Its holder hears of it once the
+    // port's own notification has returned.
     connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError fehler) {
-        if (m_port->isOpen() && (fehler == QSerialPort::ReadError || fehler == QSerialPort::ResourceError))
-            m_port->close();
+        if (!m_port->isOpen() || (fehler != QSerialPort::ReadError && fehler != QSerialPort::ResourceError))
+            return;
+        m_port->close();
+        const Halter wer = m_halter;
+        m_halter = Halter::Keiner;
+        if (wer == Halter::Keiner)
+            return;
+        const quint32 oeffnung = m_oeffnungen;
+        QMetaObject::invokeMethod(
+            this,
+            [this, wer, oeffnung] {
+                if (m_oeffnungen == oeffnung)
+                    emit verloren(wer);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -21,6 +34,7 @@ bool GemeinsamerPort::oeffnen(Halter wer, int nummer, qint32 baudrate, QString* 
 {
     if (m_port->isOpen())
         m_port->close();
+    ++m_oeffnungen;
     const Halter vorher = m_halter;
     m_halter = Halter::Keiner;
     // The family that reconnects handles its own old link.

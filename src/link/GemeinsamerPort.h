@@ -7,7 +7,8 @@ class QSerialPort;
 
 // The one serial port of the program. The regulator and the cleaning station both use it, one at a
 // time: whoever opens it holds it, and the family that held it before learns that it lost it
-// (abgegeben) and ends its link quietly.
+// (abgegeben) and ends its link quietly. A device that goes away under its holder (adapter
+// unplugged) is closed, and the holder learns that as well (verloren).
 class GemeinsamerPort : public QObject
 {
     Q_OBJECT
@@ -31,8 +32,12 @@ public:
 signals:
     // The port was taken from vorher (by another family's connect or a failed open).
     void abgegeben(GemeinsamerPort::Halter vorher);
+    // The device went away under wer, who held it; the port is closed and held by nobody. Comes
+    // from the event loop, never from inside a call of the holder.
+    void verloren(GemeinsamerPort::Halter wer);
 
 private:
     QSerialPort* m_port = nullptr;
     Halter m_halter = Halter::Keiner;
+    quint32 m_oeffnungen = 0; // a report of a loss is stale once the port was opened again
 };

@@ -54,6 +54,7 @@ TFrameQYNDatumUhrzeit::TFrameQYNDatumUhrzeit(THauptfenster* owner)
     Fueller(QStringLiteral("Panel11"), 2, 2, 2);
 
     Timer1.setInterval(500);
+    Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, [this] { SystemzeitAnzeigen(); });
     Timer1.start();
     SystemzeitAnzeigen();

@@ -50,8 +50,8 @@ void TZAVTeil::ZAVKomponentenErstellen()
     });
     QObject::connect(a, &ZAVAnbindung::anfrageAufgegeben, a, [this] { ZAVAenderungenOffen = false; });
     QObject::connect(a, &ZAVAnbindung::verbindungVerloren, a, [this](Anfragesteuerung::Verlust grund) {
-        ZAVVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineVerbindung ? "LabelKeineVerbindung"
-                                                                                   : "LabelKeineAntwort");
+        ZAVVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineAntwort ? "LabelKeineAntwort"
+                                                                                : "LabelKeineVerbindung");
     });
     QObject::connect(a, &ZAVAnbindung::abfrageFaellig, a, [this] { TimerZAVDatenabfrageTimer(); });
     QObject::connect(a, &ZAVAnbindung::sperreAbgelaufen, a, [this] { TimerZAVWartenNachAusschaltenTimer(); });

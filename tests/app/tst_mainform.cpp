@@ -46,6 +46,14 @@ private slots:
         delete form;
     }
 
+    // The splash stays its whole time (its wait ends on this timer): a coarse timer may end it up
+    // to 5 % early.
+    void splashTimerGenau()
+    {
+        QCOMPARE(form->TimerSplash.timerType(), Qt::PreciseTimer);
+        QVERIFY(form->TimerSplash.isSingleShot());
+    }
+
     // Settings that cannot be written at close: the message comes as the notice's own window,
     // with a finger-sized OK tile, not as a desktop message box. It stands where every notice
     // stands, below the banner, also when the full-window monitoring panel was up.

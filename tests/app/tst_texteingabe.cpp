@@ -133,6 +133,8 @@ private slots:
 
         tippen(tasten);
         QCOMPARE(frame->EditText->text(), angezeigt);
+        QElapsedTimer seitEnter;
+        seitEnter.start();
         enter();
         const double ziel = komma ? gleit : double(ganz);
         if (angenommen) {
@@ -146,6 +148,8 @@ private slots:
             QCOMPARE(ueberschriftFarbe(), QColor(204, 0, 102));
             QSignalSpy ende(frame, &TFrameTexteingabe::SignalBeendet);
             QVERIFY(ende.wait(10000));
+            // Six whole steps of 250 ms, none cut short (load only makes them longer).
+            QVERIFY2(seitEnter.elapsed() >= 6 * 250, qPrintable(QString::number(seitEnter.elapsed())));
             QCOMPARE(ueberschriftFarbe(), QColor(Qt::black));
             QCOMPARE(frame->EditText->selectedText(), angezeigt); // whole text selected again
             QVERIFY(codes.isEmpty());

@@ -319,6 +319,8 @@ private slots:
         h->DWUSchrittAnzeigen(0, 23, 0, 1, 1);
         QCOMPARE(h->LampeAngezeigt(), TFrameDWUHome::Lampe::Rot);
         QVERIFY(h->TimerLED.isActive());
+        QCOMPARE(h->TimerLED.interval(), 500);
+        QCOMPARE(h->TimerLED.timerType(), Qt::PreciseTimer);
         QTRY_COMPARE_WITH_TIMEOUT(h->LampeAngezeigt(), TFrameDWUHome::Lampe::Gruen, 10000);
         h->DWULedSetzen(7); // above 4: nothing
         QVERIFY(h->TimerLED.isActive());

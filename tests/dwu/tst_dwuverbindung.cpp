@@ -226,6 +226,51 @@ private slots:
         QCOMPARE(station->anfragen.size(), 4);
     }
 
+    // The station is unplugged (the pty's other end closes), idle or while a request waits for its
+    // reply: the link is lost at once, not by the time-out (a minute here, so only the loss can end
+    // the wait), and the way home is not dropped by a tap's lock still running.
+    void stationVerschwindet_data()
+    {
+        QTest::addColumn<bool>("waehrendAnfrage");
+        QTest::newRow("idle") << false;
+        QTest::newRow("while a request waits") << true;
+    }
+    void stationVerschwindet()
+    {
+        QFETCH(bool, waehrendAnfrage);
+        f()->AktuelleSeite = 63;
+        QVERIFY(Verbinden(f(), *station));
+        f()->DWUAnfragen->setZeitlimitMs(60000);
+        f()->TimerDoppelklick.start(60000); // a tap just before, its lock running throughout
+
+        if (waehrendAnfrage) {
+            connect(&station->sim, &DwuSimulator::anfrageEmpfangen, this, [this] {
+                QTimer::singleShot(0, &station->sim, [this] { station->sim.schliessen(); });
+            });
+            QElapsedTimer seitAnfrage;
+            seitAnfrage.start();
+            QVERIFY(!DWUZaehlerLesen());
+            QVERIFY2(seitAnfrage.elapsed() < 30000, qPrintable(QString::number(seitAnfrage.elapsed())));
+            QCOMPARE(station->anfragen, QStringList{"CNT"});
+        } else {
+            station->sim.schliessen();
+        }
+
+        QTRY_COMPARE_WITH_TIMEOUT(f()->DWUVerbindung, 0, 10000);
+        QVERIFY(!f()->ComPort->port()->isOpen());
+        QCOMPARE(f()->ComPort->halter(), GemeinsamerPort::Halter::Keiner);
+        QVERIFY(!f()->DWUAnfragen->offen());
+        QVERIFY(!f()->TimerDWUDatenabfrage.isActive());
+        QCOMPARE(Status(f()), Texte("LabelNichtVerbunden"));
+        QTRY_COMPARE(f()->AktuelleSeite, 62);
+        QTRY_VERIFY(!f()->SeitenwechselAnstehend());
+        QVERIFY(HinweisSichtbar(f()));
+        QCOMPARE(HinweisText(f()), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineVerbindung"));
+        QCOMPARE(f()->Hinweisfrage, 0);
+        f()->TimerDoppelklick.stop();
+        f()->TimerDoppelklick.setInterval(300);
+    }
+
     void antwortNachZweiterWiederholung()
     {
         station->sim.setAntwortNachWiederholungen(2);
@@ -357,9 +402,11 @@ private slots:
         QCOMPARE(station->anfragen.mid(0, durchgang.size()), durchgang);
         QCOMPARE(station->anfragen.mid(durchgang.size(), durchgang.size()), durchgang);
         QCOMPARE(f()->TimerDWUDatenabfrage.interval(), intervall);
-        // The next pass begins one interval after the last reply of the pass before.
+        // The next pass begins a whole interval after the last reply of the pass before, never
+        // sooner (1 ms for the clock's truncation; load only makes it later).
+        QCOMPARE(f()->TimerDWUDatenabfrage.timerType(), Qt::PreciseTimer);
         const qint64 pause = station->zeiten.at(durchgang.size()) - station->zeiten.at(durchgang.size() - 1);
-        QVERIFY2(pause >= intervall - 20, qPrintable(QString::number(pause)));
+        QVERIFY2(pause >= intervall - 1, qPrintable(QString::number(pause)));
     }
 
     void abstandNachDurchgang_data()

@@ -291,6 +291,37 @@ private slots:
         QCOMPARE(p.a.unbeantwortet(), 4);
     }
 
+    // The device went away (reported by the link object): the link ends at once, a wait for the
+    // open request with it, and the loss is reported once, after the link has ended.
+    void geraetWegBeendetDasWarten()
+    {
+        Pruefling p;
+        p.verlustTrennt = false; // the engine ends the link itself
+        FakeGeraet g;
+        p.a.setZeitlimitMs(60000);
+        p.a.verbindungBeginnt(&g);
+        const quint32 nummerVorher = p.a.verbindungsNummer();
+        bool verbundenBeimBericht = true;
+        QObject::connect(&p.a, &Anfragesteuerung::verbindungVerloren, &p.a,
+                         [&] { verbundenBeimBericht = p.a.verbunden(); });
+        QTimer::singleShot(0, &p.a, [&] { p.a.geraetVerloren(); });
+
+        QCOMPARE(p.a.senden("v\r", true), Ergebnis::Abgebrochen);
+        QCOMPARE(g.geschrieben, QList<QByteArray>{"v\r"});
+        QCOMPARE(p.verluste, QList<Verlust>{Verlust::Getrennt});
+        QVERIFY(!verbundenBeimBericht);
+        QVERIFY(!p.a.verbunden());
+        QVERIFY(!p.a.offen());
+        QVERIFY(!p.a.zeitlimit().isActive());
+        QVERIFY(p.a.verbindungsNummer() != nummerVorher);
+
+        // Without a link there is nothing more to lose, and nothing is written.
+        p.a.geraetVerloren();
+        QCOMPARE(p.verluste.size(), 1);
+        QCOMPARE(p.a.senden("ksn\r", true), Ergebnis::Verworfen);
+        QCOMPARE(g.geschrieben.size(), 1);
+    }
+
     void sperreHaeltAllesAuf()
     {
         Pruefling p;

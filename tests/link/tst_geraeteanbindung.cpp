@@ -100,10 +100,200 @@ private slots:
         QCOMPARE(zeilen.size(), 1);
         QCOMPARE(zeilen.at(0).at(0).toByteArray(), QByteArray("ok"));
 
+        QSignalSpy verloren(&a, &ZAVAnbindung::verbindungVerloren);
         a.trennen();
         QVERIFY(!a.anfragen()->verbunden());
         QCOMPARE(a.socket()->state(), QAbstractSocket::UnconnectedState);
         QVERIFY(a.anfragen()->verbindungsNummer() != nummer);
+        // The socket's own report of the close it was told to make is no loss.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(verloren.size(), 0);
+    }
+
+    // The regulator closes its socket, idle or while a request waits for its reply: the link ends
+    // at once with a loss of its own kind, and a waiting request returns without its time-out
+    // (which is a minute here, so only the loss can end the wait).
+    void tcpGegenstelleSchliesst_data()
+    {
+        QTest::addColumn<bool>("waehrendAnfrage");
+        QTest::newRow("idle") << false;
+        QTest::newRow("while a request waits") << true;
+    }
+    void tcpGegenstelleSchliesst()
+    {
+        QFETCH(bool, waehrendAnfrage);
+        serverStarten();
+        GemeinsamerPort port;
+        ZAVAnbindung a(&port);
+        a.anfragen()->setZeitlimitMs(60000);
+        QSignalSpy verloren(&a, &ZAVAnbindung::verbindungVerloren);
+        QSignalSpy aufgegeben(&a, &ZAVAnbindung::anfrageAufgegeben);
+        QString grund;
+        QVERIFY2(a.tcpVerbinden(QStringLiteral("127.0.0.1"), &grund), qPrintable(grund));
+        QTRY_VERIFY(gegenstelle);
+
+        if (waehrendAnfrage) {
+            connect(gegenstelle, &QTcpSocket::readyRead, this, [this] { gegenstelle->close(); },
+                    Qt::QueuedConnection);
+            QCOMPARE(a.anfragen()->senden("fmax\r", true), Anfragesteuerung::Ergebnis::Abgebrochen);
+            QCOMPARE(empfangen, QList<QByteArray>{"fmax\r"});
+            QCOMPARE(verloren.size(), 1);
+        } else {
+            gegenstelle->close();
+            QTRY_COMPARE(verloren.size(), 1);
+        }
+        QCOMPARE(verloren.at(0).at(0).value<Anfragesteuerung::Verlust>(), Anfragesteuerung::Verlust::Getrennt);
+        QCOMPARE(aufgegeben.size(), 0);
+        QVERIFY(!a.anfragen()->verbunden());
+        QVERIFY(!a.anfragen()->offen());
+        QVERIFY(!a.anfragen()->zeitlimit().isActive());
+
+        // Reported once, and what the loss's handlers would send goes nowhere.
+        QCOMPARE(a.anfragen()->senden("pw 0\r", true), Anfragesteuerung::Ergebnis::Verworfen);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(verloren.size(), 1);
+        a.trennen();
+        QCOMPARE(a.socket()->state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // The regulator closes its socket while a disconnect waits for the open request: the disconnect
+    // ends the link itself, so there is no loss to report, and its log-out reaches nothing.
+    void tcpGegenstelleSchliesstWaehrendTrennung()
+    {
+        serverStarten();
+        GemeinsamerPort port;
+        ZAVAnbindung a(&port);
+        a.anfragen()->setZeitlimitMs(60000);
+        QSignalSpy verloren(&a, &ZAVAnbindung::verbindungVerloren);
+        QString grund;
+        QVERIFY2(a.tcpVerbinden(QStringLiteral("127.0.0.1"), &grund), qPrintable(grund));
+        QTRY_VERIFY(gegenstelle);
+
+        // Once the request is there: the user's disconnect, and the regulator closing meanwhile.
+        Anfragesteuerung::Ergebnis abmeldung = Anfragesteuerung::Ergebnis::Beantwortet;
+        connect(
+            gegenstelle, &QTcpSocket::readyRead, &a,
+            [&] {
+                gegenstelle->close();
+                a.offeneAnfrageAbwarten();
+                abmeldung = a.anfragen()->senden("pw 0\r", true);
+                a.trennen();
+            },
+            Qt::QueuedConnection);
+        QCOMPARE(a.anfragen()->senden("fmax\r", true), Anfragesteuerung::Ergebnis::Abgebrochen);
+        QCOMPARE(abmeldung, Anfragesteuerung::Ergebnis::Verworfen);
+        QCOMPARE(empfangen, QList<QByteArray>{"fmax\r"});
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(verloren.size(), 0);
+        QVERIFY(!a.trennungLaeuft());
+    }
+
+    // The serial device goes (adapter unplugged: the pty's other end closes), idle or while a
+    // request waits, for either family: the port is closed and held by nobody, the link has ended
+    // and is reported lost once.
+    void seriellesGeraetWeg_data()
+    {
+        QTest::addColumn<bool>("station");
+        QTest::addColumn<bool>("waehrendAnfrage");
+        QTest::newRow("regulator, idle") << false << false;
+        QTest::newRow("regulator, while a request waits") << false << true;
+        QTest::newRow("station, idle") << true << false;
+        QTest::newRow("station, while a request waits") << true << true;
+    }
+    void seriellesGeraetWeg()
+    {
+        QFETCH(bool, station);
+        QFETCH(bool, waehrendAnfrage);
+        Pty pty;
+        QVERIFY(!pty.pfad.isEmpty());
+        qputenv("KTS_PORT_6", pty.pfad.toLocal8Bit());
+        GemeinsamerPort port;
+        ZAVAnbindung regler(&port);
+        DWUAnbindung dwu(&port);
+        Anfragesteuerung* anfragen = station ? dwu.anfragen() : regler.anfragen();
+        anfragen->setZeitlimitMs(60000);
+        QSignalSpy portVerloren(&port, &GemeinsamerPort::verloren);
+        QSignalSpy reglerVerloren(&regler, &ZAVAnbindung::verbindungVerloren);
+        QSignalSpy stationVerloren(&dwu, &DWUAnbindung::verbindungVerloren);
+        QSignalSpy& verloren = station ? stationVerloren : reglerVerloren;
+        QString grund;
+        if (station) {
+            QVERIFY2(dwu.verbinden(6, &grund), qPrintable(grund));
+            dwu.abfrageTimer().stop();
+        } else {
+            QVERIFY2(regler.seriellVerbinden(6, &grund), qPrintable(grund));
+        }
+
+        const auto geraetWeg = [&pty] {
+            ::close(pty.master);
+            pty.master = -1;
+        };
+        if (waehrendAnfrage) {
+            QTimer::singleShot(0, &port, geraetWeg);
+            QCOMPARE(anfragen->senden("x\r", true), Anfragesteuerung::Ergebnis::Abgebrochen);
+            QCOMPARE(verloren.size(), 1);
+        } else {
+            geraetWeg();
+            QTRY_COMPARE(verloren.size(), 1);
+        }
+        QCOMPARE(verloren.at(0).at(0).value<Anfragesteuerung::Verlust>(), Anfragesteuerung::Verlust::Getrennt);
+        QCOMPARE(portVerloren.size(), 1);
+        QCOMPARE(portVerloren.at(0).at(0).value<GemeinsamerPort::Halter>(),
+                 station ? GemeinsamerPort::Halter::Station : GemeinsamerPort::Halter::Regler);
+        QVERIFY(!port.port()->isOpen());
+        QCOMPARE(port.halter(), GemeinsamerPort::Halter::Keiner);
+        QVERIFY(!anfragen->verbunden());
+        QVERIFY(!anfragen->offen());
+        QCOMPARE(reglerVerloren.size() + stationVerloren.size(), 1); // the other family is not told
+        if (station) {
+            QVERIFY(!dwu.verbunden());
+            QVERIFY(!dwu.abfrageTimer().isActive());
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(verloren.size(), 1);
+        qunsetenv("KTS_PORT_6");
+    }
+
+    // A report of a gone device that is still on its way when the port is opened again (here:
+    // from inside the port's own error report) belongs to the old device and is dropped.
+    void seriellerVerlustNachNeuemOeffnenVerworfen()
+    {
+        Pty alt;
+        Pty neu;
+        QVERIFY(!alt.pfad.isEmpty() && !neu.pfad.isEmpty());
+        qputenv("KTS_PORT_6", alt.pfad.toLocal8Bit());
+        qputenv("KTS_PORT_5", neu.pfad.toLocal8Bit());
+        GemeinsamerPort port;
+        ZAVAnbindung regler(&port);
+        QSignalSpy portVerloren(&port, &GemeinsamerPort::verloren);
+        QSignalSpy reglerVerloren(&regler, &ZAVAnbindung::verbindungVerloren);
+        QString grund;
+        QVERIFY2(regler.seriellVerbinden(6, &grund), qPrintable(grund));
+        bool versucht = false;
+        bool neuVerbunden = false;
+        // Connected after the shared port's own handler, so it runs once that one has closed the port.
+        connect(port.port(), &QSerialPort::errorOccurred, &port, [&](QSerialPort::SerialPortError fehler) {
+            if (versucht || (fehler != QSerialPort::ReadError && fehler != QSerialPort::ResourceError))
+                return;
+            versucht = true;
+            neuVerbunden = regler.seriellVerbinden(5, &grund);
+        });
+        ::close(alt.master);
+        alt.master = -1;
+        QTRY_VERIFY(neuVerbunden);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(portVerloren.size(), 0);
+        QCOMPARE(reglerVerloren.size(), 0);
+        QVERIFY(regler.anfragen()->verbunden());
+        QVERIFY(port.haelt(GemeinsamerPort::Halter::Regler));
+        regler.trennen();
+        qunsetenv("KTS_PORT_6");
+        qunsetenv("KTS_PORT_5");
     }
 
     // A disconnect waits for the open request; a give-up during that wait is no link loss.

@@ -509,6 +509,8 @@ private slots:
         form->FrameAnzeigen(29);
         laufen();
         TFrameQYNDatumUhrzeit* d = FrameQYNDatumUhrzeit;
+        QCOMPARE(d->Timer1.interval(), 500);
+        QCOMPARE(d->Timer1.timerType(), Qt::PreciseTimer);
         QCOMPARE(d->LabelWindowsUhrzeit->text(), QStringLiteral("23:59:59"));
         jetzt = zeit.addSecs(1);
         QTRY_COMPARE_WITH_TIMEOUT(d->LabelWindowsDatum->text(), QStringLiteral("01.01.2025"), 5000);

@@ -33,6 +33,30 @@ ZAVAnbindung::ZAVAnbindung(GemeinsamerPort* port, QObject* parent)
             emit portAbgegeben();
     });
 
+    // The regulator gone from under its link (adapter unplugged, socket closed by the regulator or
+    // the network) ends the link at once; its requests would only run into their time-outs.
+    connect(m_port, &GemeinsamerPort::verloren, this, [this](GemeinsamerPort::Halter wer) {
+        if (wer == GemeinsamerPort::Halter::Regler && m_anfragen->geraet() == m_port->port())
+            m_anfragen->geraetVerloren();
+    });
+    const auto socketWeg = [this] {
+        if (m_anfragen->geraet() != m_socket)
+            return;
+        // Reported from the event loop (the socket is still inside its own notification), and
+        // only to the link it was seen on: the disconnect of trennen() or a new connect of the
+        // same socket ends that link first.
+        const quint32 verbindung = m_anfragen->verbindungsNummer();
+        QMetaObject::invokeMethod(
+            this,
+            [this, verbindung] {
+                if (m_anfragen->verbindungsNummer() == verbindung && m_anfragen->geraet() == m_socket)
+                    m_anfragen->geraetVerloren();
+            },
+            Qt::QueuedConnection);
+    };
+    connect(m_socket, &QTcpSocket::disconnected, this, socketWeg);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, socketWeg);
+
     m_anfragen->setRahmung([this](const QByteArray& daten) { return m_zeilen.hinzufuegen(daten); },
                            [this] { m_zeilen.leeren(); });
     connect(m_anfragen, &Anfragesteuerung::antwort, this, &ZAVAnbindung::antwort);
@@ -41,8 +65,9 @@ ZAVAnbindung::ZAVAnbindung(GemeinsamerPort* port, QObject* parent)
             emit verbindungVerloren(grund);
             return;
         }
-        emit anfrageAufgegeben();
-        // A disconnect waiting for this request ends the link itself, without the home page.
+        if (grund == Anfragesteuerung::Verlust::KeineAntwort)
+            emit anfrageAufgegeben();
+        // A disconnect waiting for the open request ends the link itself, without the home page.
         if (!m_trennungLaeuft)
             emit verbindungVerloren(grund);
     });

@@ -14,8 +14,8 @@ class QTcpSocket;
 // The regulator's link, without any window: its request engine and line reader on the shared
 // serial port or on a TCP socket, the poll timer and the send block after "on 0". It opens and
 // closes the port or the socket, waits for the TCP connect, lets a disconnect wait for the open
-// request, and reports replies, link loss, a port taken by the station, poll ticks and the end of
-// the send block by signals; the log-in, the record and the pages are the main form's business.
+// request, notices a port or socket that goes away under it, and reports replies, link loss, a
+// port taken by the station, poll ticks and the end of the send block by signals; the log-in, the record and the pages are the main form's business.
 class ZAVAnbindung : public QObject
 {
     Q_OBJECT
@@ -54,6 +54,8 @@ signals:
     void antwort(const QByteArray& zeile);
     // The open request was given up (before a link loss, if one follows).
     void anfrageAufgegeben();
+    // The link is lost; Getrennt: the port or the socket went away under it, and the link has
+    // already ended. Not reported while a disconnect waits for the open request.
     void verbindungVerloren(Anfragesteuerung::Verlust grund);
     // The station's connect took the port from the regulator.
     void portAbgegeben();

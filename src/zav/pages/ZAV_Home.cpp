@@ -65,6 +65,7 @@ TFrameZAVHome::TFrameZAVHome(THauptfenster* owner)
     LabelGasartTyp = KachelTextLabel(PanelGasart, QStringLiteral("LabelGasartTyp"));
 
     TimerLED.setInterval(500);
+    TimerLED.setTimerType(Qt::PreciseTimer);
     connect(&TimerLED, &QTimer::timeout, this, [this] { TimerLEDTimer(); });
 
     DurchflussAnzeigen(0.0, 0.2, 30);

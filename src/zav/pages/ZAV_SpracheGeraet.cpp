@@ -25,6 +25,7 @@ TFrameZAVSpracheGeraet::TFrameZAVSpracheGeraet(THauptfenster* owner)
     Panel16 = Fueller(QStringLiteral("Panel16"), 2, 2, 2);
 
     Timer1.setInterval(100);
+    Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1.start();
 

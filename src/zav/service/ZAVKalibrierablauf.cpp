@@ -66,6 +66,9 @@ TZAVKalibrierablauf::TZAVKalibrierablauf(const ZAVKalibrierZeiten& zeiten, QObje
     : QObject(parent)
     , m_zeiten(zeiten)
 {
+    // Precise: a coarse timer ends a 9 s settling time up to 450 ms early, and the time-outs with it.
+    for (QTimer* t : {&TimerKalibrierung, &TimerKalibrierungTimeOut, &TimerResetWarten})
+        t->setTimerType(Qt::PreciseTimer);
     TimerKalibrierung.setInterval(400);
     TimerKalibrierungTimeOut.setInterval(m_zeiten.StartTimeout);
     TimerResetWarten.setInterval(m_zeiten.NeustartWarten);

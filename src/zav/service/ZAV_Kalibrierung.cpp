@@ -109,6 +109,8 @@ TFrameZAVKalibrierung::TFrameZAVKalibrierung(THauptfenster* owner)
             Hauptfenster->FrameNavigation->BeendenFreigeben(false);
     });
 
+    TimerKalibrierungAnzeige.setTimerType(Qt::PreciseTimer);
+    TimerSpeichern.setTimerType(Qt::PreciseTimer);
     TimerKalibrierungAnzeige.setInterval(zeiten.Anzeige);
     connect(&TimerKalibrierungAnzeige, &QTimer::timeout, this, &TFrameZAVKalibrierung::TimerKalibrierungAnzeigeTimer);
     TimerSpeichern.setInterval(zeiten.Speichern);

@@ -37,6 +37,7 @@ TFrameZAVUpdate::TFrameZAVUpdate(THauptfenster* owner)
         Fueller(QLatin1String(fueller[i]), i % 4, 1 + i / 4);
 
     TimerZAVUpdate.setInterval(TZAVFlashlauf::SekundeMs);
+    TimerZAVUpdate.setTimerType(Qt::PreciseTimer);
     connect(&TimerZAVUpdate, &QTimer::timeout, this, [this] { TimerZAVUpdateTimer(); });
     connect(&DosCommandPorttest, &TZAVFlashlauf::Beendet, this, [this] { DosCommandPorttestTerminated(); });
     connect(&DosCommandZAVUpdate, &TZAVFlashlauf::Beendet, this, [this] { DosCommandZAVUpdateTerminated(); });

@@ -114,6 +114,11 @@ private slots:
 
     void cleanup()
     {
+        form->ZAVAnfragen->setZeitlimitMs(500);
+        if (form->TimerDoppelklick.interval() != 300) {
+            form->TimerDoppelklick.stop();
+            form->TimerDoppelklick.setInterval(300);
+        }
         form->ZAVVerbinden(0);
         form->PanelHinweis->hide();
         QTRY_VERIFY(!form->TimerMenu.isActive());
@@ -309,26 +314,65 @@ private slots:
 
     void reglerVerschwindet()
     {
+        // Adapter unplugged or the regulator's socket closed while nothing is sent: a link loss at
+        // once, not whenever the next request runs into its time-out.
         QFETCH(QString, transport);
         QVERIFY(verbinden(transport));
-        sim->verbindungTrennen(); // adapter unplugged or the regulator's socket closed
+        form->TimerDoppelklick.start(60000); // a tap just before: its lock must not keep the page
+        sim->verbindungTrennen();
+
+        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVVerbindungsart, 0, 10000);
         if (transport == "pty")
-            QTRY_VERIFY(!form->ComPort->port()->isOpen()); // a dead port is closed at once, not polled
-        QTest::qWait(100);
+            QVERIFY(!form->ComPort->port()->isOpen()); // a dead port is closed, not polled
+        QCOMPARE(form->ClientSocketZAV->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
+        QVERIFY(!symbolSichtbar());
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        QTRY_VERIFY(!form->SeitenwechselAnstehend());
+        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineVerbindung"));
+        QVERIFY(form->FrameHinweis->AbbrechenSichtbar());
+        QCOMPARE(form->Hinweisfrage, 0);
+        form->TimerDoppelklick.stop();
+        form->TimerDoppelklick.setInterval(300);
+
+        // A request after the loss goes nowhere, not even into the closed port or socket.
+        const int gesendet = form->ZAVAnfragen->unbeantwortet();
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden("on", false);
+        QCOMPARE(form->ZAVAnfragen->unbeantwortet(), gesendet);
+        QVERIFY(!form->ZAVAnfragen->offen());
+        QVERIFY(anfragen.isEmpty());
+    }
+
+    void reglerVerschwindetWaehrendAnfrage_data() { transporte(); }
+
+    void reglerVerschwindetWaehrendAnfrage()
+    {
+        // The regulator goes while the program waits for its reply: the wait ends with the loss. The
+        // time-out is far off, so only the loss can end it within the test.
+        QFETCH(QString, transport);
+        QVERIFY(verbinden(transport));
+        form->ZAVAnfragen->setZeitlimitMs(60000);
+        connect(sim, &ZavSimulator::anfrageEmpfangen, this, [this](const QString& z) {
+            if (z == QLatin1String("fmax"))
+                QTimer::singleShot(0, sim, [this] { sim->verbindungTrennen(); });
+        });
 
         QElapsedTimer seitAnfrage;
         seitAnfrage.start();
         form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden("on", false);
+        form->ZAVBefehlSenden("fmax", false);
         const qint64 ende = seitAnfrage.elapsed();
+        form->ZAVAnfragen->setZeitlimitMs(500);
 
-        // Given up by the time-out (four expiries), not at once; the upper bound only catches a hang.
-        QVERIFY2(ende >= 1999 && ende <= 30000, qPrintable(QString::number(ende)));
+        QVERIFY2(ende < 30000, qPrintable(QString::number(ende)));
+        QCOMPARE(anfrageZeilen(), QStringList{"fmax"});
         QCOMPARE(form->ZAVVerbindungsart, 0);
+        QVERIFY(!form->ZAVAnfragen->offen());
+        QVERIFY(!form->ZAVAnfragen->zeitlimit().isActive());
         QTRY_COMPARE(form->AktuelleSeite, 34);
         QTRY_VERIFY(!form->SeitenwechselAnstehend());
-        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
-        QVERIFY(anfragen.isEmpty());
+        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineVerbindung"));
     }
 
     void antwortNachZweiterWiederholung_data() { transporte(); }
@@ -375,7 +419,10 @@ private slots:
         QCOMPARE(muell, 4);
         QCOMPARE(form->ZAVAnfragen->unbeantwortet(), 0);
         QCOMPARE(form->ZAVVerbindungsart, 0);
-        QTRY_VERIFY(!form->TimerMenu.isActive());
+        // The home command runs once the wait is over; the notice comes with its page.
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        QTRY_VERIFY(!form->SeitenwechselAnstehend());
+        QVERIFY(hinweisSichtbar());
         QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
     }
 

@@ -168,6 +168,7 @@ private slots:
         bauen(1, 1, true);
         home()->LEDSetzen(4);
         QCOMPARE(home()->TimerLED.interval(), 500);
+        QCOMPARE(home()->TimerLED.timerType(), Qt::PreciseTimer);
         QTRY_COMPARE_WITH_TIMEOUT(home()->LampeAngezeigt(), TFrameZAVHome::Lampe::Gelb, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(home()->LampeAngezeigt(), TFrameZAVHome::Lampe::Gruen, 10000);
         home()->LEDSetzen(0);

@@ -100,6 +100,8 @@ private slots:
         TFrameZAVSpracheGeraet* s = FrameZAVSpracheGeraet.data();
         QVERIFY(s);
         QCOMPARE(form->LabelMenu->text(), Texte("LabelGeraeteSprache"));
+        QCOMPARE(s->Timer1.interval(), 100);
+        QCOMPARE(s->Timer1.timerType(), Qt::PreciseTimer);
         const TKachelRaster r = TSeitenFrame::Raster(s->width(), s->height());
         QCOMPARE(s->PanelDeutsch->geometry(), r.Zelle(0, 0));
         QCOMPARE(s->PanelEnglisch->geometry(), r.Zelle(1, 0));

@@ -246,6 +246,10 @@ private slots:
         QCOMPARE(f->Hinweisfrage, 1);
         QVERIFY(f->FrameHinweis->JaSichtbar());
         const QPoint ja = Mitte(f->FrameHinweis->PanelJa);
+        // The Beenden tap's lock is over before the regulator turns slow: a poll tick that starts
+        // while the test waits for it must not take the slow replies (and the "on" of its list).
+        p.sperreAbwarten();
+        SA_WEITER;
         p.sim->setVerzoegerungMs(Verzoegerung);
         p.anfragen.clear();
         const auto a = tippenBei(Jede(), aufEinAus ? einAus : ja);

@@ -296,6 +296,38 @@ private slots:
         QCOMPARE(form->Hinweisfrage, ok ? 14 : 16);
     }
 
+    // Each point is measured a whole settling time after its set point went out, never sooner:
+    // the procedure's and the page's timers are precise (a coarse timer ends a 9 s settling time
+    // up to 450 ms early). The settling time is scaled up here so that 5 % of it would show.
+    void einschwingzeitGanz()
+    {
+        genaueFluesse();
+        const int einschwingen = 400;
+        ZAVKalibrierZeitenAktuell().MessTakt = einschwingen;
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        for (const QTimer* t : {&ablauf()->TimerKalibrierung, &ablauf()->TimerKalibrierungTimeOut,
+                                &ablauf()->TimerResetWarten, &seite()->TimerKalibrierungAnzeige,
+                                &seite()->TimerSpeichern})
+            QCOMPARE(t->timerType(), Qt::PreciseTimer);
+        seite()->KalibrierungStarten();
+        laufAbwarten();
+        QCOMPARE(form->Hinweisfrage, 14);
+
+        QList<qint64> sollwertZeiten;
+        for (int i = 0; i < regler->anfragen.size(); ++i)
+            if (regler->anfragen.at(i).startsWith(QLatin1String("sf 0 ")))
+                sollwertZeiten.append(regler->zeiten.at(i));
+        QCOMPARE(sollwertZeiten.size(), 5);
+        // The next set point goes out in the tick that measures the one before (1 ms for the
+        // clock's truncation; load only makes it later).
+        for (int i = 1; i < sollwertZeiten.size(); ++i) {
+            const qint64 abstand = sollwertZeiten.at(i) - sollwertZeiten.at(i - 1);
+            QVERIFY2(abstand >= einschwingen - 1, qPrintable(QStringLiteral("point %1: %2 ms").arg(i).arg(abstand)));
+        }
+    }
+
     // The band at 30 l/min: its bounds count as within.
     void band30_data()
     {
@@ -629,6 +661,53 @@ private slots:
         QVERIFY(!HinweisText(form.get()).contains(Texte("LabelJustageErfolgreichBeendet")));
         QCOMPARE(ablaufAnfragen(), neuVerbinden ? QStringList() : (QStringList{"rlyoff 1", "fkalib 0 1"}));
         QCOMPARE(form->ZAVVerbindungsart, neuVerbinden ? 1 : 0);
+    }
+
+    // The regulator goes away while the adjustment waits for its lines, with no request on the
+    // wire that could run into a time-out: the loss shows at once, also right after a tap, the
+    // home page replaces page 61 and the end command never goes out. The adjustment's own
+    // time-outs are the real ones (90 s and more), so only the loss can end it within the test.
+    void justageReglerWeg_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::newRow("serial device gone") << 1;
+        QTest::newRow("regulator closed its socket") << 2;
+    }
+
+    void justageReglerWeg()
+    {
+        QFETCH(int, modus);
+        sim().justageEndeMelden = false;
+        QVERIFY(Verbinden(form.get(), *regler, modus));
+        const ZAVKalibrierZeiten echt;
+        ZAVKalibrierZeiten& z = ZAVKalibrierZeitenAktuell();
+        z.Justage3Timeout = echt.Justage3Timeout;
+        z.JustageAutoTimeout = echt.JustageAutoTimeout;
+        z.JustageSchnellAutoTimeout = echt.JustageSchnellAutoTimeout;
+        z.JustageSchnellTimeout = echt.JustageSchnellTimeout;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        seite()->JustageStarten();
+        QTRY_COMPARE(ablauf()->Justageschritt, 4);
+        QVERIFY(!navigationFrei());
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "fkalib 0 1"}));
+        form->TimerDoppelklick.start(60000); // a tap just before, its lock running throughout
+        regler->sim.verbindungTrennen();
+
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
+        QTRY_VERIFY(!FrameZAVKalibrierung);
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        QTRY_VERIFY(!form->SeitenwechselAnstehend());
+        QVERIFY(HinweisSichtbar(form.get()));
+        QCOMPARE(HinweisText(form.get()),
+                 Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte("LabelKeineVerbindung"));
+        QCOMPARE(form->FrameNavigation->LabelVerbindungsstatus->text(), Texte("LabelNichtVerbunden"));
+        QTRY_VERIFY(form->FrameNavigation->BeendenFreigegeben());
+        QVERIFY(form->FormCloseQuery());
+        form->TimerDoppelklick.stop();
+        form->TimerDoppelklick.setInterval(300);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "fkalib 0 1"}));
+        form->PanelHinweis->hide();
     }
 
     // The regulator falls silent during the adjustment's start request: the link gives up, the

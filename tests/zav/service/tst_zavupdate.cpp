@@ -433,6 +433,8 @@ private slots:
 
     void gaugeBleibtAmMaximum()
     {
+        // One step per whole second of the run: a coarse timer may take a step up to 5 % early.
+        QCOMPARE(FrameZAVUpdate->TimerZAVUpdate.timerType(), Qt::PreciseTimer);
         TGauge* g = FrameZAVUpdate->GaugeUpdate;
         QVERIFY(g->MaximumSetzen(150));
         g->ProgressSetzen(149);
