@@ -154,6 +154,8 @@ void TZAVTeil::ZAVMonitoringBerichtBefehl()
     a.Zeit = QDateTime::currentDateTime();
     a.DruckAchseMaximum = seite->AchseGasRechts->max();
     seite->LiveAnzeige = false;
+    // The log shown goes before the report reads its own: never two logs in memory at once.
+    seite->LogVerwerfen();
     ZAVLogErgebnis log = ImHintergrund([a] { return ZAVMonitoringBerichtLesen(a); });
     if (!seite || seite.data() != FrameZAVMonitoring.data()) {
         Hauptfenster->PanelHinweis->hide();

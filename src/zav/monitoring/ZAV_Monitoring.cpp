@@ -12,6 +12,10 @@
 
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/Dateiname.h"
 #include "app/Hauptfenster.h"
 #include "app/Kachel.h"
@@ -107,6 +111,25 @@ qint64 EpochMs(double ms)
     return qint64(std::llround(qBound(-8.64e15, ms, 8.64e15)));
 }
 
+// A log's rows are freed in the heaps of the threads that read them, where glibc keeps free pages
+// for later: each load would leave its rows resident beside the next one's. Blocks of megabytes
+// (the rows of a long log, the read buffer, the report's pictures) are therefore mapped on their
+// own and go back whole when freed; trimming returns the free pages left between smaller ones.
+void SpeicherRegelnSetzen()
+{
+#ifdef __GLIBC__
+    static const bool gesetzt = mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024) != 0;
+    Q_UNUSED(gesetzt);
+#endif
+}
+
+void SpeicherZurueckgeben()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 QChart* Diagramm()
 {
     auto* c = new QChart;
@@ -169,6 +192,12 @@ void TZAVMonitoringDiagramm::wheelEvent(QWheelEvent* e)
     emit Gescrollt();
 }
 
+void TZAVMonitoringDiagramm::paintEvent(QPaintEvent* e)
+{
+    QChartView::paintEvent(e);
+    ++m_gemalt;
+}
+
 // ---- the page ----
 
 TKachel* TFrameZAVMonitoring::Kachel(const QString& name, const QString& text, const QString& symbol, int hover,
@@ -184,6 +213,7 @@ TFrameZAVMonitoring::TFrameZAVMonitoring(THauptfenster* owner)
     , m_form(ZAVTeil)
 {
     setObjectName(QStringLiteral("FrameZAVMonitoring"));
+    SpeicherRegelnSetzen();
 
     PanelDateiname = Kachel(QStringLiteral("Dateiname"), tr("Dateiname"), QString(), 2, 105);
     PanelDateiname->resize(DateinameBreite, KachelGroesse);
@@ -331,6 +361,7 @@ TFrameZAVMonitoring::~TFrameZAVMonitoring()
     // page goes some other way.
     if (Logdatei.Offen())
         Logdatei.Schliessen();
+    LogVerwerfen();
 }
 
 void TFrameZAVMonitoring::DateinameAnzeigen()
@@ -465,7 +496,7 @@ void TFrameZAVMonitoring::UhrzeitmodusSetzen(bool an)
 void TFrameZAVMonitoring::DiagrammeInitialisieren()
 {
     LabelWerte->clear();
-    m_log.reset();
+    LogVerwerfen();
     LiveAnzeige = true;
     m_fenster.Leeren();
     ChartStrom->chart()->zoomReset();
@@ -583,6 +614,8 @@ void TFrameZAVMonitoring::DiagrammeZeichnen()
         return;
     m_datenGeaendert = false;
     ++m_zeichnungen;
+    m_gemaltStrom = ChartStrom->Gemalt();
+    m_gemaltGas = ChartGas->Gemalt();
     m_seitZeichnung.start();
     if (m_log) {
         LogZeichnen();
@@ -624,6 +657,21 @@ void TFrameZAVMonitoring::DiagrammeZeichnen()
     case Zeitachse::Gezoomt:
         break;
     }
+}
+
+void TFrameZAVMonitoring::LogVerwerfen()
+{
+    if (!m_log)
+        return;
+    m_log.reset();
+    for (QLineSeries* s : {LineSeries1, Series1, Series2, Series5, Series6})
+        s->clear();
+    SpeicherZurueckgeben();
+}
+
+bool TFrameZAVMonitoring::ZeichnungGemalt() const
+{
+    return ChartStrom->Gemalt() > m_gemaltStrom && ChartGas->Gemalt() > m_gemaltGas;
 }
 
 void TFrameZAVMonitoring::LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log)

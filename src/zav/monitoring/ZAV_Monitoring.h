@@ -30,6 +30,9 @@ public:
     // would only let go of, never delete.
     TZAVMonitoringDiagramm(QChart* chart, QWidget* parent);
 
+    // Times the chart was painted on screen (tests and the benchmarks: what the user sees).
+    quint64 Gemalt() const { return m_gemalt; }
+
 signals:
     void Gezoomt();
     void ZoomZurueckgesetzt();
@@ -39,9 +42,11 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     bool m_ziehen = false;
+    quint64 m_gemalt = 0;
 };
 
 // Page 40: the regulator's monitoring page. It fills the whole window (the monitoring panel), so
@@ -87,6 +92,8 @@ public:
     // averages and left-axis maxima are those of all rows. DiagrammeInitialisieren drops it.
     void LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log);
     bool LogAngezeigt() const { return m_log != nullptr; }
+    // Drops the rows of a shown log, series and all, and gives their memory back to the system.
+    void LogVerwerfen();
     // Brings the charts up to the data; the repaint tick calls it.
     void DiagrammeZeichnen();
 
@@ -150,6 +157,8 @@ public:
     double ZeitMaximum() const { return m_zeitMax; }
     // Repaints done (tests and the benchmark: bounded by the repaint tick).
     quint64 Zeichnungen() const { return m_zeichnungen; }
+    // Both charts were painted on screen since the last repaint brought them new data.
+    bool ZeichnungGemalt() const;
 
     // The coupling of the time axes, as the charts' gestures call it.
     void ChartZoom(TZAVMonitoringDiagramm* quelle);
@@ -182,6 +191,8 @@ private:
     qint64 m_startEpochMs = 0;
     bool m_datenGeaendert = false;
     quint64 m_zeichnungen = 0;
+    quint64 m_gemaltStrom = 0;
+    quint64 m_gemaltGas = 0;
     QString m_berichtstitel;
     std::shared_ptr<const ZAVLogErgebnis> m_log;
     QTimer m_zeichenTakt;
