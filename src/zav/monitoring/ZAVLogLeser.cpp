@@ -365,6 +365,39 @@ private:
 
 namespace {
 
+// The writer's own numbers ("1234", "-12.345"): at most 15 digits are an exact integer in a double
+// and 10^k up to 10^22 an exact power, so one division rounds exactly as the general parser
+// does. Anything else (exponents, long digit strings, a lone point) is left to that parser.
+bool SchnellLesen(const char* a, const char* e, double* wert)
+{
+    static constexpr double Zehnerpotenz[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negativ = a < e && *a == '-';
+    if (negativ)
+        ++a;
+    std::uint64_t m = 0;
+    int ziffern = 0;
+    int nachkomma = 0;
+    const char* p = a;
+    for (; p < e && *p >= '0' && *p <= '9'; ++p, ++ziffern)
+        m = m * 10 + std::uint64_t(*p - '0');
+    if (ziffern == 0)
+        return false;
+    if (p < e && *p == '.') {
+        const char* q = ++p;
+        for (; p < e && *p >= '0' && *p <= '9'; ++p, ++ziffern)
+            m = m * 10 + std::uint64_t(*p - '0');
+        nachkomma = int(p - q);
+        if (nachkomma == 0)
+            return false;
+    }
+    if (p != e || ziffern > 15)
+        return false;
+    const double v = double(m) / Zehnerpotenz[nachkomma];
+    *wert = negativ ? -v : v;
+    return true;
+}
+
 // X is whole milliseconds divided by 1000 in binary, where 50 ms lies a hair above 0.05 s and
 // would round up. When X is such a quotient the tenths come from the milliseconds themselves.
 double SekundenAufZehntel(double x)
@@ -409,6 +442,8 @@ bool ZAVLogZahlLesen(const char* a, const char* e, double* wert)
         return false;
     if (*a == '+' && e - a > 1 && a[1] != '-' && a[1] != '+')
         ++a;
+    if (SchnellLesen(a, e, wert))
+        return true;
     // Digits, sign, point and exponent only: from_chars would take "inf", "nan" and hex forms.
     for (const char* q = a; q < e; ++q) {
         const char c = *q;

@@ -45,13 +45,28 @@ QLineSeries* Serie(const QColor& farbe, bool gestrichelt, const QString& name)
     s->setName(name);
     QPen stift(farbe);
     stift.setWidth(gestrichelt ? 1 : TFrameZAVMonitoring::LinienBreite);
-    // The chart draws each segment on its own: square caps would poke a pixel past every turn of
-    // a dense trace, a dotted line beside it; round ones stay inside.
-    stift.setCapStyle(Qt::RoundCap);
+    stift.setCosmetic(true);
+    stift.setCapStyle(Qt::FlatCap);
     if (gestrichelt)
         stift.setStyle(Qt::DashLine);
     s->setPen(stift);
     return s;
+}
+
+// The chart draws each segment of a solid line on its own: square caps would poke a pixel past
+// every turn of a dense trace, a dotted line beside it. Flat caps stay inside and go straight to the
+// rasteriser, which suits the live traces repainted many times a second. Round caps also close the
+// notches a flat end leaves where a trace turns: a stored log, drawn once per load or zoom, has them,
+// though each is stroked with curves first.
+void LinienEnden(std::initializer_list<QLineSeries*> serien, Qt::PenCapStyle enden)
+{
+    for (QLineSeries* s : serien) {
+        QPen stift = s->pen();
+        if (stift.capStyle() == enden)
+            continue;
+        stift.setCapStyle(enden);
+        s->setPen(stift);
+    }
 }
 
 QValueAxis* Achse(const QString& titel, const QColor& farbe, bool sichtbar = true)
@@ -497,6 +512,7 @@ void TFrameZAVMonitoring::DiagrammeInitialisieren()
 {
     LabelWerte->clear();
     LogVerwerfen();
+    LinienEnden({LineSeries1, Series1, Series2}, Qt::FlatCap);
     LiveAnzeige = true;
     m_fenster.Leeren();
     ChartStrom->chart()->zoomReset();
@@ -549,11 +565,15 @@ void TFrameZAVMonitoring::SenkrechteAchsenTeilen()
         WertachseEinstellen(a, a->min(), a->max(), gas);
 }
 
+// A change of the page's own (the set-up, a log shown, a zoom) is drawn as soon as the bound of one
+// repaint per ZeichenTaktMs allows.
 void TFrameZAVMonitoring::Geaendert()
 {
     m_datenGeaendert = true;
-    if (!m_zeichenTakt.isActive())
-        m_zeichenTakt.start(ZeichenTaktMs);
+    if (m_zeichenTakt.isActive())
+        return;
+    const qint64 seit = m_seitZeichnung.isValid() ? m_seitZeichnung.elapsed() : qint64(ZeichenTaktMs);
+    m_zeichenTakt.start(seit >= ZeichenTaktMs ? 0 : int(ZeichenTaktMs - seit));
 }
 
 // A live sample is drawn right after the poll tick that brought it, in the pause before the next
@@ -661,6 +681,7 @@ void TFrameZAVMonitoring::DiagrammeZeichnen()
 
 void TFrameZAVMonitoring::LogVerwerfen()
 {
+    m_vorab.reset();
     if (!m_log)
         return;
     m_log.reset();
@@ -674,15 +695,47 @@ bool TFrameZAVMonitoring::ZeichnungGemalt() const
     return ChartStrom->Gemalt() > m_gemaltStrom && ChartGas->Gemalt() > m_gemaltGas;
 }
 
+// Columns of a stored log's view: the plot's width, rounded up to a step that the few pixels the
+// axes' labels take or give between the reading and the drawing seldom cross.
+int TFrameZAVMonitoring::LogAnsichtBreite() const
+{
+    const int breite = qMax(100, int(ChartGas->chart()->plotArea().width()));
+    return (breite + 31) / 32 * 32;
+}
+
+TFrameZAVMonitoring::LogAnsicht TFrameZAVMonitoring::LogAnsichtBilden(const ZAVLogErgebnis& log, int breite)
+{
+    const ZAVLogDaten& d = log.Daten;
+    const ZAVDiagrammRegeln::Bereich b = ZAVDiagrammRegeln::Achsenbereich(d.X.empty() ? 0.0 : d.X.front(),
+                                                                          d.X.empty() ? 30.0 : d.X.back(), 0.001);
+    LogAnsicht a;
+    a.Von = b.Von;
+    a.Bis = b.Bis;
+    a.Breite = breite;
+    a.Strom = ZAVLogDezimieren(d.X, d.Strom, b.Von, b.Bis, breite);
+    a.Fluss = ZAVLogDezimieren(d.X, d.Fluss, b.Von, b.Bis, breite);
+    a.Druck = ZAVLogDezimieren(d.X, d.Druck, b.Von, b.Bis, breite);
+    return a;
+}
+
+void TFrameZAVMonitoring::LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log, LogAnsicht ansicht)
+{
+    LogAnzeigen(std::move(log));
+    if (m_log)
+        m_vorab = std::make_unique<LogAnsicht>(std::move(ansicht));
+}
+
 void TFrameZAVMonitoring::LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log)
 {
     if (!log)
         return;
+    m_vorab.reset();
     LiveAnzeige = false;
     ChartStrom->chart()->zoomReset();
     ChartGas->chart()->zoomReset();
     m_fenster.Leeren();
     m_log = std::move(log);
+    LinienEnden({LineSeries1, Series1, Series2}, Qt::RoundCap);
     WertachseSetzen(AchseStromLinks, m_log->Statistik.StromAchseMaximum());
     WertachseSetzen(AchseGasLinks, m_log->Statistik.FlussAchseMaximum());
     UhrzeitmodusSetzen(m_log->Uhrzeitachse);
@@ -709,16 +762,23 @@ void TFrameZAVMonitoring::LogZeichnen()
     const ZAVLogStatistik& s = m_log->Statistik;
     if (m_zeitachse != Zeitachse::Gezoomt)
         ZeitachsenSetzen(d.X.empty() ? 0.0 : d.X.front(), d.X.empty() ? 30.0 : d.X.back());
-    const int breite = qMax(100, int(ChartGas->chart()->plotArea().width()));
+    const int breite = LogAnsichtBreite();
     auto punkte = [this](QList<QPointF> p) {
         if (m_uhrzeit)
             for (QPointF& q : p)
                 q.setX(double(EpochMs(double(m_startEpochMs) + q.x() * 1000.0)));
         return p;
     };
-    LineSeries1->replace(punkte(ZAVLogDezimieren(d.X, d.Strom, m_zeitMin, m_zeitMax, breite)));
-    Series1->replace(punkte(ZAVLogDezimieren(d.X, d.Fluss, m_zeitMin, m_zeitMax, breite)));
-    Series2->replace(punkte(ZAVLogDezimieren(d.X, d.Druck, m_zeitMin, m_zeitMax, breite)));
+    const std::unique_ptr<LogAnsicht> vorab = std::move(m_vorab);
+    if (vorab && vorab->Breite == breite && vorab->Von == m_zeitMin && vorab->Bis == m_zeitMax) {
+        LineSeries1->replace(punkte(std::move(vorab->Strom)));
+        Series1->replace(punkte(std::move(vorab->Fluss)));
+        Series2->replace(punkte(std::move(vorab->Druck)));
+    } else {
+        LineSeries1->replace(punkte(ZAVLogDezimieren(d.X, d.Strom, m_zeitMin, m_zeitMax, breite)));
+        Series1->replace(punkte(ZAVLogDezimieren(d.X, d.Fluss, m_zeitMin, m_zeitMax, breite)));
+        Series2->replace(punkte(ZAVLogDezimieren(d.X, d.Druck, m_zeitMin, m_zeitMax, breite)));
+    }
     if (s.Zeilen > 0) {
         Series5->replace(punkte({QPointF(s.MinX, s.Fluss), QPointF(s.Dauer, s.Fluss)}));
         Series6->replace(punkte({QPointF(s.MinX, s.Druck), QPointF(s.Dauer, s.Druck)}));

@@ -91,6 +91,18 @@ public:
     // of the range shown, decimated to the plot width, so a zoom shows every row of its range. The
     // averages and left-axis maxima are those of all rows. DiagrammeInitialisieren drops it.
     void LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log);
+    // The first drawing of a log, decimated where the log was read: the whole time span at the
+    // columns the plot had then (LogAnsichtBreite). LogZeichnen takes it when range and columns
+    // still match.
+    struct LogAnsicht
+    {
+        double Von = 0.0, Bis = 0.0;
+        int Breite = 0;
+        QList<QPointF> Strom, Fluss, Druck;
+    };
+    int LogAnsichtBreite() const;
+    static LogAnsicht LogAnsichtBilden(const ZAVLogErgebnis& log, int breite);
+    void LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log, LogAnsicht ansicht);
     bool LogAngezeigt() const { return m_log != nullptr; }
     // Drops the rows of a shown log, series and all, and gives their memory back to the system.
     void LogVerwerfen();
@@ -195,6 +207,7 @@ private:
     quint64 m_gemaltGas = 0;
     QString m_berichtstitel;
     std::shared_ptr<const ZAVLogErgebnis> m_log;
+    std::unique_ptr<LogAnsicht> m_vorab;
     QTimer m_zeichenTakt;
     QElapsedTimer m_seitZeichnung; // since the last repaint
     QTimer m_flushTakt;

@@ -315,6 +315,43 @@ private slots:
         QFile::remove(lang);
     }
 
+    // The first view of a load and of a report is decimated where the log is read; it is the very
+    // view the page draws itself when it draws the whole log again.
+    void ersteAnsichtWieNeuGezeichnet_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("relativ");
+        QTest::newRow("Log Laden, seconds") << 109 << true;
+        QTest::newRow("Log Laden, clock") << 109 << false;
+        QTest::newRow("Log Speichern, seconds") << 108 << true;
+    }
+
+    void ersteAnsichtWieNeuGezeichnet()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, relativ);
+        form->MonitoringZeitstempelRelativ = relativ;
+        form->LogDateiname = QStringLiteral("Ansicht");
+        const QString datei = form->MonitoringPfad + QStringLiteral("Ansicht.csv");
+        QVERIFY(Schreiben(datei, Log(30000, 25)));
+        dialogLiefert(datei);
+        seite->LogKachelnSetzen(3);
+        befehl(code);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QTRY_VERIFY(seite->Zeichnungen() > 0 && seite->ZeichnungGemalt());
+        const QList<QPointF> strom = seite->LineSeries1->points();
+        const QList<QPointF> fluss = seite->Series1->points();
+        const QList<QPointF> druck = seite->Series2->points();
+        QVERIFY(strom.size() > 100);
+        QVERIFY(strom.size() < 30000);
+        const quint64 vorher = seite->Zeichnungen();
+        seite->ChartUndoZoom();
+        QTRY_VERIFY(seite->Zeichnungen() > vorher);
+        QCOMPARE(seite->LineSeries1->points(), strom);
+        QCOMPARE(seite->Series1->points(), fluss);
+        QCOMPARE(seite->Series2->points(), druck);
+    }
+
     // The full view is decimated; a zoom to 10 s shows every row of the range.
     void zoom()
     {
