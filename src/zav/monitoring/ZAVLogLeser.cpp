@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <numeric>
 
@@ -534,20 +535,24 @@ ZAVLogErgebnis ZAVLogLesen(QIODevice& geraet, const ZAVLogOptionen& optionen)
     // A small file is read in a few blocks too: the buffer stays small beside the rows it yields.
     if (optionen.Blockgroesse <= 0 && !geraet.isSequential())
         block = std::min(block, std::max<qint64>(256 * 1024, geraet.size() / 4 + 1));
-    // An unfinished line longer than the cap (and its CR) fails at once, so the buffer never
+    // An unfinished line longer than the cap (and its CR) fails at once, so a buffer never
     // holds more than one such line and a block.
     const qsizetype restMax = qsizetype(ZAVLogMaxZeilenlaenge) + 1;
-    QByteArray puffer(restMax + qsizetype(block), Qt::Uninitialized);
+    // Two buffers: the next block of a file is read while this one's lines are taken apart.
+    QByteArray puffer[2] = {QByteArray(restMax + qsizetype(block), Qt::Uninitialized),
+                            QByteArray(restMax + qsizetype(block), Qt::Uninitialized)};
+    const std::launch nebenher = geraet.isSequential() ? std::launch::deferred : std::launch::async;
+    int aktuell = 0;
     qsizetype rest = 0; // bytes of an unfinished line at the start of the buffer
+    qint64 n = geraet.read(puffer[0].data(), block);
     for (;;) {
-        const qint64 n = geraet.read(puffer.data() + rest, block);
         if (n < 0) {
             e.Fehler = ZAVLogFehler::NichtLesbar;
             e.Daten = ZAVLogDaten();
             return e;
         }
         const qsizetype fuellung = rest + qsizetype(n);
-        const char* a = puffer.constData();
+        const char* a = puffer[aktuell].constData();
         if (n == 0) {
             // The last line of a file without a final LF.
             if (fuellung > 0 && !s.Zeilen(a, a + fuellung)) {
@@ -564,20 +569,32 @@ ZAVLogErgebnis ZAVLogLesen(QIODevice& geraet, const ZAVLogOptionen& optionen)
                 lf = q;
                 break;
             }
-        if (lf && !s.Zeilen(a, lf)) {
-            e.Daten = ZAVLogDaten();
-            return e;
-        }
         const char* offen = lf ? lf : a;
-        rest = (a + fuellung) - offen;
-        if (rest > restMax) {
+        const qsizetype offenLaenge = (a + fuellung) - offen;
+        if (offenLaenge > restMax) {
+            if (lf && !s.Zeilen(a, lf)) {
+                e.Daten = ZAVLogDaten();
+                return e;
+            }
             e.Fehler = ZAVLogFehler::ZeileZuLang;
             e.FehlerZeile = s.Zeile() + 1;
             e.Daten = ZAVLogDaten();
             return e;
         }
-        if (lf)
-            std::memmove(puffer.data(), lf, std::size_t(rest));
+        // The unfinished line starts the other buffer, the next block follows it there.
+        char* naechster = puffer[1 - aktuell].data();
+        std::memcpy(naechster, offen, std::size_t(offenLaenge));
+        rest = offenLaenge;
+        std::future<qint64> lesen = std::async(nebenher, [&geraet, naechster, rest, block] {
+            return geraet.read(naechster + rest, block);
+        });
+        const bool ok = !lf || s.Zeilen(a, lf);
+        n = lesen.get();
+        if (!ok) {
+            e.Daten = ZAVLogDaten();
+            return e;
+        }
+        aktuell = 1 - aktuell;
     }
     s.Ende();
     e.Ok = true;

@@ -11,7 +11,7 @@
 // <= 0.5, to the charts <= 0.6) and the load average; then the medians, the process's peak
 // resident memory over all rounds (goal <= 1.5 x the file), the most kept after a header-only log
 // (goal <= 50 MB above the fresh page) and what is kept after the page is closed. Last, where the
-// report's time goes: reading, the two chart pictures, the PDF.
+// report's time goes: reading, decimating for the pictures, the two chart pictures, the PDF.
 //
 // Usage: bench_zavlogansicht [folder for the generated logs] [rounds]   (default: a temporary folder, 10)
 
@@ -258,14 +258,19 @@ int main(int argc, char** argv)
     const ZAVLogErgebnis log = ZAVLogLesen(datei, ZAVLogOptionen());
     const double lesen = uhr.nsecsElapsed() / 1e9;
     uhr.restart();
+    const ZAVBerichtDiagrammOptionen optionen;
+    const ZAVBerichtDiagrammPunkte punkte = ZAVBerichtDiagrammPunkteBilden(log, optionen);
+    const double dezimieren = uhr.nsecsElapsed() / 1e9;
+    uhr.restart();
     ZAVMonitoringBerichtDaten daten;
-    daten.DiagrammStrom = ZAVBerichtDiagrammStrom(log, ZAVBerichtDiagrammOptionen());
-    daten.DiagrammGas = ZAVBerichtDiagrammGas(log, ZAVBerichtDiagrammOptionen());
+    daten.DiagrammStrom = ZAVBerichtDiagrammStrom(log, punkte, optionen);
+    daten.DiagrammGas = ZAVBerichtDiagrammGas(log, punkte, optionen);
     const double bilder = uhr.nsecsElapsed() / 1e9;
     uhr.restart();
     const QByteArray dokument = ZAVMonitoringBerichtPdf(ZAVMonitoringBerichtBilden(daten), QDateTime::currentDateTime());
     const double pdfSek = uhr.nsecsElapsed() / 1e9;
-    std::printf("report parts: reading %.3f s, chart pictures %.3f s, PDF %.3f s (%.1f MB); load average %s\n", lesen,
-                bilder, pdfSek, dokument.size() / 1e6, Last().constData());
+    std::printf("report parts: reading %.3f s, the pictures' points %.3f s (with the reading), chart pictures %.3f s, "
+                "PDF %.3f s (%.1f MB); load average %s\n",
+                lesen, dezimieren, bilder, pdfSek, dokument.size() / 1e6, Last().constData());
     return alleOk ? 0 : 2;
 }
