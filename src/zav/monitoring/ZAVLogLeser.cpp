@@ -74,6 +74,7 @@ double Messwert(const char* a, const char* e)
 
 void TeilLesen(Teil& t, const Umrechnung& u, bool relativ)
 {
+    const int bedarf = relativ ? 4 : 9;
     const std::size_t schaetzung = std::size_t(t.Ende - t.Anfang) / 48 + 1;
     t.X.reserve(schaetzung);
     t.Strom.reserve(schaetzung);
@@ -92,15 +93,13 @@ void TeilLesen(Teil& t, const Umrechnung& u, bool relativ)
             return;
         }
 
-        // Field boundaries: separators 0..8 (field k runs from sep[k-1] + 1 to sep[k]).
+        // Field boundaries: separators 0..8 (field k runs from sep[k-1] + 1 to sep[k]). Seconds
+        // labels need fields 0 to 3 and whether a fourth separator follows; clock labels field 8.
         const char* sep[9];
         int anzahl = 0;
-        for (const char* q = p; q < e; ++q) {
-            if (*q == ';') {
-                if (anzahl < 9)
-                    sep[anzahl] = q;
-                ++anzahl;
-            }
+        for (const char* q = p; q < e && anzahl < bedarf; ++q) {
+            if (*q == ';')
+                sep[anzahl++] = q;
         }
         if (anzahl < 3) {
             t.Fehler = ZAVLogFehler::ZuWenigFelder;
