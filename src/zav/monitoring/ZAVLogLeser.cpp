@@ -10,11 +10,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <cstdint>
 #include <future>
 #include <limits>
 #include <numeric>
 
 #include "app/Texte.h"
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -56,7 +61,48 @@ struct Teil
     bool LetzteUhrzeit = false;
     qint64 Zeilen = 0;     // lines seen, also the one that failed
     ZAVLogFehler Fehler = ZAVLogFehler::Keiner;
+
+    // The pieces serve block after block: their columns keep the memory they have.
+    void Neu(const char* anfang, const char* ende)
+    {
+        Anfang = anfang;
+        Ende = ende;
+        X.clear();
+        Strom.clear();
+        Fluss.clear();
+        Druck.clear();
+        UhrzeitIndex.clear();
+        Uhrzeiten.clear();
+        SummeFluss = SummeDruck = 0.0;
+        MaxStrom = MaxFluss = -std::numeric_limits<double>::infinity();
+        Sortiert = true;
+        LetzteUhrzeit = false;
+        Zeilen = 0;
+        Fehler = ZAVLogFehler::Keiner;
+    }
 };
+
+// On a virtual machine every page the kernel faults in costs more than the copying into it: the
+// read buffers and the columns of a log, megabytes each, ask for huge pages.
+void GrosseSeiten(const void* p, std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const std::uintptr_t seite = 4096;
+    const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(p) + seite - 1) & ~(seite - 1);
+    const std::uintptr_t e = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(seite - 1);
+    if (e >= a + 2 * 1024 * 1024)
+        madvise(reinterpret_cast<void*>(a), e - a, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(bytes);
+#endif
+}
+
+template <class T>
+void GrosseSeiten(const std::vector<T>& v)
+{
+    GrosseSeiten(v.data(), v.capacity() * sizeof(T));
+}
 
 struct Umrechnung
 {
@@ -157,7 +203,7 @@ template <class T>
 void Anhaengen(std::vector<T>& ziel, std::vector<T>& quelle)
 {
     ziel.insert(ziel.end(), quelle.begin(), quelle.end());
-    std::vector<T>().swap(quelle);
+    quelle.clear();
 }
 
 class Sammler
@@ -252,8 +298,8 @@ private:
         // Pieces at line ends, a few per thread so an uneven piece does not hold the others up.
         const qint64 n = e - a;
         const int stuecke = int(std::max<qint64>(1, std::min<qint64>(qint64(m_threads) * 2, n / m_stueck + 1)));
-        std::vector<Teil> teile;
-        teile.reserve(std::size_t(stuecke));
+        std::vector<Teil>& teile = m_teile;
+        std::size_t genutzt = 0;
         const char* p = a;
         for (int i = 0; i < stuecke && p < e; ++i) {
             const char* grenze = i == stuecke - 1 ? e : a + n * (i + 1) / stuecke;
@@ -263,12 +309,12 @@ private:
                 const char* lf = static_cast<const char*>(std::memchr(grenze, '\n', std::size_t(e - grenze)));
                 grenze = lf ? lf + 1 : e;
             }
-            Teil t;
-            t.Anfang = p;
-            t.Ende = grenze;
-            teile.push_back(std::move(t));
+            if (genutzt == teile.size())
+                teile.emplace_back();
+            teile[genutzt++].Neu(p, grenze);
             p = grenze;
         }
+        teile.resize(genutzt);
         const Umrechnung u = m_u;
         const bool relativ = m_relativ;
         if (teile.size() == 1)
@@ -277,6 +323,13 @@ private:
             QtConcurrent::blockingMap(&m_pool, teile, [u, relativ](Teil& t) { TeilLesen(t, u, relativ); });
 
         ZAVLogDaten& d = m_e.Daten;
+        if (d.X.data() != m_grosseSeiten) {
+            m_grosseSeiten = d.X.data();
+            GrosseSeiten(d.X);
+            GrosseSeiten(d.Strom);
+            GrosseSeiten(d.Fluss);
+            GrosseSeiten(d.Druck);
+        }
         for (Teil& t : teile) {
             if (t.Fehler != ZAVLogFehler::Keiner) {
                 m_e.Fehler = t.Fehler;
@@ -347,6 +400,8 @@ private:
     }
 
     ZAVLogErgebnis& m_e;
+    std::vector<Teil> m_teile;
+    const void* m_grosseSeiten = nullptr; // columns already advised
     QThreadPool m_pool;
     int m_threads = 1;
     bool m_relativ = true;
@@ -540,6 +595,8 @@ ZAVLogErgebnis ZAVLogLesen(QIODevice& geraet, const ZAVLogOptionen& optionen)
     // Two buffers: the next block of a file is read while this one's lines are taken apart.
     QByteArray puffer[2] = {QByteArray(restMax + qsizetype(block), Qt::Uninitialized),
                             QByteArray(restMax + qsizetype(block), Qt::Uninitialized)};
+    for (const QByteArray& b : puffer)
+        GrosseSeiten(b.constData(), std::size_t(b.size()));
     const std::launch nebenher = geraet.isSequential() ? std::launch::deferred : std::launch::async;
     int aktuell = 0;
     qsizetype rest = 0; // bytes of an unfinished line at the start of the buffer
