@@ -10,16 +10,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <cstdint>
 #include <future>
 #include <limits>
 #include <numeric>
 
 #include "app/Texte.h"
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
+#include "zav/monitoring/ZAVSpeicher.h"
 
 namespace {
 
@@ -82,26 +78,10 @@ struct Teil
     }
 };
 
-// On a virtual machine every page the kernel faults in costs more than the copying into it: the
-// read buffers and the columns of a log, megabytes each, ask for huge pages.
-void GrosseSeiten(const void* p, std::size_t bytes)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const std::uintptr_t seite = 4096;
-    const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(p) + seite - 1) & ~(seite - 1);
-    const std::uintptr_t e = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(seite - 1);
-    if (e >= a + 2 * 1024 * 1024)
-        madvise(reinterpret_cast<void*>(a), e - a, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(p);
-    Q_UNUSED(bytes);
-#endif
-}
-
 template <class T>
 void GrosseSeiten(const std::vector<T>& v)
 {
-    GrosseSeiten(v.data(), v.capacity() * sizeof(T));
+    ZAVGrosseSeiten(v.data(), v.capacity() * sizeof(T));
 }
 
 struct Umrechnung
@@ -596,7 +576,7 @@ ZAVLogErgebnis ZAVLogLesen(QIODevice& geraet, const ZAVLogOptionen& optionen)
     QByteArray puffer[2] = {QByteArray(restMax + qsizetype(block), Qt::Uninitialized),
                             QByteArray(restMax + qsizetype(block), Qt::Uninitialized)};
     for (const QByteArray& b : puffer)
-        GrosseSeiten(b.constData(), std::size_t(b.size()));
+        ZAVGrosseSeiten(b.constData(), std::size_t(b.size()));
     const std::launch nebenher = geraet.isSequential() ? std::launch::deferred : std::launch::async;
     int aktuell = 0;
     qsizetype rest = 0; // bytes of an unfinished line at the start of the buffer

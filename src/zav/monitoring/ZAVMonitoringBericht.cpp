@@ -15,6 +15,7 @@
 #include "app/Texte.h"
 #include "zav/BerichtPdf.h"
 #include "zav/monitoring/ZAVMonitoringDiagrammRegeln.h"
+#include "zav/monitoring/ZAVSpeicher.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ QImage Rendern(QChart* chart, const QSize& groesse)
     chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(groesse)));
     szene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(groesse)));
     QImage bild(groesse, QImage::Format_RGB32);
+    ZAVGrosseSeiten(bild.constBits(), std::size_t(bild.sizeInBytes()));
     bild.fill(Qt::white);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
