@@ -642,10 +642,10 @@ void TFrameZAVMonitoring::DiagrammeZeichnen()
         return;
     }
 
-    // The chart strokes a solid line segment by segment, each with its round caps, so the drawing
-    // costs by the points and a full window at 40 samples/s would cost twice its first 30 s. The
-    // smallest and largest value of every two pixel columns, the width of the pen, show the same
-    // trace with at most about one point per column, whatever the sampling rate.
+    // The chart strokes a solid line segment by segment, so the drawing costs by the points and a
+    // full window at 40 samples/s would cost twice its first 30 s. The smallest and largest value
+    // of every two pixel columns, the width of the pen, show the same trace with at most about one
+    // point per column, whatever the sampling rate.
     const int spalten = qMax(1, int(ChartGas->chart()->plotArea().width()) / LinienBreite);
     auto punkte = [this, spalten](const QList<QPointF>& p) {
         QList<QPointF> u = ZAVDiagrammRegeln::Ausduennen(p, spalten);
