@@ -45,10 +45,11 @@ QString LogdateiWaehlen(TZAVTeil* f, const QString& ordner)
 }
 
 // Shows the log's statistics under the charts and the log in them.
-void Zeigen(TFrameZAVMonitoring* seite, std::shared_ptr<const ZAVLogErgebnis> log, bool metrisch)
+void Zeigen(TFrameZAVMonitoring* seite, std::shared_ptr<const ZAVLogErgebnis> log,
+            TFrameZAVMonitoring::LogAnsicht ansicht, bool metrisch)
 {
     seite->LabelWerte->setText(ZAVLabelWerteText(ZAVStatistikTexteBilden(log->Statistik, metrisch)));
-    seite->LogAnzeigen(std::move(log));
+    seite->LogAnzeigen(std::move(log), std::move(ansicht));
 }
 
 // Hides the panel and paints the wait banner; the page, or null (banner gone) when it was freed
@@ -115,11 +116,22 @@ void TZAVTeil::ZAVLogdateiLadenBefehl()
     ZAVLogOptionen o;
     o.Metrisch = Hauptfenster->Metrisch;
     o.ZeitstempelRelativ = Hauptfenster->MonitoringZeitstempelRelativ;
-    auto log = std::make_shared<ZAVLogErgebnis>(ImHintergrund([datei, o, vorher = LogLesenVorher] {
+    // The charts' first view is decimated where the log is read, not after on this thread.
+    const int breite = seite->LogAnsichtBreite();
+    struct Gelesen
+    {
+        std::shared_ptr<ZAVLogErgebnis> Log;
+        TFrameZAVMonitoring::LogAnsicht Ansicht;
+    };
+    Gelesen g = ImHintergrund([datei, o, breite, vorher = LogLesenVorher] {
         if (vorher)
             vorher();
-        return ZAVLogLesen(datei, o);
-    }));
+        Gelesen g{std::make_shared<ZAVLogErgebnis>(ZAVLogLesen(datei, o)), {}};
+        if (g.Log->Ok)
+            g.Ansicht = TFrameZAVMonitoring::LogAnsichtBilden(*g.Log, breite);
+        return g;
+    });
+    std::shared_ptr<ZAVLogErgebnis> log = std::move(g.Log);
     Hauptfenster->PanelHinweis->hide();
     if (!seite || seite.data() != FrameZAVMonitoring.data())
         return;
@@ -134,7 +146,7 @@ void TZAVTeil::ZAVLogdateiLadenBefehl()
         return;
     }
     seite->LogKachelnSetzen(0);
-    Zeigen(seite, std::move(log), Hauptfenster->Metrisch);
+    Zeigen(seite, std::move(log), std::move(g.Ansicht), Hauptfenster->Metrisch);
     Hauptfenster->MonitoringPanelZeigen();
 }
 
@@ -158,16 +170,29 @@ void TZAVTeil::ZAVMonitoringBerichtBefehl()
     a.Zeit = QDateTime::currentDateTime();
     a.DruckAchseMaximum = seite->AchseGasRechts->max();
     seite->LiveAnzeige = false;
-    ZAVLogErgebnis log = ImHintergrund([a, vorher = LogLesenVorher] {
+    // The log shown goes before the report reads its own: never two logs in memory at once.
+    seite->LogVerwerfen();
+    // Read, and everything drawn from the rows decimated, on the worker: the report's pictures
+    // and the screen's first view.
+    const int breite = seite->LogAnsichtBreite();
+    struct Gelesen
+    {
+        ZAVBerichtGelesen Bericht;
+        TFrameZAVMonitoring::LogAnsicht Ansicht;
+    };
+    Gelesen g = ImHintergrund([a, breite, vorher = LogLesenVorher] {
         if (vorher)
             vorher();
-        return ZAVMonitoringBerichtLesen(a);
+        Gelesen g{ZAVMonitoringBerichtLesen(a), {}};
+        if (g.Bericht.Log.Ok)
+            g.Ansicht = TFrameZAVMonitoring::LogAnsichtBilden(g.Bericht.Log, breite);
+        return g;
     });
     if (!seite || seite.data() != FrameZAVMonitoring.data()) {
         Hauptfenster->PanelHinweis->hide();
         return;
     }
-    ZAVBerichtErgebnis r = ZAVMonitoringBerichtErstellen(a, std::move(log));
+    ZAVBerichtErgebnis r = ZAVMonitoringBerichtErstellen(a, std::move(g.Bericht));
     Hauptfenster->PanelHinweis->hide();
     if (!r.Ok) {
         // Log Speichern stays active for another try.
@@ -178,7 +203,7 @@ void TZAVTeil::ZAVMonitoringBerichtBefehl()
         Hauptfenster->HinweisAnzeigen(r.Fehler, false, true, false, false);
         return;
     }
-    Zeigen(seite, std::make_shared<ZAVLogErgebnis>(std::move(r.Log)), Hauptfenster->Metrisch);
+    Zeigen(seite, std::make_shared<ZAVLogErgebnis>(std::move(r.Log)), std::move(g.Ansicht), Hauptfenster->Metrisch);
     seite->LogKachelnSetzen(0);
     Hauptfenster->MonitoringPanelZeigen();
 }

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <new>
 #include <numeric>
@@ -18,6 +19,7 @@
 
 #include "app/Dateiname.h"
 #include "app/Texte.h"
+#include "zav/monitoring/ZAVSpeicher.h"
 
 namespace {
 
@@ -61,7 +63,32 @@ struct Teil
     bool LetzteUhrzeit = false;
     qint64 Zeilen = 0;     // lines seen, also the one that failed
     ZAVLogFehler Fehler = ZAVLogFehler::Keiner;
+
+    // The pieces serve block after block: their columns keep the memory they have.
+    void Neu(const char* anfang, const char* ende)
+    {
+        Anfang = anfang;
+        Ende = ende;
+        X.clear();
+        Strom.clear();
+        Fluss.clear();
+        Druck.clear();
+        UhrzeitIndex.clear();
+        Uhrzeiten.clear();
+        SummeFluss = SummeDruck = 0.0;
+        MaxStrom = MaxFluss = -std::numeric_limits<double>::infinity();
+        Sortiert = true;
+        LetzteUhrzeit = false;
+        Zeilen = 0;
+        Fehler = ZAVLogFehler::Keiner;
+    }
 };
+
+template <class T>
+void GrosseSeiten(const std::vector<T>& v)
+{
+    ZAVGrosseSeiten(v.data(), v.capacity() * sizeof(T));
+}
 
 struct Umrechnung
 {
@@ -79,6 +106,7 @@ double Messwert(const char* a, const char* e)
 
 void TeilLesen(Teil& t, const Umrechnung& u, bool relativ)
 {
+    const int bedarf = relativ ? 4 : 9;
     const std::size_t schaetzung = std::size_t(t.Ende - t.Anfang) / 48 + 1;
     t.X.reserve(schaetzung);
     t.Strom.reserve(schaetzung);
@@ -97,15 +125,13 @@ void TeilLesen(Teil& t, const Umrechnung& u, bool relativ)
             return;
         }
 
-        // Field boundaries: separators 0..8 (field k runs from sep[k-1] + 1 to sep[k]).
+        // Field boundaries: separators 0..8 (field k runs from sep[k-1] + 1 to sep[k]). Seconds
+        // labels need fields 0 to 3 and whether a fourth separator follows; clock labels field 8.
         const char* sep[9];
         int anzahl = 0;
-        for (const char* q = p; q < e; ++q) {
-            if (*q == ';') {
-                if (anzahl < 9)
-                    sep[anzahl] = q;
-                ++anzahl;
-            }
+        for (const char* q = p; q < e && anzahl < bedarf; ++q) {
+            if (*q == ';')
+                sep[anzahl++] = q;
         }
         if (anzahl < 3) {
             t.Fehler = ZAVLogFehler::ZuWenigFelder;
@@ -163,7 +189,7 @@ template <class T>
 void Anhaengen(std::vector<T>& ziel, std::vector<T>& quelle)
 {
     ziel.insert(ziel.end(), quelle.begin(), quelle.end());
-    std::vector<T>().swap(quelle);
+    quelle.clear();
 }
 
 class Sammler
@@ -259,8 +285,8 @@ private:
         // Pieces at line ends, a few per thread so an uneven piece does not hold the others up.
         const qint64 n = e - a;
         const int stuecke = int(std::max<qint64>(1, std::min<qint64>(qint64(m_threads) * 2, n / m_stueck + 1)));
-        std::vector<Teil> teile;
-        teile.reserve(std::size_t(stuecke));
+        std::vector<Teil>& teile = m_teile;
+        std::size_t genutzt = 0;
         const char* p = a;
         for (int i = 0; i < stuecke && p < e; ++i) {
             const char* grenze = i == stuecke - 1 ? e : a + n * (i + 1) / stuecke;
@@ -270,12 +296,12 @@ private:
                 const char* lf = static_cast<const char*>(std::memchr(grenze, '\n', std::size_t(e - grenze)));
                 grenze = lf ? lf + 1 : e;
             }
-            Teil t;
-            t.Anfang = p;
-            t.Ende = grenze;
-            teile.push_back(std::move(t));
+            if (genutzt == teile.size())
+                teile.emplace_back();
+            teile[genutzt++].Neu(p, grenze);
             p = grenze;
         }
+        teile.resize(genutzt);
         const Umrechnung u = m_u;
         const bool relativ = m_relativ;
         if (teile.size() == 1)
@@ -284,6 +310,13 @@ private:
             QtConcurrent::blockingMap(&m_pool, teile, [u, relativ](Teil& t) { TeilLesen(t, u, relativ); });
 
         ZAVLogDaten& d = m_e.Daten;
+        if (d.X.data() != m_grosseSeiten) {
+            m_grosseSeiten = d.X.data();
+            GrosseSeiten(d.X);
+            GrosseSeiten(d.Strom);
+            GrosseSeiten(d.Fluss);
+            GrosseSeiten(d.Druck);
+        }
         for (Teil& t : teile) {
             if (t.Fehler != ZAVLogFehler::Keiner) {
                 m_e.Fehler = t.Fehler;
@@ -354,6 +387,8 @@ private:
     }
 
     ZAVLogErgebnis& m_e;
+    std::vector<Teil> m_teile;
+    const void* m_grosseSeiten = nullptr; // columns already advised
     QThreadPool m_pool;
     int m_threads = 1;
     bool m_relativ = true;
@@ -371,6 +406,39 @@ private:
 } // namespace
 
 namespace {
+
+// The writer's own numbers ("1234", "-12.345"): at most 15 digits are an exact integer in a double
+// and 10^k up to 10^22 an exact power, so one division rounds exactly as the general parser
+// does. Anything else (exponents, long digit strings, a lone point) is left to that parser.
+bool SchnellLesen(const char* a, const char* e, double* wert)
+{
+    static constexpr double Zehnerpotenz[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negativ = a < e && *a == '-';
+    if (negativ)
+        ++a;
+    std::uint64_t m = 0;
+    int ziffern = 0;
+    int nachkomma = 0;
+    const char* p = a;
+    for (; p < e && *p >= '0' && *p <= '9'; ++p, ++ziffern)
+        m = m * 10 + std::uint64_t(*p - '0');
+    if (ziffern == 0)
+        return false;
+    if (p < e && *p == '.') {
+        const char* q = ++p;
+        for (; p < e && *p >= '0' && *p <= '9'; ++p, ++ziffern)
+            m = m * 10 + std::uint64_t(*p - '0');
+        nachkomma = int(p - q);
+        if (nachkomma == 0)
+            return false;
+    }
+    if (p != e || ziffern > 15)
+        return false;
+    const double v = double(m) / Zehnerpotenz[nachkomma];
+    *wert = negativ ? -v : v;
+    return true;
+}
 
 // X is whole milliseconds divided by 1000 in binary, where 50 ms lies a hair above 0.05 s and
 // would round up. When X is such a quotient the tenths come from the milliseconds themselves.
@@ -416,6 +484,8 @@ bool ZAVLogZahlLesen(const char* a, const char* e, double* wert)
         return false;
     if (*a == '+' && e - a > 1 && a[1] != '-' && a[1] != '+')
         ++a;
+    if (SchnellLesen(a, e, wert))
+        return true;
     // Digits, sign, point and exponent only: from_chars would take "inf", "nan" and hex forms.
     for (const char* q = a; q < e; ++q) {
         const char c = *q;
@@ -506,20 +576,26 @@ static ZAVLogErgebnis GeraetLesen(QIODevice& geraet, const ZAVLogOptionen& optio
     // A small file is read in a few blocks too: the buffer stays small beside the rows it yields.
     if (optionen.Blockgroesse <= 0 && !geraet.isSequential())
         block = std::min(block, std::max<qint64>(256 * 1024, geraet.size() / 4 + 1));
-    // An unfinished line longer than the cap (and its CR) fails at once, so the buffer never
+    // An unfinished line longer than the cap (and its CR) fails at once, so a buffer never
     // holds more than one such line and a block.
     const qsizetype restMax = qsizetype(ZAVLogMaxZeilenlaenge) + 1;
-    QByteArray puffer(restMax + qsizetype(block), Qt::Uninitialized);
+    // Two buffers: the next block of a file is read while this one's lines are taken apart.
+    QByteArray puffer[2] = {QByteArray(restMax + qsizetype(block), Qt::Uninitialized),
+                            QByteArray(restMax + qsizetype(block), Qt::Uninitialized)};
+    for (const QByteArray& b : puffer)
+        ZAVGrosseSeiten(b.constData(), std::size_t(b.size()));
+    const std::launch nebenher = geraet.isSequential() ? std::launch::deferred : std::launch::async;
+    int aktuell = 0;
     qsizetype rest = 0; // bytes of an unfinished line at the start of the buffer
+    qint64 n = geraet.read(puffer[0].data(), block);
     for (;;) {
-        const qint64 n = geraet.read(puffer.data() + rest, block);
         if (n < 0) {
             e.Fehler = ZAVLogFehler::NichtLesbar;
             e.Daten = ZAVLogDaten();
             return e;
         }
         const qsizetype fuellung = rest + qsizetype(n);
-        const char* a = puffer.constData();
+        const char* a = puffer[aktuell].constData();
         if (n == 0) {
             // The last line of a file without a final LF.
             if (fuellung > 0 && !s.Zeilen(a, a + fuellung)) {
@@ -536,20 +612,32 @@ static ZAVLogErgebnis GeraetLesen(QIODevice& geraet, const ZAVLogOptionen& optio
                 lf = q;
                 break;
             }
-        if (lf && !s.Zeilen(a, lf)) {
-            e.Daten = ZAVLogDaten();
-            return e;
-        }
         const char* offen = lf ? lf : a;
-        rest = (a + fuellung) - offen;
-        if (rest > restMax) {
+        const qsizetype offenLaenge = (a + fuellung) - offen;
+        if (offenLaenge > restMax) {
+            if (lf && !s.Zeilen(a, lf)) {
+                e.Daten = ZAVLogDaten();
+                return e;
+            }
             e.Fehler = ZAVLogFehler::ZeileZuLang;
             e.FehlerZeile = s.Zeile() + 1;
             e.Daten = ZAVLogDaten();
             return e;
         }
-        if (lf)
-            std::memmove(puffer.data(), lf, std::size_t(rest));
+        // The unfinished line starts the other buffer, the next block follows it there.
+        char* naechster = puffer[1 - aktuell].data();
+        std::memcpy(naechster, offen, std::size_t(offenLaenge));
+        rest = offenLaenge;
+        std::future<qint64> lesen = std::async(nebenher, [&geraet, naechster, rest, block] {
+            return geraet.read(naechster + rest, block);
+        });
+        const bool ok = !lf || s.Zeilen(a, lf);
+        n = lesen.get();
+        if (!ok) {
+            e.Daten = ZAVLogDaten();
+            return e;
+        }
+        aktuell = 1 - aktuell;
     }
     s.Ende();
     e.Ok = true;

@@ -15,6 +15,7 @@
 #include "app/Texte.h"
 #include "zav/BerichtPdf.h"
 #include "zav/monitoring/ZAVMonitoringDiagrammRegeln.h"
+#include "zav/monitoring/ZAVSpeicher.h"
 
 namespace {
 
@@ -88,19 +89,14 @@ QValueAxis* Werteachse(double max, const QString& titel, const QColor& farbe, bo
 }
 
 // Bottom axis of the report charts: the log's whole time span, labelled with the rows' own labels.
-QCategoryAxis* Zeitachse(const ZAVLogErgebnis& log, double* von, double* bis)
+QCategoryAxis* Zeitachse(const ZAVBerichtDiagrammPunkte& p)
 {
-    const ZAVLogDaten& d = log.Daten;
-    const ZAVDiagrammRegeln::Bereich b
-        = ZAVDiagrammRegeln::Achsenbereich(d.X.empty() ? 0.0 : d.X.front(), d.X.empty() ? 30.0 : d.X.back(), 1.0);
-    *von = b.Von;
-    *bis = b.Bis;
     auto* a = new QCategoryAxis;
-    a->setRange(*von, *bis);
+    a->setRange(p.Von, p.Bis);
     a->setLabelsFont(Schrift(27));
     a->setGridLineVisible(false);
     a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (const auto& marke : ZAVLogAchsenMarken(d, *von, *bis, 12))
+    for (const auto& marke : p.Marken)
         a->append(marke.second, marke.first);
     return a;
 }
@@ -124,6 +120,7 @@ QImage Rendern(QChart* chart, const QSize& groesse)
     chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(groesse)));
     szene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(groesse)));
     QImage bild(groesse, QImage::Format_RGB32);
+    ZAVGrosseSeiten(bild.constBits(), std::size_t(bild.sizeInBytes()));
     bild.fill(Qt::white);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
@@ -280,13 +277,38 @@ QList<QPair<double, QString>> ZAVLogAchsenMarken(const ZAVLogDaten& d, double vo
     return marken;
 }
 
+ZAVBerichtDiagrammPunkte ZAVBerichtDiagrammPunkteBilden(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammOptionen& o)
+{
+    ZAVBerichtDiagrammPunkte p;
+    const ZAVLogDaten& d = log.Daten;
+    const ZAVDiagrammRegeln::Bereich b
+        = ZAVDiagrammRegeln::Achsenbereich(d.X.empty() ? 0.0 : d.X.front(), d.X.empty() ? 30.0 : d.X.back(), 1.0);
+    p.Von = b.Von;
+    p.Bis = b.Bis;
+    p.Marken = ZAVLogAchsenMarken(d, p.Von, p.Bis, 12);
+    p.Strom = ZAVLogDezimieren(d.X, d.Strom, p.Von, p.Bis, o.Groesse.width());
+    p.Fluss = ZAVLogDezimieren(d.X, d.Fluss, p.Von, p.Bis, o.Groesse.width());
+    p.Druck = ZAVLogDezimieren(d.X, d.Druck, p.Von, p.Bis, o.Groesse.width());
+    return p;
+}
+
 QImage ZAVBerichtDiagrammStrom(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammOptionen& o)
+{
+    return ZAVBerichtDiagrammStrom(log, ZAVBerichtDiagrammPunkteBilden(log, o), o);
+}
+
+QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammOptionen& o)
+{
+    return ZAVBerichtDiagrammGas(log, ZAVBerichtDiagrammPunkteBilden(log, o), o);
+}
+
+QImage ZAVBerichtDiagrammStrom(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammPunkte& p,
+                               const ZAVBerichtDiagrammOptionen& o)
 {
     QChart* c = NeuesDiagramm();
     QLineSeries* strom = Linie(c, Rot);
-    double von = 0, bis = 0;
-    QCategoryAxis* x = Zeitachse(log, &von, &bis);
-    strom->replace(ZAVLogDezimieren(log.Daten.X, log.Daten.Strom, von, bis, o.Groesse.width()));
+    QCategoryAxis* x = Zeitachse(p);
+    strom->replace(p.Strom);
     QValueAxis* links = Werteachse(log.Statistik.StromAchseMaximum(), Texte("LabelStromEinheit"), Rot, true,
                                    ZAVDiagrammRegeln::LogAchseMinimum(log.Daten.Strom, 10.0));
     // The current chart's right axis is laid out like the gas chart's, but white on white.
@@ -300,18 +322,18 @@ QImage ZAVBerichtDiagrammStrom(const ZAVLogErgebnis& log, const ZAVBerichtDiagra
     return Rendern(c, o.Groesse);
 }
 
-QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammOptionen& o)
+QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammPunkte& p,
+                             const ZAVBerichtDiagrammOptionen& o)
 {
     QChart* c = NeuesDiagramm();
     QLineSeries* fluss = Linie(c, Gruen);
     QLineSeries* druck = Linie(c, Blau);
     QLineSeries* mittelFluss = Linie(c, Gruen, Qt::DashLine);
     QLineSeries* mittelDruck = Linie(c, Blau, Qt::DashLine);
-    double von = 0, bis = 0;
-    QCategoryAxis* x = Zeitachse(log, &von, &bis);
+    QCategoryAxis* x = Zeitachse(p);
     const ZAVLogDaten& d = log.Daten;
-    fluss->replace(ZAVLogDezimieren(d.X, d.Fluss, von, bis, o.Groesse.width()));
-    druck->replace(ZAVLogDezimieren(d.X, d.Druck, von, bis, o.Groesse.width()));
+    fluss->replace(p.Fluss);
+    druck->replace(p.Druck);
     if (!d.X.empty()) {
         const ZAVLogStatistik& s = log.Statistik;
         mittelFluss->replace({QPointF(s.MinX, s.Fluss), QPointF(s.Dauer, s.Fluss)});
@@ -339,12 +361,28 @@ QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagramm
     return Rendern(c, o.Groesse);
 }
 
-ZAVLogErgebnis ZAVMonitoringBerichtLesen(const ZAVBerichtAuftrag& a)
+namespace {
+
+ZAVBerichtDiagrammOptionen DiagrammOptionen(const ZAVBerichtAuftrag& a)
+{
+    ZAVBerichtDiagrammOptionen d;
+    d.Metrisch = a.Metrisch;
+    d.DruckAchseMaximum = a.DruckAchseMaximum;
+    return d;
+}
+
+} // namespace
+
+ZAVBerichtGelesen ZAVMonitoringBerichtLesen(const ZAVBerichtAuftrag& a)
 {
     ZAVLogOptionen o;
     o.Metrisch = a.Metrisch;
     o.ZeitstempelRelativ = a.ZeitstempelRelativ;
-    return ZAVLogLesen(DateiImOrdner(a.Ordner, a.Logname, QStringLiteral(".csv")), o);
+    ZAVBerichtGelesen g;
+    g.Log = ZAVLogLesen(DateiImOrdner(a.Ordner, a.Logname, QStringLiteral(".csv")), o);
+    if (g.Log.Ok)
+        g.Punkte = ZAVBerichtDiagrammPunkteBilden(g.Log, DiagrammOptionen(a));
+    return g;
 }
 
 ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a)
@@ -352,20 +390,18 @@ ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a)
     return ZAVMonitoringBerichtErstellen(a, ZAVMonitoringBerichtLesen(a));
 }
 
-ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a, ZAVLogErgebnis log)
+ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a, ZAVBerichtGelesen gelesen)
 {
     ZAVBerichtErgebnis r;
     r.Datei = ZAVMonitoringBerichtPfad(a.Ordner, a.Logname);
-    r.Log = std::move(log);
+    r.Log = std::move(gelesen.Log);
     const QString kopf = Texte("LabelMonitoringberichtFehler");
     if (!r.Log.Ok) {
         r.Fehler = kopf + QLatin1Char('\n') + ZAVLogFehlerText(r.Log);
         return r;
     }
     r.Texte = ZAVStatistikTexteBilden(r.Log.Statistik, a.Metrisch);
-    ZAVBerichtDiagrammOptionen d;
-    d.Metrisch = a.Metrisch;
-    d.DruckAchseMaximum = a.DruckAchseMaximum;
+    const ZAVBerichtDiagrammOptionen d = DiagrammOptionen(a);
     ZAVMonitoringBerichtDaten daten;
     daten.NetVariante = a.NetVariante;
     daten.Logname = a.Logname;
@@ -373,8 +409,8 @@ ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a, ZAV
     daten.Datum = a.Zeit;
     daten.Justagedatum = a.Justagedatum;
     daten.Statistik = r.Texte;
-    daten.DiagrammStrom = ZAVBerichtDiagrammStrom(r.Log, d);
-    daten.DiagrammGas = ZAVBerichtDiagrammGas(r.Log, d);
+    daten.DiagrammStrom = ZAVBerichtDiagrammStrom(r.Log, gelesen.Punkte, d);
+    daten.DiagrammGas = ZAVBerichtDiagrammGas(r.Log, gelesen.Punkte, d);
     r.Modell = ZAVMonitoringBerichtBilden(daten);
     QString grund;
     if (!ZAVMonitoringBerichtSpeichern(r.Modell, r.Datei, &grund)) {

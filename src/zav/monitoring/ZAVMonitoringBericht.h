@@ -81,8 +81,21 @@ struct ZAVBerichtDiagrammOptionen
     double DruckAchseMaximum = 6.0; // the screen's pressure axis: 6 bar or 87 psi
     QSize Groesse{2425, 625};       // 2.5 pixels per point of the 970 x 250 boxes
 };
+// What the pictures draw of the rows: the time axis with its labels and each series decimated to
+// the picture's width. No widgets, so it is made on the thread that read the log.
+struct ZAVBerichtDiagrammPunkte
+{
+    double Von = 0.0, Bis = 30.0;
+    QList<QPair<double, QString>> Marken;
+    QList<QPointF> Strom, Fluss, Druck;
+};
+ZAVBerichtDiagrammPunkte ZAVBerichtDiagrammPunkteBilden(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammOptionen& o);
 QImage ZAVBerichtDiagrammStrom(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammOptionen& o);
 QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammOptionen& o);
+QImage ZAVBerichtDiagrammStrom(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammPunkte& p,
+                               const ZAVBerichtDiagrammOptionen& o);
+QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammPunkte& p,
+                             const ZAVBerichtDiagrammOptionen& o);
 
 // Positions and labels of the time axis between von and bis: at most `anzahl` ticks, each labelled
 // with the label of the row nearest to it (its clock time or its seconds), no label twice.
@@ -113,7 +126,13 @@ struct ZAVBerichtErgebnis
     ZAVMonitoringBerichtModell Modell;
 };
 ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& auftrag);
-// The two halves of it: reading the log (no widgets, fit for a worker thread), then the charts,
-// the page and the file from what was read (the user-interface thread: the charts are widgets).
-ZAVLogErgebnis ZAVMonitoringBerichtLesen(const ZAVBerichtAuftrag& auftrag);
-ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& auftrag, ZAVLogErgebnis log);
+// The two halves of it: reading the log and the pictures' points (no widgets, fit for a worker
+// thread), then the charts, the page and the file from what was read (the user-interface thread:
+// the charts are widgets).
+struct ZAVBerichtGelesen
+{
+    ZAVLogErgebnis Log;
+    ZAVBerichtDiagrammPunkte Punkte;
+};
+ZAVBerichtGelesen ZAVMonitoringBerichtLesen(const ZAVBerichtAuftrag& auftrag);
+ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& auftrag, ZAVBerichtGelesen gelesen);

@@ -12,6 +12,10 @@
 
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/Dateiname.h"
 #include "app/Hauptfenster.h"
 #include "app/Kachel.h"
@@ -41,13 +45,28 @@ QLineSeries* Serie(const QColor& farbe, bool gestrichelt, const QString& name)
     s->setName(name);
     QPen stift(farbe);
     stift.setWidth(gestrichelt ? 1 : TFrameZAVMonitoring::LinienBreite);
-    // The chart draws each segment on its own: square caps would poke a pixel past every turn of
-    // a dense trace, a dotted line beside it; round ones stay inside.
-    stift.setCapStyle(Qt::RoundCap);
+    stift.setCosmetic(true);
+    stift.setCapStyle(Qt::FlatCap);
     if (gestrichelt)
         stift.setStyle(Qt::DashLine);
     s->setPen(stift);
     return s;
+}
+
+// The chart draws each segment of a solid line on its own: square caps would poke a pixel past
+// every turn of a dense trace, a dotted line beside it. Flat caps stay inside and go straight to the
+// rasteriser, which suits the live traces repainted many times a second. Round caps also close the
+// notches a flat end leaves where a trace turns: a stored log, drawn once per load or zoom, has them,
+// though each is stroked with curves first.
+void LinienEnden(std::initializer_list<QLineSeries*> serien, Qt::PenCapStyle enden)
+{
+    for (QLineSeries* s : serien) {
+        QPen stift = s->pen();
+        if (stift.capStyle() == enden)
+            continue;
+        stift.setCapStyle(enden);
+        s->setPen(stift);
+    }
 }
 
 QValueAxis* Achse(const QString& titel, const QColor& farbe, bool sichtbar = true)
@@ -105,6 +124,25 @@ qint64 EpochMs(double ms)
     if (std::isnan(ms))
         return 0;
     return qint64(std::llround(qBound(-8.64e15, ms, 8.64e15)));
+}
+
+// A log's rows are freed in the heaps of the threads that read them, where glibc keeps free pages
+// for later: each load would leave its rows resident beside the next one's. Blocks of megabytes
+// (the rows of a long log, the read buffer, the report's pictures) are therefore mapped on their
+// own and go back whole when freed; trimming returns the free pages left between smaller ones.
+void SpeicherRegelnSetzen()
+{
+#ifdef __GLIBC__
+    static const bool gesetzt = mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024) != 0;
+    Q_UNUSED(gesetzt);
+#endif
+}
+
+void SpeicherZurueckgeben()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 QChart* Diagramm()
@@ -169,6 +207,12 @@ void TZAVMonitoringDiagramm::wheelEvent(QWheelEvent* e)
     emit Gescrollt();
 }
 
+void TZAVMonitoringDiagramm::paintEvent(QPaintEvent* e)
+{
+    QChartView::paintEvent(e);
+    ++m_gemalt;
+}
+
 // ---- the page ----
 
 TKachel* TFrameZAVMonitoring::Kachel(const QString& name, const QString& text, const QString& symbol, int hover,
@@ -184,6 +228,7 @@ TFrameZAVMonitoring::TFrameZAVMonitoring(THauptfenster* owner)
     , m_form(ZAVTeil)
 {
     setObjectName(QStringLiteral("FrameZAVMonitoring"));
+    SpeicherRegelnSetzen();
 
     PanelDateiname = Kachel(QStringLiteral("Dateiname"), tr("Dateiname"), QString(), 2, 105);
     PanelDateiname->resize(DateinameBreite, KachelGroesse);
@@ -331,6 +376,7 @@ TFrameZAVMonitoring::~TFrameZAVMonitoring()
     // page goes some other way.
     if (Logdatei.Offen())
         Logdatei.Schliessen();
+    LogVerwerfen();
 }
 
 void TFrameZAVMonitoring::DateinameAnzeigen()
@@ -465,7 +511,8 @@ void TFrameZAVMonitoring::UhrzeitmodusSetzen(bool an)
 void TFrameZAVMonitoring::DiagrammeInitialisieren()
 {
     LabelWerte->clear();
-    m_log.reset();
+    LogVerwerfen();
+    LinienEnden({LineSeries1, Series1, Series2}, Qt::FlatCap);
     LiveAnzeige = true;
     m_fenster.Leeren();
     ChartStrom->chart()->zoomReset();
@@ -518,11 +565,15 @@ void TFrameZAVMonitoring::SenkrechteAchsenTeilen()
         WertachseEinstellen(a, a->min(), a->max(), gas);
 }
 
+// A change of the page's own (the set-up, a log shown, a zoom) is drawn as soon as the bound of one
+// repaint per ZeichenTaktMs allows.
 void TFrameZAVMonitoring::Geaendert()
 {
     m_datenGeaendert = true;
-    if (!m_zeichenTakt.isActive())
-        m_zeichenTakt.start(ZeichenTaktMs);
+    if (m_zeichenTakt.isActive())
+        return;
+    const qint64 seit = m_seitZeichnung.isValid() ? m_seitZeichnung.elapsed() : qint64(ZeichenTaktMs);
+    m_zeichenTakt.start(seit >= ZeichenTaktMs ? 0 : int(ZeichenTaktMs - seit));
 }
 
 // A live sample is drawn right after the poll tick that brought it, in the pause before the next
@@ -583,16 +634,18 @@ void TFrameZAVMonitoring::DiagrammeZeichnen()
         return;
     m_datenGeaendert = false;
     ++m_zeichnungen;
+    m_gemaltStrom = ChartStrom->Gemalt();
+    m_gemaltGas = ChartGas->Gemalt();
     m_seitZeichnung.start();
     if (m_log) {
         LogZeichnen();
         return;
     }
 
-    // The chart strokes a solid line segment by segment, each with its round caps, so the drawing
-    // costs by the points and a full window at 40 samples/s would cost twice its first 30 s. The
-    // smallest and largest value of every two pixel columns, the width of the pen, show the same
-    // trace with at most about one point per column, whatever the sampling rate.
+    // The chart strokes a solid line segment by segment, so the drawing costs by the points and a
+    // full window at 40 samples/s would cost twice its first 30 s. The smallest and largest value
+    // of every two pixel columns, the width of the pen, show the same trace with at most about one
+    // point per column, whatever the sampling rate.
     const int spalten = qMax(1, int(ChartGas->chart()->plotArea().width()) / LinienBreite);
     auto punkte = [this, spalten](const QList<QPointF>& p) {
         QList<QPointF> u = ZAVDiagrammRegeln::Ausduennen(p, spalten);
@@ -626,15 +679,63 @@ void TFrameZAVMonitoring::DiagrammeZeichnen()
     }
 }
 
+void TFrameZAVMonitoring::LogVerwerfen()
+{
+    m_vorab.reset();
+    if (!m_log)
+        return;
+    m_log.reset();
+    for (QLineSeries* s : {LineSeries1, Series1, Series2, Series5, Series6})
+        s->clear();
+    SpeicherZurueckgeben();
+}
+
+bool TFrameZAVMonitoring::ZeichnungGemalt() const
+{
+    return ChartStrom->Gemalt() > m_gemaltStrom && ChartGas->Gemalt() > m_gemaltGas;
+}
+
+// Columns of a stored log's view: the plot's width, rounded up to a step that the few pixels the
+// axes' labels take or give between the reading and the drawing seldom cross.
+int TFrameZAVMonitoring::LogAnsichtBreite() const
+{
+    const int breite = qMax(100, int(ChartGas->chart()->plotArea().width()));
+    return (breite + 31) / 32 * 32;
+}
+
+TFrameZAVMonitoring::LogAnsicht TFrameZAVMonitoring::LogAnsichtBilden(const ZAVLogErgebnis& log, int breite)
+{
+    const ZAVLogDaten& d = log.Daten;
+    const ZAVDiagrammRegeln::Bereich b = ZAVDiagrammRegeln::Achsenbereich(d.X.empty() ? 0.0 : d.X.front(),
+                                                                          d.X.empty() ? 30.0 : d.X.back(), 0.001);
+    LogAnsicht a;
+    a.Von = b.Von;
+    a.Bis = b.Bis;
+    a.Breite = breite;
+    a.Strom = ZAVLogDezimieren(d.X, d.Strom, b.Von, b.Bis, breite);
+    a.Fluss = ZAVLogDezimieren(d.X, d.Fluss, b.Von, b.Bis, breite);
+    a.Druck = ZAVLogDezimieren(d.X, d.Druck, b.Von, b.Bis, breite);
+    return a;
+}
+
+void TFrameZAVMonitoring::LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log, LogAnsicht ansicht)
+{
+    LogAnzeigen(std::move(log));
+    if (m_log)
+        m_vorab = std::make_unique<LogAnsicht>(std::move(ansicht));
+}
+
 void TFrameZAVMonitoring::LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log)
 {
     if (!log)
         return;
+    m_vorab.reset();
     LiveAnzeige = false;
     ChartStrom->chart()->zoomReset();
     ChartGas->chart()->zoomReset();
     m_fenster.Leeren();
     m_log = std::move(log);
+    LinienEnden({LineSeries1, Series1, Series2}, Qt::RoundCap);
     const ZAVLogDaten& d = m_log->Daten;
     WertachseSetzen(AchseStromLinks, m_log->Statistik.StromAchseMaximum(), ZAVDiagrammRegeln::LogAchseMinimum(d.Strom, 10.0));
     WertachseSetzen(AchseGasLinks, m_log->Statistik.FlussAchseMaximum(), ZAVDiagrammRegeln::LogAchseMinimum(d.Fluss, 1.0));
@@ -663,16 +764,23 @@ void TFrameZAVMonitoring::LogZeichnen()
     const ZAVLogStatistik& s = m_log->Statistik;
     if (m_zeitachse != Zeitachse::Gezoomt)
         ZeitachsenSetzen(d.X.empty() ? 0.0 : d.X.front(), d.X.empty() ? 30.0 : d.X.back());
-    const int breite = qMax(100, int(ChartGas->chart()->plotArea().width()));
+    const int breite = LogAnsichtBreite();
     auto punkte = [this](QList<QPointF> p) {
         if (m_uhrzeit)
             for (QPointF& q : p)
                 q.setX(double(EpochMs(double(m_startEpochMs) + q.x() * 1000.0)));
         return p;
     };
-    LineSeries1->replace(punkte(ZAVLogDezimieren(d.X, d.Strom, m_zeitMin, m_zeitMax, breite)));
-    Series1->replace(punkte(ZAVLogDezimieren(d.X, d.Fluss, m_zeitMin, m_zeitMax, breite)));
-    Series2->replace(punkte(ZAVLogDezimieren(d.X, d.Druck, m_zeitMin, m_zeitMax, breite)));
+    const std::unique_ptr<LogAnsicht> vorab = std::move(m_vorab);
+    if (vorab && vorab->Breite == breite && vorab->Von == m_zeitMin && vorab->Bis == m_zeitMax) {
+        LineSeries1->replace(punkte(std::move(vorab->Strom)));
+        Series1->replace(punkte(std::move(vorab->Fluss)));
+        Series2->replace(punkte(std::move(vorab->Druck)));
+    } else {
+        LineSeries1->replace(punkte(ZAVLogDezimieren(d.X, d.Strom, m_zeitMin, m_zeitMax, breite)));
+        Series1->replace(punkte(ZAVLogDezimieren(d.X, d.Fluss, m_zeitMin, m_zeitMax, breite)));
+        Series2->replace(punkte(ZAVLogDezimieren(d.X, d.Druck, m_zeitMin, m_zeitMax, breite)));
+    }
     if (s.Zeilen > 0) {
         Series5->replace(punkte({QPointF(s.MinX, s.Fluss), QPointF(s.Dauer, s.Fluss)}));
         Series6->replace(punkte({QPointF(s.MinX, s.Druck), QPointF(s.Dauer, s.Druck)}));

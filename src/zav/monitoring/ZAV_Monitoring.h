@@ -30,6 +30,9 @@ public:
     // would only let go of, never delete.
     TZAVMonitoringDiagramm(QChart* chart, QWidget* parent);
 
+    // Times the chart was painted on screen (tests and the benchmarks: what the user sees).
+    quint64 Gemalt() const { return m_gemalt; }
+
 signals:
     void Gezoomt();
     void ZoomZurueckgesetzt();
@@ -39,9 +42,11 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     bool m_ziehen = false;
+    quint64 m_gemalt = 0;
 };
 
 // Page 40: the regulator's monitoring page. It fills the whole window (the monitoring panel), so
@@ -86,7 +91,21 @@ public:
     // of the range shown, decimated to the plot width, so a zoom shows every row of its range. The
     // averages and left-axis maxima are those of all rows. DiagrammeInitialisieren drops it.
     void LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log);
+    // The first drawing of a log, decimated where the log was read: the whole time span at the
+    // columns the plot had then (LogAnsichtBreite). LogZeichnen takes it when range and columns
+    // still match.
+    struct LogAnsicht
+    {
+        double Von = 0.0, Bis = 0.0;
+        int Breite = 0;
+        QList<QPointF> Strom, Fluss, Druck;
+    };
+    int LogAnsichtBreite() const;
+    static LogAnsicht LogAnsichtBilden(const ZAVLogErgebnis& log, int breite);
+    void LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log, LogAnsicht ansicht);
     bool LogAngezeigt() const { return m_log != nullptr; }
+    // Drops the rows of a shown log, series and all, and gives their memory back to the system.
+    void LogVerwerfen();
     // Brings the charts up to the data; the repaint tick calls it.
     void DiagrammeZeichnen();
 
@@ -150,6 +169,8 @@ public:
     double ZeitMaximum() const { return m_zeitMax; }
     // Repaints done (tests and the benchmark: bounded by the repaint tick).
     quint64 Zeichnungen() const { return m_zeichnungen; }
+    // Both charts were painted on screen since the last repaint brought them new data.
+    bool ZeichnungGemalt() const;
 
     // The coupling of the time axes, as the charts' gestures call it.
     void ChartZoom(TZAVMonitoringDiagramm* quelle);
@@ -182,8 +203,11 @@ private:
     qint64 m_startEpochMs = 0;
     bool m_datenGeaendert = false;
     quint64 m_zeichnungen = 0;
+    quint64 m_gemaltStrom = 0;
+    quint64 m_gemaltGas = 0;
     QString m_berichtstitel;
     std::shared_ptr<const ZAVLogErgebnis> m_log;
+    std::unique_ptr<LogAnsicht> m_vorab;
     QTimer m_zeichenTakt;
     QElapsedTimer m_seitZeichnung; // since the last repaint
     QTimer m_flushTakt;

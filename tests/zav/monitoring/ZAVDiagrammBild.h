@@ -48,3 +48,20 @@ inline int ZeilenUeber(QChartView* v, QLineSeries* s, double wert)
             }
     return zeilen;
 }
+
+// Pixel rows of the plot area (in the view's grab) that hold the series' colour below the given value.
+inline int ZeilenUnter(QChartView* v, QLineSeries* s, double wert)
+{
+    const QImage bild = v->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRectF flaeche = v->chart()->plotArea();
+    const QPointF p = v->chart()->mapToScene(v->chart()->mapToPosition(QPointF(0, wert), s));
+    const QRgb farbe = s->pen().color().rgb();
+    int zeilen = 0;
+    for (int y = int(std::ceil(p.y())) + 1; y < int(flaeche.bottom()) && y < bild.height(); ++y)
+        for (int x = int(flaeche.left()) + 4; x < int(flaeche.right()) - 4; ++x)
+            if (bild.pixel(x, y) == farbe) {
+                ++zeilen;
+                break;
+            }
+    return zeilen;
+}

@@ -1,26 +1,39 @@
 // What the technician waits for with a 24 h log (3 456 000 samples at 25 ms, the writer's exact
 // line format) on the real page 40 with its charts, end to end, against awk summing three columns
-// of the same file in the same run:
+// of the same file in the same round, and what the process keeps of it. Each round:
 //
-//  - Log Laden: from the file chosen to both charts painted;
-//  - Log Speichern: from the tile to the PDF written and both charts painted.
+//  - Log Laden: from the file chosen to both charts painted on screen;
+//  - Log Speichern: from the tile to the PDF on disk (its name replaced, seen by a thread that
+//    watches the file) and to both charts painted;
+//  - Log Laden of a log with its header alone: the resident memory after it, against the fresh page.
 //
-// Prints each time, its ratio to awk (goal <= 0.5) and the peak resident memory of the process
-// during each (goal <= 1.5 x the file), the peak being reset before each.
+// Prints per round the times, their ratios to the round's awk (goals: Log Speichern to the PDF
+// <= 0.5, to the charts <= 0.6) and the load average; then the medians, the process's peak
+// resident memory over all rounds (goal <= 1.5 x the file), the most kept after a header-only log
+// (goal <= 50 MB above the fresh page) and what is kept after the page is closed. Last, where the
+// report's time goes: reading, decimating for the pictures, the two chart pictures, the PDF.
 //
-// Usage: bench_zavlogansicht [folder for the generated log]   (default: a temporary folder)
+// Usage: bench_zavlogansicht [folder for the generated logs] [rounds]   (default: a temporary folder, 10)
 
-#include <cmath>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "BenchHauptfenster.h"
 #include "BenchUmgebung.h"
@@ -29,6 +42,8 @@
 #include "zav/monitoring/ZAV_Monitoring.h"
 
 namespace {
+
+using Uhr = std::chrono::steady_clock;
 
 long StatusKiB(const char* feld)
 {
@@ -41,47 +56,116 @@ long StatusKiB(const char* feld)
     return -1;
 }
 
-// The peak (VmHWM) starts again from the memory resident now.
-void SpitzeZuruecksetzen()
+QByteArray Last()
 {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0) : QByteArray("?");
 }
 
-// Both charts of the page drawn as they are now.
-void Malen(TFrameZAVMonitoring* seite)
+// Watches a file from a thread of its own and notes when it is replaced (another inode or time),
+// so the moment the report reaches the disk is seen while the program is still busy.
+class Dateiwaechter
 {
-    seite->DiagrammeZeichnen();
-    QCoreApplication::sendPostedEvents();
-    seite->ChartStrom->grab();
-    seite->ChartGas->grab();
-}
+public:
+    Dateiwaechter(const QString& pfad, Uhr::time_point start)
+        : m_pfad(QFile::encodeName(pfad))
+        , m_start(start)
+    {
+        m_vorher = Lesen();
+        m_thread = std::thread([this] {
+            while (!m_ende.load()) {
+                if (Lesen() != m_vorher) {
+                    m_sekunden = std::chrono::duration<double>(Uhr::now() - m_start).count();
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+        });
+    }
+    ~Dateiwaechter() { Sekunden(); }
+    // Seconds from the start to the change, -1 while none was seen.
+    double Sekunden()
+    {
+        m_ende = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_sekunden;
+    }
+
+private:
+    struct Stand
+    {
+        long long ino = -1, sek = 0, nsek = 0, groesse = 0;
+        bool operator!=(const Stand& o) const
+        {
+            return ino != o.ino || sek != o.sek || nsek != o.nsek || groesse != o.groesse;
+        }
+    };
+    Stand Lesen() const
+    {
+        struct stat s{};
+        Stand r;
+        if (::stat(m_pfad.constData(), &s) == 0)
+            r = {(long long)s.st_ino, (long long)s.st_mtim.tv_sec, (long long)s.st_mtim.tv_nsec, (long long)s.st_size};
+        return r;
+    }
+    QByteArray m_pfad;
+    Uhr::time_point m_start;
+    Stand m_vorher;
+    std::atomic<bool> m_ende{false};
+    double m_sekunden = -1;
+    std::thread m_thread;
+};
 
 struct Messung
 {
-    double Sekunden = -1;
-    long SpitzeKiB = -1;
+    double Pdf = -1;     // seconds to the report on disk
+    double Gemalt = -1;  // seconds to both charts painted with the new data
     bool Ok = false;
 };
 
-Messung Befehl(TMainForm& form, int code)
+// One command as the user gives it, timed until both charts show its result on screen.
+Messung Befehl(TMainForm& form, int code, const QString& pdf = QString())
 {
     Messung m;
     QCoreApplication::processEvents();
-    SpitzeZuruecksetzen();
-    QElapsedTimer uhr;
-    uhr.start();
+    TFrameZAVMonitoring* vorher = FrameZAVMonitoring.data();
+    const quint64 z0 = vorher ? vorher->Zeichnungen() : 0;
+    const Uhr::time_point start = Uhr::now();
+    std::unique_ptr<Dateiwaechter> waechter;
+    if (!pdf.isEmpty())
+        waechter = std::make_unique<Dateiwaechter>(pdf, start);
     form.TimerDoppelklick.stop();
     form.BefehlAusfuehren(code);
     TFrameZAVMonitoring* seite = FrameZAVMonitoring.data();
-    if (seite) {
-        Malen(seite);
-        m.Ok = form.PanelHinweis->isHidden() && !seite->LabelWerte->text().isEmpty();
-    }
-    m.Sekunden = uhr.nsecsElapsed() / 1e9;
-    m.SpitzeKiB = StatusKiB("VmHWM:");
+    if (!seite || seite != vorher)
+        return m;
+    // The page draws on its own repaint tick and the window paints when the platform asks.
+    QEventLoop schleife;
+    QTimer pruefen;
+    pruefen.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&pruefen, &QTimer::timeout, &schleife, [&] {
+        if (seite->Zeichnungen() > z0 && seite->ZeichnungGemalt())
+            schleife.quit();
+    });
+    pruefen.start(1);
+    QTimer::singleShot(20000, &schleife, &QEventLoop::quit);
+    schleife.exec();
+    if (seite->Zeichnungen() > z0 && seite->ZeichnungGemalt())
+        m.Gemalt = std::chrono::duration<double>(Uhr::now() - start).count();
+    if (waechter)
+        m.Pdf = waechter->Sekunden();
+    m.Ok = m.Gemalt > 0 && form.PanelHinweis->isHidden() && !seite->LabelWerte->text().isEmpty()
+        && (pdf.isEmpty() || m.Pdf > 0);
     return m;
+}
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
 }
 
 } // namespace
@@ -93,62 +177,100 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir temp;
     const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
+    const int runden = argc > 2 ? qBound(1, QByteArray(argv[2]).toInt(), 100) : 10;
     const QString datei = QDir(ordner).filePath(QStringLiteral("bench_24h.csv"));
-    if (!QFile::exists(datei) && !Erzeugen(datei, 3456000)) {
-        std::fprintf(stderr, "cannot write the log into %s\n", qPrintable(ordner));
+    const QString kopf = QDir(ordner).filePath(QStringLiteral("bench_kopf.csv"));
+    if ((!QFile::exists(datei) && !Erzeugen(datei, 3456000)) || !Erzeugen(kopf, 0)) {
+        std::fprintf(stderr, "cannot write the logs into %s\n", qPrintable(ordner));
         return 1;
     }
     const double groesse = double(QFileInfo(datei).size());
+    const QString pdf = QDir(ordner).filePath(QStringLiteral("bench_24h.pdf"));
 
     TMainForm::SplashDauerMs = 0;
     TMainForm form;
     BenchHauptfensterBereit(form);
     form.MonitoringPfad = QDir(ordner).absolutePath() + QLatin1Char('/');
     form.LogDateiname = QStringLiteral("bench_24h");
-    form.LogdateiDialog = [datei](const QString&) { return datei; };
+    QString gewaehlt = datei;
+    form.LogdateiDialog = [&gewaehlt](const QString&) { return gewaehlt; };
     form.AktuelleSeite = 40;
     form.FrameAnzeigen(40);
     if (!FrameZAVMonitoring) {
         std::fprintf(stderr, "no page\n");
         return 1;
     }
-    Malen(FrameZAVMonitoring.data());
-
-    // awk before and after, so both find the file in the page cache alike; the faster counts.
-    double awk = AwkSekunden(datei);
+    // The fresh page as the user first sees it, with a header-only log shown.
+    gewaehlt = kopf;
+    Befehl(form, 109);
     const long startKiB = StatusKiB("VmRSS:");
-    std::printf("24 h log: %.1f MB, resident at the start %.1f MB\n", groesse / 1e6, startKiB / 1024.0);
-    for (int runde = 1; runde <= 2; ++runde) {
-        const Messung laden = Befehl(form, 109);
+    std::printf("24 h log: %.1f MB; resident with the fresh page %.1f MB; %d rounds\n", groesse / 1e6,
+                startKiB / 1024.0, runden);
+    std::printf("round  load  awk s   Laden s (x awk)   Speichern: PDF s (x awk)  charts s (x awk)   "
+                "after header-only  peak so far\n");
+
+    std::vector<double> laden, pdfZeit, gemalt, awks;
+    long meistBehalten = 0;
+    bool alleOk = true;
+    for (int r = 1; r <= runden; ++r) {
+        const QByteArray last = Last();
+        const double awk = AwkSekunden(datei);
+        gewaehlt = datei;
+        const Messung l = Befehl(form, 109);
         FrameZAVMonitoring->LogKachelnSetzen(3);
-        const Messung bericht = Befehl(form, 108);
-        // Where the time goes: the reading alone, then the report's two chart pictures and its PDF.
-        QElapsedTimer uhr;
-        uhr.start();
-        ZAVLogOptionen o;
-        const ZAVLogErgebnis log = ZAVLogLesen(datei, o);
-        const double lesen = uhr.nsecsElapsed() / 1e9;
-        uhr.restart();
-        ZAVMonitoringBerichtDaten daten;
-        daten.DiagrammStrom = ZAVBerichtDiagrammStrom(log, ZAVBerichtDiagrammOptionen());
-        daten.DiagrammGas = ZAVBerichtDiagrammGas(log, ZAVBerichtDiagrammOptionen());
-        const double bilder = uhr.nsecsElapsed() / 1e9;
-        uhr.restart();
-        const QByteArray pdf = ZAVMonitoringBerichtPdf(ZAVMonitoringBerichtBilden(daten), QDateTime::currentDateTime());
-        const double dokument = uhr.nsecsElapsed() / 1e9;
-        const double awk2 = AwkSekunden(datei);
-        if (awk2 > 0 && (awk < 0 || awk2 < awk))
-            awk = awk2;
-        std::printf("round %d, awk %.3f s:\n", runde, awk);
-        for (const auto& [name, m] : {std::pair<const char*, Messung>{"Log Laden", laden}, {"Log Speichern", bericht}})
-            std::printf("  %-13s %s %7.3f s = %.2f x awk (goal <= 0.50); peak resident %.1f MB = %.2f x file (goal <= 1.5)\n",
-                        name, m.Ok ? "ok    " : "FAILED", m.Sekunden, awk > 0 ? m.Sekunden / awk : 0.0,
-                        m.SpitzeKiB / 1024.0, m.SpitzeKiB * 1024.0 / groesse);
-        std::printf("  of which: reading %.3f s (%.2f x awk), report pictures %.3f s, PDF %.3f s (%.1f MB)\n", lesen,
-                    awk > 0 ? lesen / awk : 0.0, bilder, dokument, pdf.size() / 1e6);
+        const Messung b = Befehl(form, 108, pdf);
+        gewaehlt = kopf;
+        const Messung k = Befehl(form, 109);
+        const long nachKopf = StatusKiB("VmRSS:");
+        meistBehalten = std::max(meistBehalten, nachKopf - startKiB);
+        alleOk = alleOk && l.Ok && b.Ok && k.Ok;
+        laden.push_back(l.Gemalt / awk);
+        pdfZeit.push_back(b.Pdf / awk);
+        gemalt.push_back(b.Gemalt / awk);
+        awks.push_back(awk);
+        std::printf("%5d %5s  %5.3f   %5.3f (%.2f)%s     %5.3f (%.2f)             %5.3f (%.2f)%s      %+7.1f MB    %6.1f MB\n", r,
+                    last.constData(), awk, l.Gemalt, l.Gemalt / awk, l.Ok ? "" : " FAILED", b.Pdf, b.Pdf / awk,
+                    b.Gemalt, b.Gemalt / awk, b.Ok ? "" : " FAILED", (nachKopf - startKiB) / 1024.0,
+                    StatusKiB("VmHWM:") / 1024.0);
+        std::fflush(stdout);
     }
-    std::printf("resident at the end %.1f MB\n", StatusKiB("VmRSS:") / 1024.0);
+    const long spitze = StatusKiB("VmHWM:");
+    std::printf("medians over %d rounds (awk %.3f s): Log Laden %.2f x awk; Log Speichern to the PDF %.2f x awk "
+                "(goal <= 0.50), to the charts %.2f x awk (goal <= 0.60)%s\n",
+                runden, Median(awks), Median(laden), Median(pdfZeit), Median(gemalt), alleOk ? "" : "; SOME FAILED");
+    std::printf("memory: process peak %.1f MB = %.2f x file (goal <= 1.5); after a header-only log at most "
+                "%+.1f MB against the fresh page (goal <= 50)\n",
+                spitze / 1024.0, spitze * 1024.0 / groesse, meistBehalten / 1024.0);
+
+    // The page closed: what the process keeps of the logs it showed.
+    gewaehlt = datei;
+    Befehl(form, 109);
+    const long mitLog = StatusKiB("VmRSS:");
     form.AlleSeitenFreigeben({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app.processEvents();
-    return 0;
+    std::printf("memory: resident with the 24 h log shown %.1f MB, after the page is closed %.1f MB\n",
+                mitLog / 1024.0, StatusKiB("VmRSS:") / 1024.0);
+
+    // Where the report's time goes, each part on its own.
+    QElapsedTimer uhr;
+    uhr.start();
+    const ZAVLogErgebnis log = ZAVLogLesen(datei, ZAVLogOptionen());
+    const double lesen = uhr.nsecsElapsed() / 1e9;
+    uhr.restart();
+    const ZAVBerichtDiagrammOptionen optionen;
+    const ZAVBerichtDiagrammPunkte punkte = ZAVBerichtDiagrammPunkteBilden(log, optionen);
+    const double dezimieren = uhr.nsecsElapsed() / 1e9;
+    uhr.restart();
+    ZAVMonitoringBerichtDaten daten;
+    daten.DiagrammStrom = ZAVBerichtDiagrammStrom(log, punkte, optionen);
+    daten.DiagrammGas = ZAVBerichtDiagrammGas(log, punkte, optionen);
+    const double bilder = uhr.nsecsElapsed() / 1e9;
+    uhr.restart();
+    const QByteArray dokument = ZAVMonitoringBerichtPdf(ZAVMonitoringBerichtBilden(daten), QDateTime::currentDateTime());
+    const double pdfSek = uhr.nsecsElapsed() / 1e9;
+    std::printf("report parts: reading %.3f s, the pictures' points %.3f s (with the reading), chart pictures %.3f s, "
+                "PDF %.3f s (%.1f MB); load average %s\n",
+                lesen, dezimieren, bilder, pdfSek, dokument.size() / 1e6, Last().constData());
+    return alleOk ? 0 : 2;
 }

@@ -9,8 +9,10 @@
 //     started and stopped through the commands, long enough to run well past the first 30 s, when
 //     the window starts to slide. Prints per minute (per 30 s or 10 s in a short run) the samples
 //     per second against the 40 of the 25 ms schedule (LOW below 0.9 of it), the repaints per
-//     second and the CPU share of the program and of the simulator; at the end the lines in the
-//     file and the load average.
+//     second and the CPU share of the program, both by its own clock and as the kernel accounts it
+//     to the process in /proc/<pid>/stat (what top or ps show from outside), and of the simulator;
+//     at the end the lines in the file and the load average. The first period holds the first
+//     30 s, before the window slides; the figures to quote are those after it.
 //
 // Usage: bench_zavmonitoringseite [seconds of the pty run] [minutes fast-forward, 0 skips it]
 //        (default 600, 60). KTS_ZAV_SIM names the simulator program (default: sim/zav_sim beside
@@ -222,10 +224,15 @@ int main(int argc, char** argv)
     quint64 zeichnungenVorher = seite->Zeichnungen();
     double cpuVorher = cpuStart;
     double simVorher = ProzessCpuSekunden(simPid);
+    const qint64 eigenePid = QCoreApplication::applicationPid();
+    const double aussenStart = ProzessCpuSekunden(eigenePid);
+    double aussenVorher = aussenStart;
+    double aussenGleitend = 0.0; // CPU seconds after the first 30 s, as the kernel counts them
+    qint64 gleitendMs = 0;
     qint64 vorherMs = 0;
     int unterPlan = 0;
     int abschnitte = 0;
-    std::printf("pty:   from    to   samples/s  of 40/s   repaints/s  CPU %%  simulator CPU %%\n");
+    std::printf("pty:   from    to   samples/s  of 40/s   repaints/s  CPU %%  (/proc)  simulator CPU %%\n");
     while (uhr.elapsed() < sekunden * 1000LL && FrameZAVMonitoring == seite) {
         // A blocking loop: processEvents with a time limit never sleeps and would count its own
         // spinning as the program's CPU.
@@ -241,6 +248,7 @@ int main(int argc, char** argv)
         const qint64 jetzt = uhr.elapsed();
         const double cpu = CpuSekunden();
         const double simCpu = ProzessCpuSekunden(simPid);
+        const double aussen = ProzessCpuSekunden(eigenePid);
         const quint64 proben = seite->Log().Datenzeilen();
         const quint64 zeichnungen = seite->Zeichnungen();
         const double dauer = double(jetzt - vorherMs) / 1000.0;
@@ -248,9 +256,15 @@ int main(int argc, char** argv)
         const bool zuWenig = rate < 0.9 * 40.0;
         unterPlan += zuWenig ? 1 : 0;
         ++abschnitte;
-        std::printf("pty: %5.0f %5.0f   %7.1f    %5.2f %s  %8.1f   %5.1f   %5.1f\n", vorherMs / 1000.0, jetzt / 1000.0,
-                    rate, rate / 40.0, zuWenig ? "LOW" : "   ", double(zeichnungen - zeichnungenVorher) / dauer,
-                    (cpu - cpuVorher) * 100.0 / dauer, simPid ? (simCpu - simVorher) * 100.0 / dauer : 0.0);
+        std::printf("pty: %5.0f %5.0f   %7.1f    %5.2f %s  %8.1f   %5.1f  (%5.1f)   %5.1f\n", vorherMs / 1000.0,
+                    jetzt / 1000.0, rate, rate / 40.0, zuWenig ? "LOW" : "   ",
+                    double(zeichnungen - zeichnungenVorher) / dauer, (cpu - cpuVorher) * 100.0 / dauer,
+                    (aussen - aussenVorher) * 100.0 / dauer, simPid ? (simCpu - simVorher) * 100.0 / dauer : 0.0);
+        if (vorherMs >= 30000) {
+            aussenGleitend += aussen - aussenVorher;
+            gleitendMs += jetzt - vorherMs;
+        }
+        aussenVorher = aussen;
         std::fflush(stdout);
         probenVorher = proben;
         zeichnungenVorher = zeichnungen;
@@ -263,6 +277,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const double cpu = CpuSekunden() - cpuStart;
+    const double aussenGesamt = ProzessCpuSekunden(eigenePid) - aussenStart;
     const qint64 dauer = uhr.elapsed();
     const quint64 proben = seite->Log().Datenzeilen();
     form.TimerDoppelklick.stop();
@@ -271,8 +286,10 @@ int main(int argc, char** argv)
     const double rate = double(proben) * 1000.0 / double(dauer);
     std::printf("pty: %llu samples in %.1f s = %.1f samples/s (%.2f of the 40/s schedule), %d data lines in the file\n",
                 (unsigned long long)proben, dauer / 1000.0, rate, rate / 40.0, imFile);
-    std::printf("pty: CPU %.1f %% of one core; %d of %d periods below 0.9 x 40 samples/s\n",
-                cpu * 100000.0 / double(dauer), unterPlan, abschnitte);
+    std::printf("pty: CPU %.1f %% of one core (/proc: %.1f %%), once the window slides (/proc) %.1f %%; %d of %d "
+                "periods below 0.9 x 40 samples/s\n",
+                cpu * 100000.0 / double(dauer), aussenGesamt * 100000.0 / double(dauer),
+                gleitendMs > 0 ? aussenGleitend * 100000.0 / double(gleitendMs) : 0.0, unterPlan, abschnitte);
     std::printf("pty: load average at the end %s", Last().constData());
     form.ZAVVerbinden(0);
     if (simProzess.state() != QProcess::NotRunning) {

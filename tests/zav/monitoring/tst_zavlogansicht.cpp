@@ -57,6 +57,15 @@ QByteArray Zeilen(const QList<QByteArray>& zeilen)
     return d;
 }
 
+// Resident memory of this process now.
+qint64 ResidentBytes()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return f.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
 // Ticks an axis asks Qt Charts for over its range.
 double Ticks(const QValueAxis* a)
 {
@@ -254,6 +263,96 @@ private slots:
         QVERIFY(!QFile::exists(form->MonitoringPfad + QStringLiteral("Frei.pdf")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!seite);
+    }
+
+    // A log's memory goes back when the next log replaces it and when the page closes: loads of a
+    // long log with a header-only log in between leave the process near the fresh page with an
+    // empty log, however many rounds.
+    void speicherZurueck()
+    {
+        const QString lang = ordner.filePath(QStringLiteral("speicher.csv"));
+        const QString leer = ordner.filePath(QStringLiteral("leer.csv"));
+        {
+            QFile f(lang);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write(Log(0, 25)) > 0);
+            // 1.2 million rows, written in blocks.
+            QByteArray block;
+            for (int i = 1; i <= 1200000; ++i) {
+                block += QByteArray::number(qint64(i) * 25) + (i % 2 ? ";150.000;11.500;2.500" : ";150.000;12.500;3.500")
+                    + ";2.000;24.000;20.000;2026.12.01;10:00:00.0\r\n";
+                if (i % 10000 == 0) {
+                    QVERIFY(f.write(block) == block.size());
+                    block.clear();
+                }
+            }
+        }
+        QVERIFY(Schreiben(leer, Log(0, 25)));
+        auto laden = [this](const QString& datei) {
+            dialogLiefert(datei);
+            befehl(109);
+            seite->DiagrammeZeichnen();
+            QCoreApplication::processEvents();
+        };
+        laden(leer);
+        const qint64 frisch = ResidentBytes();
+        QVERIFY(frisch > 0);
+        // The rows alone are 24 MB (time as double, three values as float).
+        const qint64 schranke = 16 * 1024 * 1024;
+        auto behalten = [&frisch] {
+            return QStringLiteral("%1 MB kept").arg(double(ResidentBytes() - frisch) / 1048576.0, 0, 'f', 1);
+        };
+        for (int runde = 0; runde < 3; ++runde) {
+            laden(lang);
+            QVERIFY(seite->LabelWerte->text().contains(QStringLiteral("12 l/min")));
+            QVERIFY2(ResidentBytes() - frisch > 20 * 1024 * 1024, qPrintable(behalten()));
+            laden(leer);
+            QVERIFY(seite->LabelWerte->text().contains(QStringLiteral(": 0 l/min")));
+            QVERIFY2(ResidentBytes() - frisch < schranke, qPrintable(behalten()));
+        }
+        laden(lang);
+        form->SeiteFreigeben(QStringLiteral("FrameZAVMonitoring"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!seite);
+        QVERIFY2(ResidentBytes() - frisch < schranke, qPrintable(behalten()));
+        QFile::remove(lang);
+    }
+
+    // The first view of a load and of a report is decimated where the log is read; it is the very
+    // view the page draws itself when it draws the whole log again.
+    void ersteAnsichtWieNeuGezeichnet_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("relativ");
+        QTest::newRow("Log Laden, seconds") << 109 << true;
+        QTest::newRow("Log Laden, clock") << 109 << false;
+        QTest::newRow("Log Speichern, seconds") << 108 << true;
+    }
+
+    void ersteAnsichtWieNeuGezeichnet()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, relativ);
+        form->MonitoringZeitstempelRelativ = relativ;
+        form->LogDateiname = QStringLiteral("Ansicht");
+        const QString datei = form->MonitoringPfad + QStringLiteral("Ansicht.csv");
+        QVERIFY(Schreiben(datei, Log(30000, 25)));
+        dialogLiefert(datei);
+        seite->LogKachelnSetzen(3);
+        befehl(code);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QTRY_VERIFY(seite->Zeichnungen() > 0 && seite->ZeichnungGemalt());
+        const QList<QPointF> strom = seite->LineSeries1->points();
+        const QList<QPointF> fluss = seite->Series1->points();
+        const QList<QPointF> druck = seite->Series2->points();
+        QVERIFY(strom.size() > 100);
+        QVERIFY(strom.size() < 30000);
+        const quint64 vorher = seite->Zeichnungen();
+        seite->ChartUndoZoom();
+        QTRY_VERIFY(seite->Zeichnungen() > vorher);
+        QCOMPARE(seite->LineSeries1->points(), strom);
+        QCOMPARE(seite->Series1->points(), fluss);
+        QCOMPARE(seite->Series2->points(), druck);
     }
 
     // The full view is decimated; a zoom to 10 s shows every row of the range.

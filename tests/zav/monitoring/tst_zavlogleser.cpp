@@ -2,7 +2,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "app/Sprache.h"
 #include "zav/monitoring/ZAVLogLeser.h"
@@ -212,6 +214,46 @@ private slots:
         QTEST(ok, "zahl");
         if (ok)
             QTEST(w, "wert");
+    }
+
+    // The writer's plain decimals take a short way; every text reads to the very same double as
+    // the general parser gives, sign of zero included, on either side of the 15 digits it takes.
+    void zahlenWieAllgemein()
+    {
+        QRandomGenerator zufall(20261213);
+        const QList<QByteArray> feste = {"0", "-0", "0.000", "-0.000", "1.", ".5", "-.5", "007.250", "0.1", "0.3",
+                                         "123456789012345", "1234567890123456", "12345678901234.5",
+                                         "1234567890123.456", "0.000000000000001", "9007199254740993",
+                                         "99999999999999.99", "4294967295", "18446744073709551615", "1.5e3"};
+        QList<QByteArray> texte = feste;
+        for (int i = 0; i < 200000; ++i) {
+            QByteArray t;
+            if (zufall.bounded(4) == 0)
+                t += '-';
+            const int vorne = 1 + zufall.bounded(12);
+            for (int k = 0; k < vorne; ++k)
+                t += char('0' + zufall.bounded(10));
+            const int hinten = zufall.bounded(9);
+            if (hinten > 0) {
+                t += '.';
+                for (int k = 0; k < hinten; ++k)
+                    t += char('0' + zufall.bounded(10));
+            }
+            texte << t;
+        }
+        int abweichungen = 0;
+        for (const QByteArray& t : texte) {
+            double erwartet = 0.0;
+            const auto r = std::from_chars(t.constData(), t.constData() + t.size(), erwartet);
+            const bool zahl = r.ec == std::errc() && r.ptr == t.constData() + t.size();
+            double w = 0.0;
+            const bool ok = ZAVLogZahlLesen(t.constData(), t.constData() + t.size(), &w);
+            if (ok != zahl || (ok && std::memcmp(&w, &erwartet, sizeof w) != 0)) {
+                if (++abweichungen <= 5)
+                    qWarning("%s: %.17g, expected %.17g", t.constData(), w, erwartet);
+            }
+        }
+        QCOMPARE(abweichungen, 0);
     }
 
     // A field 1..3 that is no number gives 0 and the line counts.

@@ -603,6 +603,22 @@ private slots:
         form->ZAVGasflussDR = 0;
     }
 
+    // The live traces are drawn with flat line ends: a dense trace (2.5 and 3.5 bar in turn, every
+    // sample, past the first 30 s) draws nothing above 3.5 bar and nothing below 2.5 bar.
+    void dichteLiveSpur()
+    {
+        TFrameZAVMonitoring* s = neueSeite(1);
+        s->DiagrammeInitialisieren();
+        for (quint64 ms = 0; ms <= 40000; ms += 25)
+            s->MesswertHinzufuegen(ms / 86400000.0, ms, 150, 10, (ms / 25) % 2 ? 3.5 : 2.5, 1.5, 24, 20);
+        s->DiagrammeZeichnen();
+        QCOMPARE(s->Series2->pen().capStyle(), Qt::FlatCap);
+        QTRY_VERIFY_WITH_TIMEOUT(s->ZeichnungGemalt(), 10000);
+        QVERIFY(s->Series2->count() > 100);
+        QCOMPARE(ZeilenUeber(s->ChartGas, s->Series2, 3.5), 0);
+        QCOMPARE(ZeilenUnter(s->ChartGas, s->Series2, 2.5), 0);
+    }
+
     void dezimaltrennzeichen()
     {
         QCOMPARE(neueSeite(0)->Dezimaltrennzeichen, QStringLiteral(","));
