@@ -56,6 +56,13 @@
 #include "zav/pages/ZAV_Verbindungseinstellung.h"
 #include "zav/service/ZAV_Kalibrierung.h"
 
+// Ends the calling step after a failed check inside a helper, which returns on its own.
+#define SA_WEITER                                                                                                      \
+    do {                                                                                                               \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
 // Late replies and taps while the program waits: the real main form against the simulators,
 // taps delivered as window input (through QApplication's dispatch, to whatever widget lies under
 // the point), at points of the program's waits chosen from the simulator's request signal.

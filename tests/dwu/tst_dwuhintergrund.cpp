@@ -13,12 +13,6 @@
 
 using namespace SpaeteAntworten;
 
-#define HG_WEITER                                                                                                      \
-    do {                                                                                                               \
-        if (QTest::currentTestFailed())                                                                                \
-            return;                                                                                                    \
-    } while (false)
-
 // The cleaning station linked behind the regulator's pages: connected on its home page, left
 // through the device selection (where it stays linked), the regulator connected over TCP. A
 // station exchange that still runs there and fails takes the station's link only: the regulator's
@@ -103,40 +97,40 @@ private:
     {
         HomeZeigen(f(), 3, DWUHome);
         seiteErreicht(DWUHome);
-        HG_WEITER;
+        SA_WEITER;
         QCOMPARE(status(), Texte("LabelNichtVerbunden"));
         QVERIFY(!symbol());
         tippen(FrameDWUHome->PanelVerbindenUSB);
-        HG_WEITER;
+        SA_WEITER;
         QTRY_COMPARE_WITH_TIMEOUT(form->DWUVerbindung, 1, Frist);
         QCOMPARE(status(), stationVerbunden());
         QVERIFY(symbol());
 
         tippen(form->FrameNavigation->PanelZurueck);
-        HG_WEITER;
+        SA_WEITER;
         seiteErreicht(0);
-        HG_WEITER;
+        SA_WEITER;
         QCOMPARE(form->DWUVerbindung, 1);
         QCOMPARE(status(), stationVerbunden()); // the only link there
 
         tippen(FrameGeraeteauswahl->PanelZAV);
-        HG_WEITER;
+        SA_WEITER;
         seiteErreicht(33);
-        HG_WEITER;
+        SA_WEITER;
         QCOMPARE(status(), Texte("LabelNichtVerbunden"));
         QVERIFY(!symbol());
         tippen(FrameZAVTyp->PanelZAV2Net);
-        HG_WEITER;
+        SA_WEITER;
         seiteErreicht(ZAVHome);
-        HG_WEITER;
+        SA_WEITER;
         QCOMPARE(status(), Texte("LabelNichtVerbunden"));
         QVERIFY(!symbol());
 
         tippen(FrameZAVHome->PanelVerbindenEthernet);
-        HG_WEITER;
+        SA_WEITER;
         QTRY_COMPARE_WITH_TIMEOUT(form->ZAVVerbindungsart, 2, Frist);
         seiteErreicht(ZAVHome);
-        HG_WEITER;
+        SA_WEITER;
         QCOMPARE(status(), reglerVerbunden());
         QVERIFY(symbol());
         QCOMPARE(form->DWUVerbindung, 1);
@@ -178,31 +172,31 @@ private slots:
     void statuszeileFolgtDerFamilie()
     {
         starten();
-        HG_WEITER;
+        SA_WEITER;
         beideVerbinden();
-        HG_WEITER;
+        SA_WEITER;
         tippenCode(89);
-        HG_WEITER;
+        SA_WEITER;
         seiteErreicht(43);
-        HG_WEITER;
+        SA_WEITER;
         QCOMPARE(status(), reglerVerbunden());
 
         tippen(form->FrameNavigation->PanelHome);
-        HG_WEITER;
+        SA_WEITER;
         seiteErreicht(ZAVHome);
-        HG_WEITER;
+        SA_WEITER;
         tippen(form->FrameNavigation->PanelZurueck);
-        HG_WEITER;
+        SA_WEITER;
         seiteErreicht(0);
-        HG_WEITER;
+        SA_WEITER;
         QCOMPARE(form->ZAVVerbindungsart, 0);
         QCOMPARE(status(), stationVerbunden());
         QVERIFY(symbol());
 
         tippen(FrameGeraeteauswahl->PanelDWU);
-        HG_WEITER;
+        SA_WEITER;
         seiteErreicht(DWUHome);
-        HG_WEITER;
+        SA_WEITER;
         QCOMPARE(status(), stationVerbunden());
         QVERIFY(symbol());
     }
@@ -230,27 +224,27 @@ private slots:
         QFETCH(QString, davor);
         QFETCH(QString, verhalten);
         starten();
-        HG_WEITER;
+        SA_WEITER;
         beideVerbinden();
-        HG_WEITER;
+        SA_WEITER;
         if (seite == Amortisation) {
             tippenCode(89);
-            HG_WEITER;
+            SA_WEITER;
             seiteErreicht(43);
-            HG_WEITER;
+            SA_WEITER;
             tippenCode(122);
-            HG_WEITER;
+            SA_WEITER;
             seiteErreicht(Amortisation);
-            HG_WEITER;
+            SA_WEITER;
         }
         if (davor == QLatin1String("Eingabe")) {
             tippenCode(130); // hours per shift: the page goes until the prompt is answered
-            HG_WEITER;
+            SA_WEITER;
             QTRY_VERIFY_WITH_TIMEOUT(!form->PanelTexteingabe->isHidden() && !Warteschleife::aktiv(), Frist);
             QCOMPARE(form->Eingabekontext, 7);
         } else if (davor == QLatin1String("Frage")) {
             tippen(form->FrameNavigation->PanelBeenden);
-            HG_WEITER;
+            SA_WEITER;
             QTRY_VERIFY_WITH_TIMEOUT(hinweis(), Frist);
             QCOMPARE(form->Hinweisfrage, 1);
         }
@@ -299,19 +293,19 @@ private slots:
             QCOMPARE(hinweis(), verloren);
         }
         reglerWirdAbgefragt();
-        HG_WEITER;
+        SA_WEITER;
 
         // The station's notice once the panel is free: after the prompt or the question.
         if (davor == QLatin1String("Eingabe")) {
             QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive() && !Warteschleife::aktiv(), Frist);
             form->FrameTexteingabe->Abbrechen();
             seiteErreicht(Amortisation);
-            HG_WEITER;
+            SA_WEITER;
             QVERIFY(FrameZAVAmortisationsrechner);
             QVERIFY(form->PanelTexteingabe->isHidden());
         } else if (davor == QLatin1String("Frage")) {
             tippen(form->FrameHinweis->PanelNein);
-            HG_WEITER;
+            SA_WEITER;
         }
         if (!verloren) {
             QTest::qWait(200);
@@ -327,7 +321,7 @@ private slots:
         QCOMPARE(form->AktuelleSeite, seite);
 
         tippen(form->FrameHinweis->PanelAbbrechen);
-        HG_WEITER;
+        SA_WEITER;
         QTRY_VERIFY_WITH_TIMEOUT(!hinweis(), Frist);
         QTest::qWait(200);
         QVERIFY(!hinweis());
@@ -342,17 +336,17 @@ private slots:
     void stationHinterDerGeraeteauswahl()
     {
         starten();
-        HG_WEITER;
+        SA_WEITER;
         HomeZeigen(f(), 3, DWUHome);
         seiteErreicht(DWUHome);
-        HG_WEITER;
+        SA_WEITER;
         tippen(FrameDWUHome->PanelVerbindenUSB);
-        HG_WEITER;
+        SA_WEITER;
         QTRY_COMPARE_WITH_TIMEOUT(form->DWUVerbindung, 1, Frist);
         tippen(form->FrameNavigation->PanelZurueck);
-        HG_WEITER;
+        SA_WEITER;
         seiteErreicht(0);
-        HG_WEITER;
+        SA_WEITER;
         const QPointer<TFrameGeraeteauswahl> auswahl = FrameGeraeteauswahl.data();
         QVERIFY(auswahl);
         QCOMPARE(status(), stationVerbunden());

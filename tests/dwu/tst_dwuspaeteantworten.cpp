@@ -6,12 +6,6 @@
 
 using namespace SpaeteAntworten;
 
-#define SA_WEITER                                                                                                      \
-    do {                                                                                                               \
-        if (QTest::currentTestFailed())                                                                                \
-            return;                                                                                                    \
-    } while (false)
-
 // The cleaning station answering at once and 120, 450 and 700 ms late (the last beyond the
 // 500 ms time-out): every station page opened by its tiles, and the maintenance page with Zurück,
 // Home and Wartung tapped while its build waits on the station. A tap in a wait is dropped.

@@ -9,13 +9,6 @@
 // case, linked over TCP or the pseudo-terminal by the home page's tile.
 namespace SpaeteAntworten {
 
-// Stops the calling test function when a helper failed.
-#define SA_WEITER                                                                                                      \
-    do {                                                                                                               \
-        if (QTest::currentTestFailed())                                                                                \
-            return;                                                                                                    \
-    } while (false)
-
 struct Schritt
 {
     int code;
