@@ -147,6 +147,21 @@ inline void TippenAn(QWidget* fenster, const QPoint& punkt)
 }
 
 // The visible, usable tile of a page that sends the code.
+// Waits until the last accepted tap's double-tap lock is over; reads the lock, never stops it.
+inline void SperreAbwarten(TMainForm* f) { QTRY_VERIFY_WITH_TIMEOUT(!f->TimerDoppelklick.isActive(), Frist); }
+
+// A tap in the tile's middle once the lock is over. The wait for the lock runs the event loop:
+// the tile may be freed meanwhile.
+inline void KachelTippen(TMainForm* f, QWidget* kachel)
+{
+    const QPointer<QWidget> k(kachel);
+    QVERIFY(k);
+    SperreAbwarten(f);
+    SA_WEITER;
+    QVERIFY2(k, "the tile went away before the tap");
+    TippenAn(f, Mitte(k));
+}
+
 inline TKachel* KachelMitCode(QWidget* seite, int code)
 {
     if (!seite)

@@ -45,18 +45,8 @@ private:
         seiteErreicht(DWUHome);
     }
 
-    void sperreAbwarten() { QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), Frist); }
-
-    // The wait for the lock runs the event loop: the tile may be freed meanwhile.
-    void tippen(QWidget* kachel)
-    {
-        const QPointer<QWidget> k(kachel);
-        QVERIFY(k);
-        sperreAbwarten();
-        SA_WEITER;
-        QVERIFY2(k, "the tile went away before the tap");
-        TippenAn(f(), Mitte(k));
-    }
+    void sperreAbwarten() { SperreAbwarten(f()); }
+    void tippen(QWidget* kachel) { KachelTippen(f(), kachel); }
 
     void tippenCode(int code)
     {

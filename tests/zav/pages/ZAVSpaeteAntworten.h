@@ -117,19 +117,8 @@ public:
         qunsetenv("KTS_ZAV_TCP_PORT");
     }
 
-    // Waits until the last accepted tap's double-tap lock is over; reads the lock, never stops it.
-    void sperreAbwarten() { QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), Frist); }
-
-    // The wait for the lock runs the event loop: the tile may be freed meanwhile.
-    void tippen(QWidget* kachel)
-    {
-        const QPointer<QWidget> k(kachel);
-        QVERIFY(k);
-        sperreAbwarten();
-        SA_WEITER;
-        QVERIFY2(k, "the tile went away before the tap");
-        TippenAn(f(), Mitte(k));
-    }
+    void sperreAbwarten() { SperreAbwarten(f()); }
+    void tippen(QWidget* kachel) { KachelTippen(f(), kachel); }
 
     // A tap on the tile of the page on screen that sends the code, once the tile is usable (some
     // wait for a value of the poll, as the user waits for them to light up).

@@ -75,6 +75,17 @@ private:
         return ablaufAnfragen().filter(QRegularExpression(QStringLiteral("^sf 0 ")));
     }
 
+    // The adjustment's own time-outs at their real lengths (90 s and more): only a loss can end it.
+    static void JustageZeitlimitsEcht()
+    {
+        const ZAVKalibrierZeiten echt;
+        ZAVKalibrierZeiten& z = ZAVKalibrierZeitenAktuell();
+        z.Justage3Timeout = echt.Justage3Timeout;
+        z.JustageAutoTimeout = echt.JustageAutoTimeout;
+        z.JustageSchnellAutoTimeout = echt.JustageSchnellAutoTimeout;
+        z.JustageSchnellTimeout = echt.JustageSchnellTimeout;
+    }
+
     void seiteOeffnen()
     {
         form->AktuelleSeite = 43;
@@ -634,12 +645,7 @@ private slots:
         QFETCH(bool, neuVerbinden);
         sim().justageEndeMelden = false;
         QVERIFY(Verbinden(form.get(), *regler, 1));
-        const ZAVKalibrierZeiten echt;
-        ZAVKalibrierZeiten& z = ZAVKalibrierZeitenAktuell();
-        z.Justage3Timeout = echt.Justage3Timeout;
-        z.JustageAutoTimeout = echt.JustageAutoTimeout;
-        z.JustageSchnellAutoTimeout = echt.JustageSchnellAutoTimeout;
-        z.JustageSchnellTimeout = echt.JustageSchnellTimeout;
+        JustageZeitlimitsEcht();
         seiteOeffnen();
         ZAVKalibrierZeitenAktuell() = Testzeiten();
         seite()->JustageStarten();
@@ -679,12 +685,7 @@ private slots:
         QFETCH(int, modus);
         sim().justageEndeMelden = false;
         QVERIFY(Verbinden(form.get(), *regler, modus));
-        const ZAVKalibrierZeiten echt;
-        ZAVKalibrierZeiten& z = ZAVKalibrierZeitenAktuell();
-        z.Justage3Timeout = echt.Justage3Timeout;
-        z.JustageAutoTimeout = echt.JustageAutoTimeout;
-        z.JustageSchnellAutoTimeout = echt.JustageSchnellAutoTimeout;
-        z.JustageSchnellTimeout = echt.JustageSchnellTimeout;
+        JustageZeitlimitsEcht();
         seiteOeffnen();
         ZAVKalibrierZeitenAktuell() = Testzeiten();
         seite()->JustageStarten();
