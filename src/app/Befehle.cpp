@@ -4,16 +4,9 @@
 
 #include "app/Hinweis.h"
 #include "app/Texte.h"
-#include "link/Warteschleife.h"
 
 void THauptfenster::BefehlAusfuehren(int code)
 {
-    // Taps never get here during a wait (the input filter drops them); what does comes from the
-    // program itself and runs once the wait is over.
-    if (Warteschleife::aktiv()) {
-        Warteschleife::danach(this, [this, code] { BefehlAusfuehren(code); });
-        return;
-    }
     // Double-click lock: a code within 300 ms of the last accepted one is dropped, not queued.
     if (TimerDoppelklick.isActive())
         return;
@@ -23,10 +16,6 @@ void THauptfenster::BefehlAusfuehren(int code)
 
 void THauptfenster::BefehlIntern(int code)
 {
-    if (Warteschleife::aktiv()) {
-        Warteschleife::danach(this, [this, code] { BefehlIntern(code); });
-        return;
-    }
     // A tap right after still counts as a double tap.
     TimerDoppelklick.start();
     BefehlVerteilen(code);

@@ -64,8 +64,13 @@ public:
         return false;
     }
     // Before the page is built, with the old page still on screen: asks the device for what the
-    // page's layout needs, so the page's constructor never waits on the wire.
-    virtual void SeiteVorbereiten(int seite) { Q_UNUSED(seite) }
+    // page's layout needs and calls fertig once it is in (at once when nothing is needed), so the
+    // page's constructor never waits on the wire.
+    virtual void SeiteVorbereiten(int seite, std::function<void()> fertig)
+    {
+        Q_UNUSED(seite)
+        fertig();
+    }
     // Builds or shows the page; false when the number is not the family's.
     virtual bool SeiteAnzeigen(int seite)
     {

@@ -57,7 +57,9 @@ public:
     void FormKeyPress(int key);
 
     // ---- shell: page switcher and hover (src/app/Seitenwechsel.cpp) ----
-    // Builds the page; false when a newer change came in while its device was asked.
+    // Builds the page once the families have what its layout needs (at once when they need
+    // nothing), then runs what waits for the page change. True when it was built right away;
+    // a newer change that comes in while a device is asked drops it.
     bool FrameAnzeigen(int Seitennummer);
     void HoverAufheben(const QString& name);
     void AlleSeitenFreigeben(const QStringList& ausser);
@@ -72,7 +74,8 @@ public:
     // at once when no change is pending.
     void NachSeitenwechsel(const std::function<void()>& tun);
     // A page change is requested and its page not built yet.
-    bool SeitenwechselAnstehend() const { return TimerMenu.isActive() || m_seitenwechselZurueckgestellt; }
+    // A page change is due, or its page waits for what a device must tell before it is built.
+    bool SeitenwechselAnstehend() const { return TimerMenu.isActive() || m_seiteImAufbau; }
     // Builds the requested page now instead of at the next turn of the event loop, for a step that
     // is to wait on the new page.
     void SeitenwechselJetzt();
@@ -90,7 +93,6 @@ public:
     // A notice (Abbrechen only) for something behind the page: shown once no notice, prompt, wait
     // or page change is in its way, so it never covers or replaces another family's question.
     void HinweisWennFrei(const QString& text);
-    void Warten(int ms);
 
     // ---- shell: value prompts (src/app/Texteingabe.cpp) ----
     // The target is a main-form field; it is written only when the entry is accepted.
@@ -220,7 +222,10 @@ private:
     void SpracheBeimStartLaden();
     void BefehlVerteilen(int code);
     void SeitenwechselFaellig();
-    bool m_seitenwechselZurueckgestellt = false; // the change came due inside a wait
+    bool m_seiteImAufbau = false;   // a page waits for its families' preparation
+    quint64 m_seitenaufbau = 0;     // counts the page builds begun; a newer one drops an older one
+    void SeiteVorbereitenAb(int familie, int seite, std::function<void()> fertig);
+    void FrameAufbauen(int Seitennummer);
     int m_seitenFamilie = 0; // the family that built the page on screen, 0 for the shell's own
     QList<std::function<void()>> m_nachSeitenwechsel;
     bool m_eingabenGesperrt = false;

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "link/Warteschleife.h"
 
 namespace {
 
@@ -47,11 +46,14 @@ private:
             return;
         m_angesetzt = true;
         // Never inside the code that freed the panel (the page switcher hides the notice before
-        // it builds) and never inside a wait.
-        Warteschleife::danach(this, [this] {
-            m_angesetzt = false;
-            pruefen();
-        });
+        // it builds).
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_angesetzt = false;
+                pruefen();
+            },
+            Qt::QueuedConnection);
     }
 
     void pruefen()

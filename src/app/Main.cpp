@@ -19,7 +19,6 @@
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "link/GemeinsamerPort.h"
-#include "link/Warteschleife.h"
 
 THauptfenster* Hauptfenster = nullptr;
 int THauptfenster::SplashDauerMs = 500;
@@ -436,10 +435,8 @@ bool IstEingabe(QEvent::Type t)
 
 bool THauptfenster::eventFilter(QObject* watched, QEvent* e)
 {
-    // While the program waits for a device (or a pause), a tap or key is dropped like a double
-    // tap: the user sees nothing happen and taps again. Run then, it would build or switch pages
-    // under the code that waits, or send a second command.
-    if (IstEingabe(e->type()) && (m_eingabenGesperrt || Warteschleife::aktiv()))
+    // Once quitting or a language restart is confirmed, nothing more may act.
+    if (IstEingabe(e->type()) && m_eingabenGesperrt)
         return true;
     // Application-wide hook: a left-button release anywhere parks the pointer on the touch panel.
     if (e->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {

@@ -15,7 +15,6 @@
 #include "app/SeiteSprache.h"
 #include "app/Seitenaufbau.h"
 #include "app/Texte.h"
-#include "link/Warteschleife.h"
 
 const TSeitenEintrag* SeiteneintragZu(const QString& global)
 {
@@ -117,12 +116,6 @@ void THauptfenster::HoverAufheben(const QString& name)
 
 void THauptfenster::NachSeitenwechsel(const std::function<void()>& tun)
 {
-    // Inside a wait, a page change may itself be waiting for the wait's end (Home after a link
-    // loss); this comes after it.
-    if (Warteschleife::aktiv()) {
-        Warteschleife::danach(this, [this, tun] { NachSeitenwechsel(tun); });
-        return;
-    }
     if (!SeitenwechselAnstehend()) {
         tun();
         return;
@@ -132,39 +125,16 @@ void THauptfenster::NachSeitenwechsel(const std::function<void()>& tun)
 
 void THauptfenster::SeitenwechselFaellig()
 {
-    // A page is never built inside a wait: the code that waits may be the page going away, or
-    // the page switcher itself. The change runs once the wait is over.
-    if (Warteschleife::aktiv()) {
-        if (!m_seitenwechselZurueckgestellt) {
-            m_seitenwechselZurueckgestellt = true;
-            Warteschleife::danach(this, [this] {
-                if (!m_seitenwechselZurueckgestellt)
-                    return;
-                // Restarted meanwhile: the timer builds the page.
-                if (TimerMenu.isActive())
-                    m_seitenwechselZurueckgestellt = false;
-                else
-                    SeitenwechselFaellig();
-            });
-        }
-        return;
-    }
-    m_seitenwechselZurueckgestellt = false;
-    if (!FrameAnzeigen(AktuelleSeite))
-        return;
-    const QList<std::function<void()>> nach = std::exchange(m_nachSeitenwechsel, {});
-    for (const std::function<void()>& tun : nach)
-        tun();
+    FrameAnzeigen(AktuelleSeite);
 }
 
 void THauptfenster::SeitenwechselJetzt()
 {
-    if (!TimerMenu.isActive() || Warteschleife::aktiv())
+    if (!TimerMenu.isActive())
         return;
     TimerMenu.stop();
     SeitenwechselFaellig();
 }
-
 
 void THauptfenster::HinweisNachSeitenwechsel(const QString& text)
 {
@@ -176,14 +146,41 @@ void THauptfenster::HinweisNachSeitenwechsel(const QString& text)
 
 bool THauptfenster::FrameAnzeigen(int Seitennummer)
 {
-    // What the page's layout needs from a device is asked with the old page still on screen.
-    const bool anstehend = SeitenwechselAnstehend();
-    for (TGeraetefamilie* familie : m_familien)
-        familie->SeiteVorbereiten(Seitennummer);
-    // A newer change came in meanwhile: that one builds its page.
-    if (!anstehend && SeitenwechselAnstehend())
-        return false;
+    // What the page's layout needs from a device is asked with the old page still on screen,
+    // which keeps taking taps meanwhile.
+    const quint64 aufbau = ++m_seitenaufbau;
+    const bool menuVorher = TimerMenu.isActive();
+    const auto gebaut = std::make_shared<bool>(false);
+    m_seiteImAufbau = true;
+    SeiteVorbereitenAb(0, Seitennummer, [this, aufbau, menuVorher, Seitennummer, gebaut] {
+        // A newer change came in meanwhile: that one builds its page.
+        if (aufbau != m_seitenaufbau || (!menuVorher && TimerMenu.isActive()))
+            return;
+        m_seiteImAufbau = false;
+        FrameAufbauen(Seitennummer);
+        *gebaut = true;
+        const QList<std::function<void()>> nach = std::exchange(m_nachSeitenwechsel, {});
+        for (const std::function<void()>& tun : nach)
+            tun();
+    });
+    return *gebaut;
+}
 
+void THauptfenster::SeiteVorbereitenAb(int familie, int seite, std::function<void()> fertig)
+{
+    if (familie >= m_familien.size()) {
+        fertig();
+        return;
+    }
+    const quint64 aufbau = m_seitenaufbau;
+    m_familien[familie]->SeiteVorbereiten(seite, [this, familie, seite, aufbau, fertig = std::move(fertig)] {
+        if (aufbau == m_seitenaufbau)
+            SeiteVorbereitenAb(familie + 1, seite, fertig);
+    });
+}
+
+void THauptfenster::FrameAufbauen(int Seitennummer)
+{
     PanelMain->hide();
     PanelJobfenster->hide();
     PanelHinweis->hide();
@@ -270,5 +267,4 @@ bool THauptfenster::FrameAnzeigen(int Seitennummer)
 
     if (PanelJobfenster->isHidden() && PanelMonitoring->isHidden() && PanelHinweis->isHidden())
         PanelMain->show();
-    return true;
 }

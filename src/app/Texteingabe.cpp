@@ -12,7 +12,6 @@
 #include "app/Dateiname.h"
 #include "app/Hauptfenster.h"
 #include "app/Sprache.h"
-#include "link/Warteschleife.h"
 
 namespace {
 
@@ -496,16 +495,3 @@ void THauptfenster::SubnetzmaskeEingeben(QString* ziel, const QString& caption, 
     EingabeOeffnen(this);
 }
 
-void THauptfenster::Warten(int ms)
-{
-    // Each wait has its own timer, so a wait started inside another one cannot end the outer
-    // one early; the outer wait returns once its own time is up and the inner wait has returned.
-    QEventLoop schleife;
-    QTimer ende;
-    ende.setSingleShot(true);
-    ende.setTimerType(Qt::PreciseTimer);
-    connect(&ende, &QTimer::timeout, &schleife, &QEventLoop::quit);
-    ende.start(qMax(0, ms));
-    const Warteschleife::Sperre sperre;
-    schleife.exec();
-}

@@ -16,7 +16,7 @@
 #include "dwu/DWU_Timing.h"
 #include "dwu/DWU_Verbindung.h"
 #include "link/Anfragesteuerung.h"
-#include "link/Warteschleife.h"
+#include "link/Anfragesteuerung.h"
 
 TDWUTeil* DWUTeil = nullptr;
 
@@ -63,10 +63,15 @@ void TDWUTeil::ProgrammEnde(bool aktiv)
         DWUVerbinden(0);
 }
 
-void TDWUTeil::SeiteVorbereiten(int seite)
+void TDWUTeil::SeiteVorbereiten(int seite, std::function<void()> fertig)
 {
-    if (seite == 68)
-        DWUSchrittLesen();
+    if (seite != 68) {
+        fertig();
+        return;
+    }
+    DWUSchrittLesen();
+    DWUKomponentenErstellen();
+    DWUAnfragen->schritt(std::move(fertig));
 }
 
 bool TDWUTeil::SeiteAnzeigen(int seite)
@@ -118,12 +123,15 @@ bool TDWUTeil::SeiteAnzeigen(int seite)
         Freigeben({"FrameDWUEinstellungenDWU", "FrameDWUEinstellungenWartung"});
         FrameErstellen(FrameDWUEinstellungenWartung, f->PanelMain);
         titel("LabelEinstellungenDWUWartung");
-        // Requests wait; they run once the page switch is over.
+        // Run from the event loop, once the page switch is over.
         if (QPointer<TFrameDWUEinstellungenWartung> seite = FrameDWUEinstellungenWartung.data())
-            Warteschleife::danach(seite, [seite] {
-                if (seite)
-                    seite->Uebernehmen();
-            });
+            QMetaObject::invokeMethod(
+                seite,
+                [seite] {
+                    if (seite)
+                        seite->Uebernehmen();
+                },
+                Qt::QueuedConnection);
         break;
     case 69:
         Freigeben({"FrameDWUEinstellungenDWU", "FrameDWUEinstellungenEndschalter"});

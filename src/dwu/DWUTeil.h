@@ -65,7 +65,7 @@ public:
     bool Frage(int frage, int code) override;
     bool Eingabe(int kontext, int code) override;
     bool IstStartseite(int seite) const override { return seite == 62; }
-    void SeiteVorbereiten(int seite) override;
+    void SeiteVorbereiten(int seite, std::function<void()> fertig) override;
     bool SeiteAnzeigen(int seite) override;
 };
 

@@ -11,7 +11,6 @@
 #include "dwu/Dwu_funktionen.h"
 #include "link/Anfragesteuerung.h"
 #include "link/SeriellePorts.h"
-#include "link/Warteschleife.h"
 
 namespace {
 
@@ -150,11 +149,16 @@ bool TDWUTeil::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederho
 
     const bool erwartet = DWUAntwortErwartet;
     DWUAntwortErwartet = false;
-    if (erwartet) {
-        std::copy(nutzdaten, nutzdaten + anzahl, DWULetzteAnfrage);
-        DWULetzteAnfrageLaenge = quint8(anzahl);
+    if (!erwartet) {
+        DWUAnfragen->senden(rahmen, false);
+        return true;
     }
-    return DWUAnfragen->senden(rahmen, erwartet) == Anfragesteuerung::Ergebnis::Beantwortet;
+    const QByteArray nutz(reinterpret_cast<const char*>(nutzdaten), anzahl);
+    DWUAnfragen->senden(rahmen, true, [this, nutz](Anfragesteuerung::Ergebnis) {
+        std::copy(nutz.cbegin(), nutz.cend(), DWULetzteAnfrage);
+        DWULetzteAnfrageLaenge = quint8(nutz.size());
+    });
+    return true;
 }
 
 QList<QByteArray> TDWUTeil::DWURahmenEmpfangen(const QByteArray& daten)
@@ -196,45 +200,43 @@ void TDWUTeil::TimerDWUDatenabfrageTimer()
     TimerDWUDatenabfrage.stop();
     if (DWUVerbindung == 0 || Hauptfenster->ComPortBeimFlashtool)
         return;
-    // Never a second command inside a wait, the regulator's included.
-    if (DWUAnfragen->offen() || Warteschleife::aktiv() || DWUAbfragePause) {
+    // A tapped command is still on its way, or a procedure has the station to itself: the pass
+    // comes one interval later.
+    if (!DWUAnfragen->ruhig() || DWUAbfragePause) {
         TimerDWUDatenabfrage.start();
         return;
     }
 
     const quint32 verbindung = DWUAnfragen->verbindungsNummer();
-    auto weiter = [&] { return DWUVerbindung != 0 && DWUAnfragen->verbindungsNummer() == verbindung; };
+    const Anfragesteuerung::Durchgang durchgang(DWUAnfragen);
     switch (Hauptfenster->AktuelleSeite) {
     case 62:
         TimerDWUDatenabfrage.setInterval(300);
-        for (auto anfrage : {+[] { return DWUOptionLesen(6); }, +[] { return DWUReinigungszyklenLesen(); },
-                             +[] { return DWUStatusLesen(); }, +[] { return DWUSchrittLesen(); },
-                             +[] { return DWUZaehlerLesen(); }, +[] { return DWUVersionLesen(); }}) {
-            if (!weiter())
-                return;
-            anfrage();
-        }
+        DWUOptionLesen(6);
+        DWUReinigungszyklenLesen();
+        DWUStatusLesen();
+        DWUSchrittLesen();
+        DWUZaehlerLesen();
+        DWUVersionLesen();
         break;
     case 63:
         TimerDWUDatenabfrage.setInterval(300);
-        for (auto anfrage : {+[] { return DWUFraeszeitLesen(); }, +[] { return DWUPausenzeitLesen(); },
-                             +[] { return DWUOptionLesen(6); }, +[] { return DWUStartverzoegerungLesen(); }}) {
-            if (!weiter())
-                return;
-            anfrage();
-        }
+        DWUFraeszeitLesen();
+        DWUPausenzeitLesen();
+        DWUOptionLesen(6);
+        DWUStartverzoegerungLesen();
         break;
     case 69:
         TimerDWUDatenabfrage.setInterval(100);
-        for (int option = 1; option <= 8; ++option) {
-            if (!weiter())
-                return;
+        for (int option = 1; option <= 8; ++option)
             DWUOptionLesen(option);
-        }
         break;
     default:
         break;
     }
-    if (weiter())
-        TimerDWUDatenabfrage.start();
+    // The next pass a full interval after the last reply of this one, while the link lasts.
+    DWUAnfragen->schritt([this, verbindung] {
+        if (DWUVerbindung != 0 && DWUAnfragen->verbindungsNummer() == verbindung)
+            TimerDWUDatenabfrage.start();
+    });
 }

@@ -1,9 +1,28 @@
 #include "link/Anfragesteuerung.h"
 
-#include "link/Warteschleife.h"
-
-#include <QCoreApplication>
 #include <QIODevice>
+
+namespace {
+
+// Holds a flag for the length of a scope and puts its old value back.
+class Halten
+{
+public:
+    Halten(bool& flag, bool wert)
+        : m_flag(flag)
+        , m_vorher(flag)
+    {
+        m_flag = wert;
+    }
+    ~Halten() { m_flag = m_vorher; }
+    bool vorher() const { return m_vorher; }
+
+private:
+    bool& m_flag;
+    bool m_vorher;
+};
+
+} // namespace
 
 Anfragesteuerung::Anfragesteuerung(QObject* parent)
     : QObject(parent)
@@ -12,12 +31,15 @@ Anfragesteuerung::Anfragesteuerung(QObject* parent)
     m_zeitlimit.setTimerType(Qt::PreciseTimer);
     m_zeitlimit.setInterval(500);
     connect(&m_zeitlimit, &QTimer::timeout, this, [this] { zeitlimitAbgelaufen(); });
+    m_pause.setTimerType(Qt::PreciseTimer);
+    m_pause.setSingleShot(true);
+    connect(&m_pause, &QTimer::timeout, this, [this] { weiter(); });
 }
 
 Anfragesteuerung::~Anfragesteuerung()
 {
-    // Waits of an engine going away must end; nothing else may run on it.
     m_zeitlimit.stop();
+    m_pause.stop();
     disconnect(m_leseVerbindung);
 }
 
@@ -28,32 +50,224 @@ void Anfragesteuerung::setRahmung(std::function<QList<QByteArray>(const QByteArr
     m_leeren = std::move(leeren);
 }
 
-void Anfragesteuerung::verbindungBeginnt(QIODevice* geraet)
+void Anfragesteuerung::verbindungKommt()
 {
     verbindungEndet();
+    m_kommt = true;
+}
+
+void Anfragesteuerung::verbindungBeginnt(QIODevice* geraet)
+{
+    if (m_kommt) {
+        // Announced by verbindungKommt: what was queued since belongs to this link.
+        m_kommt = false;
+        disconnect(m_leseVerbindung);
+    } else {
+        verbindungEndet();
+    }
     m_geraet = geraet;
     if (geraet)
         m_leseVerbindung = connect(geraet, &QIODevice::readyRead, this, [this] { lesen(); });
-    *m_f.unbeantwortet = 0;
+    m_unbeantwortet = 0;
+    weiter();
 }
 
 void Anfragesteuerung::verbindungEndet()
 {
     disconnect(m_leseVerbindung);
     m_geraet = nullptr;
+    // Nothing can answer an open request any more.
+    if (m_offen)
+        offenenBeenden(Ergebnis::Abgebrochen);
     m_zeitlimit.stop();
-    // Nothing can answer an open request any more; a wait for it ends with the link.
-    *m_f.offen = false;
     if (m_leeren)
         m_leeren();
-    ++*m_f.verbindungsNummer;
+    ++m_verbindungsNummer;
+    m_abschliessend = false;
+    m_kommt = false;
+    weiter();
+}
+
+void Anfragesteuerung::senden(const QByteArray& daten, bool antwortErwartet, Fertig fertig)
+{
+    Eintrag e;
+    e.art = Art::Anfrage;
+    e.daten = daten;
+    e.antwortErwartet = antwortErwartet;
+    e.fertig = std::move(fertig);
+    einreihen(std::move(e));
+}
+
+void Anfragesteuerung::schritt(std::function<void()> tun, QObject* kontext)
+{
+    Eintrag e;
+    e.art = Art::Schritt;
+    e.tun = std::move(tun);
+    e.kontext = kontext;
+    e.mitKontext = kontext != nullptr;
+    einreihen(std::move(e));
+}
+
+void Anfragesteuerung::pause(int ms)
+{
+    Eintrag e;
+    e.art = Art::Pause;
+    e.ms = qMax(0, ms);
+    einreihen(std::move(e));
+}
+
+void Anfragesteuerung::einreihen(Eintrag e)
+{
+    e.verbindung = m_verbindungsNummer;
+    if (m_abschliessend && !m_inAusnahme && e.art == Art::Anfrage)
+        e.verworfen = true;
+    if (m_einfuegen >= 0) {
+        // Inside a step or a callback: right after it, in the order queued.
+        e.durchgang = m_einfuegenDurchgang;
+        m_schlange.insert(m_einfuegen++, std::move(e));
+    } else if (m_imDurchgang) {
+        e.durchgang = true;
+        m_schlange.append(std::move(e));
+    } else {
+        // A tap's request overtakes the poll pass, not what was queued before it.
+        int i = 0;
+        while (i < m_schlange.size() && !m_schlange[i].durchgang)
+            ++i;
+        e.durchgang = false;
+        m_schlange.insert(i, std::move(e));
+    }
+    weiter();
+}
+
+void Anfragesteuerung::weiter()
+{
+    // Never re-entered: a callback that queues, answers or ends the link lets the running loop
+    // take it up.
+    if (m_laeuft) {
+        m_nochmal = true;
+        return;
+    }
+    {
+        const Halten laeuft(m_laeuft, true);
+        do {
+            m_nochmal = false;
+            while (!m_fertige.isEmpty()) {
+                auto f = m_fertige.takeFirst();
+                beenden(f.first, f.second);
+            }
+            while (!m_offen && !m_pause.isActive() && !m_kommt && !m_schlange.isEmpty()) {
+                Eintrag e = m_schlange.takeFirst();
+                eintragAusfuehren(e);
+                while (!m_fertige.isEmpty()) {
+                    auto f = m_fertige.takeFirst();
+                    beenden(f.first, f.second);
+                }
+            }
+        } while (m_nochmal);
+    }
+    if (ruhig())
+        emit ruhigGeworden();
+}
+
+void Anfragesteuerung::beenden(Eintrag& e, Ergebnis ergebnis)
+{
+    if (!e.fertig)
+        return;
+    const int einfuegenVorher = m_einfuegen;
+    const Halten durchgang(m_einfuegenDurchgang, e.durchgang);
+    m_einfuegen = 0;
+    e.fertig(ergebnis);
+    m_einfuegen = einfuegenVorher;
+}
+
+void Anfragesteuerung::eintragAusfuehren(Eintrag& e)
+{
+    switch (e.art) {
+    case Art::Schritt: {
+        if (e.mitKontext && !e.kontext)
+            return;
+        const int einfuegenVorher = m_einfuegen;
+        const Halten durchgang(m_einfuegenDurchgang, e.durchgang);
+        const Halten ausnahme(m_inAusnahme, e.ausnahme);
+        m_einfuegen = 0;
+        e.tun();
+        m_einfuegen = einfuegenVorher;
+        return;
+    }
+    case Art::Pause:
+        m_pause.start(e.ms);
+        return;
+    case Art::Anfrage:
+        break;
+    }
+
+    // A request is never carried over to another link.
+    if (e.verbindung != m_verbindungsNummer) {
+        beenden(e, Ergebnis::Abgebrochen);
+        return;
+    }
+    if (e.verworfen || !verbunden()) {
+        beenden(e, Ergebnis::Verworfen);
+        return;
+    }
+    if (grenzeErreicht()) {
+        beenden(e, Ergebnis::Grenze);
+        return;
+    }
+    if (e.antwortErwartet) {
+        m_offen = true;
+        m_wiederholungen = 0;
+        m_offenerEintrag = e;
+        m_zeitlimit.start();
+        // The reply may come while the write is still running (a device that answers at once);
+        // it is taken up by the loop.
+        schreiben(e.daten);
+        return;
+    }
+    m_zeitlimit.stop();
+    schreiben(e.daten);
+    beenden(e, Ergebnis::OhneAntwort);
+}
+
+void Anfragesteuerung::offenenBeenden(Ergebnis ergebnis)
+{
+    m_offen = false;
+    m_zeitlimit.stop();
+    m_fertige.append({std::move(m_offenerEintrag), ergebnis});
+    m_offenerEintrag = Eintrag();
 }
 
 void Anfragesteuerung::verwerfen()
 {
-    *m_f.offen = false;
-    *m_f.wiederholungen = 0;
+    if (m_offen)
+        offenenBeenden(Ergebnis::Verworfen);
+    m_wiederholungen = 0;
     m_zeitlimit.stop();
+    weiter();
+}
+
+void Anfragesteuerung::warteschlangeLeeren()
+{
+    for (Eintrag& e : m_schlange)
+        if (e.art == Art::Anfrage)
+            e.verworfen = true;
+    weiter();
+}
+
+void Anfragesteuerung::abschliessen(std::function<void()> letzter)
+{
+    m_pause.stop();
+    for (Eintrag& e : m_schlange)
+        if (e.art == Art::Anfrage)
+            e.verworfen = true;
+    m_abschliessend = true;
+    Eintrag e;
+    e.art = Art::Schritt;
+    e.tun = std::move(letzter);
+    e.ausnahme = true;
+    e.verbindung = m_verbindungsNummer;
+    m_schlange.append(std::move(e));
+    weiter();
 }
 
 void Anfragesteuerung::geraetVerloren()
@@ -61,102 +275,58 @@ void Anfragesteuerung::geraetVerloren()
     if (!verbunden())
         return;
     // Ended before the report, so that nothing the report's handlers send reaches the dead device.
-    verbindungEndet();
-    emit verbindungVerloren(Verlust::Getrennt);
+    {
+        const Halten laeuft(m_laeuft, true);
+        verbindungEndet();
+        emit verbindungVerloren(Verlust::Getrennt);
+    }
+    weiter();
 }
 
 void Anfragesteuerung::beantwortet()
 {
-    *m_f.unbeantwortet = 0;
-    m_zeitlimit.stop();
-    *m_f.offen = false;
-    ++m_antworten;
+    m_unbeantwortet = 0;
+    if (!m_offen)
+        return;
+    offenenBeenden(Ergebnis::Beantwortet);
+    weiter();
+}
+
+bool Anfragesteuerung::durchgangLaeuft() const
+{
+    if (m_offen && m_offenerEintrag.durchgang)
+        return true;
+    for (const Eintrag& e : m_schlange)
+        if (e.durchgang)
+            return true;
+    for (const auto& f : m_fertige)
+        if (f.first.durchgang)
+            return true;
+    return false;
+}
+
+void Anfragesteuerung::verlustMelden(Verlust grund)
+{
+    // The handlers end the link; what was queued ends after they are done.
+    {
+        const Halten laeuft(m_laeuft, true);
+        emit verbindungVerloren(grund);
+    }
+    weiter();
 }
 
 bool Anfragesteuerung::grenzeErreicht()
 {
-    if ((*m_f.unbeantwortet)++ < m_grenze)
+    if (m_unbeantwortet++ < m_grenze)
         return false;
-    emit verbindungVerloren(Verlust::KeineVerbindung);
+    verlustMelden(Verlust::KeineVerbindung);
     return true;
-}
-
-void Anfragesteuerung::wartenAuf(quint32 verbindung)
-{
-    // The time-out runs while the request is open, so the wait always has an end.
-    const Warteschleife::Sperre sperre;
-    while (*m_f.offen && verbunden() && *m_f.verbindungsNummer == verbindung) {
-        if (!m_zeitlimit.isActive())
-            m_zeitlimit.start();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-}
-
-void Anfragesteuerung::warten()
-{
-    wartenAuf(*m_f.verbindungsNummer);
-}
-
-Anfragesteuerung::Ergebnis Anfragesteuerung::senden(const QByteArray& daten, bool antwortErwartet)
-{
-    if (m_sperre && m_sperre())
-        return Ergebnis::Verworfen;
-    if (!verbunden()) {
-        verwerfen();
-        return Ergebnis::Verworfen;
-    }
-
-    const quint32 verbindung = *m_f.verbindungsNummer;
-    if (*m_f.offen) {
-        wartenAuf(verbindung);
-        // The open request may have been given up and its link dropped meanwhile; a request is
-        // never carried over to another link.
-        if (!verbunden()) {
-            verwerfen();
-            return Ergebnis::Verworfen;
-        }
-        if (*m_f.verbindungsNummer != verbindung)
-            return Ergebnis::Abgebrochen;
-    }
-
-    if (grenzeErreicht())
-        return Ergebnis::Grenze;
-
-    if (antwortErwartet) {
-        *m_f.offen = true;
-        *m_f.wiederholungen = 0;
-        m_letzteAnfrage = daten;
-        if (!m_zeitlimit.isActive())
-            m_zeitlimit.start();
-    } else {
-        *m_f.offen = false;
-        m_zeitlimit.stop();
-    }
-    // The reply may come while the write is still running (a device that answers at once).
-    const quint64 antwortenVorher = m_antworten;
-    const quint64 aufgabenVorher = m_aufgaben;
-    schreiben(daten);
-    if (!antwortErwartet)
-        return Ergebnis::OhneAntwort;
-
-    // A resend runs inside the time-out's own event and returns at once, so that the time-out
-    // can expire again; the first sending is the one that waits.
-    wartenAuf(verbindung);
-    if (m_antworten != antwortenVorher && verbunden() && *m_f.verbindungsNummer == verbindung)
-        return Ergebnis::Beantwortet;
-    if (m_aufgaben != aufgabenVorher)
-        return Ergebnis::Aufgegeben;
-    return Ergebnis::Abgebrochen;
 }
 
 void Anfragesteuerung::nachsenden(const QByteArray& daten)
 {
-    if (m_sperre && m_sperre())
+    if (!verbunden())
         return;
-    if (!verbunden()) {
-        verwerfen();
-        return;
-    }
     if (grenzeErreicht())
         return;
     schreiben(daten);
@@ -174,21 +344,17 @@ void Anfragesteuerung::schreiben(const QByteArray& daten)
 
 void Anfragesteuerung::zeitlimitAbgelaufen()
 {
-    if (!verbunden())
-        return;
-    if (!*m_f.offen) {
+    if (!verbunden() || !m_offen) {
         // Nothing open: there is no request to send again.
         m_zeitlimit.stop();
         return;
     }
-    if ((*m_f.wiederholungen)++ < m_maxWiederholungen) {
-        nachsenden(m_letzteAnfrage);
+    if (m_wiederholungen++ < m_maxWiederholungen) {
+        nachsenden(m_offenerEintrag.daten);
         return;
     }
-    m_zeitlimit.stop();
-    *m_f.offen = false;
-    ++m_aufgaben;
-    emit verbindungVerloren(Verlust::KeineAntwort);
+    offenenBeenden(Ergebnis::Aufgegeben);
+    verlustMelden(Verlust::KeineAntwort);
 }
 
 void Anfragesteuerung::lesen()
@@ -196,13 +362,30 @@ void Anfragesteuerung::lesen()
     QIODevice* geraet = m_geraet;
     if (!geraet)
         return;
-    const quint32 verbindung = *m_f.verbindungsNummer;
+    const quint32 verbindung = m_verbindungsNummer;
     const QByteArray daten = geraet->readAll();
     const QList<QByteArray> einheiten = m_hinzufuegen ? m_hinzufuegen(daten) : QList<QByteArray>{daten};
-    for (const QByteArray& einheit : einheiten) {
-        // A reply handler may end the link (and hand the port over); the rest belongs to nobody.
-        if (*m_f.verbindungsNummer != verbindung)
-            return;
-        emit antwort(einheit);
+    {
+        // The reply's evaluation runs whole before what waited for it.
+        const Halten laeuft(m_laeuft, true);
+        for (const QByteArray& einheit : einheiten) {
+            // A reply handler may end the link (and hand the port over); the rest belongs to nobody.
+            if (m_verbindungsNummer != verbindung)
+                break;
+            emit antwort(einheit);
+        }
     }
+    weiter();
+}
+
+Anfragesteuerung::Durchgang::Durchgang(Anfragesteuerung* a)
+    : m_a(a)
+    , m_vorher(a->m_imDurchgang)
+{
+    m_a->m_imDurchgang = true;
+}
+
+Anfragesteuerung::Durchgang::~Durchgang()
+{
+    m_a->m_imDurchgang = m_vorher;
 }

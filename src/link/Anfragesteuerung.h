@@ -10,13 +10,20 @@
 
 #include <functional>
 
-// The request engine of a device link, the same for the regulator and the cleaning station:
-//   - one request on the wire at a time: a second sender waits (nested event loop) until the open
-//     one is answered, given up, or its link ends;
+// The request engine of a device link, the same for the regulator and the cleaning station. Nothing
+// here waits: requests go into a queue, each with what to do once it has ended, and the engine
+// writes the next one when the open one is answered, given up, or expects no reply.
+//   - one request on the wire at a time;
 //   - an open request is sent again when the time-out expires (3 times, 500 ms apart), then given up;
 //   - after 20 writes without any sign of life the link counts as lost;
 //   - a device that went away (closed by its far end, unplugged) ends the link at once;
-//   - every connect and disconnect counts the link number up, which ends the waits of the old link.
+//   - every connect and disconnect counts the link number up; a request queued on one link is
+//     never written on another.
+// Besides requests the queue holds steps (code that runs once everything before it has ended) and
+// pauses (nothing is written for a while). What a step or a reply handler queues comes right after
+// it, so a sequence keeps its order on the wire. Queued from elsewhere (a tap, a reply of the
+// parser), a request goes ahead of the poll pass's requests not yet written; a poll pass
+// (Durchgang) appends to the end.
 // It writes to whatever QIODevice the link runs on (serial port, socket, a fake device in tests)
 // and splits what arrives into replies with the family's framing; the family decides which reply
 // answers the open request (beantwortet()). Knows no widgets.
@@ -30,13 +37,15 @@ public:
         OhneAntwort,       // written; none was expected
         Aufgegeben,        // no reply after the resends
         Grenze,            // not written: too many writes without a sign of life
-        Verworfen,         // not written: no link
-        Abgebrochen,       // the wait ended without a reply (link ended or the request was dropped)
+        Verworfen,         // not written: no link, or the queue was emptied
+        Abgebrochen,       // ended without a reply (its link ended while it was open or queued)
     };
     Q_ENUM(Ergebnis)
     // Getrennt: the device itself went away (geraetVerloren).
     enum class Verlust { KeineAntwort, KeineVerbindung, Getrennt };
     Q_ENUM(Verlust)
+
+    using Fertig = std::function<void(Ergebnis)>;
 
     explicit Anfragesteuerung(QObject* parent = nullptr);
     ~Anfragesteuerung() override;
@@ -49,41 +58,73 @@ public:
     void setRahmung(std::function<QList<QByteArray>(const QByteArray&)> hinzufuegen, std::function<void()> leeren);
     // The station wants an empty receiver before every request (a stale half frame would swallow the reply).
     void setLeerenVorJederAnfrage(bool ja) { m_leerenVorAnfrage = ja; }
-    // While it returns true nothing is written, resends included (the regulator's block after "on 0").
-    void setSperre(std::function<bool()> gesperrt) { m_sperre = std::move(gesperrt); }
 
-    // A link begins on the device (already open) / ends. Both count the link number up and drop
-    // the open request; ending does not close the device (its owner does).
+    // A link begins on the device (already open) / ends. Both count the link number up; what is
+    // open or queued for the old link ends (Abgebrochen), its steps run. Ending does not close the
+    // device (its owner does).
     void verbindungBeginnt(QIODevice* geraet);
     void verbindungEndet();
+    // A connect is under way (a TCP handshake): the old link ends here, and what is queued from
+    // now on waits for verbindungBeginnt, which then counts no new link. A failed connect ends
+    // with verbindungEndet.
+    void verbindungKommt();
     bool verbunden() const { return !m_geraet.isNull(); }
     QIODevice* geraet() const { return m_geraet; }
-    quint32 verbindungsNummer() const { return *m_f.verbindungsNummer; }
+    quint32 verbindungsNummer() const { return m_verbindungsNummer; }
 
-    // Writes one request. With antwortErwartet it opens the request and returns once it was
-    // answered, given up, or its link ended; otherwise it returns after the write.
-    Ergebnis senden(const QByteArray& daten, bool antwortErwartet);
-    // Writes a copy of the open request (or any line) without opening or waiting: the send limit
-    // and the block apply, the open request stays as it is.
+    // Queues one request for the current link. fertig runs once it has ended (answered, written
+    // without reply, given up, dropped); whatever fertig queues comes next. Without a link it ends
+    // at once (Verworfen), still in queue order.
+    void senden(const QByteArray& daten, bool antwortErwartet, Fertig fertig = {});
+    // Queues code that runs once everything queued before it has ended; nothing when kontext is
+    // gone by then.
+    void schritt(std::function<void()> tun, QObject* kontext = nullptr);
+    // Queues a pause: nothing after it is written for ms milliseconds.
+    void pause(int ms);
+    // Writes a copy of the open request (or any line) at once, without queueing or opening: the
+    // send limit applies, the open request stays as it is.
     void nachsenden(const QByteArray& daten);
-    // Waits for the open request of the current link (no-op when none is open). A running
-    // time-out runs on as it is, so the resends keep their schedule.
-    void warten();
     // The family's evaluation found the reply of the open request.
     void beantwortet();
     // Something arrived from the device: it is alive.
-    void lebenszeichen() { *m_f.unbeantwortet = 0; }
-    // Drops the open request without a reply (no resend follows).
+    void lebenszeichen() { m_unbeantwortet = 0; }
+    // Drops the open request without a reply (Verworfen; no resend follows); the queue goes on.
     void verwerfen();
+    // Ends every queued request that is not written yet (Verworfen); steps still run, in order.
+    void warteschlangeLeeren();
+    // A disconnect: a running pause ends, every queued request not written yet is dropped
+    // (Verworfen), and so is every request queued from now on; steps still run in order. Once the
+    // open request has ended, letzter runs, and what it queues (a log-out, the step that ends the
+    // link) goes out. The next verbindungBeginnt/verbindungEndet ends this state.
+    void abschliessen(std::function<void()> letzter);
+    bool schliesst() const { return m_abschliessend; }
     // The device went away under the link (the far end closed it, it was unplugged): the link
-    // ends here, a wait for the open request with it, and verbindungVerloren(Getrennt) follows.
-    // Nothing when no link runs.
+    // ends here and verbindungVerloren(Getrennt) follows. Nothing when no link runs.
     void geraetVerloren();
 
-    bool offen() const { return *m_f.offen; }
-    int wiederholungen() const { return *m_f.wiederholungen; }
-    int unbeantwortet() const { return *m_f.unbeantwortet; }
+    bool offen() const { return m_offen; }
+    // Nothing open, queued or paused.
+    bool ruhig() const { return !m_offen && m_schlange.isEmpty() && !m_pause.isActive() && !m_kommt; }
+    int wartend() const { return int(m_schlange.size()); }
+    // A poll pass has entries in the queue (or open).
+    bool durchgangLaeuft() const;
+    int wiederholungen() const { return m_wiederholungen; }
+    int unbeantwortet() const { return m_unbeantwortet; }
     const QTimer& zeitlimit() const { return m_zeitlimit; }
+
+    // While one lives, what is queued belongs to a poll pass and goes to the end of the queue.
+    class Durchgang
+    {
+    public:
+        explicit Durchgang(Anfragesteuerung* a);
+        ~Durchgang();
+        Durchgang(const Durchgang&) = delete;
+        Durchgang& operator=(const Durchgang&) = delete;
+
+    private:
+        Anfragesteuerung* m_a;
+        bool m_vorher;
+    };
 
 signals:
     // One framed reply (the framing's unit: a line, a frame).
@@ -91,40 +132,63 @@ signals:
     // The link is unfit: the open request was given up, too many writes went unanswered, or the
     // device went away.
     void verbindungVerloren(Anfragesteuerung::Verlust grund);
+    // The queue ran empty: nothing open, queued or paused.
+    void ruhigGeworden();
 
 private:
+    enum class Art { Anfrage, Schritt, Pause };
+    struct Eintrag
+    {
+        Art art = Art::Anfrage;
+        QByteArray daten;
+        bool antwortErwartet = false;
+        Fertig fertig;
+        std::function<void()> tun;
+        QPointer<QObject> kontext;
+        bool mitKontext = false;
+        int ms = 0;
+        quint32 verbindung = 0;
+        bool durchgang = false;
+        bool verworfen = false;
+        bool ausnahme = false;
+    };
+
+    void einreihen(Eintrag e);
+    void weiter();
+    void eintragAusfuehren(Eintrag& e);
+    void beenden(Eintrag& e, Ergebnis ergebnis);
+    void offenenBeenden(Ergebnis ergebnis);
+    void verlustMelden(Verlust grund);
     void zeitlimitAbgelaufen();
     void schreiben(const QByteArray& daten);
     void lesen();
-    void wartenAuf(quint32 verbindung);
     bool grenzeErreicht();
 
-    struct EigeneFelder
-    {
-        bool offen = false;
-        int wiederholungen = 0;
-        int unbeantwortet = 0;
-        quint32 verbindungsNummer = 0;
-    } m_eigene;
-    // Always the fields above; the function bodies reach them through these.
-    struct Felder
-    {
-        bool* offen;
-        int* wiederholungen;
-        int* unbeantwortet;
-        quint32* verbindungsNummer;
-    } m_f{&m_eigene.offen, &m_eigene.wiederholungen, &m_eigene.unbeantwortet, &m_eigene.verbindungsNummer};
+    QList<Eintrag> m_schlange;
+    Eintrag m_offenerEintrag;
+    // Ended, their fertig not run yet (it runs from weiter(), never inside a reply handler).
+    QList<QPair<Eintrag, Ergebnis>> m_fertige;
+    bool m_offen = false;
+    int m_wiederholungen = 0;
+    int m_unbeantwortet = 0;
+    quint32 m_verbindungsNummer = 0;
+    // Where a running step, callback or reply handler queues (-1: no such place).
+    int m_einfuegen = -1;
+    bool m_einfuegenDurchgang = false;
+    bool m_imDurchgang = false;
+    bool m_laeuft = false;
+    bool m_abschliessend = false;
+    bool m_kommt = false;
+    bool m_inAusnahme = false;
+    bool m_nochmal = false;
 
     QPointer<QIODevice> m_geraet;
     QMetaObject::Connection m_leseVerbindung;
     QTimer m_zeitlimit;
-    QByteArray m_letzteAnfrage;
+    QTimer m_pause;
     int m_maxWiederholungen = 3;
     int m_grenze = 20;
-    quint64 m_antworten = 0;
-    quint64 m_aufgaben = 0;
     bool m_leerenVorAnfrage = false;
     std::function<QList<QByteArray>(const QByteArray&)> m_hinzufuegen;
     std::function<void()> m_leeren;
-    std::function<bool()> m_sperre;
 };

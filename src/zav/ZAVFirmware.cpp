@@ -64,15 +64,15 @@ bool LinkUnveraendert(const TZAVTeil* f, quint32 verbindung)
 
 } // namespace
 
-bool ZAVFirmwareMindestens(int Hauptversion, int Nebenversion, int Revision)
+void ZAVFirmwareMindestens(int Hauptversion, int Nebenversion, int Revision, std::function<void(bool)> weiter)
 {
     TZAVTeil* f = ZAVTeil;
     if (!f)
-        return false;
+        return;
     // Asked every time: the regulator on the link may have changed since the last answer.
     f->ZAVAntwortErwartet = true;
     f->ZAVBefehlSenden(QStringLiteral("v"), false);
-    return ZAVFirmwareStand(Hauptversion, Nebenversion, Revision);
+    f->ZAVDanach([=] { weiter(ZAVFirmwareStand(Hauptversion, Nebenversion, Revision)); });
 }
 
 bool ZAVFirmwareStand(int Hauptversion, int Nebenversion, int Revision)
@@ -95,6 +95,83 @@ bool ZAVVersionKleiner(const QString& Version, const QString& Vergleich)
     return Kleiner(a, b);
 }
 
+namespace {
+
+// The end of the follow-up: the record goes only when everything reached the regulator.
+void UpdateNacharbeitenAbschliessen(TZAVTeil* f, quint32 verbindung, const QString& abschnitt, const QString& schluessel)
+{
+    const bool nachgearbeitet = LinkUnveraendert(f, verbindung);
+    // Read again: the file may have been written meanwhile.
+    TIniDatei aktuell;
+    if (nachgearbeitet && aktuell.Laden(Hauptfenster->EinstellungenPfad())) {
+        aktuell.DeleteKey(abschnitt, schluessel);
+        // The last record takes its section with it: no empty [ZAV_Update] stays behind.
+        if (aktuell.ReadSection(abschnitt).isEmpty())
+            aktuell.EraseSection(abschnitt);
+        aktuell.Speichern();
+    }
+    // A lost link has put its own notice up over the home page; that one stays.
+    if (nachgearbeitet)
+        Hauptfenster->PanelHinweis->hide();
+    f->ZAVAbfragePause = false;
+}
+
+void UpdateNacharbeitenMitVersion(TZAVTeil* f)
+{
+    if (f->ZAVVerbindungsart == 0) {
+        f->ZAVAbfragePause = false;
+        return;
+    }
+
+    const QString abschnitt = QStringLiteral("ZAV_Update");
+    const QString schluessel = (f->ZAVNetVariante ? QStringLiteral("ZAV2Net_") : QStringLiteral("ZAV2_"))
+                               + QString::number(f->ZAVSeriennummer);
+    const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
+
+    TIniDatei ini;
+    // A file that cannot be read is left alone: writing it back would lose what it holds.
+    if (!ini.Laden(Hauptfenster->EinstellungenPfad()) || !ini.ValueExists(abschnitt, schluessel)) {
+        Hauptfenster->PanelHinweis->hide();
+        f->ZAVAbfragePause = false;
+        return;
+    }
+
+    Hauptfenster->HinweisAnzeigen(Texte("LabelBitteWarten"), false, false, false, false);
+    ZAVAnmelden(2);
+    const QString alteVersion = ini.ReadString(abschnitt, schluessel, QStringLiteral("A.0.0.0"));
+    // Once the link is lost nothing more can reach the regulator: the rest is skipped, so no
+    // store banner covers the link-loss notice and the record stays for the next serial connect.
+    for (const Versionsschritt& schritt : Versionsschritte)
+        if (ZAVVersionKleiner(alteVersion, QLatin1String(schritt.version)))
+            f->ZAVDanach([f, verbindung, anwenden = schritt.anwenden] {
+                if (LinkUnveraendert(f, verbindung))
+                    anwenden();
+            });
+    f->ZAVDanach([f, verbindung, abschnitt, schluessel] {
+        if (!LinkUnveraendert(f, verbindung)) {
+            UpdateNacharbeitenAbschliessen(f, verbindung, abschnitt, schluessel);
+            return;
+        }
+        f->ZAVDanach([f] { f->ZAVSpeichernMelden = false; });
+        f->ZAVAntwortErwartet = true;
+        f->ZAVBefehlSenden(QStringLiteral("kx"), false);
+        // The regulator needs the time to store; requests wait behind the pause.
+        f->ZAVAnfragen->pause(2000);
+        f->ZAVDanach([f, verbindung, abschnitt, schluessel] {
+            if (LinkUnveraendert(f, verbindung)) {
+                ZAVParameterSpeichern(false);
+                f->ZAVAnfragen->pause(2000);
+                ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
+            }
+            f->ZAVDanach([f, verbindung, abschnitt, schluessel] {
+                UpdateNacharbeitenAbschliessen(f, verbindung, abschnitt, schluessel);
+            });
+        });
+    });
+}
+
+} // namespace
+
 void ZAVUpdateNacharbeiten()
 {
     TZAVTeil* f = ZAVTeil;
@@ -107,56 +184,5 @@ void ZAVUpdateNacharbeiten()
         f->ZAVAntwortErwartet = true;
         f->ZAVBefehlSenden(QLatin1String(anfrage), false);
     }
-    if (f->ZAVVerbindungsart == 0) {
-        f->ZAVAbfragePause = false;
-        return;
-    }
-
-    const QString abschnitt = QStringLiteral("ZAV_Update");
-    const QString schluessel = (f->ZAVNetVariante ? QStringLiteral("ZAV2Net_") : QStringLiteral("ZAV2_"))
-                               + QString::number(f->ZAVSeriennummer);
-    const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
-    bool nachgearbeitet = true;
-
-    TIniDatei ini;
-    // A file that cannot be read is left alone: writing it back would lose what it holds.
-    if (ini.Laden(Hauptfenster->EinstellungenPfad())) {
-        if (ini.ValueExists(abschnitt, schluessel)) {
-            Hauptfenster->HinweisAnzeigen(Texte("LabelBitteWarten"), false, false, false, false);
-            ZAVAnmelden(2);
-            const QString alteVersion = ini.ReadString(abschnitt, schluessel, QStringLiteral("A.0.0.0"));
-            // Once the link is lost nothing more can reach the regulator: the rest is skipped,
-            // so no store banner covers the link-loss notice and the record stays for the next
-            // serial connect. Only a follow-up that reached the regulator completely is done.
-            for (const Versionsschritt& schritt : Versionsschritte)
-                if (LinkUnveraendert(f, verbindung) && ZAVVersionKleiner(alteVersion, QLatin1String(schritt.version)))
-                    schritt.anwenden();
-            if (LinkUnveraendert(f, verbindung)) {
-                f->ZAVAntwortErwartet = true;
-                f->ZAVSpeichernMelden = false;
-                f->ZAVBefehlSenden(QStringLiteral("kx"), false);
-                Hauptfenster->Warten(2000);
-            }
-            if (LinkUnveraendert(f, verbindung)) {
-                ZAVParameterSpeichern(false);
-                Hauptfenster->Warten(2000);
-                ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
-            }
-            nachgearbeitet = LinkUnveraendert(f, verbindung);
-            // Read again: the file may have been written during the waits above.
-            TIniDatei aktuell;
-            if (nachgearbeitet && aktuell.Laden(Hauptfenster->EinstellungenPfad())) {
-                aktuell.DeleteKey(abschnitt, schluessel);
-                // The last record takes its section with it: no empty [ZAV_Update] stays behind.
-                if (aktuell.ReadSection(abschnitt).isEmpty())
-                    aktuell.EraseSection(abschnitt);
-                aktuell.Speichern();
-            }
-        }
-    }
-
-    // A lost link has put its own notice up over the home page; that one stays.
-    if (nachgearbeitet)
-        Hauptfenster->PanelHinweis->hide();
-    f->ZAVAbfragePause = false;
+    f->ZAVDanach([f] { UpdateNacharbeitenMitVersion(f); });
 }

@@ -1,12 +1,13 @@
 #include "zav/ZAVTeil.h"
 
 #include "link/Anfragesteuerung.h"
+#include "zav/link/ZAVAnbindung.h"
+
+#include <QTimer>
 
 void TZAVTeil::ZAVBefehlSenden(const QString& text, bool ohneWarten)
 {
     ZAVKomponentenErstellen();
-    if (ZAVSendenGesperrt)
-        return;
 
     // The regulator reads 8-bit characters.
     const QByteArray zeile = text.toLatin1() + '\r';
@@ -17,12 +18,27 @@ void TZAVTeil::ZAVBefehlSenden(const QString& text, bool ohneWarten)
 
     const bool erwartet = ZAVAntwortErwartet;
     ZAVAntwortErwartet = false;
-    if (erwartet)
-        ZAVLetzterBefehl = text;
-    else if (ZAVVerbindungsart == 1)
+    if (erwartet) {
+        ZAVAnfragen->senden(zeile, true, [this, text](Anfragesteuerung::Ergebnis) { ZAVLetzterBefehl = text; });
+        return;
+    }
+    ZAVAnfragen->senden(zeile, false, [this](Anfragesteuerung::Ergebnis ergebnis) {
         // A request without reply ("on 0", "reset") over serial: polling stops.
-        TimerZAVDatenabfrage.stop();
-    ZAVAnfragen->senden(zeile, erwartet);
+        if (ergebnis == Anfragesteuerung::Ergebnis::OhneAntwort && ZAVVerbindungsart == 1)
+            TimerZAVDatenabfrage.stop();
+    });
+}
+
+void TZAVTeil::ZAVDanach(std::function<void()> tun)
+{
+    ZAVKomponentenErstellen();
+    ZAVAnfragen->schritt(std::move(tun));
+}
+
+void TZAVTeil::ZAVNachPause(int ms, std::function<void()> tun)
+{
+    ZAVKomponentenErstellen();
+    QTimer::singleShot(ms, Qt::PreciseTimer, ZAVReglerAnbindung, std::move(tun));
 }
 
 void TZAVTeil::DataPacketZAVStringPacket(const QByteArray& zeile)

@@ -32,7 +32,7 @@ public:
     bool ZAVAmortisationBerechnen();                 // payback page recalculation
     // ---- monitoring, page 40 (src/zav/monitoring/MonitoringDienste.cpp) ----
     bool ZAVMonitoringDateinameAnzeigen();           // file name on the page
-    bool ZAVMonitoringLogdateiAnlegen();             // creates the log file with its header
+    bool ZAVMonitoringLogdateiAnlegen(bool mitGasflussDR);             // creates the log file with its header
     bool ZAVMonitoringDiagrammeInitialisieren();
     bool ZAVMonitoringLogKachelnSetzen(int modus);
     // Start of a monitoring run (shunt choice over the home page, or code 87 without a link):
@@ -49,6 +49,8 @@ public:
     void LogdateinameNeu();             // "LogFile_" + date and time
     void OrdnerWaehlenFuerMonitoring(); // folder choice of questions 7 and 8
     void AufzeichnungStarten();         // answer Ja to question 9
+    bool AufzeichnungStartet = false;   // the version asked for the log's header is on its way
+    void AufzeichnungMitKopfStarten(bool mitGasflussDR);
     // Monotonic millisecond tick count (AufzeichnungStartTicks) and a date-time as day count since
     // 30 December 1899 (AufzeichnungStart, MesswertZeit).
     static quint64 Millisekundenzaehler();
@@ -94,10 +96,13 @@ public:
     // ---- link (the link object is ZAVAnbindung, the serial port is in src/link) ----
     // Connects the regulator's link object to the pages and panels; runs once (later calls do nothing).
     void ZAVKomponentenErstellen();
-    // Sends one request (without CR) and returns when its reply was parsed, it was given up or
-    // dropped, or at once when no reply is awaited. ohneWarten: a copy written without opening or
-    // waiting (the engine resends by itself).
+    // Queues one request (without CR) and returns at once; its reply is parsed when it comes.
+    // ohneWarten: a copy written at once without queueing or opening (the engine resends by itself).
     void ZAVBefehlSenden(const QString& text, bool ohneWarten);
+    // Runs tun once every request queued before it has ended (its replies are in the record).
+    void ZAVDanach(std::function<void()> tun);
+    // Runs tun after ms milliseconds from the event loop; the window goes on meanwhile.
+    void ZAVNachPause(int ms, std::function<void()> tun);
     // One received line without its line end: record, acknowledgement, notice, page refreshes.
     void ZAVAntwortAuswerten(const QString& zeile);
     void DataPacketZAVStringPacket(const QByteArray& zeile); // one line (serial or TCP), line end removed
@@ -114,7 +119,8 @@ public:
 
     bool ZAVKomponentenBereit = false;
     bool ZAVOhneAbmeldung = false;        // the next disconnect skips the log-out (link failing)
-    void ZAVTrennen();
+    // sofort: the program ends, nothing may wait (the log-out is written without its reply).
+    void ZAVTrennen(bool sofort = false);
     void ZAVVerbindenSeriell();
     void ZAVVerbindenTCP();
     void ZAVVerbindungVerloren(const char* grundLabel);
@@ -136,8 +142,8 @@ public:
     bool Eingabe(int kontext, int code) override;
     void VorSeitenwechsel(int seite) override;
     bool IstStartseite(int seite) const override { return seite == 33 || seite == 34; }
-    void SeiteVorbereiten(int seite) override;
-    void FirmwareVorAufbauLesen();
+    void SeiteVorbereiten(int seite, std::function<void()> fertig) override;
+    void FirmwareVorAufbauLesen(std::function<void()> fertig, int versuch, quint32 vorher);
     bool SeiteAnzeigen(int seite) override;
     bool NavigationGesperrt() const override { return KalibrierungSperrtNavigation(); }
 };

@@ -44,7 +44,6 @@ void TZAVTeil::ZAVKomponentenErstellen()
         }
     });
 
-    ZAVAnfragen->setSperre([this] { return ZAVSendenGesperrt; });
     QObject::connect(a, &ZAVAnbindung::antwort, a, [this](const QByteArray& zeile) {
         DataPacketZAVStringPacket(zeile);
     });
@@ -76,29 +75,39 @@ void TZAVTeil::ZAVVerbindungsstatusZeigen(const QString& text, const QString& sy
         Hauptfenster->FrameNavigation->VerbindungsstatusSetzen(Geraetenummer(), text, symbol);
 }
 
-void TZAVTeil::ZAVTrennen()
+void TZAVTeil::ZAVTrennen(bool sofort)
 {
     TimerZAVDatenabfrage.stop();
     ZAVVerbindungsstatusZeigen(Texte("LabelNichtVerbunden"), QString());
 
+    // During the send block after "on 0" the regulator takes nothing, the log-out neither.
     const bool gesund = ZAVVerbindungsart != 0 && ZAVAntwortErhalten && ZAVAnfragen->wiederholungen() <= 2
-                        && !ZAVNeustartLaeuft && !ZAVOhneAbmeldung;
+                        && !ZAVNeustartLaeuft && !ZAVOhneAbmeldung && !ZAVSendenGesperrt;
     ZAVOhneAbmeldung = false;
-    if (gesund) {
-        // A give-up during this wait leaves the rest of the disconnect to this call.
-        ZAVReglerAnbindung->offeneAnfrageAbwarten();
-        // A request given up during the wait leaves the link unfit for the log-out.
-        if (ZAVVerbindungsart != 0 && ZAVAnfragen->wiederholungen() <= 2)
-            ZAVAnmelden(0);
-    }
+    ZAVSendenGesperrt = false;
+    TimerZAVWartenNachAusschalten.stop();
 
     // The serial port is closed only when the regulator holds it: the cleaning station may be
     // using it, and disconnecting the regulator must not cut the station off.
     ZAVVerbindungsart = 0;
     ZAVAktiveGasart = -1;
-    ZAVReglerAnbindung->trennen();
     if (Hauptfenster->FrameNavigation && Hauptfenster->FrameNavigation->LabelRegelungsart)
         Hauptfenster->FrameNavigation->LabelRegelungsart->setText(QString());
+
+    if (gesund && sofort) {
+        // The program ends: the log-out is written, its reply is not awaited.
+        ZAVAnfragen->warteschlangeLeeren();
+        ZAVBefehlSenden(QStringLiteral("pw ") + QString::number(Hauptfenster->ZAVZugangscodeAbmelden), true);
+    }
+    if (!gesund || sofort) {
+        ZAVReglerAnbindung->trennen();
+        return;
+    }
+    // The open request ends first; one given up leaves the link unfit for the log-out.
+    ZAVReglerAnbindung->abmeldenUndTrennen([this] {
+        if (ZAVAnfragen->wiederholungen() <= 2)
+            ZAVAnmelden(0);
+    });
 }
 
 void TZAVTeil::ZAVVerbindungsfehler(const QString& grund)
@@ -147,14 +156,25 @@ void TZAVTeil::ZAVVerbindenTCP()
         return;
     }
 
+    const QString adresse = Hauptfenster->ZAVIPAdresse;
     QString grund;
-    if (!ZAVReglerAnbindung->tcpVerbinden(Hauptfenster->ZAVIPAdresse, &grund)) {
+    const bool unterwegs = ZAVReglerAnbindung->tcpVerbinden(adresse, &grund, [this, adresse](bool ok, const QString& grund) {
+        if (!ok) {
+            TimerZAVDatenabfrage.stop();
+            ZAVVerbindungsart = 0;
+            ZAVVerbindungsfehler(grund);
+        } else {
+            ZAVVerbindungsstatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (IP:") + adresse + QLatin1Char(')'),
+                                       TFrameNavigation::RSSVGDocumentEthernet);
+        }
+        emit ZAVReglerAnbindung->ZAVVerbindungGeaendert(!ok);
+    });
+    if (!unterwegs) {
         ZAVVerbindungsfehler(grund);
         return;
     }
+    // Queued now, written once the socket is connected (dropped if it fails).
     ZAVAntwortErhalten = false;
-    ZAVVerbindungsstatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (IP:") + Hauptfenster->ZAVIPAdresse + QLatin1Char(')'),
-                               TFrameNavigation::RSSVGDocumentEthernet);
     ZAVVerbindungsart = 2;
 
     ZAVBenutzerlevelAnmelden(2);

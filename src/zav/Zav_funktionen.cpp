@@ -3,16 +3,14 @@
 #include <cmath>
 #include <limits>
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QEventLoop>
 #include <QFrame>
 #include <QStringList>
 
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "zav/ZAVTeil.h"
-#include "link/Warteschleife.h"
+#include "link/Anfragesteuerung.h"
 
 namespace {
 
@@ -95,6 +93,20 @@ void BitteWartenSpeichern(TZAVTeil* f)
                                   false, false, false, false);
 }
 
+// Runs tun after a fresh "v" when the regulator runs at least x.y.z (the last version reported
+// when no reply came).
+void NachVersion(int x, int y, int z, std::function<void()> tun)
+{
+    TZAVTeil* f = ZAVTeil;
+    if (!f)
+        return;
+    Anfrage(f, QStringLiteral("v"));
+    f->ZAVDanach([x, y, z, tun = std::move(tun)] {
+        if (ZAVFirmwareStand(x, y, z))
+            tun();
+    });
+}
+
 // Setter that needs the service access level for its one request, then back at the user's level.
 void MitServicezugang(const QString& text)
 {
@@ -125,14 +137,19 @@ void ZAVEinAusSchalten(bool ein)
     BitteWartenSpeichern(f);
     f->ZAVAntwortErwartet = false;
     f->ZAVBefehlSenden(QStringLiteral("on 0"), false);
-    // The regulator needs the time to store its settings; everything sent meanwhile is dropped.
-    f->ZAVSendenGesperrt = true;
-    f->TimerZAVWartenNachAusschalten.start();
-    // The block timer clears the flag; the wait cannot outlast it.
-    const Warteschleife::Sperre sperre;
-    while (f->ZAVSendenGesperrt && f->TimerZAVWartenNachAusschalten.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    Hauptfenster->PanelHinweis->hide();
+    // The regulator needs the time to store its settings: what is asked meanwhile is held in the
+    // queue behind the pause and goes out after it, while the notice says why.
+    f->ZAVDanach([f] {
+        f->ZAVSendenGesperrt = true;
+        f->TimerZAVWartenNachAusschalten.start();
+    });
+    f->ZAVAnfragen->pause(f->TimerZAVWartenNachAusschalten.interval());
+    f->ZAVDanach([f] {
+        if (!f->ZAVSendenGesperrt)
+            return; // a disconnect or quit ended the block already
+        f->TimerZAVWartenNachAusschaltenTimer();
+        Hauptfenster->PanelHinweis->hide();
+    });
 }
 
 void ZAVRegelungsartLesen() { Abfrage(QStringLiteral("bm")); }
@@ -166,9 +183,9 @@ void ZAVParameterSpeichern(bool melden)
     if (!f)
         return;
     BitteWartenSpeichern(f);
-    f->ZAVAntwortErwartet = true;
-    f->ZAVSpeichernMelden = melden;
-    f->ZAVBefehlSenden(QStringLiteral("ky"), false);
+    // Set when "ky" goes out: the reply it applies to is that one's.
+    f->ZAVDanach([f, melden] { f->ZAVSpeichernMelden = melden; });
+    Anfrage(f, QStringLiteral("ky"));
 }
 
 // ---- gas table ----
@@ -243,8 +260,7 @@ void ZAVAusgangsstaudruckSchreiben(double bar)
 
 void ZAVGasflussDRLesen()
 {
-    if (ZAVFirmwareMindestens(1, 5, 0))
-        Abfrage(QStringLiteral("fpr"));
+    NachVersion(1, 5, 0, [] { Abfrage(QStringLiteral("fpr")); });
 }
 
 void ZAVGasflussDRNachVersionLesen()
@@ -255,8 +271,7 @@ void ZAVGasflussDRNachVersionLesen()
 
 void ZAVGasflussDRSchreiben(int wert)
 {
-    if (ZAVFirmwareMindestens(1, 5, 0))
-        MitServicezugang(QStringLiteral("fpr ") + Zahl(wert));
+    NachVersion(1, 5, 0, [wert] { MitServicezugang(QStringLiteral("fpr ") + Zahl(wert)); });
 }
 
 void ZAVGeraetespracheLesen() { Abfrage(QStringLiteral("lang")); }
@@ -275,22 +290,21 @@ void ZAVGeraetespracheSchreiben(int sprache)
 
 void ZAVBeleuchtungLesen()
 {
-    if (ZAVFirmwareMindestens(1, 3, 0))
-        Abfrage(QStringLiteral("bl"));
+    NachVersion(1, 3, 0, [] { Abfrage(QStringLiteral("bl")); });
 }
 
 void ZAVBeleuchtungSchreiben(bool an)
 {
-    if (ZAVFirmwareMindestens(1, 3, 0))
-        Abfrage(QStringLiteral("bl ") + Flag(an));
+    NachVersion(1, 3, 0, [an] { Abfrage(QStringLiteral("bl ") + Flag(an)); });
 }
 
 void ZAVBeleuchtungUmschalten()
 {
-    TZAVTeil* f = ZAVTeil;
-    if (!f || !ZAVFirmwareMindestens(1, 3, 0))
-        return;
-    Setzen(QStringLiteral("bl ") + Flag(!f->ZAVBeleuchtung));
+    // The state to negate is the one known when the version is in.
+    NachVersion(1, 3, 0, [] {
+        if (TZAVTeil* f = ZAVTeil)
+            Setzen(QStringLiteral("bl ") + Flag(!f->ZAVBeleuchtung));
+    });
 }
 
 void ZAVGeraetepasswortLesen() { Abfrage(QStringLiteral("cspw")); }
@@ -319,7 +333,7 @@ void ZAVBetriebszaehlerSichern()
     TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
-    f->ZAVSpeichernMelden = true;
+    f->ZAVDanach([f] { f->ZAVSpeichernMelden = true; });
     Anfrage(f, QStringLiteral("wbsz"));
 }
 
@@ -357,28 +371,25 @@ void ZAVRelaisFehlermaskeWertSchreiben(int wert) { Setzen(QStringLiteral("rmerr 
 
 void ZAVRelaisFreigeben(bool frei)
 {
-    if (ZAVFirmwareMindestens(1, 4, 0))
-        Abfrage(QStringLiteral("rlyoff ") + Flag(!frei));
+    NachVersion(1, 4, 0, [frei] { Abfrage(QStringLiteral("rlyoff ") + Flag(!frei)); });
 }
 
 void ZAVRelaisModusLesen()
 {
-    if (ZAVFirmwareMindestens(1, 7, 0))
-        Abfrage(QStringLiteral("nrly"));
+    NachVersion(1, 7, 0, [] { Abfrage(QStringLiteral("nrly")); });
 }
 
 void ZAVRelaisModusSchreiben(bool beiOK)
 {
-    if (ZAVFirmwareMindestens(1, 7, 0))
-        MitServicezugang(QStringLiteral("nrly ") + Flag(beiOK));
+    NachVersion(1, 7, 0, [beiOK] { MitServicezugang(QStringLiteral("nrly ") + Flag(beiOK)); });
 }
 
 void ZAVRelaisModusUmschalten()
 {
-    TZAVTeil* f = ZAVTeil;
-    if (!f || !ZAVFirmwareMindestens(1, 7, 0))
-        return;
-    ZAVRelaisModusSchreiben(!f->ZAVRelaisModus);
+    NachVersion(1, 7, 0, [] {
+        if (TZAVTeil* f = ZAVTeil)
+            ZAVRelaisModusSchreiben(!f->ZAVRelaisModus);
+    });
 }
 
 // ---- adjustment and calibration ----
@@ -391,13 +402,15 @@ void ZAVKalibriersollwertSetzen(int wert) { Abfrage(QStringLiteral("sf 0 ") + Za
 
 void ZAVJustagedatumSchreiben()
 {
-    TZAVTeil* f = ZAVTeil;
-    if (!f || !ZAVFirmwareMindestens(1, 3, 0))
-        return;
-    Anfrage(f, QStringLiteral("kdt ") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-    // "kx" stores the date; its "done" clears the open changes, without the success notice.
-    f->ZAVSpeichernMelden = false;
-    Anfrage(f, QStringLiteral("kx"));
+    NachVersion(1, 3, 0, [] {
+        TZAVTeil* f = ZAVTeil;
+        if (!f)
+            return;
+        Anfrage(f, QStringLiteral("kdt ") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        // "kx" stores the date; its "done" clears the open changes, without the success notice.
+        f->ZAVDanach([f] { f->ZAVSpeichernMelden = false; });
+        Anfrage(f, QStringLiteral("kx"));
+    });
 }
 
 // ---- texts ----

@@ -2,10 +2,12 @@
 
 #include <QString>
 
+#include <functional>
+
 // The regulator's command set: free functions, one per device request. Each marks whether a reply
-// is expected, hands its line to ZAVTeil->ZAVBefehlSenden and returns when that exchange has
-// ended (reply parsed, given up, dropped). Nothing is returned: the reply lands in the regulator's
-// record, and a caller that needs it reads the field afterwards.
+// is expected, queues its line with ZAVTeil->ZAVBefehlSenden and returns at once. Nothing is
+// returned: the reply lands in the regulator's record, and a caller that needs it reads the field
+// in a step queued after the request (ZAVTeil->ZAVDanach).
 //
 // Queries only ask. Setters (the functions that write a setting) mark ZAVAenderungenOffen after
 // their request, whatever became of it; the home page's poll stores open changes with "ky".
@@ -131,10 +133,10 @@ void ZAVJustagedatumSchreiben();
 QString ZAVFehlertext(int code);
 
 // ---- firmware version check and update follow-up (ZAVFirmware.cpp) ----
-// Asks the regulator for its version ("v") on every call and answers whether it runs at least
-// Hauptversion.Nebenversion.Revision. Without a link the last reported version is used; a version
-// text that is not "letter.x.y.z" gives false.
-bool ZAVFirmwareMindestens(int Hauptversion, int Nebenversion, int Revision);
+// Asks the regulator for its version ("v") on every call and, once the reply is in, tells weiter
+// whether it runs at least Hauptversion.Nebenversion.Revision. Without a link the last reported
+// version is used; a version text that is not "letter.x.y.z" gives false.
+void ZAVFirmwareMindestens(int Hauptversion, int Nebenversion, int Revision, std::function<void(bool)> weiter);
 // The same answer for the version last reported, without asking (the page switcher asked it
 // before the page was built).
 bool ZAVFirmwareStand(int Hauptversion, int Nebenversion, int Revision);

@@ -1,13 +1,13 @@
 #include "zav/link/ZAVAnbindung.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QSerialPort>
 #include <QTcpSocket>
 
+#include <memory>
+
 #include "link/GemeinsamerPort.h"
-#include "link/Warteschleife.h"
 
 int ZAVAnbindung::TcpVerbindungsTimeoutMs = 5000;
 
@@ -91,8 +91,10 @@ bool ZAVAnbindung::seriellVerbinden(int nummer, QString* grund)
     return true;
 }
 
-bool ZAVAnbindung::tcpVerbinden(const QString& ipAdresse, QString* grund)
+bool ZAVAnbindung::tcpVerbinden(const QString& ipAdresse, QString* grund, std::function<void(bool, const QString&)> fertig)
 {
+    m_frist.stop();
+    ++m_verbindungsversuch;
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
 
@@ -104,47 +106,71 @@ bool ZAVAnbindung::tcpVerbinden(const QString& ipAdresse, QString* grund)
     }
 
     // The link counts only once the socket is connected: a refused or unreachable regulator is
-    // reported now with the socket's reason, not two seconds later as a silent one.
-    QEventLoop warten;
-    QTimer frist;
-    frist.setSingleShot(true);
-    bool abgelaufen = false;
-    const auto c1 = connect(m_socket, &QTcpSocket::connected, &warten, &QEventLoop::quit);
-    const auto c2 = connect(m_socket, &QTcpSocket::errorOccurred, &warten, &QEventLoop::quit);
-    connect(&frist, &QTimer::timeout, &warten, [&] {
-        abgelaufen = true;
-        warten.quit();
-    });
-    m_socket->connectToHost(adresse, ZAVTcpPort());
-    if (m_socket->state() != QAbstractSocket::ConnectedState && m_socket->state() != QAbstractSocket::UnconnectedState) {
-        frist.start(TcpVerbindungsTimeoutMs);
-        const Warteschleife::Sperre sperre;
-        warten.exec();
-    }
-    disconnect(c1);
-    disconnect(c2);
-
-    if (m_socket->state() != QAbstractSocket::ConnectedState) {
-        *grund = abgelaufen
-                     ? QCoreApplication::translate("ZAVVerbindung", "Zeitüberschreitung beim Verbinden mit %1").arg(ipAdresse)
-                     : m_socket->errorString();
+    // reported with the socket's reason, not two seconds later as a silent one.
+    m_anfragen->verbindungKommt();
+    const quint32 versuch = m_verbindungsversuch;
+    auto ende = std::make_shared<std::function<void(bool, const QString&)>>(std::move(fertig));
+    auto abschluss = [this, versuch, ende, ipAdresse](bool abgelaufen) {
+        if (versuch != m_verbindungsversuch)
+            return;
+        ++m_verbindungsversuch; // later signals of this attempt are stale
+        m_frist.stop();
+        if (m_socket->state() == QAbstractSocket::ConnectedState) {
+            m_anfragen->verbindungBeginnt(m_socket);
+            (*ende)(true, QString());
+            return;
+        }
+        const QString grund = abgelaufen
+                                  ? QCoreApplication::translate("ZAVVerbindung", "Zeitüberschreitung beim Verbinden mit %1").arg(ipAdresse)
+                                  : m_socket->errorString();
         m_socket->abort();
-        return false;
-    }
-
-    m_anfragen->verbindungBeginnt(m_socket);
+        m_anfragen->verbindungEndet();
+        (*ende)(false, grund);
+    };
+    auto verbindungen = std::make_shared<QList<QMetaObject::Connection>>();
+    auto einmal = [verbindungen, abschluss](bool abgelaufen) {
+        for (const QMetaObject::Connection& c : *verbindungen)
+            QObject::disconnect(c);
+        abschluss(abgelaufen);
+    };
+    // Queued: the outcome never reaches the caller before it has queued the link's first requests.
+    verbindungen->append(connect(m_socket, &QTcpSocket::connected, this, [einmal] { einmal(false); }, Qt::QueuedConnection));
+    verbindungen->append(connect(m_socket, &QTcpSocket::errorOccurred, this, [einmal] { einmal(false); }, Qt::QueuedConnection));
+    verbindungen->append(connect(&m_frist, &QTimer::timeout, this, [einmal] { einmal(true); }, Qt::QueuedConnection));
+    m_frist.setSingleShot(true);
+    m_frist.start(TcpVerbindungsTimeoutMs);
+    m_socket->connectToHost(adresse, ZAVTcpPort());
+    // Settled at once (connected or failed before any event): reported from the event loop, like
+    // every other outcome.
+    if (m_socket->state() == QAbstractSocket::ConnectedState || m_socket->state() == QAbstractSocket::UnconnectedState)
+        QMetaObject::invokeMethod(this, [einmal] { einmal(false); }, Qt::QueuedConnection);
     return true;
 }
 
-void ZAVAnbindung::offeneAnfrageAbwarten()
+void ZAVAnbindung::abmeldenUndTrennen(std::function<void()> abmelden)
 {
     m_trennungLaeuft = true;
-    m_anfragen->warten();
-    m_trennungLaeuft = false;
+    const quint32 verbindung = m_anfragen->verbindungsNummer();
+    m_anfragen->abschliessen([this, verbindung, abmelden = std::move(abmelden)] {
+        if (m_anfragen->verbindungsNummer() != verbindung) {
+            m_trennungLaeuft = false;
+            return;
+        }
+        abmelden();
+        m_anfragen->schritt([this, verbindung] {
+            m_trennungLaeuft = false;
+            // A new link meanwhile is not this disconnect's.
+            if (m_anfragen->verbindungsNummer() == verbindung)
+                trennen();
+        });
+    });
 }
 
 void ZAVAnbindung::trennen()
 {
+    // A connect still under way is given up.
+    m_frist.stop();
+    ++m_verbindungsversuch;
     // Requests without a reply ("reset", "on 0") may still sit in the write buffer: they go out
     // before the link does.
     m_port->schliessen(GemeinsamerPort::Halter::Regler);

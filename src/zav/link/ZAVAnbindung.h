@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 #include "link/Anfragesteuerung.h"
 #include "zav/link/ZAVZeilenpuffer.h"
 
@@ -31,20 +33,21 @@ public:
     QTcpSocket* socket() const { return m_socket; }
     QTimer& abfrageTimer() { return m_abfrage; }
     QTimer& sperrTimer() { return m_sperre; }
-    // True while a disconnect waits for the open request.
+    // True while a disconnect waits for the open request and the log-out.
     bool trennungLaeuft() const { return m_trennungLaeuft; }
 
     // Opens the port of the number for the regulator and begins the link on it. On failure
     // nothing is linked and grund says why, as the user should read it.
     bool seriellVerbinden(int nummer, QString* grund);
-    // Connects to the IPv4 address (no name lookup), waiting at most TcpVerbindungsTimeoutMs, and
-    // begins the link on the socket. A refused or unreachable regulator is reported with the
-    // socket's reason.
-    bool tcpVerbinden(const QString& ipAdresse, QString* grund);
-    // The open request goes on under its send time-out as it runs (a restart would move its
-    // resends), so this wait ends with its reply or with its give-up; a give-up meanwhile is no
-    // link loss (the disconnect ends the link itself).
-    void offeneAnfrageAbwarten();
+    // Connects to the IPv4 address (no name lookup) without waiting: false with grund when the
+    // address is no IPv4 address; otherwise the engine holds what is queued until the socket is
+    // connected, and fertig reports the outcome (at most TcpVerbindungsTimeoutMs later) with the
+    // socket's reason for a refused or unreachable regulator.
+    bool tcpVerbinden(const QString& ipAdresse, QString* grund, std::function<void(bool, const QString&)> fertig);
+    // A disconnect with a log-out: what is queued is dropped, abmelden runs once the open request
+    // has ended (what it queues still goes out), then the link ends. No link loss is reported
+    // meanwhile; a new connect first drops what is left of it.
+    void abmeldenUndTrennen(std::function<void()> abmelden);
     // Closes the port if the regulator holds it (the station may be using it) and the socket,
     // sending what is still in their write buffers first, and ends the link.
     void trennen();
@@ -73,4 +76,6 @@ private:
     QTimer m_abfrage;
     QTimer m_sperre;
     bool m_trennungLaeuft = false;
+    quint32 m_verbindungsversuch = 0;
+    QTimer m_frist;
 };

@@ -25,9 +25,9 @@ bool TZAVTeil::ZAVMonitoringDateinameAnzeigen()
     return true;
 }
 
-bool TZAVTeil::ZAVMonitoringLogdateiAnlegen()
+bool TZAVTeil::ZAVMonitoringLogdateiAnlegen(bool mitGasflussDR)
 {
-    return FrameZAVMonitoring && FrameZAVMonitoring->LogdateiAnlegen();
+    return FrameZAVMonitoring && FrameZAVMonitoring->LogdateiAnlegen(mitGasflussDR);
 }
 
 bool TZAVTeil::ZAVMonitoringDiagrammeInitialisieren()

@@ -841,14 +841,10 @@ void TFrameZAVMonitoring::ChartUndoZoom()
 
 // ---- the log ----
 
-bool TFrameZAVMonitoring::LogdateiAnlegen()
+bool TFrameZAVMonitoring::LogdateiAnlegen(bool mitGasflussDR)
 {
     ZAVLogKopf kopf;
-    // The version exchange waits for the regulator; it runs before the file is opened, so no
-    // other event meets a half-written header.
-    kopf.MitGasflussDR = m_form->ZAVVerbindungsart != 0 && ZAVFirmwareMindestens(1, 5, 0);
-    if (!FrameZAVMonitoring || FrameZAVMonitoring.data() != this)
-        return false;
+    kopf.MitGasflussDR = mitGasflussDR;
     kopf.Software = Hauptfenster->LabelVersion ? Hauptfenster->LabelVersion->text() : QString();
     kopf.Firmware = m_form->ZAVFirmwareText;
     kopf.Shunt = ShuntNennwert(*Hauptfenster);

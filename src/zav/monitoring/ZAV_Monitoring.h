@@ -110,7 +110,8 @@ public:
     void DiagrammeZeichnen();
 
     // ---- the log ----
-    bool LogdateiAnlegen();
+    // mitGasflussDR: the regulator's firmware has the pressure-mode gas flow (asked just before).
+    bool LogdateiAnlegen(bool mitGasflussDR);
     void LogTextSchreiben(const QString& text);
     bool LogdateiSchliessen();
     bool LogOffen() const { return Logdatei.Offen(); }

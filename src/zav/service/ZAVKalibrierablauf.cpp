@@ -353,16 +353,10 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         break;
     case 10:
         f->ZAVAbfragePause = true;
-        // A poll request may still be open; the restart must not cut it off.
-        f->ZAVAnfragen->warten();
-        if (!weiter())
-            return;
+        // Queued behind a poll request that may still be open: the restart does not cut it off.
         ZAVNeustarten();
-        if (!weiter())
-            return;
-        f->ZAVAnfragen->verwerfen();
         f->TimerZAVDatenabfrage.stop();
-        TimerResetWarten.start(m_zeiten.NeustartWarten);
+        f->ZAVAnfragen->schritt([this] { TimerResetWarten.start(m_zeiten.NeustartWarten); }, this);
         NaechsterSchritt(11, m_zeiten.NeustartTimeout, m_zeiten.NeustartTakt);
         break;
     case 12:
@@ -601,22 +595,31 @@ void TZAVKalibrierablauf::JustageSchritt()
         }
         break;
     case 3: {
-        const bool schnell = ZAVFirmwareMindestens(1, 4, 0);
-        if (!weiter())
-            return;
-        if (schnell)
-            ZAVSchnellJustageStarten();
-        else
-            ZAVAutoJustageStarten();
-        JustageSchnell = schnell;
-        JustageTakte = 0;
-        if (!weiter())
-            return;
-        Timeout(m_zeiten.Justage3Timeout);
-        naechsterTakt(m_zeiten.Justage3Takt);
-        Justageschritt = 4;
+        // The kind of adjustment depends on the version: the step goes on once it is in, and
+        // ticks meanwhile find the step at 30 and wait.
+        Justageschritt = 30;
+        TimerKalibrierung.stop();
+        ZAVFirmwareMindestens(1, 4, 0, [this, lebt, verbindung](bool schnell) {
+            if (!lebt || Justageschritt != 30)
+                return;
+            if (!JustageWeiter(30, verbindung))
+                return;
+            if (schnell)
+                ZAVSchnellJustageStarten();
+            else
+                ZAVAutoJustageStarten();
+            JustageSchnell = schnell;
+            JustageTakte = 0;
+            Timeout(m_zeiten.Justage3Timeout);
+            TimerKalibrierung.stop();
+            TimerKalibrierung.setInterval(m_zeiten.Justage3Takt);
+            TimerKalibrierung.start();
+            Justageschritt = 4;
+        });
         break;
     }
+    case 30:
+        break;
     case 4: {
         naechsterTakt(m_zeiten.JustageWarteTakt);
         if (JustageTakte < 660)

@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
-#include <QThread>
 
 #include <cmath>
 
@@ -91,10 +90,25 @@ void TZAVTeil::OrdnerWaehlenFuerMonitoring()
 
 void TZAVTeil::AufzeichnungStarten()
 {
-    if (!FrameZAVMonitoring || AufzeichnungLaeuft)
+    if (!FrameZAVMonitoring || AufzeichnungLaeuft || AufzeichnungStartet)
         return;
+    if (ZAVVerbindungsart == 0) {
+        AufzeichnungMitKopfStarten(false);
+        return;
+    }
+    // The header says whether the regulator has the pressure-mode gas flow: asked fresh.
+    AufzeichnungStartet = true;
+    ZAVFirmwareMindestens(1, 5, 0, [this](bool mitGasflussDR) {
+        AufzeichnungStartet = false;
+        if (FrameZAVMonitoring && !AufzeichnungLaeuft)
+            AufzeichnungMitKopfStarten(mitGasflussDR);
+    });
+}
+
+void TZAVTeil::AufzeichnungMitKopfStarten(bool mitGasflussDR)
+{
     // Without its log file a recording would collect nothing: the save error instead.
-    if (!ZAVMonitoringLogdateiAnlegen()) {
+    if (!ZAVMonitoringLogdateiAnlegen(mitGasflussDR)) {
         ZAVMonitoringSpeicherfehlerZeigen();
         return;
     }
@@ -191,13 +205,17 @@ bool TZAVTeil::Frage(int frage, int code)
             ZAVAbfragePause = true;
             BitteWartenAnzeigen();
             ZAVParameterSpeichern(false);
-            // The regulator needs the time to store its parameters before the restart; this pause
-            // deliberately takes no taps.
-            QThread::msleep(2000);
-            ZAVNeustarten();
-            ZAVVerbinden(0);
-            verbergen();
-            fenster.HomeOhneSperre();
+            // The regulator needs the time to store its parameters before the restart; the notice
+            // stays meanwhile, and what is asked waits behind the pause.
+            ZAVAnfragen->pause(2000);
+            ZAVDanach([this] {
+                ZAVNeustarten();
+                ZAVDanach([this] {
+                    ZAVVerbinden(0);
+                    Hauptfenster->PanelHinweis->hide();
+                    Hauptfenster->HomeOhneSperre();
+                });
+            });
         } else if (nein) {
             verbergen();
             if (!fenster.TimerMenu.isActive())
@@ -276,9 +294,12 @@ bool TZAVTeil::Frage(int frage, int code)
         if (ja) {
             fenster.Hinweisfrage = 0;
             fenster.HinweisAnzeigen(QString(), false, false, false, false);
-            fenster.Warten(250);
-            fenster.Hinweisfrage = 18;
-            fenster.HinweisAnzeigen(TexteZeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
+            // A short blank before the question comes back, so the user sees it is a new one.
+            ZAVNachPause(250, [] {
+                Hauptfenster->Hinweisfrage = 18;
+                Hauptfenster->HinweisAnzeigen(TexteZeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true,
+                                              true, false, false);
+            });
         } else if (nein) {
             verbergen();
             fenster.HomeOhneSperre();
@@ -290,9 +311,11 @@ bool TZAVTeil::Frage(int frage, int code)
             fenster.NachSeitenwechsel([&fenster] { BitteWartenAnzeigen(); });
             // The home page waits with the notice, so it is built before the pause.
             fenster.SeitenwechselJetzt();
-            fenster.Warten(4000);
-            verbergen();
-            ZAVVerbinden(1);
+            // The regulator restarts after the update; the notice says so until it is back.
+            ZAVNachPause(4000, [this] {
+                Hauptfenster->PanelHinweis->hide();
+                ZAVVerbinden(1);
+            });
         }
         break;
 

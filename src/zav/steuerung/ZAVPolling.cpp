@@ -7,11 +7,11 @@
 #include "zav/pages/ZAV_Betriebsdaten.h"
 #include "zav/pages/ZAV_Fehlerspeicher.h"
 #include "zav/service/ZAV_Kalibrierung.h"
-#include "link/Warteschleife.h"
 
 // The poll: while a regulator is linked, TimerZAVDatenabfrage asks it for the values of the page
-// on screen. Every query waits for its reply, so a tick lasts as long as its replies take, and the
-// next tick starts one interval after the end of this one. The reply parser refreshes the pages.
+// on screen. A tick queues its queries as one pass, with the work on their values in steps after
+// them; a tapped request overtakes what is not written yet. The pass ends with a step that starts
+// the next tick one interval later. The reply parser refreshes the pages.
 
 namespace {
 
@@ -47,8 +47,8 @@ void MonitoringDurchflussAchseAnpassen()
         FrameZAVMonitoring->DurchflussAchseAnpassen();
 }
 
-// The tick's sample, when the page is still there after the tick's waits and a link is open. A
-// recording started anew during those waits is not this tick's: its log gets no stale line.
+// The tick's sample, when the page is still there at the end of the pass and a link is open. A
+// recording started anew during the pass is not this tick's: its log gets no stale line.
 void MonitoringMesswertHinzufuegen(TZAVTeil* f, quint64 startTicks)
 {
     if (FrameZAVMonitoring && f->ZAVVerbindungsart != 0 && f->AufzeichnungStartTicks == startTicks)
@@ -71,10 +71,12 @@ void Home(TZAVTeil* f)
     ZAVGasartLesen();
     // In flow control the regulator runs on its stored values, so open changes wait there unless
     // the measuring shunt fails.
-    if (f->ZAVAenderungenOffen && (f->ZAVRegelungsart == 0 || f->ZAVFehlerflags[ZAVFehlerMessshunt])) {
-        f->TimerZAVDatenabfrage.setInterval(3000);
-        ZAVParameterSpeichern(true);
-    }
+    f->ZAVDanach([f] {
+        if (f->ZAVAenderungenOffen && (f->ZAVRegelungsart == 0 || f->ZAVFehlerflags[ZAVFehlerMessshunt])) {
+            f->TimerZAVDatenabfrage.setInterval(3000);
+            ZAVParameterSpeichern(true);
+        }
+    });
 }
 
 void Monitoring(TZAVTeil* f)
@@ -87,7 +89,7 @@ void Monitoring(TZAVTeil* f)
         ZAVBasisflussLesen();
         ZAVFlussOffsetLesen();
         ZAVGasflussDRLesen();
-        MonitoringDurchflussAchseAnpassen();
+        f->ZAVDanach([] { MonitoringDurchflussAchseAnpassen(); });
         return;
     }
 
@@ -112,7 +114,7 @@ void Monitoring(TZAVTeil* f)
         }
         f->MonitoringAbfrageIndex = (f->MonitoringAbfrageIndex + 1) % 3;
     }
-    MonitoringMesswertHinzufuegen(f, startTicks);
+    f->ZAVDanach([f, startTicks] { MonitoringMesswertHinzufuegen(f, startTicks); });
 }
 
 void Kalibrierung(TZAVTeil* f)
@@ -167,7 +169,7 @@ void SeiteAbfragen(TZAVTeil* f, int seite)
         ZAVSeriennummerLesen();
         for (int i = 0; i < ZAVBetriebszaehlerAnzahl; ++i)
             ZAVBetriebszaehlerLesen(i);
-        GasverbrauchAnzeigen(f);
+        f->ZAVDanach([f] { GasverbrauchAnzeigen(f); });
         return;
     case SeiteMonitoring: Monitoring(f); return;
     case 41:
@@ -177,7 +179,7 @@ void SeiteAbfragen(TZAVTeil* f, int seite)
     case SeiteFehlerspeicher:
         t.setInterval(1000);
         ZAVFehlerspeicherLesen();
-        FehlerspeicherAnzeigen();
+        f->ZAVDanach([] { FehlerspeicherAnzeigen(); });
         return;
     case 43:
     case 47:
@@ -249,19 +251,20 @@ void SeiteAbfragen(TZAVTeil* f, int seite)
 void TZAVTeil::TimerZAVDatenabfrageTimer()
 {
     TimerZAVDatenabfrage.stop();
-    // A tapped command's request is open, or a procedure has the regulator to itself, or the
-    // program waits for something else: a tick there would be a second command inside the wait.
-    if (ZAVAnfragen->offen() || Warteschleife::aktiv() || ZAVAbfragePause || Hauptfenster->ComPortBeimFlashtool) {
+    // A tapped command is still on its way, or a procedure has the regulator to itself: the pass
+    // comes one interval later.
+    if (!ZAVAnfragen->ruhig() || ZAVAbfragePause || Hauptfenster->ComPortBeimFlashtool) {
         TimerZAVDatenabfrage.start();
         return;
     }
+    const Anfragesteuerung::Durchgang durchgang(ZAVAnfragen);
     // The user level may have changed since the last tick; the regulator learns it here.
     if (Hauptfenster->AktuelleSeite != SeiteMonitoring && Hauptfenster->AktuelleSeite != SeiteKalibrierung) {
         ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
         ZAVRegelungsartLesen();
     }
     SeiteAbfragen(this, Hauptfenster->AktuelleSeite);
-    // Also after a link lost during the tick: later ticks then send nothing until the next
-    // connect or disconnect takes the timer over.
-    TimerZAVDatenabfrage.start();
+    // The next pass one interval after the end of this one. Also after a link lost during the
+    // pass: later ticks then send nothing until the next connect or disconnect takes the timer over.
+    ZAVDanach([this] { TimerZAVDatenabfrage.start(); });
 }

@@ -134,8 +134,12 @@ void TZAVTeil::BeendenBestaetigt()
 void TZAVTeil::ProgrammEnde(bool aktiv)
 {
     ZAVMonitoringAufzeichnungBeenden();
-    if (aktiv)
-        ZAVVerbinden(0);
+    // Nothing may wait at the end: the log-out goes out without its reply.
+    if (aktiv) {
+        ZAVKomponentenErstellen();
+        ZAVTrennen(true);
+        ZAVAbfragePause = false;
+    }
 }
 
 void TZAVTeil::VorSeitenwechsel(int seite)
@@ -145,7 +149,7 @@ void TZAVTeil::VorSeitenwechsel(int seite)
         Freigeben({"FrameZAVMonitoring"});
 }
 
-void TZAVTeil::SeiteVorbereiten(int seite)
+void TZAVTeil::SeiteVorbereiten(int seite, std::function<void()> fertig)
 {
     switch (seite) {
     case 41:
@@ -153,25 +157,33 @@ void TZAVTeil::SeiteVorbereiten(int seite)
     case 47:
     case 48:
         // Their layout depends on the firmware.
-        FirmwareVorAufbauLesen();
-        break;
+        FirmwareVorAufbauLesen(std::move(fertig), 0, ZAVFirmwareAntworten);
+        return;
     case 50:
         // From firmware 1.5.0 on, the pressure-mode gas flow the page's tile depends on.
-        FirmwareVorAufbauLesen();
-        ZAVGasflussDRNachVersionLesen();
-        break;
+        FirmwareVorAufbauLesen(
+            [this, fertig = std::move(fertig)] {
+                ZAVGasflussDRNachVersionLesen();
+                ZAVDanach(fertig);
+            },
+            0, ZAVFirmwareAntworten);
+        return;
     default:
-        break;
+        fertig();
+        return;
     }
 }
 
-// Late replies to earlier requests (answered after their resends) can end the wait for "v"; the
-// page would then be laid out before the version arrives, so it is asked again, a few times.
-void TZAVTeil::FirmwareVorAufbauLesen()
+// Late replies to earlier requests (answered after their resends) can end the request for "v"
+// before the version arrives, so it is asked again, a few times.
+void TZAVTeil::FirmwareVorAufbauLesen(std::function<void()> fertig, int versuch, quint32 vorher)
 {
-    const quint32 vorher = ZAVFirmwareAntworten;
-    for (int versuch = 0; versuch < 3 && ZAVFirmwareAntworten == vorher && ZAVVerbindungsart != 0; ++versuch)
-        ZAVFirmwareLesen();
+    if (versuch >= 3 || ZAVFirmwareAntworten != vorher || ZAVVerbindungsart == 0) {
+        fertig();
+        return;
+    }
+    ZAVFirmwareLesen();
+    ZAVDanach([this, fertig = std::move(fertig), versuch, vorher] { FirmwareVorAufbauLesen(fertig, versuch + 1, vorher); });
 }
 
 bool TZAVTeil::SeiteAnzeigen(int seite)
