@@ -208,12 +208,17 @@ void Anfragesteuerung::eintragAusfuehren(Eintrag& e)
         break;
     }
 
+    // Dropped by warteschlangeLeeren or a disconnect, whatever became of its link since.
+    if (e.verworfen) {
+        beenden(e, Ergebnis::Verworfen);
+        return;
+    }
     // A request is never carried over to another link.
     if (e.verbindung != m_verbindungsNummer) {
         beenden(e, Ergebnis::Abgebrochen);
         return;
     }
-    if (e.verworfen || !verbunden()) {
+    if (!verbunden()) {
         beenden(e, Ergebnis::Verworfen);
         return;
     }

@@ -622,7 +622,7 @@ private slots:
         folge << "B=Verworfen" << "s:S" << "s:letzter" << "w:pw 0";
         QCOMPARE(p.folge, folge);
         g.liefern("ok\n");
-        folge << "pw 0=Beantwortet" << "s:ende" << "T=Abgebrochen";
+        folge << "pw 0=Beantwortet" << "s:ende" << "T=Verworfen";
         QCOMPARE(p.folge, folge);
         QVERIFY(!p.a.verbunden());
         QVERIFY(!p.a.schliesst());
