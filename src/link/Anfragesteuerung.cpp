@@ -27,8 +27,10 @@ private:
 Anfragesteuerung::Anfragesteuerung(QObject* parent)
     : QObject(parent)
 {
-    // Precise: a coarse timer may end the 500 ms up to 5 % early.
+    // Precise: a coarse timer may end the 500 ms up to 5 % early. Started again for every copy:
+    // a repeating timer that fired late (a busy machine) would give the next copy less than its time.
     m_zeitlimit.setTimerType(Qt::PreciseTimer);
+    m_zeitlimit.setSingleShot(true);
     m_zeitlimit.setInterval(500);
     connect(&m_zeitlimit, &QTimer::timeout, this, [this] { zeitlimitAbgelaufen(); });
     m_pause.setTimerType(Qt::PreciseTimer);
@@ -54,6 +56,7 @@ void Anfragesteuerung::verbindungKommt()
 {
     verbindungEndet();
     m_kommt = true;
+    m_ruhigGemeldet = false;
 }
 
 void Anfragesteuerung::verbindungBeginnt(QIODevice* geraet)
@@ -118,6 +121,7 @@ void Anfragesteuerung::pause(int ms)
 
 void Anfragesteuerung::einreihen(Eintrag e)
 {
+    m_ruhigGemeldet = false;
     e.verbindung = m_verbindungsNummer;
     if (m_abschliessend && !m_inAusnahme && e.art == Art::Anfrage)
         e.verworfen = true;
@@ -165,8 +169,11 @@ void Anfragesteuerung::weiter()
             }
         } while (m_nochmal);
     }
-    if (ruhig())
+    // Once per quiet spell: a line that arrives while nothing is queued is no news.
+    if (ruhig() && !m_ruhigGemeldet) {
+        m_ruhigGemeldet = true;
         emit ruhigGeworden();
+    }
 }
 
 void Anfragesteuerung::beenden(Eintrag& e, Ergebnis ergebnis)
@@ -201,12 +208,17 @@ void Anfragesteuerung::eintragAusfuehren(Eintrag& e)
         break;
     }
 
+    // Dropped by warteschlangeLeeren or a disconnect, whatever became of its link since.
+    if (e.verworfen) {
+        beenden(e, Ergebnis::Verworfen);
+        return;
+    }
     // A request is never carried over to another link.
     if (e.verbindung != m_verbindungsNummer) {
         beenden(e, Ergebnis::Abgebrochen);
         return;
     }
-    if (e.verworfen || !verbunden()) {
+    if (!verbunden()) {
         beenden(e, Ergebnis::Verworfen);
         return;
     }
@@ -350,7 +362,13 @@ void Anfragesteuerung::zeitlimitAbgelaufen()
         return;
     }
     if (m_wiederholungen++ < m_maxWiederholungen) {
-        nachsenden(m_offenerEintrag.daten);
+        // A reply inside the write is taken up once the write has returned, as for the first copy.
+        {
+            const Halten laeuft(m_laeuft, true);
+            m_zeitlimit.start();
+            nachsenden(m_offenerEintrag.daten);
+        }
+        weiter();
         return;
     }
     offenenBeenden(Ergebnis::Aufgegeben);

@@ -132,7 +132,8 @@ signals:
     // The link is unfit: the open request was given up, too many writes went unanswered, or the
     // device went away.
     void verbindungVerloren(Anfragesteuerung::Verlust grund);
-    // The queue ran empty: nothing open, queued or paused.
+    // The queue ran empty: nothing open, queued or paused. Once each time, not again for what
+    // arrives while it stays quiet.
     void ruhigGeworden();
 
 private:
@@ -181,6 +182,7 @@ private:
     bool m_kommt = false;
     bool m_inAusnahme = false;
     bool m_nochmal = false;
+    bool m_ruhigGemeldet = true; // ruhigGeworden was emitted since the last entry was queued
 
     QPointer<QIODevice> m_geraet;
     QMetaObject::Connection m_leseVerbindung;

@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+#include <QMetaEnum>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QtTest>
@@ -8,16 +10,29 @@
 #include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
 
+using Ergebnis = Anfragesteuerung::Ergebnis;
+using Verlust = Anfragesteuerung::Verlust;
+Q_DECLARE_METATYPE(Anfragesteuerung::Ergebnis)
+
 namespace {
 
+// Above zero while a fake device's write runs.
+int imSchreiben = 0;
+
+QString text(Ergebnis e)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Ergebnis>().valueToKey(int(e)));
+}
+
 // An in-memory device: records every write and lets the test answer it. Replies given from the
-// write hook arrive at once (readyRead inside the write); nothing here depends on the clock.
+// write hook arrive at once (readyRead inside the write).
 class FakeGeraet : public QIODevice
 {
 public:
     FakeGeraet() { open(QIODevice::ReadWrite); }
 
     QList<QByteArray> geschrieben;
+    QStringList* folge = nullptr;                  // gets "w:<request>" for every write
     std::function<void(int nummer)> beimSchreiben; // nummer: 1 for the first write
 
     void liefern(const QByteArray& daten)
@@ -38,9 +53,14 @@ protected:
     }
     qint64 writeData(const char* data, qint64 len) override
     {
-        geschrieben.append(QByteArray(data, int(len)));
+        const QByteArray d(data, int(len));
+        geschrieben.append(d);
+        if (folge)
+            folge->append(QStringLiteral("w:") + QString::fromLatin1(d).trimmed());
+        ++imSchreiben;
         if (beimSchreiben)
             beimSchreiben(int(geschrieben.size()));
+        --imSchreiben;
         return len;
     }
 
@@ -49,13 +69,21 @@ private:
 };
 
 // Lines end with '\n'; "ok" answers the open request, any other line only shows the device alive,
-// as the regulator's parser does.
+// as the regulator's parser does. folge records, in the order they happen, the writes ("w:A"),
+// the ends of the requests ("A=Beantwortet"), the steps ("s:S"), the losses
+// ("verlust:KeineAntwort")
+// and, when asked, the lines ("r:ok").
 struct Pruefling
 {
     Anfragesteuerung a;
     QByteArray puffer;
-    QList<Anfragesteuerung::Verlust> verluste;
+    QList<Verlust> verluste;
     bool verlustTrennt = true; // the families end the link on a loss
+    bool zeilenProtokollieren = false;
+    QStringList folge;
+    QMap<QString, Ergebnis> ergebnisse;
+    QStringList innen; // requests whose end ran inside a write or inside the reply's evaluation
+    bool imAntwort = false;
 
     Pruefling()
     {
@@ -72,24 +100,68 @@ struct Pruefling
             },
             [this] { puffer.clear(); });
         QObject::connect(&a, &Anfragesteuerung::antwort, &a, [this](const QByteArray& z) {
+            imAntwort = true;
+            if (zeilenProtokollieren)
+                folge.append(QStringLiteral("r:") + QString::fromLatin1(z));
             if (z == "ok")
                 a.beantwortet();
             else
                 a.lebenszeichen();
+            imAntwort = false;
         });
         QObject::connect(&a, &Anfragesteuerung::verbindungVerloren, &a, [this](Anfragesteuerung::Verlust v) {
             verluste.append(v);
+            folge.append(QStringLiteral("verlust:") + QString::fromLatin1(QMetaEnum::fromType<Verlust>().valueToKey(int(v))));
             if (verlustTrennt)
                 a.verbindungEndet();
         });
     }
+
+    void verbinden(FakeGeraet& g)
+    {
+        g.folge = &folge;
+        a.verbindungBeginnt(&g);
+    }
+
+    Anfragesteuerung::Fertig fertig(const QString& name, std::function<void()> danach = {})
+    {
+        return [this, name, danach](Ergebnis e) {
+            if (imSchreiben > 0 || imAntwort)
+                innen.append(name);
+            ergebnisse.insert(name, e);
+            folge.append(name + QLatin1Char('=') + text(e));
+            if (danach)
+                danach();
+        };
+    }
+
+    void senden(const QString& name, bool erwartet = true, std::function<void()> danach = {})
+    {
+        a.senden(name.toLatin1() + '\r', erwartet, fertig(name, std::move(danach)));
+    }
+
+    void schritt(const QString& name, std::function<void()> tun = {})
+    {
+        a.schritt([this, name, tun] {
+            folge.append(QStringLiteral("s:") + name);
+            if (tun)
+                tun();
+        });
+    }
+
+    bool beendet(const QString& name) const { return ergebnisse.contains(name); }
 };
 
-} // namespace
+// Keeps the event loop of the main thread busy, as a loaded machine does.
+void belegen(int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms) {
+    }
+}
 
-using Ergebnis = Anfragesteuerung::Ergebnis;
-using Verlust = Anfragesteuerung::Verlust;
-Q_DECLARE_METATYPE(Anfragesteuerung::Ergebnis)
+} // namespace
 
 class TestAnfragesteuerung : public QObject
 {
@@ -157,8 +229,10 @@ private slots:
                 g.liefern("?\n");
         };
 
-        QCOMPARE(p.a.senden("fmax\r", erwartet), ergebnis);
+        p.senden("fmax", erwartet);
+        QTRY_VERIFY_WITH_TIMEOUT(p.beendet("fmax"), 10000);
 
+        QCOMPARE(p.ergebnisse.value("fmax"), ergebnis);
         QCOMPARE(g.geschrieben, QList<QByteArray>(schreibzahl, "fmax\r"));
         QCOMPARE(p.a.wiederholungen(), wiederholungen);
         QList<int> gesehen;
@@ -166,149 +240,460 @@ private slots:
             gesehen.append(int(v));
         QCOMPARE(gesehen, verluste);
         QCOMPARE(p.a.unbeantwortet(), unbeantwortetNachher);
+        QVERIFY(p.innen.isEmpty());
+        // Nothing is left that could write later.
         QVERIFY(!p.a.offen());
         QVERIFY(!p.a.zeitlimit().isActive());
-        // Nothing is sent later either.
-        QTest::qWait(30);
-        QCOMPARE(g.geschrieben.size(), schreibzahl);
+        QVERIFY(p.a.ruhig());
     }
 
+    // At the real time-out: each copy gets its full 500 ms, the give-up comes 500 ms after the
+    // third resend.
+    void wiederholungenImTakt_data()
+    {
+        QTest::addColumn<int>("belegtMs"); // the main thread busy for this long after the first write
+        QTest::newRow("idle machine") << 0;
+        QTest::newRow("busy main thread") << 800;
+    }
+    void wiederholungenImTakt()
+    {
+        QFETCH(int, belegtMs);
+        Pruefling p;
+        FakeGeraet g;
+        QCOMPARE(p.a.zeitlimitMs(), 500);
+        p.verbinden(g);
+        QElapsedTimer uhr;
+        QList<qint64> zeiten;
+        g.beimSchreiben = [&](int) { zeiten.append(uhr.elapsed()); };
+        uhr.start();
+        p.senden("on");
+        if (belegtMs > 0)
+            QTimer::singleShot(0, &p.a, [belegtMs] { belegen(belegtMs); });
+        QTRY_VERIFY_WITH_TIMEOUT(p.beendet("on"), 30000);
+        const qint64 ende = uhr.elapsed();
+
+        QCOMPARE(p.ergebnisse.value("on"), Ergebnis::Aufgegeben);
+        QCOMPARE(zeiten.size(), 4);
+        // A late expiry (the busy thread) must not shorten the next copy's time.
+        for (int i = 1; i < zeiten.size(); ++i)
+            QVERIFY2(zeiten[i] - zeiten[i - 1] >= 495, qPrintable(QStringLiteral("copy %1 after %2 ms").arg(i + 1).arg(zeiten[i] - zeiten[i - 1])));
+        QVERIFY2(ende - zeiten.last() >= 495, qPrintable(QString::number(ende - zeiten.last())));
+        QCOMPARE(p.verluste, QList<Verlust>{Verlust::KeineAntwort});
+    }
+
+    // The link ended during the second resend: the request ends, its resend count stays, and
+    // without a link what is queued is dropped without a write.
     void ohneVerbindungVerworfen()
     {
-        // A link that ended during the second resend leaves its resend count behind.
         Pruefling p;
         FakeGeraet g;
         p.a.setZeitlimitMs(5);
-        p.a.verbindungBeginnt(&g);
+        p.verbinden(g);
         g.beimSchreiben = [&](int n) {
             if (n == 3)
                 p.a.verbindungEndet();
         };
-        QCOMPARE(p.a.senden("fmax\r", true), Ergebnis::Abgebrochen);
+        p.senden("fmax");
+        QTRY_VERIFY_WITH_TIMEOUT(p.beendet("fmax"), 10000);
+        QCOMPARE(p.ergebnisse.value("fmax"), Ergebnis::Abgebrochen);
         QCOMPARE(p.a.wiederholungen(), 2);
+        QVERIFY(p.innen.isEmpty());
 
-        QCOMPARE(p.a.senden("x", true), Ergebnis::Verworfen);
+        p.senden("x");
+        QCOMPARE(p.ergebnisse.value("x"), Ergebnis::Verworfen);
         QVERIFY(!p.a.offen());
-        QCOMPARE(p.a.wiederholungen(), 0);
         QVERIFY(!p.a.zeitlimit().isActive());
         QCOMPARE(g.geschrieben.size(), 3);
+        QVERIFY(p.a.ruhig());
     }
 
-    // Events during the wait. The time-out is far away, so they always come first.
-    void waehrendDesWartens_data()
+    // Events while a request is open, with a second request queued behind it. The time-out is a
+    // minute away, so they always come first.
+    void waehrendDerAnfrage_data()
     {
         QTest::addColumn<QString>("ereignis");
         QTest::addColumn<Ergebnis>("ergebnis");
-        QTest::newRow("reply arrives later") << "antwort" << Ergebnis::Beantwortet;
-        QTest::newRow("disconnect while waiting") << "trennen" << Ergebnis::Abgebrochen;
-        QTest::newRow("port handed over while waiting") << "uebergeben" << Ergebnis::Abgebrochen;
-        QTest::newRow("request dropped by the user") << "verwerfen" << Ergebnis::Abgebrochen;
+        QTest::addColumn<Ergebnis>("zweites");
+        QTest::addColumn<QStringList>("folge");
+        QTest::newRow("reply in two reads") << "antwort" << Ergebnis::Beantwortet << Ergebnis::Beantwortet
+                                            << QStringList{"w:v", "v=Beantwortet", "w:ksn", "ksn=Beantwortet"};
+        QTest::newRow("disconnect") << "trennen" << Ergebnis::Abgebrochen << Ergebnis::Abgebrochen
+                                    << QStringList{"w:v", "v=Abgebrochen", "ksn=Abgebrochen"};
+        QTest::newRow("port handed over") << "uebergeben" << Ergebnis::Abgebrochen << Ergebnis::Abgebrochen
+                                          << QStringList{"w:v", "v=Abgebrochen", "ksn=Abgebrochen"};
+        QTest::newRow("request dropped by the user") << "verwerfen" << Ergebnis::Verworfen << Ergebnis::Beantwortet
+                                                     << QStringList{"w:v", "v=Verworfen", "w:ksn", "ksn=Beantwortet"};
     }
 
-    void waehrendDesWartens()
+    void waehrendDerAnfrage()
     {
         QFETCH(QString, ereignis);
         QFETCH(Ergebnis, ergebnis);
+        QFETCH(Ergebnis, zweites);
+        QFETCH(QStringList, folge);
         Pruefling p;
         FakeGeraet g;
         FakeGeraet andere;
         p.a.setZeitlimitMs(60000);
-        p.a.verbindungBeginnt(&g);
+        p.verbinden(g);
         const quint32 nummerVorher = p.a.verbindungsNummer();
-
-        QTimer::singleShot(0, &p.a, [&] {
-            if (ereignis == "antwort")
-                g.liefern("o");
-            if (ereignis == "antwort")
-                QTimer::singleShot(0, &p.a, [&] { g.liefern("k\n"); }); // a reply in two reads
-            else if (ereignis == "trennen")
-                p.a.verbindungEndet();
-            else if (ereignis == "uebergeben")
-                p.a.verbindungBeginnt(&andere);
-            else
-                p.a.verwerfen();
-        });
-        QCOMPARE(p.a.senden("v\r", true), ergebnis);
+        p.senden("v");
+        p.senden("ksn");
         QCOMPARE(g.geschrieben, QList<QByteArray>{"v\r"});
+        QVERIFY(p.a.offen());
+        QCOMPARE(p.a.wartend(), 1);
+
+        g.beimSchreiben = [&](int) { g.liefern("ok\n"); }; // answers ksn, if it ever goes out
+        if (ereignis == "antwort") {
+            g.liefern("o");
+            QVERIFY(p.a.offen());
+            g.liefern("k\n");
+        } else if (ereignis == "trennen") {
+            p.a.verbindungEndet();
+        } else if (ereignis == "uebergeben") {
+            andere.folge = &p.folge;
+            p.a.verbindungBeginnt(&andere);
+        } else {
+            p.a.verwerfen();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(p.beendet("ksn"), 10000);
+        QCOMPARE(p.ergebnisse.value("v"), ergebnis);
+        QCOMPARE(p.ergebnisse.value("ksn"), zweites);
+        QCOMPARE(p.folge, folge);
         QVERIFY(!p.a.offen());
         QVERIFY(!p.a.zeitlimit().isActive());
         QVERIFY(p.verluste.isEmpty());
+        QVERIFY(p.a.ruhig());
         if (ereignis == "trennen" || ereignis == "uebergeben")
             QVERIFY(p.a.verbindungsNummer() != nummerVorher);
 
         if (ereignis == "uebergeben") {
-            // The new link starts clean: the old request is not carried over, new ones go to the new device.
+            // The new link starts clean: nothing of the old one came over, new requests go to it.
             QVERIFY(andere.geschrieben.isEmpty());
             andere.beimSchreiben = [&](int) { andere.liefern("ok\n"); };
-            QCOMPARE(p.a.senden("ksn\r", true), Ergebnis::Beantwortet);
-            QCOMPARE(andere.geschrieben, QList<QByteArray>{"ksn\r"});
+            p.senden("kz");
+            QCOMPARE(p.ergebnisse.value("kz"), Ergebnis::Beantwortet);
+            QCOMPARE(andere.geschrieben, QList<QByteArray>{"kz\r"});
             QCOMPARE(g.geschrieben.size(), 1);
         }
         if (ereignis == "trennen") {
-            QCOMPARE(p.a.senden("ksn\r", true), Ergebnis::Verworfen);
+            p.senden("kz");
+            QCOMPARE(p.ergebnisse.value("kz"), Ergebnis::Verworfen);
             QCOMPARE(g.geschrieben.size(), 1);
         }
     }
 
-    void zweiterSenderWartet()
+    // Requests go out in the order queued, one at a time: the next once the open one is answered,
+    // at once after one that expects no reply.
+    void eineAnfrageAufDerLeitung()
     {
-        // One request on the wire: a request made during the wait goes out after the reply of the open one.
         Pruefling p;
         FakeGeraet g;
         p.a.setZeitlimitMs(60000);
-        p.a.verbindungBeginnt(&g);
-        g.beimSchreiben = [&](int n) {
-            if (n == 2)
-                g.liefern("ok\n");
-        };
-        Ergebnis zweites = Ergebnis::Verworfen;
-        QList<int> schreibzahlBeimZweiten;
-        QTimer::singleShot(0, &p.a, [&] {
-            schreibzahlBeimZweiten.append(int(g.geschrieben.size()));
-            QTimer::singleShot(0, &p.a, [&] {
-                schreibzahlBeimZweiten.append(int(g.geschrieben.size())); // still only the first
-                g.liefern("ok\n");
-            });
-            zweites = p.a.senden("foffs\r", true);
-        });
-        QCOMPARE(p.a.senden("fmax\r", true), Ergebnis::Beantwortet);
-        QCOMPARE(zweites, Ergebnis::Beantwortet);
-        QCOMPARE(g.geschrieben, (QList<QByteArray>{"fmax\r", "foffs\r"}));
-        QCOMPARE(schreibzahlBeimZweiten, (QList<int>{1, 1}));
+        p.verbinden(g);
+        p.senden("A");
+        p.senden("B", false);
+        p.senden("C");
+        p.senden("D");
+        QCOMPARE(p.folge, QStringList{"w:A"});
+        QCOMPARE(p.a.wartend(), 3);
+        QVERIFY(!p.a.ruhig());
+
+        g.liefern("ok\n");
+        QCOMPARE(p.folge, (QStringList{"w:A", "A=Beantwortet", "w:B", "B=OhneAntwort", "w:C"}));
+        // A line that is not the reply leaves the open request open.
+        g.liefern("status 3\n");
+        QCOMPARE(p.folge.size(), 5);
+        QVERIFY(p.a.offen());
+        g.liefern("ok\n");
+        QCOMPARE(p.folge.mid(5), (QStringList{"C=Beantwortet", "w:D"}));
+        // A reply with nothing open ends nothing more.
+        g.liefern("ok\nok\n");
+        QCOMPARE(p.folge.mid(7), QStringList{"D=Beantwortet"});
+        QVERIFY(p.a.ruhig());
+        QCOMPARE(p.a.wartend(), 0);
+        QVERIFY(p.innen.isEmpty());
     }
 
-    void totesGeraetLaeuftInDieAufgabe()
+    // A device that answers inside the write: the reply is evaluated whole, then the request
+    // ends, never inside the write or the evaluation, and what its end queues goes out next.
+    void antwortImSchreiben_data()
     {
-        // A closed device takes the writes like a line nobody listens on; the time-out ends it.
+        QTest::addColumn<int>("antwortBei"); // the copy the device answers at once
+        QTest::newRow("first copy") << 1;
+        QTest::newRow("second copy, inside the resend") << 2;
+    }
+    void antwortImSchreiben()
+    {
+        QFETCH(int, antwortBei);
         Pruefling p;
         FakeGeraet g;
+        p.zeilenProtokollieren = true;
         p.a.setZeitlimitMs(5);
-        p.a.verbindungBeginnt(&g);
-        g.close();
-        QCOMPARE(p.a.senden("on\r", true), Ergebnis::Aufgegeben);
-        QVERIFY(g.geschrieben.isEmpty());
-        QCOMPARE(p.verluste, QList<Verlust>{Verlust::KeineAntwort});
-        QCOMPARE(p.a.unbeantwortet(), 4);
+        p.verbinden(g);
+        g.beimSchreiben = [&](int n) {
+            if (n >= antwortBei && g.geschrieben.last() != "B\r")
+                g.liefern("ok\nstatus 1\n");
+        };
+        p.senden("A", true, [&] { p.senden("A2"); });
+        p.senden("B", false);
+        QTRY_VERIFY_WITH_TIMEOUT(p.beendet("B"), 10000);
+
+        QStringList folge{"w:A"};
+        if (antwortBei == 2)
+            folge << "w:A";
+        folge << "r:ok" << "r:status 1" << "A=Beantwortet" << "w:A2" << "r:ok" << "r:status 1" << "A2=Beantwortet"
+              << "w:B" << "B=OhneAntwort";
+        QCOMPARE(p.folge, folge);
+        QCOMPARE(p.innen, QStringList());
+        QVERIFY(p.a.ruhig());
     }
 
-    // The device went away (reported by the link object): the link ends at once, a wait for the
-    // open request with it, and the loss is reported once, after the link has ended.
-    void geraetWegBeendetDasWarten()
+    // A request queued from outside a poll pass (a tap) goes ahead of the pass's requests not
+    // written yet, after the open one and after the taps before it; the pass's closing step
+    // comes last.
+    void tippenVorDemDurchgang()
+    {
+        Pruefling p;
+        FakeGeraet g;
+        p.a.setZeitlimitMs(60000);
+        p.verbinden(g);
+        {
+            const Anfragesteuerung::Durchgang durchgang(&p.a);
+            p.senden("A");
+            p.senden("B");
+            p.schritt("S", [&] { p.senden("X"); });
+            p.senden("C");
+            p.schritt("Ende");
+        }
+        QCOMPARE(p.folge, QStringList{"w:A"});
+        QVERIFY(p.a.durchgangLaeuft());
+
+        p.senden("T1");
+        p.senden("T2", false);
+        QCOMPARE(p.folge, QStringList{"w:A"});
+        g.liefern("ok\n");
+        g.liefern("ok\n"); // T1
+        g.liefern("ok\n"); // B
+        QCOMPARE(p.folge.last(), QStringLiteral("w:X"));
+        // What the pass's step queued belongs to the pass: a tap goes ahead of it as well.
+        p.senden("U");
+        while (p.a.offen())
+            g.liefern("ok\n");
+
+        QCOMPARE(p.folge, (QStringList{"w:A", "A=Beantwortet", "w:T1", "T1=Beantwortet", "w:T2", "T2=OhneAntwort",
+                                       "w:B", "B=Beantwortet", "s:S", "w:X", "X=Beantwortet", "w:U", "U=Beantwortet",
+                                       "w:C", "C=Beantwortet", "s:Ende"}));
+        QVERIFY(!p.a.durchgangLaeuft());
+        QVERIFY(p.a.ruhig());
+    }
+
+    // What a step or an end queues comes right after it, before what was queued earlier; a tap
+    // does not overtake such a sequence (there is no pass to overtake).
+    void verschachtelteReihenfolge()
+    {
+        Pruefling p;
+        FakeGeraet g;
+        p.a.setZeitlimitMs(60000);
+        p.verbinden(g);
+        p.senden("R1", true, [&] {
+            p.senden("R1a", true, [&] { p.senden("R1a1", false); });
+            p.schritt("S1", [&] { p.senden("R1b", false); });
+        });
+        p.senden("R2", false);
+        p.schritt("S2");
+        QObject kontext;
+        auto* weg = new QObject;
+        p.a.schritt([&] { p.folge.append("s:mitKontext"); }, &kontext);
+        p.a.schritt([&] { p.folge.append("s:kontextWeg"); }, weg);
+        delete weg;
+
+        g.liefern("ok\n"); // R1
+        QCOMPARE(p.folge.last(), QStringLiteral("w:R1a"));
+        p.senden("T");
+        while (p.a.offen())
+            g.liefern("ok\n");
+
+        QCOMPARE(p.folge, (QStringList{"w:R1", "R1=Beantwortet", "w:R1a", "R1a=Beantwortet", "w:R1a1", "R1a1=OhneAntwort",
+                                       "s:S1", "w:R1b", "R1b=OhneAntwort", "w:R2", "R2=OhneAntwort", "s:S2",
+                                       "s:mitKontext", "w:T", "T=Beantwortet"}));
+        QVERIFY(p.a.ruhig());
+    }
+
+    // A pause holds every write for its time, counted from the end of the request before it;
+    // what waits behind it is held, not dropped.
+    void pauseHaeltSchreiben()
+    {
+        Pruefling p;
+        FakeGeraet g;
+        p.a.setZeitlimitMs(60000);
+        p.verbinden(g);
+        QElapsedTimer uhr;
+        uhr.start();
+        QList<qint64> zeiten;
+        g.beimSchreiben = [&](int) { zeiten.append(uhr.elapsed()); };
+        p.senden("on 0");
+        p.a.pause(400);
+        p.senden("v");
+        p.senden("ksn", false);
+        QCOMPARE(p.folge, QStringList{"w:on 0"});
+        g.liefern("ok\n");
+        const qint64 beantwortet = uhr.elapsed();
+        QCOMPARE(p.folge, (QStringList{"w:on 0", "on 0=Beantwortet"}));
+        QVERIFY(!p.a.ruhig());
+        QVERIFY(!p.a.offen());
+        // Queued during the pause (a tap): held as well.
+        p.senden("T", false);
+        QCOMPARE(g.geschrieben.size(), 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(p.a.offen(), 10000);
+        QCOMPARE(g.geschrieben.size(), 2);
+        QVERIFY2(zeiten[1] - beantwortet >= 395, qPrintable(QString::number(zeiten[1] - beantwortet)));
+        g.liefern("ok\n");
+        QCOMPARE(p.folge, (QStringList{"w:on 0", "on 0=Beantwortet", "w:v", "v=Beantwortet", "w:ksn",
+                                       "ksn=OhneAntwort", "w:T", "T=OhneAntwort"}));
+        QVERIFY(p.a.ruhig());
+    }
+
+    // Emptying the queue drops the requests queued so far without writing them; the open one
+    // goes on, steps still run in order, and what they queue afterwards goes out.
+    void warteschlangeLeeren()
+    {
+        Pruefling p;
+        FakeGeraet g;
+        p.a.setZeitlimitMs(60000);
+        p.verbinden(g);
+        p.senden("A");
+        p.senden("B");
+        p.schritt("S", [&] { p.senden("D", false); });
+        p.senden("C", false);
+        p.a.pause(60000);
+        p.senden("E");
+
+        p.a.warteschlangeLeeren();
+        QVERIFY(p.a.offen());
+        QCOMPARE(p.folge, QStringList{"w:A"});
+        g.liefern("ok\n");
+        QCOMPARE(p.folge, (QStringList{"w:A", "A=Beantwortet", "B=Verworfen", "s:S", "w:D", "D=OhneAntwort",
+                                       "C=Verworfen"}));
+        // The pause stays: only requests are dropped.
+        QVERIFY(!p.a.ruhig());
+        QCOMPARE(p.a.wartend(), 1);
+        QCOMPARE(g.geschrieben.size(), 2);
+    }
+
+    // A disconnect: what is queued is dropped, and so is what is queued from now on; once the
+    // open request has ended (or at once, ending a running pause) the last step runs and its
+    // log-out goes out before the step that ends the link.
+    void abschliessen_data()
+    {
+        QTest::addColumn<bool>("pauseLaeuft");
+        QTest::newRow("after the open request") << false;
+        QTest::newRow("a running pause ends") << true;
+    }
+    void abschliessen()
+    {
+        QFETCH(bool, pauseLaeuft);
+        Pruefling p;
+        FakeGeraet g;
+        p.a.setZeitlimitMs(60000);
+        p.verbinden(g);
+        p.senden("A", !pauseLaeuft);
+        if (pauseLaeuft)
+            p.a.pause(60000);
+        p.senden("B");
+        p.schritt("S");
+        p.a.abschliessen([&] {
+            p.folge.append("s:letzter");
+            p.senden("pw 0");
+            p.schritt("ende", [&] { p.a.verbindungEndet(); });
+        });
+        QVERIFY(p.a.schliesst());
+        p.senden("T"); // a tap during the disconnect
+
+        QStringList folge{"w:A"};
+        if (pauseLaeuft) {
+            folge << "A=OhneAntwort";
+        } else {
+            QCOMPARE(p.folge, folge);
+            g.liefern("ok\n");
+            folge << "A=Beantwortet";
+        }
+        folge << "B=Verworfen" << "s:S" << "s:letzter" << "w:pw 0";
+        QCOMPARE(p.folge, folge);
+        g.liefern("ok\n");
+        folge << "pw 0=Beantwortet" << "s:ende" << "T=Verworfen";
+        QCOMPARE(p.folge, folge);
+        QVERIFY(!p.a.verbunden());
+        QVERIFY(!p.a.schliesst());
+        QVERIFY(p.a.ruhig());
+    }
+
+    // A TCP connect under way: the old link ends at once (its requests are not carried over),
+    // what is queued meanwhile waits and goes out once the link begins, on that link; a failed
+    // connect ends it unwritten.
+    void verbindungKommt_data()
+    {
+        QTest::addColumn<bool>("gelingt");
+        QTest::newRow("connected") << true;
+        QTest::newRow("failed") << false;
+    }
+    void verbindungKommt()
+    {
+        QFETCH(bool, gelingt);
+        Pruefling p;
+        FakeGeraet alt;
+        FakeGeraet neu;
+        p.a.setZeitlimitMs(60000);
+        p.verbinden(alt);
+        p.senden("A");
+        p.senden("Q");
+
+        p.a.verbindungKommt();
+        QCOMPARE(p.folge, (QStringList{"w:A", "A=Abgebrochen", "Q=Abgebrochen"}));
+        QVERIFY(!p.a.verbunden());
+        QVERIFY(!p.a.ruhig());
+        const quint32 nummer = p.a.verbindungsNummer();
+        p.senden("pw");
+        p.senden("cspw", false);
+        p.schritt("S");
+        QCOMPARE(p.folge.size(), 3);
+        QCOMPARE(p.a.wartend(), 3);
+
+        neu.folge = &p.folge;
+        neu.beimSchreiben = [&](int) { neu.liefern("ok\n"); };
+        if (gelingt) {
+            p.a.verbindungBeginnt(&neu);
+            QCOMPARE(p.a.verbindungsNummer(), nummer);
+            QCOMPARE(p.folge.mid(3), (QStringList{"w:pw", "pw=Beantwortet", "w:cspw", "cspw=OhneAntwort", "s:S"}));
+            QVERIFY(p.a.verbunden());
+        } else {
+            p.a.verbindungEndet();
+            QCOMPARE(p.folge.mid(3), (QStringList{"pw=Abgebrochen", "cspw=Abgebrochen", "s:S"}));
+            QVERIFY(neu.geschrieben.isEmpty());
+        }
+        QCOMPARE(alt.geschrieben, QList<QByteArray>{"A\r"});
+        QVERIFY(p.a.ruhig());
+    }
+
+    // The device went away (reported by the link object): the link ends at once, the open
+    // request and what is queued with it, and the loss is reported once, after the link has ended.
+    void geraetWegBeendetDieAnfrage()
     {
         Pruefling p;
         p.verlustTrennt = false; // the engine ends the link itself
         FakeGeraet g;
         p.a.setZeitlimitMs(60000);
-        p.a.verbindungBeginnt(&g);
+        p.verbinden(g);
         const quint32 nummerVorher = p.a.verbindungsNummer();
         bool verbundenBeimBericht = true;
         QObject::connect(&p.a, &Anfragesteuerung::verbindungVerloren, &p.a,
                          [&] { verbundenBeimBericht = p.a.verbunden(); });
-        QTimer::singleShot(0, &p.a, [&] { p.a.geraetVerloren(); });
+        p.senden("v");
+        p.senden("ksn");
 
-        QCOMPARE(p.a.senden("v\r", true), Ergebnis::Abgebrochen);
-        QCOMPARE(g.geschrieben, QList<QByteArray>{"v\r"});
-        QCOMPARE(p.verluste, QList<Verlust>{Verlust::Getrennt});
+        p.a.geraetVerloren();
+        QCOMPARE(p.folge, (QStringList{"w:v", "verlust:Getrennt", "v=Abgebrochen", "ksn=Abgebrochen"}));
         QVERIFY(!verbundenBeimBericht);
         QVERIFY(!p.a.verbunden());
         QVERIFY(!p.a.offen());
@@ -318,36 +703,86 @@ private slots:
         // Without a link there is nothing more to lose, and nothing is written.
         p.a.geraetVerloren();
         QCOMPARE(p.verluste.size(), 1);
-        QCOMPARE(p.a.senden("ksn\r", true), Ergebnis::Verworfen);
+        p.senden("kz");
+        QCOMPARE(p.ergebnisse.value("kz"), Ergebnis::Verworfen);
         QCOMPARE(g.geschrieben.size(), 1);
+        QVERIFY(p.a.ruhig());
     }
 
-    void sperreHaeltAllesAuf()
+    void totesGeraetLaeuftInDieAufgabe()
+    {
+        // A closed device takes the writes like a line nobody listens on; the time-out ends it.
+        Pruefling p;
+        FakeGeraet g;
+        p.a.setZeitlimitMs(5);
+        p.verbinden(g);
+        g.close();
+        p.senden("on");
+        QTRY_VERIFY_WITH_TIMEOUT(p.beendet("on"), 10000);
+        QCOMPARE(p.ergebnisse.value("on"), Ergebnis::Aufgegeben);
+        QVERIFY(g.geschrieben.isEmpty());
+        QCOMPARE(p.verluste, QList<Verlust>{Verlust::KeineAntwort});
+        QCOMPARE(p.a.unbeantwortet(), 4);
+    }
+
+    // The limit counts writes of queued requests too: the 21st is not written, the link ends, and
+    // what was queued behind it on that link is not carried over.
+    void grenzeInDerWarteschlange()
     {
         Pruefling p;
         FakeGeraet g;
-        bool gesperrt = true;
-        p.a.setSperre([&] { return gesperrt; });
-        p.a.verbindungBeginnt(&g);
-        QCOMPARE(p.a.senden("on\r", true), Ergebnis::Verworfen);
-        p.a.nachsenden("on\r");
-        QVERIFY(g.geschrieben.isEmpty());
-        gesperrt = false;
-        p.a.nachsenden("on\r");
-        QCOMPARE(g.geschrieben, QList<QByteArray>{"on\r"});
+        p.verbinden(g);
+        p.a.schritt([&] {
+            for (int i = 1; i <= 22; ++i)
+                p.senden(QStringLiteral("n%1").arg(i), false);
+        });
+        QCOMPARE(g.geschrieben.size(), 20);
+        QCOMPARE(g.geschrieben.last(), QByteArray("n20\r"));
+        QCOMPARE(p.ergebnisse.value("n20"), Ergebnis::OhneAntwort);
+        QCOMPARE(p.ergebnisse.value("n21"), Ergebnis::Grenze);
+        QCOMPARE(p.ergebnisse.value("n22"), Ergebnis::Abgebrochen);
+        QCOMPARE(p.verluste, QList<Verlust>{Verlust::KeineVerbindung});
+        QVERIFY(!p.a.verbunden());
+        QVERIFY(p.a.ruhig());
     }
 
+    // The station's receiver: a stale half frame from before a request never joins its reply,
+    // for every request of the queue.
+    void leerenVorJederAnfrage_data()
+    {
+        QTest::addColumn<bool>("leeren");
+        QTest::addColumn<QString>("ersteZeile");
+        QTest::newRow("emptied") << true << "ok";
+        QTest::newRow("not emptied: the stale half spoils the reply") << false << "xxok";
+    }
     void leerenVorJederAnfrage()
     {
-        // The station's receiver: a stale half frame from before the request is dropped.
+        QFETCH(bool, leeren);
+        QFETCH(QString, ersteZeile);
         Pruefling p;
         FakeGeraet g;
-        p.a.setLeerenVorJederAnfrage(true);
-        p.a.verbindungBeginnt(&g);
-        g.liefern("o");
-        g.beimSchreiben = [&](int) { g.liefern("ok\n"); };
-        QCOMPARE(p.a.senden("x", true), Ergebnis::Beantwortet);
-        QVERIFY(p.puffer.isEmpty());
+        p.zeilenProtokollieren = true;
+        p.a.setZeitlimitMs(5);
+        p.a.setLeerenVorJederAnfrage(leeren);
+        p.verbinden(g);
+        g.liefern("xx");
+        g.beimSchreiben = [&](int n) {
+            if (n == 1)
+                g.liefern("ok\n");
+        };
+        // Between the two requests another stale half frame arrives.
+        p.senden("A", true, [&] {
+            g.beimSchreiben = [&](int) { g.liefern("ok\n"); };
+            g.liefern("yy");
+        });
+        p.senden("B");
+        QTRY_VERIFY_WITH_TIMEOUT(p.beendet("B"), 10000);
+        QVERIFY(p.folge.size() >= 2);
+        QCOMPARE(p.folge.at(1), QStringLiteral("r:") + ersteZeile);
+        if (leeren) {
+            QCOMPARE(p.folge, (QStringList{"w:A", "r:ok", "A=Beantwortet", "w:B", "r:ok", "B=Beantwortet"}));
+            QVERIFY(p.puffer.isEmpty());
+        }
     }
 
     void antwortBeendetDenRestNachTrennung()
@@ -355,7 +790,7 @@ private slots:
         // A reply handler that ends the link: the rest of the read belongs to nobody.
         Pruefling p;
         FakeGeraet g;
-        p.a.verbindungBeginnt(&g);
+        p.verbinden(g);
         QList<QByteArray> gesehen;
         QObject::connect(&p.a, &Anfragesteuerung::antwort, &p.a, [&](const QByteArray& z) {
             gesehen.append(z);
@@ -363,6 +798,40 @@ private slots:
         });
         g.liefern("a\nb\n");
         QCOMPARE(gesehen, QList<QByteArray>{"a"});
+    }
+
+    // ruhig(): nothing open, queued or paused; ruhigGeworden once when the queue runs empty, not
+    // for what arrives while it is quiet.
+    void ruhigGeworden()
+    {
+        Pruefling p;
+        FakeGeraet g;
+        p.a.setZeitlimitMs(60000);
+        QSignalSpy ruhig(&p.a, &Anfragesteuerung::ruhigGeworden);
+        p.verbinden(g);
+        QVERIFY(p.a.ruhig());
+        ruhig.clear();
+
+        p.senden("A");
+        p.senden("B");
+        QVERIFY(!p.a.ruhig());
+        g.liefern("ok\n");
+        QVERIFY(!p.a.ruhig());
+        QCOMPARE(ruhig.size(), 0);
+        g.liefern("ok\n");
+        QVERIFY(p.a.ruhig());
+        QCOMPARE(ruhig.size(), 1);
+
+        // A line from the device, a sign of life, a reply with nothing open: still quiet, no report.
+        g.liefern("status 1\n");
+        g.liefern("ok\n");
+        QCOMPARE(ruhig.size(), 1);
+
+        p.a.pause(50);
+        QVERIFY(!p.a.ruhig());
+        QVERIFY(ruhig.wait(10000));
+        QCOMPARE(ruhig.size(), 2);
+        QVERIFY(p.a.ruhig());
     }
 
     // The one shared serial port: whoever opens it holds it; the previous holder is told.

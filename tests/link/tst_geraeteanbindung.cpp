@@ -4,10 +4,89 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <memory>
+
 #include "PtyPaar.h"
 #include "dwu/DWUAnbindung.h"
 #include "link/GemeinsamerPort.h"
 #include "zav/link/ZAVAnbindung.h"
+
+using Ergebnis = Anfragesteuerung::Ergebnis;
+Q_DECLARE_METATYPE(Anfragesteuerung::Ergebnis)
+
+namespace {
+
+// The outcome of an asynchronous TCP connect; shared, so a late report never writes into a
+// test that has already ended.
+struct Ausgang
+{
+    bool gemeldet = false;
+    bool erfolg = false;
+    int meldungen = 0;
+    QString grund;
+};
+
+std::function<void(bool, const QString&)> melden(const std::shared_ptr<Ausgang>& ausgang)
+{
+    return [ausgang](bool erfolg, const QString& grund) {
+        ausgang->gemeldet = true;
+        ausgang->erfolg = erfolg;
+        ausgang->grund = grund;
+        ++ausgang->meldungen;
+    };
+}
+
+// The ends of queued requests, by name.
+struct Enden
+{
+    QMap<QString, Ergebnis> ergebnisse;
+    Anfragesteuerung::Fertig fuer(const QString& name)
+    {
+        return [this, name](Ergebnis e) { ergebnisse.insert(name, e); };
+    }
+    bool beendet(const QString& name) const { return ergebnisse.contains(name); }
+};
+
+// A listener on the loopback that never accepts, its queue full: a further connect gets no
+// answer at all, as from a regulator that is switched off behind a switch.
+struct VollerServer
+{
+    int fd = -1;
+    quint16 port = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> fueller;
+
+    bool starten()
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in adresse{};
+        adresse.sin_family = AF_INET;
+        adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t laenge = sizeof adresse;
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), laenge) != 0 || ::listen(fd, 0) != 0
+            || ::getsockname(fd, reinterpret_cast<sockaddr*>(&adresse), &laenge) != 0)
+            return false;
+        port = ntohs(adresse.sin_port);
+        // The first connect takes the one place of the queue; the ones after it stay pending.
+        for (int i = 0; i < 3; ++i) {
+            fueller.push_back(std::make_unique<QTcpSocket>());
+            fueller.back()->connectToHost(QHostAddress::LocalHost, port);
+        }
+        return QTest::qWaitFor([this] { return fueller.front()->state() == QAbstractSocket::ConnectedState; }, 5000)
+               && fueller.back()->state() != QAbstractSocket::ConnectedState;
+    }
+    ~VollerServer()
+    {
+        fueller.clear();
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
 
 // The two device links as objects of their own: no window, no main form. A local TCP server
 // stands in for the regulator, a pseudo-terminal for the shared serial port.
@@ -34,6 +113,20 @@ class TestGeraeteanbindung : public QObject
         });
     }
 
+    // Connects to the local regulator and waits for the outcome.
+    static bool tcpVerbindenUndWarten(ZAVAnbindung& a, QString* grund)
+    {
+        auto ausgang = std::make_shared<Ausgang>();
+        if (!a.tcpVerbinden(QStringLiteral("127.0.0.1"), grund, melden(ausgang)))
+            return false;
+        if (!QTest::qWaitFor([&] { return ausgang->gemeldet; }, 20000)) {
+            *grund = QStringLiteral("no outcome of the connect");
+            return false;
+        }
+        *grund = ausgang->grund;
+        return ausgang->erfolg && a.anfragen()->verbunden();
+    }
+
     // "ok" answers the open request, as the regulator's parser would acknowledge it.
     static void okBeantwortet(ZAVAnbindung& a)
     {
@@ -58,31 +151,77 @@ private slots:
 
     void tcpAdresseUngueltig()
     {
+        // No connect begins: the outcome is never reported and nothing waits for a link.
         GemeinsamerPort port;
         ZAVAnbindung a(&port);
+        auto ausgang = std::make_shared<Ausgang>();
         QString grund;
-        QVERIFY(!a.tcpVerbinden(QStringLiteral("regler.local"), &grund));
+        QVERIFY(!a.tcpVerbinden(QStringLiteral("regler.local"), &grund, melden(ausgang)));
         QCOMPARE(grund, QStringLiteral("regler.local ist keine IPv4-Adresse"));
         QVERIFY(!a.anfragen()->verbunden());
+        QVERIFY(a.anfragen()->ruhig());
+        Enden enden;
+        a.anfragen()->senden("v\r", true, enden.fuer("v"));
+        QCOMPARE(enden.ergebnisse.value("v"), Ergebnis::Verworfen);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!ausgang->gemeldet);
     }
 
-    void tcpAbgewiesen()
+    // A regulator that refuses (nobody listens on the port) or does not answer at all: the
+    // outcome is reported once, with the socket's reason or the time-out's; what was queued
+    // meanwhile ends unwritten, and no link is left.
+    void tcpScheitert_data()
     {
-        // A port nobody listens on: the socket's reason, at once, and no link.
+        QTest::addColumn<bool>("abgewiesen");
+        QTest::newRow("refused") << true;
+        QTest::newRow("no answer: time-out") << false;
+    }
+    void tcpScheitert()
+    {
+        QFETCH(bool, abgewiesen);
+        VollerServer voll;
         QTcpServer frei;
-        QVERIFY(frei.listen(QHostAddress::LocalHost));
-        qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(frei.serverPort()));
-        frei.close();
+        if (abgewiesen) {
+            QVERIFY(frei.listen(QHostAddress::LocalHost));
+            qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(frei.serverPort()));
+            frei.close();
+        } else {
+            QVERIFY(voll.starten());
+            qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(voll.port));
+        }
+        const int fristVorher = ZAVAnbindung::TcpVerbindungsTimeoutMs;
+        const auto fristZurueck = qScopeGuard([fristVorher] { ZAVAnbindung::TcpVerbindungsTimeoutMs = fristVorher; });
+        // A refusal must be reported by the socket, long before the bound.
+        ZAVAnbindung::TcpVerbindungsTimeoutMs = abgewiesen ? 60000 : 300;
         GemeinsamerPort port;
         ZAVAnbindung a(&port);
+        auto ausgang = std::make_shared<Ausgang>();
         QString grund;
-        QVERIFY(!a.tcpVerbinden(QStringLiteral("127.0.0.1"), &grund));
-        QVERIFY(!grund.isEmpty());
+        QVERIFY(a.tcpVerbinden(QStringLiteral("127.0.0.1"), &grund, melden(ausgang)));
+        Enden enden;
+        a.anfragen()->senden("pw 1\r", true, enden.fuer("pw"));
+        QVERIFY(!a.anfragen()->ruhig());
+        QVERIFY(!enden.beendet("pw"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(ausgang->gemeldet, 20000);
+        QVERIFY(!ausgang->erfolg);
+        if (abgewiesen)
+            QVERIFY2(!ausgang->grund.isEmpty() && !ausgang->grund.startsWith(QStringLiteral("Zeitüberschreitung")),
+                     qPrintable(ausgang->grund));
+        else
+            QCOMPARE(ausgang->grund, QStringLiteral("Zeitüberschreitung beim Verbinden mit 127.0.0.1"));
+        QCOMPARE(enden.ergebnisse.value("pw"), Ergebnis::Abgebrochen);
         QVERIFY(!a.anfragen()->verbunden());
+        QVERIFY(a.anfragen()->ruhig());
         QCOMPARE(a.socket()->state(), QAbstractSocket::UnconnectedState);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(ausgang->meldungen, 1);
     }
 
-    // Lines arrive without their line ends; a request is answered; the disconnect ends the link.
+    // Requests queued during the connect go out once it is made; lines arrive without their line
+    // ends; the disconnect ends the link.
     void tcpVerbindenSendenTrennen()
     {
         serverStarten();
@@ -91,12 +230,21 @@ private slots:
         ZAVAnbindung a(&port);
         okBeantwortet(a);
         QSignalSpy zeilen(&a, &ZAVAnbindung::antwort);
+        auto ausgang = std::make_shared<Ausgang>();
         QString grund;
-        QVERIFY2(a.tcpVerbinden(QStringLiteral("127.0.0.1"), &grund), qPrintable(grund));
+        QVERIFY(a.tcpVerbinden(QStringLiteral("127.0.0.1"), &grund, melden(ausgang)));
+        Enden enden;
+        a.anfragen()->senden("fmax\r", true, enden.fuer("fmax"));
+        QVERIFY(!a.anfragen()->verbunden());
+        QVERIFY(!ausgang->gemeldet); // never before the caller has queued its first requests
+
+        QTRY_VERIFY_WITH_TIMEOUT(enden.beendet("fmax"), 20000);
+        QVERIFY(ausgang->gemeldet);
+        QVERIFY2(ausgang->erfolg, qPrintable(ausgang->grund));
         QVERIFY(a.anfragen()->verbunden());
         const quint32 nummer = a.anfragen()->verbindungsNummer();
-
-        QCOMPARE(a.anfragen()->senden("fmax\r", true), Anfragesteuerung::Ergebnis::Beantwortet);
+        QCOMPARE(enden.ergebnisse.value("fmax"), Ergebnis::Beantwortet);
+        QCOMPARE(empfangen.join(), QByteArray("fmax\r"));
         QCOMPARE(zeilen.size(), 1);
         QCOMPARE(zeilen.at(0).at(0).toByteArray(), QByteArray("ok"));
 
@@ -112,8 +260,8 @@ private slots:
     }
 
     // The regulator closes its socket, idle or while a request waits for its reply: the link ends
-    // at once with a loss of its own kind, and a waiting request returns without its time-out
-    // (which is a minute here, so only the loss can end the wait).
+    // at once with a loss of its own kind, and the open request ends without its time-out
+    // (which is a minute here, so only the loss can end it).
     void tcpGegenstelleSchliesst_data()
     {
         QTest::addColumn<bool>("waehrendAnfrage");
@@ -130,18 +278,23 @@ private slots:
         QSignalSpy verloren(&a, &ZAVAnbindung::verbindungVerloren);
         QSignalSpy aufgegeben(&a, &ZAVAnbindung::anfrageAufgegeben);
         QString grund;
-        QVERIFY2(a.tcpVerbinden(QStringLiteral("127.0.0.1"), &grund), qPrintable(grund));
+        QVERIFY2(tcpVerbindenUndWarten(a, &grund), qPrintable(grund));
         QTRY_VERIFY(gegenstelle);
 
+        Enden enden;
         if (waehrendAnfrage) {
             connect(gegenstelle, &QTcpSocket::readyRead, this, [this] { gegenstelle->close(); },
                     Qt::QueuedConnection);
-            QCOMPARE(a.anfragen()->senden("fmax\r", true), Anfragesteuerung::Ergebnis::Abgebrochen);
+            a.anfragen()->senden("fmax\r", true, enden.fuer("fmax"));
+            a.anfragen()->senden("ksn\r", true, enden.fuer("ksn"));
+            QTRY_VERIFY_WITH_TIMEOUT(enden.beendet("ksn"), 20000);
+            QCOMPARE(enden.ergebnisse.value("fmax"), Ergebnis::Abgebrochen);
+            QCOMPARE(enden.ergebnisse.value("ksn"), Ergebnis::Abgebrochen);
             QCOMPARE(empfangen, QList<QByteArray>{"fmax\r"});
             QCOMPARE(verloren.size(), 1);
         } else {
             gegenstelle->close();
-            QTRY_COMPARE(verloren.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(verloren.size(), 1, 20000);
         }
         QCOMPARE(verloren.at(0).at(0).value<Anfragesteuerung::Verlust>(), Anfragesteuerung::Verlust::Getrennt);
         QCOMPARE(aufgegeben.size(), 0);
@@ -150,7 +303,8 @@ private slots:
         QVERIFY(!a.anfragen()->zeitlimit().isActive());
 
         // Reported once, and what the loss's handlers would send goes nowhere.
-        QCOMPARE(a.anfragen()->senden("pw 0\r", true), Anfragesteuerung::Ergebnis::Verworfen);
+        a.anfragen()->senden("pw 0\r", true, enden.fuer("pw"));
+        QCOMPARE(enden.ergebnisse.value("pw"), Ergebnis::Verworfen);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QCOMPARE(verloren.size(), 1);
@@ -158,8 +312,9 @@ private slots:
         QCOMPARE(a.socket()->state(), QAbstractSocket::UnconnectedState);
     }
 
-    // The regulator closes its socket while a disconnect waits for the open request: the disconnect
-    // ends the link itself, so there is no loss to report, and its log-out reaches nothing.
+    // The regulator closes its socket while a disconnect waits for the open request: the
+    // disconnect ends the link itself, so there is no loss to report, and its log-out is not
+    // written.
     void tcpGegenstelleSchliesstWaehrendTrennung()
     {
         serverStarten();
@@ -168,27 +323,33 @@ private slots:
         a.anfragen()->setZeitlimitMs(60000);
         QSignalSpy verloren(&a, &ZAVAnbindung::verbindungVerloren);
         QString grund;
-        QVERIFY2(a.tcpVerbinden(QStringLiteral("127.0.0.1"), &grund), qPrintable(grund));
+        QVERIFY2(tcpVerbindenUndWarten(a, &grund), qPrintable(grund));
         QTRY_VERIFY(gegenstelle);
 
         // Once the request is there: the user's disconnect, and the regulator closing meanwhile.
-        Anfragesteuerung::Ergebnis abmeldung = Anfragesteuerung::Ergebnis::Beantwortet;
+        Enden enden;
+        bool abgemeldet = false;
         connect(
             gegenstelle, &QTcpSocket::readyRead, &a,
             [&] {
                 gegenstelle->close();
-                a.offeneAnfrageAbwarten();
-                abmeldung = a.anfragen()->senden("pw 0\r", true);
-                a.trennen();
+                a.abmeldenUndTrennen([&] {
+                    abgemeldet = true;
+                    a.anfragen()->senden("pw 0\r", true, enden.fuer("pw"));
+                });
             },
             Qt::QueuedConnection);
-        QCOMPARE(a.anfragen()->senden("fmax\r", true), Anfragesteuerung::Ergebnis::Abgebrochen);
-        QCOMPARE(abmeldung, Anfragesteuerung::Ergebnis::Verworfen);
+        a.anfragen()->senden("fmax\r", true, enden.fuer("fmax"));
+        QTRY_VERIFY_WITH_TIMEOUT(enden.beendet("fmax"), 20000);
+        QCOMPARE(enden.ergebnisse.value("fmax"), Ergebnis::Abgebrochen);
+        QTRY_VERIFY_WITH_TIMEOUT(a.anfragen()->ruhig(), 20000);
+        QVERIFY(!abgemeldet);
         QCOMPARE(empfangen, QList<QByteArray>{"fmax\r"});
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QCOMPARE(verloren.size(), 0);
         QVERIFY(!a.trennungLaeuft());
+        QVERIFY(!a.anfragen()->verbunden());
     }
 
     // The serial device goes (adapter unplugged: the pty's other end closes), idle or while a
@@ -232,12 +393,16 @@ private slots:
             pty.master = -1;
         };
         if (waehrendAnfrage) {
-            QTimer::singleShot(0, &port, geraetWeg);
-            QCOMPARE(anfragen->senden("x\r", true), Anfragesteuerung::Ergebnis::Abgebrochen);
+            Enden enden;
+            anfragen->senden("x\r", true, enden.fuer("x"));
+            QVERIFY(anfragen->offen());
+            geraetWeg();
+            QTRY_VERIFY_WITH_TIMEOUT(enden.beendet("x"), 20000);
+            QCOMPARE(enden.ergebnisse.value("x"), Ergebnis::Abgebrochen);
             QCOMPARE(verloren.size(), 1);
         } else {
             geraetWeg();
-            QTRY_COMPARE(verloren.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(verloren.size(), 1, 20000);
         }
         QCOMPARE(verloren.at(0).at(0).value<Anfragesteuerung::Verlust>(), Anfragesteuerung::Verlust::Getrennt);
         QCOMPARE(portVerloren.size(), 1);
@@ -296,12 +461,13 @@ private slots:
         qunsetenv("KTS_PORT_5");
     }
 
-    // A disconnect waits for the open request; a give-up during that wait is no link loss.
+    // A disconnect waits for the open request, then logs out (unless the request was given up)
+    // and ends the link; a give-up meanwhile is no link loss.
     void trennenWartetAufOffeneAnfrage_data()
     {
         QTest::addColumn<bool>("antwortet");
-        QTest::newRow("stumm") << false;
-        QTest::newRow("antwortet") << true;
+        QTest::newRow("silent") << false;
+        QTest::newRow("answers") << true;
     }
     void trennenWartetAufOffeneAnfrage()
     {
@@ -315,35 +481,45 @@ private slots:
         QSignalSpy aufgegeben(&a, &ZAVAnbindung::anfrageAufgegeben);
         QSignalSpy verloren(&a, &ZAVAnbindung::verbindungVerloren);
         QString grund;
-        QVERIFY2(a.tcpVerbinden(QStringLiteral("127.0.0.1"), &grund), qPrintable(grund));
+        QVERIFY2(tcpVerbindenUndWarten(a, &grund), qPrintable(grund));
 
-        bool offenBeimTrennen = false;
-        bool offenNachWarten = true;
-        // Due before the first expiry of the time-out, so the request is still open then.
-        QTimer::singleShot(100, &a, [&] {
-            offenBeimTrennen = a.anfragen()->offen();
-            a.offeneAnfrageAbwarten();
-            offenNachWarten = a.anfragen()->offen();
-            a.trennen();
+        Enden enden;
+        QStringList folge;
+        a.anfragen()->senden("fmax\r", true, [&](Ergebnis e) {
+            enden.ergebnisse.insert("fmax", e);
+            folge << QStringLiteral("fmax");
         });
-        const auto ergebnis = a.anfragen()->senden("fmax\r", true);
+        QTRY_COMPARE_WITH_TIMEOUT(empfangen.join(), QByteArray("fmax\r"), 20000);
+        QVERIFY(a.anfragen()->offen());
+        a.abmeldenUndTrennen([&] {
+            folge << QStringLiteral("abmelden");
+            if (a.anfragen()->wiederholungen() <= 2)
+                a.anfragen()->senden("pw 0\r", true, enden.fuer("pw"));
+        });
+        QVERIFY(a.trennungLaeuft());
+        QVERIFY(a.anfragen()->verbunden());
+        // Queued during the disconnect: dropped.
+        a.anfragen()->senden("ksn\r", true, enden.fuer("ksn"));
 
-        QVERIFY(offenBeimTrennen);
-        QVERIFY(!offenNachWarten);
-        QVERIFY(!a.anfragen()->verbunden());
+        QTRY_VERIFY_WITH_TIMEOUT(!a.anfragen()->verbunden() && a.anfragen()->ruhig(), 20000);
+        QCOMPARE(folge, (QStringList{"fmax", "abmelden"}));
+        QVERIFY(!a.trennungLaeuft());
+        QCOMPARE(enden.ergebnisse.value("ksn"), Ergebnis::Verworfen);
         QCOMPARE(verloren.size(), 0);
         if (antwortet) {
-            // The reply came during the disconnect's wait; the link was gone when the sender woke.
-            QCOMPARE(zeilen.size(), 1);
-            QCOMPARE(ergebnis, Anfragesteuerung::Ergebnis::Abgebrochen);
+            QCOMPARE(enden.ergebnisse.value("fmax"), Ergebnis::Beantwortet);
+            QCOMPARE(enden.ergebnisse.value("pw"), Ergebnis::Beantwortet);
+            QCOMPARE(zeilen.size(), 2);
             QCOMPARE(aufgegeben.size(), 0);
-            QCOMPARE(empfangen.join(), QByteArray("fmax\rfmax\r"));
+            QCOMPARE(empfangen.join(), QByteArray("fmax\rfmax\rpw 0\r"));
         } else {
-            QCOMPARE(ergebnis, Anfragesteuerung::Ergebnis::Aufgegeben);
+            QCOMPARE(enden.ergebnisse.value("fmax"), Ergebnis::Aufgegeben);
+            QVERIFY(!enden.beendet("pw"));
             QCOMPARE(zeilen.size(), 0);
             QCOMPARE(aufgegeben.size(), 1);
-            QTRY_COMPARE(empfangen.join(), QByteArray("fmax\rfmax\rfmax\rfmax\r"));
+            QTRY_COMPARE_WITH_TIMEOUT(empfangen.join(), QByteArray("fmax\rfmax\rfmax\rfmax\r"), 20000);
         }
+        QCOMPARE(a.socket()->state(), QAbstractSocket::UnconnectedState);
     }
 
     // Without a disconnect, a given-up request is a link loss, reported after the give-up.
@@ -358,8 +534,11 @@ private slots:
             folge << (v == Anfragesteuerung::Verlust::KeineAntwort ? "keine Antwort" : "keine Verbindung");
         });
         QString grund;
-        QVERIFY2(a.tcpVerbinden(QStringLiteral("127.0.0.1"), &grund), qPrintable(grund));
-        QCOMPARE(a.anfragen()->senden("fmax\r", true), Anfragesteuerung::Ergebnis::Aufgegeben);
+        QVERIFY2(tcpVerbindenUndWarten(a, &grund), qPrintable(grund));
+        Enden enden;
+        a.anfragen()->senden("fmax\r", true, enden.fuer("fmax"));
+        QTRY_VERIFY_WITH_TIMEOUT(enden.beendet("fmax"), 20000);
+        QCOMPARE(enden.ergebnisse.value("fmax"), Ergebnis::Aufgegeben);
         QCOMPARE(folge, (QStringList{"aufgegeben", "keine Antwort"}));
     }
 
