@@ -86,15 +86,32 @@ void TPortliste::SpaltenbreiteSetzen(int breite)
     update();
 }
 
+void TPortliste::EinzeiligSetzen(bool ja)
+{
+    m_einzeilig = ja;
+    InSichtBringen();
+    update();
+}
+
+QString TPortliste::Zeilenanzeige(int zeile) const
+{
+    const QString name = Kurzname(m_texte.value(zeile));
+    if (!m_einzeilig)
+        return name;
+    return QFontMetrics(font()).elidedText(name, Qt::ElideMiddle, m_spaltenbreite);
+}
+
 QFont TPortliste::Zeilenschrift(const QString& name) const
 {
+    if (m_einzeilig)
+        return font();
     return EingepassteSchrift(font(), name, m_spaltenbreite, KachelSchriftMinimum);
 }
 
 int TPortliste::Textzeilen(const QString& name, const QFont& schrift) const
 {
     const QFontMetrics fm(schrift);
-    if (m_spaltenbreite <= 0 || fm.horizontalAdvance(name) <= m_spaltenbreite)
+    if (m_einzeilig || m_spaltenbreite <= 0 || fm.horizontalAdvance(name) <= m_spaltenbreite)
         return 1;
     const QRect r = fm.boundingRect(QRect(0, 0, m_spaltenbreite, 100000), Qt::TextWrapAnywhere, name);
     return qMax(1, (r.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
@@ -149,10 +166,11 @@ void TPortliste::paintEvent(QPaintEvent*)
         p.setPen(aktuell ? QColor(Qt::white) : QColor(Qt::black));
         p.save();
         p.setClipRect(r);
-        // The full name, wrapped where needed: two long links must stay apart.
-        const QString name = Kurzname(m_texte.at(zeile));
+        // The full name, wrapped where needed, or one line that keeps both ends: two long links
+        // must stay apart.
+        const QString name = Zeilenanzeige(zeile);
         p.setFont(Zeilenschrift(name));
-        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, name);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | (m_einzeilig ? 0 : Qt::TextWrapAnywhere), name);
         p.restore();
     }
 }

@@ -57,6 +57,13 @@ public:
     // Makes the row of a port number current; false when no row holds it (or the number is 0).
     bool NummerWaehlen(int nummer);
 
+    // One line per row (the station's page): a name too long for the column loses its middle and
+    // keeps the list's size, as the navigation line shows it. Otherwise it wraps (below).
+    void EinzeiligSetzen(bool ja);
+    bool Einzeilig() const { return m_einzeilig; }
+    // What a row shows of its port's name.
+    QString Zeilenanzeige(int zeile) const;
+
     void ZeilenhoeheSetzen(int hoehe);
     // Height of a row holding one line; a name too long for one line at the smallest readable
     // size wraps, and its row grows by a line for each further line.
@@ -84,4 +91,5 @@ private:
     int m_oben = 0;
     int m_zeilenhoehe = 24;
     int m_spaltenbreite = 64;
+    bool m_einzeilig = false;
 };

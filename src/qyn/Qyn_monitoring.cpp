@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QThread>
 #include <QValueAxis>
 
 #include <cmath>
@@ -500,35 +499,66 @@ void TFrameQYNMonitoring::hideEvent(QHideEvent* e)
     m_zeichenTakt.stop();
 }
 
-int QYNMonitoringTestdatenFuellen(TFrameQYNMonitoring* seite, const std::function<bool()>& weiter)
-{
-    const QPointer<TFrameQYNMonitoring> frame(seite);
-    if (!frame || !weiter())
-        return 0;
-    frame->KurveHinzufuegen(0, QStringLiteral("Motorstrom"));
-    frame->YAchseSetzen(0, 0.0, 100.0);
-    frame->XAchseSetzen(0, 0.0, 600.0);
-    frame->KurveHinzufuegen(1, QStringLiteral("Testkurve"));
-    frame->YAchseSetzen(1, 0.0, 100.0);
-    frame->XAchseSetzen(1, 0.0, 600.0);
-    frame->GrenzwerteSetzen(0, false, 40.0, 60.0, 0.0);
-    frame->GrenzwerteSetzen(1, true, 10.0, 20.0, 50.0);
+namespace {
+const char TestdatenTaktName[] = "QYNTestdatenTakt";
+}
 
-    const QColor gruen(0x00, 0x80, 0x00);
-    int i = 0;
-    for (; i < 600; ++i) {
-        const double x = i;
-        const int q = i / 10;
-        const int r = q > 0 ? int(QRandomGenerator::global()->bounded(q)) : 0;
-        frame->WerteHinzufuegen(0, 4, x, double(q + r), gruen);
-        frame->WerteHinzufuegen(1, 4, x, x / 5.0, gruen);
-        // The curves grow visibly and the page answers the pointer while they do.
-        QThread::msleep(1);
-        QCoreApplication::processEvents();
-        if (!frame || !weiter())
-            return i + 1;
+bool TFrameQYNMonitoring::TestdatenLaufen() const
+{
+    const QTimer* takt = findChild<QTimer*>(QLatin1String(TestdatenTaktName), Qt::FindDirectChildrenOnly);
+    return takt && takt->isActive();
+}
+
+void QYNMonitoringTestdatenFuellen(TFrameQYNMonitoring* seite, std::function<bool()> weiter,
+                                   std::function<void(int)> fertig)
+{
+    if (!seite || !weiter()) {
+        if (fertig)
+            fertig(0);
+        return;
     }
-    return i;
+    seite->KurveHinzufuegen(0, QStringLiteral("Motorstrom"));
+    seite->YAchseSetzen(0, 0.0, 100.0);
+    seite->XAchseSetzen(0, 0.0, 600.0);
+    seite->KurveHinzufuegen(1, QStringLiteral("Testkurve"));
+    seite->YAchseSetzen(1, 0.0, 100.0);
+    seite->XAchseSetzen(1, 0.0, 600.0);
+    seite->GrenzwerteSetzen(0, false, 40.0, 60.0, 0.0);
+    seite->GrenzwerteSetzen(1, true, 10.0, 20.0, 50.0);
+
+    // Owned by the page: it goes with it.
+    auto* takt = new QTimer(seite);
+    takt->setObjectName(QLatin1String(TestdatenTaktName));
+    takt->setTimerType(Qt::PreciseTimer);
+    takt->setInterval(1);
+    auto schritte = std::make_shared<int>(0);
+    QObject::connect(takt, &QTimer::timeout, seite,
+                     [seite, takt, schritte, weiter = std::move(weiter), fertig = std::move(fertig)] {
+                         // Asked after each point, once the events since have run.
+                         if (*schritte > 0 && !weiter()) {
+                             takt->stop();
+                             takt->setObjectName(QString());
+                             takt->deleteLater();
+                             if (fertig)
+                                 fertig(*schritte);
+                             return;
+                         }
+                         const int i = (*schritte)++;
+                         const double x = i;
+                         const int q = i / 10;
+                         const int r = q > 0 ? int(QRandomGenerator::global()->bounded(q)) : 0;
+                         const QColor gruen(0x00, 0x80, 0x00);
+                         seite->WerteHinzufuegen(0, 4, x, double(q + r), gruen);
+                         seite->WerteHinzufuegen(1, 4, x, x / 5.0, gruen);
+                         if (*schritte == 600) {
+                             takt->stop();
+                             takt->setObjectName(QString());
+                             takt->deleteLater();
+                             if (fertig)
+                                 fertig(*schritte);
+                         }
+                     });
+    takt->start();
 }
 
 QString QYNMonitoringOrdner(const QString& monitoringPfad)

@@ -84,6 +84,8 @@ public:
     QValueAxis* AchseY(int n) const { return m_achseY[n]; }
     QColor Schriftfarbe() const { return m_schriftfarbe; }
     bool ZeichenTaktLaeuft() const { return m_zeichenTakt.isActive(); }
+    // The test data of page 14 are still being added.
+    bool TestdatenLaufen() const;
 
     QPushButton* ButtonZurueck = nullptr;
     QListWidget* ListBoxLogfiles = nullptr;
@@ -133,10 +135,12 @@ private:
 
 extern QPointer<TFrameQYNMonitoring> FrameQYNMonitoring;
 
-// The page switcher's test data: 600 points per chart for the two charts of page 14, each point
-// followed by a 1 ms block and one pass of message processing. Stops as soon as weiter() is false
-// (the page was left); returns the number of steps done.
-int QYNMonitoringTestdatenFuellen(TFrameQYNMonitoring* seite, const std::function<bool()>& weiter);
+// The page switcher's test data: 600 points per chart for the two charts of page 14, one point of
+// each chart per millisecond from a timer of the page, so that the curves grow visibly while the
+// window goes on. Returns at once. Stops as soon as weiter() is false (the page was left) and then
+// tells fertig the number of steps done; nothing more happens once the page is gone.
+void QYNMonitoringTestdatenFuellen(TFrameQYNMonitoring* seite, std::function<bool()> weiter,
+                                   std::function<void(int)> fertig = {});
 
 // Folder of the page's file list and export: the monitoring folder of the settings (ending in a
 // separator), the temporary folder while none is set.

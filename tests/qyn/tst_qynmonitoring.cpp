@@ -50,8 +50,8 @@ private:
         return FrameQYNMonitoring.data();
     }
 
-    // Page 14 through the switcher, entered from the QYN home page.
-    void seite14()
+    // Page 14 through the switcher, entered from the QYN home page; its test data still coming.
+    void seite14Bauen()
     {
         ruhe();
         form->AlleSeitenFreigeben({});
@@ -61,6 +61,13 @@ private:
         form->VerlaufTiefe = 1;
         form->AktuelleSeite = 14;
         form->FrameAnzeigen(14);
+    }
+
+    void seite14()
+    {
+        seite14Bauen();
+        // The test data are added from a timer; done once they are all in or the page was left.
+        QTRY_VERIFY_WITH_TIMEOUT(!FrameQYNMonitoring || !FrameQYNMonitoring->TestdatenLaufen(), 30000);
     }
 
     // Pixel column of the x value in chart n.
@@ -348,6 +355,26 @@ private slots:
         QTRY_COMPARE(s->Diagramme[1]->geometry(), QRect(130, 240, 540, 240));
     }
 
+    // The fill does not hold the window: the page switcher returns with the page built and the
+    // points still to come; events run between the points until all 600 are in.
+    void fuellungImTakt()
+    {
+        seite14Bauen();
+        QPointer<TFrameQYNMonitoring> s = FrameQYNMonitoring.data();
+        QVERIFY(s);
+        QVERIFY(s->TestdatenLaufen());
+        QVERIFY(s->Daten(0).Kurve(4).Punkte.size() < 600);
+        int ereignisse = 0;
+        QTimer zaehler;
+        connect(&zaehler, &QTimer::timeout, this, [&] { ++ereignisse; });
+        zaehler.start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!s->TestdatenLaufen(), 30000);
+        zaehler.stop();
+        QCOMPARE(s->Daten(0).Kurve(4).Punkte.size(), 600);
+        QCOMPARE(s->Daten(1).Kurve(4).Punkte.size(), 600);
+        QVERIFY2(ereignisse >= 100, qPrintable(QString::number(ereignisse)));
+    }
+
     void fuellungStopptBeimVerlassen_data()
     {
         QTest::addColumn<int>("code");
@@ -402,7 +429,9 @@ private slots:
         auto besuch = [this] {
             TFrameQYNMonitoring* s = seite(QColor(Qt::white), 5);
             int punkte = 0;
-            QYNMonitoringTestdatenFuellen(s, [&punkte] { return ++punkte <= 5; });
+            int schritte = -1;
+            QYNMonitoringTestdatenFuellen(s, [&punkte] { return ++punkte <= 5; }, [&schritte](int n) { schritte = n; });
+            QTRY_COMPARE_WITH_TIMEOUT(schritte, 5, 10000);
             form->AlleSeitenFreigeben({});
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         };
@@ -434,7 +463,7 @@ private slots:
         QTRY_VERIFY(FrameQYNMonitoring && !form->TimerMenu.isActive());
         QVERIFY(FrameQYNHome.isNull());
         QCOMPARE(form->AktuelleSeite, 14);
-        QCOMPARE(FrameQYNMonitoring->Daten(1).Kurve(4).Punkte.size(), 600);
+        QTRY_COMPARE_WITH_TIMEOUT(FrameQYNMonitoring->Daten(1).Kurve(4).Punkte.size(), 600, 30000);
         form->TimerDoppelklick.stop();
         FrameQYNMonitoring->ButtonZurueck->click();
         QTRY_VERIFY(FrameQYNHome && !form->TimerMenu.isActive());

@@ -2,7 +2,6 @@
 #include "app/Hauptfenster.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -17,12 +16,10 @@
 #include "zav/monitoring/ZAVLogLeser.h"
 #include "zav/monitoring/ZAVMonitoringBericht.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
-#include "link/Warteschleife.h"
 
-// The main form's side of the log viewer (code 109) and the monitoring report (code 108). The
-// dialog, the painted wait banner and the reading of the log (on a worker thread, while the
-// banner shows and events run) let other events run, so the page is looked up again after each;
-// a failure says why on the notice panel.
+// The main form's side of the log viewer (code 109) and the monitoring report (code 108). The log
+// is read on a worker thread while the wait banner shows; the rest runs once it is read, when the
+// page may be gone. A failure says why on the notice panel.
 
 namespace {
 
@@ -52,45 +49,46 @@ void Zeigen(TFrameZAVMonitoring* seite, std::shared_ptr<const ZAVLogErgebnis> lo
     seite->LogAnzeigen(std::move(log), std::move(ansicht));
 }
 
-// Hides the panel and paints the wait banner; the page, or null (banner gone) when it was freed
-// while the banner was painted.
-QPointer<TFrameZAVMonitoring> WartenZeigen(TZAVTeil* f)
+// Hides the panel and shows the wait banner; it is painted once the command has returned.
+void WartenZeigen()
 {
     Hauptfenster->PanelMonitoring->hide();
     Hauptfenster->HinweisAnzeigen(Texte("LabelBitteWarten"), false, false, false, false);
-    {
-        const Warteschleife::Sperre sperre;
-        QCoreApplication::processEvents();
-    }
-    QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring.data();
-    if (!seite)
-        Hauptfenster->PanelHinweis->hide();
-    return seite;
 }
 
-// Runs `arbeit` on a worker thread and processes events until it is done.
-template <typename F>
-auto ImHintergrund(F arbeit) -> decltype(arbeit())
-{
-    QFuture<decltype(arbeit())> f = QtConcurrent::run(std::move(arbeit));
-    QFutureWatcher<decltype(arbeit())> w;
-    QEventLoop schleife;
-    QObject::connect(&w, &QFutureWatcherBase::finished, &schleife, &QEventLoop::quit);
-    w.setFuture(f);
-    if (!f.isFinished()) {
-        const Warteschleife::Sperre sperre;
-        schleife.exec();
-    }
-    return f.takeResult();
-}
-
-// One load or report at a time: a command that comes in while the log is read is dropped.
+// One load or report at a time: a command that comes in while the log is read is dropped (the
+// wait banner stands meanwhile).
 bool g_auswertungLaeuft = false;
 
-struct Auswertung
+// Runs `arbeit` on a worker thread and hands its result to `weiter` on this thread once done.
+// Nothing waits meanwhile. Until then the evaluation counts as running; it ends when `weiter`
+// has run, or without it when the main form goes first.
+template <typename F, typename W>
+void ImHintergrund(F arbeit, W weiter)
 {
-    Auswertung() { g_auswertungLaeuft = true; }
-    ~Auswertung() { g_auswertungLaeuft = false; }
+    using Ergebnis = decltype(arbeit());
+    g_auswertungLaeuft = true;
+    auto* w = new QFutureWatcher<Ergebnis>(Hauptfenster);
+    auto fertig = std::make_shared<bool>(false);
+    QObject::connect(w, &QObject::destroyed, [fertig] {
+        if (!*fertig)
+            g_auswertungLaeuft = false;
+    });
+    QObject::connect(w, &QFutureWatcherBase::finished, w, [w, fertig, weiter = std::move(weiter)]() mutable {
+        *fertig = true;
+        Ergebnis e = w->future().takeResult();
+        w->deleteLater();
+        weiter(std::move(e));
+        g_auswertungLaeuft = false;
+    });
+    w->setFuture(QtConcurrent::run(std::move(arbeit)));
+}
+
+// Holds the flag while the dialog is open (it runs its own event loop).
+struct DialogOffen
+{
+    DialogOffen() { g_auswertungLaeuft = true; }
+    ~DialogOffen() { g_auswertungLaeuft = false; }
 };
 
 } // namespace
@@ -99,13 +97,15 @@ void TZAVTeil::ZAVLogdateiLadenBefehl()
 {
     if (!FrameZAVMonitoring || g_auswertungLaeuft)
         return;
-    const Auswertung laeuft;
-    const QString datei = LogdateiWaehlen(this, Hauptfenster->MonitoringPfad);
+    QString datei;
+    {
+        const DialogOffen offen;
+        datei = LogdateiWaehlen(this, Hauptfenster->MonitoringPfad);
+    }
     if (datei.isEmpty() || !FrameZAVMonitoring)
         return;
-    QPointer<TFrameZAVMonitoring> seite = WartenZeigen(this);
-    if (!seite)
-        return;
+    QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring.data();
+    WartenZeigen();
 
     // A failed load keeps a stopped recording's report within reach.
     const bool berichtOffen = seite->PanelLogSpeichern->Freigegeben();
@@ -123,41 +123,43 @@ void TZAVTeil::ZAVLogdateiLadenBefehl()
         std::shared_ptr<ZAVLogErgebnis> Log;
         TFrameZAVMonitoring::LogAnsicht Ansicht;
     };
-    Gelesen g = ImHintergrund([datei, o, breite, vorher = LogLesenVorher] {
-        if (vorher)
-            vorher();
-        Gelesen g{std::make_shared<ZAVLogErgebnis>(ZAVLogLesen(datei, o)), {}};
-        if (g.Log->Ok)
-            g.Ansicht = TFrameZAVMonitoring::LogAnsichtBilden(*g.Log, breite);
-        return g;
-    });
-    std::shared_ptr<ZAVLogErgebnis> log = std::move(g.Log);
-    Hauptfenster->PanelHinweis->hide();
-    if (!seite || seite.data() != FrameZAVMonitoring.data())
-        return;
-    seite->DateiImperial = log->DateiImperial;
-    if (!log->Ok) {
-        seite->LogKachelnSetzen(berichtOffen ? 3 : 0);
-        seite->DiagrammeInitialisieren();
-        Hauptfenster->MonitoringPanelVerdeckt = true;
-        Hauptfenster->Hinweisfrage = 0;
-        Hauptfenster->HinweisAnzeigen(Texte("LabelLogdateiLadenFehler") + QLatin1Char('\n') + ZAVLogFehlerText(*log), false, true,
-                                      false, false);
-        return;
-    }
-    seite->LogKachelnSetzen(0);
-    Zeigen(seite, std::move(log), std::move(g.Ansicht), Hauptfenster->Metrisch);
-    Hauptfenster->MonitoringPanelZeigen();
+    ImHintergrund(
+        [datei, o, breite, vorher = LogLesenVorher] {
+            if (vorher)
+                vorher();
+            Gelesen g{std::make_shared<ZAVLogErgebnis>(ZAVLogLesen(datei, o)), {}};
+            if (g.Log->Ok)
+                g.Ansicht = TFrameZAVMonitoring::LogAnsichtBilden(*g.Log, breite);
+            return g;
+        },
+        [seite, berichtOffen](Gelesen g) {
+            std::shared_ptr<ZAVLogErgebnis> log = std::move(g.Log);
+            Hauptfenster->PanelHinweis->hide();
+            // The page may have been freed (or built anew) while the log was read.
+            if (!seite || seite.data() != FrameZAVMonitoring.data())
+                return;
+            seite->DateiImperial = log->DateiImperial;
+            if (!log->Ok) {
+                seite->LogKachelnSetzen(berichtOffen ? 3 : 0);
+                seite->DiagrammeInitialisieren();
+                Hauptfenster->MonitoringPanelVerdeckt = true;
+                Hauptfenster->Hinweisfrage = 0;
+                Hauptfenster->HinweisAnzeigen(Texte("LabelLogdateiLadenFehler") + QLatin1Char('\n') + ZAVLogFehlerText(*log),
+                                              false, true, false, false);
+                return;
+            }
+            seite->LogKachelnSetzen(0);
+            Zeigen(seite, std::move(log), std::move(g.Ansicht), Hauptfenster->Metrisch);
+            Hauptfenster->MonitoringPanelZeigen();
+        });
 }
 
 void TZAVTeil::ZAVMonitoringBerichtBefehl()
 {
     if (!FrameZAVMonitoring || g_auswertungLaeuft)
         return;
-    const Auswertung laeuft;
-    QPointer<TFrameZAVMonitoring> seite = WartenZeigen(this);
-    if (!seite)
-        return;
+    QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring.data();
+    WartenZeigen();
 
     ZAVBerichtAuftrag a;
     a.Ordner = Hauptfenster->MonitoringPfad;
@@ -180,30 +182,40 @@ void TZAVTeil::ZAVMonitoringBerichtBefehl()
         ZAVBerichtGelesen Bericht;
         TFrameZAVMonitoring::LogAnsicht Ansicht;
     };
-    Gelesen g = ImHintergrund([a, breite, vorher = LogLesenVorher] {
-        if (vorher)
-            vorher();
-        Gelesen g{ZAVMonitoringBerichtLesen(a), {}};
-        if (g.Bericht.Log.Ok)
-            g.Ansicht = TFrameZAVMonitoring::LogAnsichtBilden(g.Bericht.Log, breite);
-        return g;
-    });
-    if (!seite || seite.data() != FrameZAVMonitoring.data()) {
-        Hauptfenster->PanelHinweis->hide();
-        return;
-    }
-    ZAVBerichtErgebnis r = ZAVMonitoringBerichtErstellen(a, std::move(g.Bericht));
-    Hauptfenster->PanelHinweis->hide();
-    if (!r.Ok) {
-        // Log Speichern stays active for another try.
-        seite->DiagrammeInitialisieren();
-        seite->LogKachelnSetzen(3);
-        Hauptfenster->MonitoringPanelVerdeckt = true;
-        Hauptfenster->Hinweisfrage = 0;
-        Hauptfenster->HinweisAnzeigen(r.Fehler, false, true, false, false);
-        return;
-    }
-    Zeigen(seite, std::make_shared<ZAVLogErgebnis>(std::move(r.Log)), std::move(g.Ansicht), Hauptfenster->Metrisch);
-    seite->LogKachelnSetzen(0);
-    Hauptfenster->MonitoringPanelZeigen();
+    ImHintergrund(
+        [a, breite, vorher = LogLesenVorher] {
+            if (vorher)
+                vorher();
+            Gelesen g{ZAVMonitoringBerichtLesen(a), {}};
+            if (g.Bericht.Log.Ok)
+                g.Ansicht = TFrameZAVMonitoring::LogAnsichtBilden(g.Bericht.Log, breite);
+            return g;
+        },
+        [seite, a](Gelesen g) {
+            // The page may have been freed (or built anew) while the log was read: no report then.
+            if (!seite || seite.data() != FrameZAVMonitoring.data()) {
+                Hauptfenster->PanelHinweis->hide();
+                return;
+            }
+            ZAVBerichtErgebnis r = ZAVMonitoringBerichtErstellen(a, std::move(g.Bericht));
+            Hauptfenster->PanelHinweis->hide();
+            if (!r.Ok) {
+                // Log Speichern stays active for another try.
+                seite->DiagrammeInitialisieren();
+                seite->LogKachelnSetzen(3);
+                Hauptfenster->MonitoringPanelVerdeckt = true;
+                Hauptfenster->Hinweisfrage = 0;
+                Hauptfenster->HinweisAnzeigen(r.Fehler, false, true, false, false);
+                return;
+            }
+            Zeigen(seite, std::make_shared<ZAVLogErgebnis>(std::move(r.Log)), std::move(g.Ansicht),
+                   Hauptfenster->Metrisch);
+            seite->LogKachelnSetzen(0);
+            Hauptfenster->MonitoringPanelZeigen();
+        });
+}
+
+bool ZAVMonitoringAuswertungLaeuft()
+{
+    return g_auswertungLaeuft;
 }

@@ -216,3 +216,6 @@ private:
 
 // Set and cleared by the page switcher; null while page 40 does not exist.
 extern QPointer<TFrameZAVMonitoring> FrameZAVMonitoring;
+
+// Log Laden (109) or Log Speichern (108) is under way: its file dialog is open or its log is read.
+bool ZAVMonitoringAuswertungLaeuft();

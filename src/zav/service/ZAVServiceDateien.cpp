@@ -9,6 +9,7 @@
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/ZAVTeil.h"
 #include "zav/Zav_funktionen.h"
 #include "zav/service/ZAVDateiformat.h"
@@ -17,7 +18,12 @@ std::function<QString(ZAVDateiDialogArt)> ZAVDateiDialogErsatz;
 
 namespace {
 
-bool Verbunden() { return ZAVTeil && ZAVTeil->ZAVVerbindungsart != 0; }
+// Linked, and still on the link a sequence was queued on.
+bool NochVerbunden(quint32 verbindung)
+{
+    return ZAVTeil && ZAVTeil->ZAVVerbindungsart != 0 && ZAVTeil->ZAVAnfragen
+           && ZAVTeil->ZAVAnfragen->verbindungsNummer() == verbindung;
+}
 
 // Opens the document for writing: an existing file is loaded so that its other keys stay; the
 // result is always written as UTF-16LE with BOM.
@@ -123,35 +129,38 @@ void GasartenKonfigurationLaden(const QString& Dateiname, bool AlleAenderbar)
         }
     }
 
+    // The writes go out in turn; a lost link ends the rest unwritten, and the step after the
+    // last one reports either way.
+    const quint32 verbindung = f->ZAVAnfragen ? f->ZAVAnfragen->verbindungsNummer() : 0;
     bool abgelehnt = false;
     for (int slot = 0; slot < ZAVDateiSlots; ++slot) {
         if (schreiben[slot]) {
             ZAVGasnameSchreiben(slot, datei[slot].name);
-            if (!Verbunden())
-                return Melden(fehlertext, false);
             ZAVGasfaktorSchreiben(slot, datei[slot].faktor);
-            if (!Verbunden())
-                return Melden(fehlertext, false);
         } else if (datei[slot].name != f->ZAVGasname[slot] || datei[slot].faktor != f->ZAVGasfaktor[slot]) {
             abgelehnt = true;
         }
         ZAVGasSichtbarSchreiben(slot, datei[slot].sichtbar);
-        if (!Verbunden())
-            return Melden(fehlertext, false);
     }
-
-    QString text = Texte("LabelKonfigurationGasartenGeladenUndUebertragen");
-    if (abgelehnt)
-        text += QLatin1Char('\n') + Texte("LabelGasartNichtAenderbar");
-    Melden(text, true);
-    f->ZAVAenderungenOffen = true;
+    f->ZAVDanach([f, verbindung, abgelehnt, fehlertext] {
+        if (!NochVerbunden(verbindung))
+            return Melden(fehlertext, false);
+        QString text = Texte("LabelKonfigurationGasartenGeladenUndUebertragen");
+        if (abgelehnt)
+            text += QLatin1Char('\n') + Texte("LabelGasartNichtAenderbar");
+        Melden(text, true);
+        f->ZAVAenderungenOffen = true;
+    });
 }
 
-bool ZAVBackupSpeichern(const QString& Dateiname)
+void ZAVBackupSpeichern(const QString& Dateiname, std::function<void(bool)> fertig)
 {
     TZAVTeil* f = ZAVTeil;
-    if (!f)
-        return false;
+    if (!f) {
+        fertig(false);
+        return;
+    }
+    const quint32 verbindung = f->ZAVAnfragen ? f->ZAVAnfragen->verbindungsNummer() : 0;
     for (int slot = 0; slot < ZAVDateiSlots; ++slot)
         ZAVGasnameLesen(slot);
     for (int slot = 0; slot < ZAVDateiSlots; ++slot)
@@ -170,31 +179,35 @@ bool ZAVBackupSpeichern(const QString& Dateiname)
     ZAVAusgangsstaudruckLesen();
     ZAVGeraetepasswortLesen();
     ZAVBeleuchtungLesen(); // "v", then "bl" from firmware 1.3.0
-    if (!Verbunden())
-        return false;
 
-    TIniDatei ini;
-    if (!ZumSchreibenOeffnen(ini, Dateiname))
-        return false;
-    // The backup holds the device password in a recoverable form: owner-only.
-    ini.SetzeNurEigentuemer(true);
-    ZAVBackupSchreiben(ini, AusMainForm());
-    return ini.Speichern();
+    // The file is written from the replies, so only once the last one is in.
+    f->ZAVDanach([Dateiname, verbindung, fertig = std::move(fertig)] {
+        if (!NochVerbunden(verbindung))
+            return fertig(false);
+        TIniDatei ini;
+        if (!ZumSchreibenOeffnen(ini, Dateiname))
+            return fertig(false);
+        // The backup holds the device password in a recoverable form: owner-only.
+        ini.SetzeNurEigentuemer(true);
+        ZAVBackupSchreiben(ini, AusMainForm());
+        fertig(ini.Speichern());
+    });
 }
 
-bool ZAVBackupLaden(const QString& Dateiname)
+void ZAVBackupLaden(const QString& Dateiname, std::function<void(bool)> fertig)
 {
     TZAVTeil* f = ZAVTeil;
     if (!f || Dateiname.isEmpty())
-        return false;
+        return fertig(false);
     TIniDatei ini;
     if (!ini.Laden(Dateiname))
-        return false;
+        return fertig(false);
     const ZAVBackupWerte w = ZAVBackupLesen(ini, AusMainForm());
     // Checked before the main form takes the values: a refused file changes nothing.
     if (!ZAVBackupPruefen(w).isEmpty())
-        return false;
+        return fertig(false);
     InMainForm(w);
+    const quint32 verbindung = f->ZAVAnfragen ? f->ZAVAnfragen->verbindungsNummer() : 0;
 
     for (int slot = 0; slot < ZAVDateiSlots; ++slot) {
         ZAVGasnameSchreiben(slot, w.gasarten[slot].name);
@@ -213,7 +226,7 @@ bool ZAVBackupLaden(const QString& Dateiname)
     ZAVAusgangsstaudruckSchreiben(w.ausgangsstaudruck);
     ZAVGeraetepasswortSchreiben(w.geraetepasswort);
     ZAVBeleuchtungSchreiben(w.beleuchtung); // "v", then "bl" from firmware 1.3.0
-    return Verbunden();
+    f->ZAVDanach([verbindung, fertig = std::move(fertig)] { fertig(NochVerbunden(verbindung)); });
 }
 
 QString ZAVDateiWaehlen(ZAVDateiDialogArt art)
@@ -267,10 +280,15 @@ void ZAVGasartenDateiBefehl(int code)
         f->ZAVAbfragePause = true;
         Hauptfenster->setEnabled(false);
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::GasartenLaden);
-        if (!datei.isEmpty())
-            GasartenKonfigurationLaden(datei, Hauptfenster->Benutzerlevel == 3);
-        Hauptfenster->setEnabled(true);
-        f->ZAVAbfragePause = false;
+        const auto ende = [f] {
+            Hauptfenster->setEnabled(true);
+            f->ZAVAbfragePause = false;
+        };
+        if (datei.isEmpty())
+            return ende();
+        GasartenKonfigurationLaden(datei, Hauptfenster->Benutzerlevel == 3);
+        // The whole load, writes included, runs without the poll and without input.
+        f->ZAVDanach(ende);
     }
 }
 
@@ -287,8 +305,9 @@ void ZAVBackupBefehl(int code)
             Hauptfenster->PanelHinweis->hide();
             return;
         }
-        const bool ok = ZAVBackupSpeichern(datei);
-        Melden(Texte(ok ? "LabelBackupZAVGespeichert" : "LabelFehlerSpeichernZAVBackup"), ok);
+        ZAVBackupSpeichern(datei, [](bool ok) {
+            Melden(Texte(ok ? "LabelBackupZAVGespeichert" : "LabelFehlerSpeichernZAVBackup"), ok);
+        });
     } else if (code == 170) {
         f->ZAVAbfragePause = true;
         BitteWartenAnzeigen();
@@ -296,15 +315,21 @@ void ZAVBackupBefehl(int code)
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::BackupLaden);
         if (datei.isEmpty()) {
             Hauptfenster->PanelHinweis->hide();
-        } else if (!ZAVBackupLaden(datei)) {
-            Melden(Texte("LabelFehlerLadenZAVBackup"), false);
-        } else {
-            Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVEinstellungenZAV"));
-            Hauptfenster->Hinweisfrage = 12;
-            Hauptfenster->HinweisAnzeigen(Texte("LabelBackupZAVGeladen") + QLatin1Char('\n') + Texte("LabelResetFuerRestore")
-                                          + QLatin1Char('\n') + Texte("LabelFrageResetDurchfueheren"),
-                               false, false, true, true);
+            f->ZAVAbfragePause = false;
+            return;
         }
-        f->ZAVAbfragePause = false;
+        ZAVBackupLaden(datei, [f](bool ok) {
+            if (!ok) {
+                Melden(Texte("LabelFehlerLadenZAVBackup"), false);
+            } else {
+                Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVEinstellungenZAV"));
+                Hauptfenster->Hinweisfrage = 12;
+                Hauptfenster->HinweisAnzeigen(Texte("LabelBackupZAVGeladen") + QLatin1Char('\n')
+                                                  + Texte("LabelResetFuerRestore") + QLatin1Char('\n')
+                                                  + Texte("LabelFrageResetDurchfueheren"),
+                                              false, false, true, true);
+            }
+            f->ZAVAbfragePause = false;
+        });
     }
 }

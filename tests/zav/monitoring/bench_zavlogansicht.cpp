@@ -145,7 +145,8 @@ Messung Befehl(TMainForm& form, int code, const QString& pdf = QString())
     QTimer pruefen;
     pruefen.setTimerType(Qt::PreciseTimer);
     QObject::connect(&pruefen, &QTimer::timeout, &schleife, [&] {
-        if (seite->Zeichnungen() > z0 && seite->ZeichnungGemalt())
+        // The log is read on a worker; the command is done once its rows are drawn.
+        if (!ZAVMonitoringAuswertungLaeuft() && seite->Zeichnungen() > z0 && seite->ZeichnungGemalt())
             schleife.quit();
     });
     pruefen.start(1);

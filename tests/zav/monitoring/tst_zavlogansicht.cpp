@@ -98,10 +98,12 @@ private:
         return seite.data();
     }
 
+    // The command and, for Log Laden and Log Speichern, the read on the worker and what follows it.
     void befehl(int code)
     {
         form->TimerDoppelklick.stop();
         form->BefehlAusfuehren(code);
+        QTRY_VERIFY_WITH_TIMEOUT(!ZAVMonitoringAuswertungLaeuft(), 30000);
     }
 
     void dialogLiefert(const QString& datei)

@@ -44,10 +44,13 @@ private:
         PollAnhalten(form, sim);
     }
 
+    // The command and everything it queued: the wire, the record and the notice are complete
+    // once the engine is quiet.
     void befehl(int code)
     {
         ZAVSeitenHilfe::Ruhe(form);
         form->BefehlZAV(code);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 20000);
     }
 
     static void DateiSchreiben(const QString& pfad, const QString& text)

@@ -232,18 +232,31 @@ private slots:
 
         QCOMPARE(hinweis(), zeilen({"LabelFirmwareupdateErfolgreich", "LabelWiederverbindenNachUpdate", "LabelDanachOK"}));
         QVERIFY(form->FrameHinweis->OKSichtbar() && !form->FrameHinweis->AbbrechenSichtbar());
-        // The new firmware: OK reconnects after 4 s and the follow-up consumes the record.
+        // The new firmware: OK reconnects after 4 s and the follow-up consumes the record. The
+        // window goes on meanwhile: the home page with the notice is there at once.
         regler->sim.setFirmware(1, 9, 0);
         regler->leeren();
         befehl(252);
         QCOMPARE(form->AktuelleSeite, 34);
-        QCOMPARE(form->ZAVVerbindungsart, 1);
+        QVERIFY(ZAVTest::HinweisSichtbar(form.get()));
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVVerbindungsart, 1, 20000);
         QVERIFY(form->ComPort->port()->isOpen());
-        const QStringList anfragen = regler->nehmen();
-        for (const char* erwartet : {"bl 0", "rmerr 6207", "fpr 0", "nrly 0", "kx", "ky"})
-            QVERIFY2(anfragen.contains(QLatin1String(erwartet)), qPrintable(anfragen.join(QLatin1String(" | "))));
-        QCOMPARE(eintrag(), QString());
+        // The follow-up is a queued sequence; it is over once the record is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(eintrag().isEmpty(), 30000);
         QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+        const QList<qint64> zeiten = regler->zeiten;
+        const QStringList anfragen = regler->nehmen();
+        const QString gehoert = anfragen.join(QLatin1String(" | "));
+        for (const char* erwartet : {"bl 0", "rmerr 6207", "fpr 0", "nrly 0", "kx", "ky"})
+            QVERIFY2(anfragen.contains(QLatin1String(erwartet)), qPrintable(gehoert));
+        // The settings new to the firmware, then "kx", the regulator's 2 s to store, then "ky".
+        const int kx = int(anfragen.indexOf(QStringLiteral("kx")));
+        const int ky = int(anfragen.indexOf(QStringLiteral("ky")));
+        for (const char* vorher : {"bl 0", "rmerr 6207", "fpr 0", "nrly 0"})
+            QVERIFY2(anfragen.indexOf(QLatin1String(vorher)) < kx, qPrintable(gehoert));
+        QVERIFY2(kx < ky, qPrintable(gehoert));
+        QVERIFY2(zeiten.at(ky) - zeiten.at(kx) >= 1950, qPrintable(QString::number(zeiten.at(ky) - zeiten.at(kx))));
     }
 
     void falscheDatei_data()
@@ -327,7 +340,8 @@ private slots:
         regler->sim.setFirmware(1, 9, 0);
         FlashStandin::Modi(QStringLiteral("ok"), QStringLiteral("ok"));
         befehl(250); // Ja: empty notice, 250 ms, then question 18 again
-        QCOMPARE(form->Hinweisfrage, 18);
+        QCOMPARE(form->Hinweisfrage, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(form->Hinweisfrage, 18, 5000);
         QCOMPARE(hinweis(), zeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}));
         befehl(252);
         QVERIFY(frageAbwarten());
@@ -465,6 +479,7 @@ private slots:
         QVERIFY(frageAbwarten());
         speichern(QStringLiteral("fehler"));
         befehl(250);
+        QTRY_COMPARE_WITH_TIMEOUT(form->Hinweisfrage, 18, 5000);
         FlashStandin::Modi(QStringLiteral("ok"), QStringLiteral("ok"));
         befehl(252);
         QVERIFY(frageAbwarten());
