@@ -5,6 +5,7 @@
 #include "app/Hinweis.h"
 #include "programm/Main.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"
 
 // The answers that talk to the regulator, against the simulator over loopback TCP: the values of
@@ -68,6 +69,9 @@ private slots:
         form->Navigationsverlauf[0] = 34;
         form->ZAVVerbinden(2);
         QCOMPARE(form->ZAVVerbindungsart, 2);
+        // The connect and the log-in run behind the call; each case sees its own requests.
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 10000);
+        QCOMPARE(form->ZAVVerbindungsart, 2);
         anfragen.clear();
         zeiten.clear();
         uhr.start();
@@ -75,6 +79,7 @@ private slots:
 
     void cleanup()
     {
+        sim->setVerzoegerungMs(0);
         form->ZAVVerbinden(0);
         form->ZAVAbfragePause = false;
         form->PanelHinweis->hide();
@@ -105,6 +110,8 @@ private slots:
         form->ZAVAbfragePause = true;
         promptOffen(9);
         befehl(248);
+        // The write is queued; the regulator has it once its reply is in.
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 10000);
         QVERIFY(anfragen.contains(QStringLiteral("gf %1 %2").arg(slot).arg(tausendstel)));
         QCOMPARE(sim->zustand().einstellungen.gasarten[size_t(slot)].faktor, tausendstel);
         QCOMPARE(form->ZAVGasfaktor[slot], tausendstel);
@@ -144,11 +151,12 @@ private slots:
         form->ZAVCANNodeID = 9;
         promptOffen(kontext);
         befehl(248);
-        QVERIFY2(anfragen.contains(anfrage), qPrintable(anfragen.join(QLatin1String(" | "))));
         QVERIFY(form->PanelTexteingabe->isHidden());
-        QCOMPARE(form->Hinweisfrage == 12 && !form->PanelHinweis->isHidden(), neustartFrage);
+        // The poll of the page goes on meanwhile: the write is waited for by its line.
+        QTRY_VERIFY2_WITH_TIMEOUT(anfragen.contains(anfrage), qPrintable(anfragen.join(QLatin1String(" | "))), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->Hinweisfrage == 12 && !form->PanelHinweis->isHidden(), neustartFrage, 10000);
         if (kontext == 15)
-            QCOMPARE(sim->zustand().einstellungen.geraetepasswort, 4321);
+            QTRY_COMPARE_WITH_TIMEOUT(sim->zustand().einstellungen.geraetepasswort, 4321, 10000);
     }
 
     // Ja to question 12: store, a deliberate 2 s pause, restart, disconnect, home page.
@@ -164,9 +172,39 @@ private slots:
         QVERIFY2(ky >= 0 && reset > ky, qPrintable(anfragen.join(QLatin1String(" | ")) + QStringLiteral(" / ")
                                                    + form->FrameHinweis->LabelHinweis->text()));
         QVERIFY(zeiten.at(reset) - zeiten.at(ky) >= 2000);
-        QCOMPARE(form->ZAVVerbindungsart, 0);
-        QCOMPARE(form->AktuelleSeite, 34);
+        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVVerbindungsart, 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->AktuelleSeite, 34, 5000);
         QTRY_VERIFY(!form->TimerMenu.isActive());
+        QVERIFY(form->PanelHinweis->isHidden());
+    }
+
+    // Beenden, Ja (the Return key, through the window's input path) while the home page's poll
+    // has a request open, the regulator answering 120 ms late: the window closes once, the
+    // log-out goes out at once, behind the open request, as the last line, and a second Ja
+    // does nothing. Last of the suite: the form is closed.
+    void beendenMeldetAb()
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        form->AktuelleSeite = 34;
+        form->VerlaufTiefe = 0;
+        sim->setVerzoegerungMs(120);
+        QTRY_COMPARE_WITH_TIMEOUT(sim->zustand().zugriffsstufe, 2, 10000);
+        befehl(257);
+        QCOMPARE(form->Hinweisfrage, 1);
+        QVERIFY(form->FrameHinweis->JaSichtbar());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive() && form->ZAVAnfragen->offen(), 10000);
+        const int vorher = int(anfragen.size());
+        QTest::keyClick(form, Qt::Key_Return);
+        QVERIFY(form->Geschlossen);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QTest::keyClick(form, Qt::Key_Return);
+        const QString abmelden = QStringLiteral("pw ***");
+        QTRY_VERIFY_WITH_TIMEOUT(anfragen.mid(vorher).contains(abmelden), 5000);
+        QTest::qWait(500); // anything a second close would still write
+        const QStringList danach = anfragen.mid(vorher);
+        QVERIFY2(danach.count(abmelden) == 1 && danach.last() == abmelden, qPrintable(danach.join(QLatin1String(" | "))));
+        QCOMPARE(sim->zustand().zugriffsstufe, 0);
         QVERIFY(form->PanelHinweis->isHidden());
     }
 };

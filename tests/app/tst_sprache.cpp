@@ -220,7 +220,12 @@ private slots:
         befehl(code);
         QCOMPARE(form->Hinweisfrage, 2);
         form->TimerDoppelklick.stop();
-        form->FormKeyPress(13); // Enter answers Ja
+        // Enter answers Ja, through the window's input path. A second Enter once the tap lock
+        // is over finds the question still standing, and still restarts nothing.
+        QTest::keyClick(form, Qt::Key_Return);
+        QTRY_VERIFY(!form->TimerDoppelklick.isActive());
+        QVERIFY(!form->PanelHinweis->isHidden());
+        QTest::keyClick(form, Qt::Key_Return);
 
         QCOMPARE(starts.size(), 1);
         QCOMPARE(starts.at(0).programm, QCoreApplication::applicationFilePath());

@@ -12,6 +12,7 @@
 #include "programm/Main.h"
 #include "app/Navigation.h"
 #include "dwu/DwuSimulator.h"
+#include "link/Anfragesteuerung.h"
 
 // The station link tests: the real main form linked to the simulated station over a
 // pseudo-terminal, reached as port number 8 through KTS_PORT_8.
@@ -69,6 +70,26 @@ inline bool HinweisSichtbar(TMainForm* f) { return !f->PanelHinweis->isHidden();
 inline QString HinweisText(TMainForm* f) { return f->FrameHinweis->LabelHinweis->text(); }
 inline QString Status(TMainForm* f) { return f->FrameNavigation->LabelVerbindungsstatus->text(); }
 inline bool SymbolSichtbar(TMainForm* f) { return !f->FrameNavigation->RSSVGImageVerbunden->isHidden(); }
+
+// The station's requests go into a queue and the call returns at once: the wire, the stored
+// values and the link's state are complete once the engine is quiet (nothing open, queued or
+// paused). The bound only ends a failing test.
+inline bool Ruhig(TMainForm* f, int ms = 20000)
+{
+    return QTest::qWaitFor([f] { return f->DWUAnfragen->ruhig(); }, ms);
+}
+
+// The page change is over, the page's preparation with the station included, and what the new
+// page queued (posted from its build) has gone out and come back.
+inline bool SeiteFertig(TMainForm* f, int ms = 20000)
+{
+    return QTest::qWaitFor(
+        [f] {
+            QCoreApplication::sendPostedEvents();
+            return !f->SeitenwechselAnstehend() && f->DWUAnfragen->ruhig();
+        },
+        ms);
+}
 
 // Connects and stops the poll, so each test sees its own requests only.
 inline bool Verbinden(TMainForm* f, Station& s)

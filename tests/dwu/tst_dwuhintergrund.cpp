@@ -8,7 +8,6 @@
 #include "dwu/DwuSimulator.h"
 #include "dwu/Dwu_funktionen.h"
 #include "link/SeriellePorts.h"
-#include "link/Warteschleife.h"
 #include "zav/ZavSimulator.h"
 
 using namespace SpaeteAntworten;
@@ -43,12 +42,12 @@ private:
         return Texte("LabelKommunikationsfehlerReinigungsstation") + "\n" + Texte("LabelKeineAntwort");
     }
 
-    // Taps land only outside the program's waits: one inside would be dropped.
+    // A tap once the lock of the tap before is over (one inside it is dropped by design).
     void tippen(QWidget* kachel)
     {
         const QPointer<QWidget> k(kachel);
         QVERIFY(k);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive() && !Warteschleife::aktiv(), Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), Frist);
         QVERIFY2(k, "the tile went away before the tap");
         TippenAn(f(), Mitte(k));
     }
@@ -62,7 +61,7 @@ private:
 
     void seiteErreicht(int seite)
     {
-        QTRY_VERIFY2_WITH_TIMEOUT(form->AktuelleSeite == seite && !form->SeitenwechselAnstehend() && !Warteschleife::aktiv(),
+        QTRY_VERIFY2_WITH_TIMEOUT(form->AktuelleSeite == seite && !form->SeitenwechselAnstehend(),
                                   qPrintable(QStringLiteral("page %1 not reached, on %2").arg(seite).arg(form->AktuelleSeite)),
                                   Frist);
     }
@@ -138,10 +137,7 @@ private:
 
     // A station exchange still running behind the regulator's pages, as a poll pass that outlasts
     // the station's page would be.
-    void stationsAnfrageImHintergrund()
-    {
-        Warteschleife::danach(form.get(), [] { DWUSchrittLesen(); });
-    }
+    void stationsAnfrageImHintergrund() { QVERIFY(DWUSchrittLesen()); }
 
     void reglerWirdAbgefragt()
     {
@@ -240,7 +236,7 @@ private slots:
         if (davor == QLatin1String("Eingabe")) {
             tippenCode(130); // hours per shift: the page goes until the prompt is answered
             SA_WEITER;
-            QTRY_VERIFY_WITH_TIMEOUT(!form->PanelTexteingabe->isHidden() && !Warteschleife::aktiv(), Frist);
+            QTRY_VERIFY_WITH_TIMEOUT(!form->PanelTexteingabe->isHidden(), Frist);
             QCOMPARE(form->Eingabekontext, 7);
         } else if (davor == QLatin1String("Frage")) {
             tippen(form->FrameNavigation->PanelBeenden);
@@ -263,7 +259,7 @@ private slots:
                          [&stationsAnfragen](const QString&) { ++stationsAnfragen; });
         stationsAnfrageImHintergrund();
         QTRY_VERIFY_WITH_TIMEOUT(stationsAnfragen > 0, Frist);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->DWUAnfragen->offen() && !Warteschleife::aktiv(), Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(form->DWUAnfragen->ruhig(), Frist);
         // Late copies of the reply, and whatever the end of the exchange would still set off.
         QTest::qWait(400);
 
@@ -297,7 +293,7 @@ private slots:
 
         // The station's notice once the panel is free: after the prompt or the question.
         if (davor == QLatin1String("Eingabe")) {
-            QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive() && !Warteschleife::aktiv(), Frist);
+            QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), Frist);
             form->FrameTexteingabe->Abbrechen();
             seiteErreicht(Amortisation);
             SA_WEITER;

@@ -2,6 +2,7 @@
 #include <QSvgWidget>
 #include <QtTest>
 
+#include "DWUTestStation.h"
 #include "app/Kachel.h"
 #include "programm/Main.h"
 #include "app/Navigation.h"
@@ -48,6 +49,8 @@ private:
         form->AktuelleSeite = seite;
         form->FrameAnzeigen(seite);
         QCoreApplication::processEvents();
+        // The maintenance page is built once the station told its step.
+        QVERIFY(DWUTest::SeiteFertig(form));
     }
 
     // A link only in the record: pages and cases see it, but the request engine is on no device,
@@ -736,25 +739,31 @@ private slots:
         if (schritt != 98) {
             // Tapping a disabled output does nothing; Wartung twice: on, all off; all off, off.
             loslassen(w->PanelMotor);
+            QVERIFY(DWUTest::Ruhig(form));
             QVERIFY(sim.protokoll().isEmpty());
             loslassen(w->PanelWartung);
             QVERIFY(w->Wartungsmodus);
+            QVERIFY(DWUTest::Ruhig(form));
             QCOMPARE(sim.protokoll().value(0), QStringLiteral("MAINT 01"));
             QCOMPARE(sim.protokoll().size(), 7);
             sim.protokollLeeren();
         }
         // Motor in maintenance mode: on, then off.
         loslassen(w->PanelMotor);
+        QVERIFY(DWUTest::Ruhig(form));
         QCOMPARE(sim.protokoll(), QStringList{QStringLiteral("OUT 04 01")});
         QVERIFY(w->Ausgaenge[3]);
         QCOMPARE(w->PanelMotor->Symbol(), TFrameDWUEinstellungenWartung::RSSVGDocumentJa);
         loslassen(w->PanelMotor);
+        QVERIFY(DWUTest::Ruhig(form));
         QCOMPARE(sim.protokoll().value(1), QStringLiteral("OUT 04 00"));
         loslassen(w->PanelSpannen);
+        QVERIFY(DWUTest::Ruhig(form));
         sim.protokollLeeren();
 
         // Off: every output off first, maintenance last; every icon back to a cross.
         loslassen(w->PanelWartung);
+        QVERIFY(DWUTest::Ruhig(form));
         QCOMPARE(sim.protokoll(),
                  (QStringList{QStringLiteral("OUT 01 00"), QStringLiteral("OUT 02 00"), QStringLiteral("OUT 03 00"),
                               QStringLiteral("OUT 04 00"), QStringLiteral("OUT 05 00"), QStringLiteral("OUT 06 00"),

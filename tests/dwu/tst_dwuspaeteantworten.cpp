@@ -2,13 +2,14 @@
 
 #include "PanelTestMain.h"
 #include "SpaeteAntwortenHilfe.h"
+#include "DWUTestStation.h"
 #include "dwu/DwuSimulator.h"
 
 using namespace SpaeteAntworten;
 
 // The cleaning station answering at once and 120, 450 and 700 ms late (the last beyond the
 // 500 ms time-out): every station page opened by its tiles, and the maintenance page with Zurück,
-// Home and Wartung tapped while its build waits on the station. A tap in a wait is dropped.
+// Home and Wartung tapped while its build waits on the station. A tap in a wait acts once.
 class TestDWUSpaeteAntworten : public QObject
 {
     Q_OBJECT
@@ -177,34 +178,40 @@ private slots:
     }
 
     // Station at step 98, Wartung tapped on the station settings page; while the maintenance
-    // page's requests wait for their replies, Zurück or Home is tapped, and (Wartung, Zurück,
-    // Wartung) the Wartung tile's spot once more. Every such tap is dropped: one maintenance page,
-    // its requests once, the screen the program's. With "Wiederholung" each request is answered
-    // only after its first resend.
+    // page waits for the station's step (STAMA, 450 ms late), Zurück or Home is tapped, and
+    // (Zurück, Wartung) the Wartung tile's spot once more. Every tap acts, once and at once: the
+    // newer page change drops the maintenance page waiting for its build. With "Wiederholung"
+    // each request is answered only after its first resend, and the second tap lands in a wait
+    // as well.
     void wartungImWarten_data()
     {
         QTest::addColumn<QString>("folge");
         QTest::addColumn<bool>("wiederholung");
-        QTest::newRow("Zurueck") << "Zurueck" << false;
-        QTest::newRow("Home") << "Home" << false;
-        QTest::newRow("Zurueck, Wartung") << "Zurueck Wartung" << false;
-        QTest::newRow("Zurueck, Wartung nach Wiederholung") << "Zurueck Wartung" << true;
+        QTest::addColumn<int>("ziel");
+        QTest::addColumn<int>("tiefe"); // history depth on the page reached
+        QTest::newRow("Zurueck") << "Zurueck" << false << 67 << 2;
+        QTest::newRow("Home") << "Home" << false << int(DWUHome) << 1;
+        QTest::newRow("Zurueck, Wartung") << "Zurueck Wartung" << false << 68 << 3;
+        QTest::newRow("Zurueck, Wartung nach Wiederholung") << "Zurueck Wartung" << true << 68 << 3;
     }
 
     void wartungImWarten()
     {
         QFETCH(QString, folge);
         QFETCH(bool, wiederholung);
+        QFETCH(int, ziel);
+        QFETCH(int, tiefe);
         starten(98);
         SA_WEITER;
-        for (const auto& [code, ziel] : weg(67)) {
+        for (const auto& [code, naechste] : weg(67)) {
             tippenCode(code);
             SA_WEITER;
-            seiteErreicht(ziel);
+            seiteErreicht(naechste);
             SA_WEITER;
         }
         TMainForm* fenster = f();
         QVERIFY(FrameDWUEinstellungenDWU);
+        QCOMPARE(int(fenster->VerlaufTiefe), 2);
         const QPoint wartung = Mitte(FrameDWUEinstellungenDWU->PanelWartung);
         const QPoint zurueck = Mitte(fenster->FrameNavigation->PanelZurueck);
         const QPoint home = Mitte(fenster->FrameNavigation->PanelHome);
@@ -215,46 +222,130 @@ private slots:
         if (wiederholung)
             sim->setAntwortNachWiederholungen(1);
         anfragen.clear();
+        // Every copy the program writes beyond the first is one expiry of the time-out with the
+        // request still open: those it plans (the station answers only a resend) and those of a
+        // reply read late on a loaded machine.
+        int kopien = 0;
+        QObject beobachter;
+        connect(&form->DWUAnfragen->zeitlimit(), &QTimer::timeout, &beobachter, [&] {
+            if (form->DWUAnfragen->offen())
+                ++kopien;
+        });
 
-        // Each tap 350 ms after the request before it reaches the station; the next one is
-        // timed from the request that follows the tap.
-        QList<std::shared_ptr<Ausloeser>> ausloeser;
+        // The first tap 350 ms after STAMA reaches the station: the reply is due 450 ms after that
+        // on the same clock, so the tap comes first. A later tap comes 350 ms after the request
+        // that follows the tap before (a resend, still unanswered), or, when none follows, 350 ms
+        // after that tap. A tap inside the lock of the one before would be dropped by design: it
+        // waits for the lock's end.
+        QList<bool> imWarten;    // per tap: a request of the program was open
+        QList<int> seiteNachTap; // per tap: the page the program names right after it
         std::function<void(int)> planen = [&](int i) {
             if (i >= taps.size())
                 return;
             const QPoint punkt = taps[i] == QLatin1String("Wartung") ? wartung
                                  : taps[i] == QLatin1String("Home") ? home
                                                                     : zurueck;
-            ausloeser.append(BeiAnfrage(sim.get(), i == 0 ? Genau(QStringLiteral("STAMA")) : Jede(), 350,
-                                        [this] { return offen(); }, [&, i, punkt, fenster] {
-                                            planen(i + 1);
-                                            TippenAn(fenster, punkt);
-                                        }));
+            auto tun = [&, i, punkt] {
+                planen(i + 1);
+                tippenSobaldFrei(punkt, [&] { imWarten.append(offen()); },
+                                 [&] { seiteNachTap.append(form->AktuelleSeite); });
+            };
+            if (i == 0 || wiederholung)
+                BeiAnfrage(sim.get(), i == 0 ? Genau(QStringLiteral("STAMA")) : Jede(), 350, [] { return false; }, tun);
+            else
+                QTimer::singleShot(350, Qt::PreciseTimer, form.get(), tun);
         };
         planen(0);
         tippen(FrameDWUEinstellungenDWU->PanelWartung);
         SA_WEITER;
-        QTRY_VERIFY_WITH_TIMEOUT(ausloeser.size() == taps.size() && ausloeser.last()->ausgeloest, Frist);
-        for (const auto& a : ausloeser)
-            QVERIFY2(a->imWarten, qPrintable(QStringLiteral("a tap timed from \"%1\" did not land in a wait").arg(a->anfrage)));
-        seiteErreicht(68);
-        SA_WEITER;
-        stimmig();
-        SA_WEITER;
-        QTest::qWait(1500); // late copies and anything a second build would still send
-        seiteErreicht(68);
-        SA_WEITER;
-        stimmig();
-        SA_WEITER;
-
-        QStringList erwartet;
-        for (const QString& z : wartungsAnfragen()) {
-            erwartet.append(z);
-            if (wiederholung)
-                erwartet.append(z);
+        QTRY_VERIFY_WITH_TIMEOUT(seiteNachTap.size() == taps.size(), Frist);
+        // Each tap acted at once: its page change was requested by the tap itself.
+        for (int i = 0; i < taps.size(); ++i) {
+            const int erwartet = taps[i] == QLatin1String("Wartung") ? 68
+                                 : taps[i] == QLatin1String("Home") ? int(DWUHome)
+                                                                    : 67;
+            QCOMPARE(seiteNachTap[i], erwartet);
         }
-        QCOMPARE(anfragen, erwartet);
-        QVERIFY(FrameDWUEinstellungenWartung->Wartungsmodus);
+        // The first tap lands in the wait for STAMA; a later one where a resend keeps it open.
+        for (int i = 0; i < taps.size(); ++i)
+            if (i == 0 || wiederholung)
+                QVERIFY2(imWarten[i],
+                         qPrintable(QStringLiteral("tap %1 (%2) did not land in a wait").arg(i).arg(taps[i])));
+        seiteErreicht(ziel);
+        SA_WEITER;
+        stimmig();
+        SA_WEITER;
+        QTest::qWait(1500); // late copies and anything a dropped build would still send
+        seiteErreicht(ziel);
+        SA_WEITER;
+        stimmig();
+        SA_WEITER;
+        // Once each: Zurück twice would have gone to page 64, Home twice leaves the depth at 1.
+        QCOMPARE(int(form->VerlaufTiefe), tiefe);
+        QCOMPARE(form->DWUVerbindung, 1);
+        // The home page polls: its passes are taken whole.
+        form->TimerDWUDatenabfrage.stop();
+        QVERIFY(DWUTest::Ruhig(f()));
+        form->TimerDWUDatenabfrage.stop();
+        QTest::qWait(100); // a resend written just before the last reply was read
+        disconnect(&form->DWUAnfragen->zeitlimit(), nullptr, &beobachter, nullptr);
+
+        // What the program asked, each request once: the step for the first maintenance page,
+        // then the page reached (a second maintenance page, the home page's passes, or nothing).
+        QStringList erwartet{QStringLiteral("STAMA")};
+        if (ziel == 68)
+            erwartet += wartungsAnfragen();
+        const QStringList homeDurchgang{QStringLiteral("RINI 06"), QStringLiteral("RARZ"),  QStringLiteral("STATUS"),
+                                        QStringLiteral("STAMA"),   QStringLiteral("CNT"),   QStringLiteral("VER")};
+        const QList<QPair<QString, int>> draht = laeufe(anfragen);
+        if (ziel == DWUHome) {
+            // As many whole passes as ran, at least one.
+            do
+                erwartet += homeDurchgang;
+            while (laeufe(erwartet).size() < draht.size());
+        }
+        const QList<QPair<QString, int>> soll = laeufe(erwartet);
+        const QString bericht = QStringLiteral("wire: %1; expected: %2; resends: %3")
+                                    .arg(anfragen.join(QLatin1String(", ")), erwartet.join(QLatin1String(", ")))
+                                    .arg(kopien);
+        // The same requests in the same order; a copy only right after its request, one per
+        // resend the program made, and with "Wiederholung" at least one for each request.
+        QCOMPARE(int(anfragen.size()), int(erwartet.size()) + kopien);
+        QVERIFY2(draht.size() == soll.size(), qPrintable(bericht));
+        for (int i = 0; i < soll.size(); ++i) {
+            QVERIFY2(draht[i].first == soll[i].first, qPrintable(bericht));
+            QVERIFY2(draht[i].second >= soll[i].second * (wiederholung ? 2 : 1), qPrintable(bericht));
+        }
+        if (ziel == 68)
+            QVERIFY(FrameDWUEinstellungenWartung && FrameDWUEinstellungenWartung->Wartungsmodus);
+        else
+            QVERIFY(!FrameDWUEinstellungenWartung);
+    }
+
+private:
+    // Taps once the lock of the tap before is over (a tap inside it is dropped by design).
+    void tippenSobaldFrei(QPoint punkt, std::function<void()> davor, std::function<void()> danach)
+    {
+        if (form->TimerDoppelklick.isActive()) {
+            QTimer::singleShot(5, Qt::PreciseTimer, form.get(), [=] { tippenSobaldFrei(punkt, davor, danach); });
+            return;
+        }
+        davor();
+        TippenAn(f(), punkt);
+        danach();
+    }
+
+    // A list as runs of equal neighbours: (text, how many).
+    static QList<QPair<QString, int>> laeufe(const QStringList& l)
+    {
+        QList<QPair<QString, int>> r;
+        for (const QString& z : l) {
+            if (!r.isEmpty() && r.last().first == z)
+                ++r.last().second;
+            else
+                r.append({z, 1});
+        }
+        return r;
     }
 };
 

@@ -126,6 +126,7 @@ private slots:
         station->sim.setAblauf(false);
         QVERIFY(Verbinden(f(), *station));
         QVERIFY(funktionen[nummer]());
+        QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, QStringList{draht});
         QVERIFY(!f()->DWUAnfragen->offen());
         QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
@@ -147,6 +148,7 @@ private slots:
         QVERIFY(DWUSchrittLesen());
         QVERIFY(DWUStatusLesen());
         QVERIFY(DWUOptionLesen(6));
+        QVERIFY(Ruhig(f()));
         QCOMPARE(f()->DWUZyklenGut, 70000u);
         QCOMPARE(f()->DWUZyklenSchlecht, 3u);
         QCOMPARE(f()->DWUFraeszeit, 1234);
@@ -156,6 +158,7 @@ private slots:
         // Written values come back through the reads.
         QVERIFY(DWUPausenzeitSchreiben(777));
         QVERIFY(DWUPausenzeitLesen());
+        QVERIFY(Ruhig(f()));
         QCOMPARE(f()->DWUPausenzeit, 777);
     }
 
@@ -198,8 +201,12 @@ private slots:
         const auto beobachter = connect(&f()->DWUAnfragen->zeitlimit(), &QTimer::timeout, this,
                                         [&] { ablaeufe.append(seitAnfrage.elapsed()); });
         seitAnfrage.start();
-        QVERIFY(!DWUFraeszeitLesen());
-        const qint64 dauer = seitAnfrage.elapsed();
+        // Queued and written at once; the call does not wait for the reply.
+        QVERIFY(DWUFraeszeitLesen());
+        QVERIFY(f()->DWUAnfragen->offen());
+        qint64 dauer = -1;
+        f()->DWUAnfragen->schritt([&] { dauer = seitAnfrage.elapsed(); });
+        QVERIFY(Ruhig(f()));
         disconnect(beobachter);
 
         // The request and three identical resends, one per expiry, then the give-up.
@@ -249,7 +256,8 @@ private slots:
             });
             QElapsedTimer seitAnfrage;
             seitAnfrage.start();
-            QVERIFY(!DWUZaehlerLesen());
+            QVERIFY(DWUZaehlerLesen());
+            QVERIFY(Ruhig(f(), 30000));
             QVERIFY2(seitAnfrage.elapsed() < 30000, qPrintable(QString::number(seitAnfrage.elapsed())));
             QCOMPARE(station->anfragen, QStringList{"CNT"});
         } else {
@@ -276,6 +284,7 @@ private slots:
         station->sim.setAntwortNachWiederholungen(2);
         QVERIFY(Verbinden(f(), *station));
         QVERIFY(DWUZaehlerLesen());
+        QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, QStringList(3, "CNT"));
         QCOMPARE(f()->DWUVerbindung, 1);
         QCOMPARE(f()->DWUAnfragen->unbeantwortet(), 0);
@@ -283,6 +292,7 @@ private slots:
         station->sim.setAntwortNachWiederholungen(0);
         station->leeren();
         QVERIFY(DWUSchrittLesen());
+        QVERIFY(Ruhig(f()));
         QCOMPARE(f()->DWUAnfragen->wiederholungen(), 0);
         QCOMPARE(f()->DWUAnfragen->unbeantwortet(), 0);
         QCOMPARE(station->anfragen, QStringList{"STAMA"});
@@ -297,6 +307,7 @@ private slots:
         QVERIFY(DWUZaehlerLesen());
         QVERIFY(DWUVersionLesen());
         QVERIFY(DWUZaehlerLesen());
+        QVERIFY(Ruhig(f()));
         QCOMPARE(f()->DWUZyklenGut, 42u);
         QCOMPARE(station->anfragen, (QStringList{"CNT", "VER", "CNT"}));
     }
@@ -309,7 +320,9 @@ private slots:
         for (int i = 0; i < 20; ++i)
             f()->DWUTextSenden(QStringLiteral("VER"), true);
         QCOMPARE(f()->DWUAnfragen->unbeantwortet(), 20);
-        QVERIFY(!DWUZaehlerLesen());
+        // Queued, but never written: the limit ends the link first.
+        DWUZaehlerLesen();
+        QVERIFY(Ruhig(f()));
         QCOMPARE(f()->DWUVerbindung, 0);
         QCOMPARE(f()->AktuelleSeite, 62);
         QTRY_VERIFY(!f()->TimerMenu.isActive());
@@ -330,8 +343,9 @@ private slots:
         int ablaeufe = 0;
         QObject beobachter; // ends the connection with this test
         connect(&f()->DWUAnfragen->zeitlimit(), &QTimer::timeout, &beobachter, [&] { ++ablaeufe; });
-        QVERIFY(!DWUZaehlerLesen());
-        // The disconnect ended the wait: no expiry, no resend.
+        QVERIFY(DWUZaehlerLesen());
+        QVERIFY(Ruhig(f()));
+        // The disconnect ended the request: no expiry, no resend.
         QCOMPARE(ablaeufe, 0);
         QCOMPARE(f()->DWUAnfragen->wiederholungen(), 0);
         QVERIFY(!f()->DWUAnfragen->offen());
@@ -350,6 +364,7 @@ private slots:
         QTimer::singleShot(50, f(), [&] { zweiterFertig = DWUSchrittLesen(); });
         QVERIFY(DWUZaehlerLesen());
         QTRY_VERIFY(zweiterFertig);
+        QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, (QStringList{"CNT", "STAMA"}));
         QVERIFY(station->zeiten.at(1) - station->zeiten.at(0) >= 150);
     }
@@ -364,6 +379,7 @@ private slots:
         QTimer::singleShot(100, f(), [&] { zweiterFertig = DWUSchrittLesen(); });
         QVERIFY(DWUZaehlerLesen());
         QTRY_VERIFY(zweiterFertig);
+        QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, (QStringList{"CNT", "STAMA"}));
     }
 
@@ -565,6 +581,7 @@ private slots:
         QCOMPARE(f()->Hinweisfrage, 23);
         f()->TimerDoppelklick.stop();
         f()->BefehlAusfuehren(250);
+        QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, QStringList{"DAVSt"});
     }
 
@@ -586,6 +603,7 @@ private slots:
         const int option = code - 237;
         f()->DWUOptionen[DWUGeraetewerte::DWUOptionIndex(option)] = gespeichert;
         f()->BefehlAusfuehren(code);
+        QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, QStringList{draht});
         // Only the station changed; the next "RINI" brings the stored value.
         QCOMPARE(f()->DWUOption(option), gespeichert);
@@ -609,6 +627,7 @@ private slots:
         f()->FrameTexteingabe->Bestaetigen();
         QTRY_VERIFY(f()->PanelTexteingabe->isHidden());
         QCOMPARE(f()->DWUReinigungszyklen, 2);
+        QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, QStringList{"ARZ 02"});
         QCOMPARE(station->sim.zustand().reinigungszyklen, quint8(2));
     }
@@ -646,7 +665,8 @@ private slots:
         else
             station->sim.schliessen();
         station->leeren();
-        QVERIFY(!DWUZaehlerLesen());
+        QVERIFY(DWUZaehlerLesen());
+        QVERIFY(Ruhig(f()));
         QCOMPARE(f()->DWUVerbindung, 0);
         QVERIFY(f()->PanelTexteingabe->isHidden());
         QVERIFY(!f()->PanelTexteingabe->isEnabled());
