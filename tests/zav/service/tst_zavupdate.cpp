@@ -67,13 +67,21 @@ private:
         return n->PanelHome->Freigegeben() && n->PanelZurueck->Freigegeben() && n->BeendenFreigegeben();
     }
 
+    // Ja on question 17: the regulator is asked for its version, serial number and variant under
+    // the wait banner; the file choice and what follows come once the replies are in.
+    void jaAufFrage17()
+    {
+        befehl(250);
+        QTRY_VERIFY_WITH_TIMEOUT(!ZAVTest::HinweisSichtbar(form.get()) || hinweis() != BitteWartenText(), 10000);
+    }
+
     // Start, Ja on 17 (file chosen), OK on 18: the port test is running or already done.
     void bisZumPorttest()
     {
         befehl(152);
         QCOMPARE(form->Hinweisfrage, 17);
         QCOMPARE(hinweis(), zeilen({"LabelUpdateWirdGestartet", "LabelFortfahren"}));
-        befehl(250);
+        jaAufFrage17();
         QCOMPARE(form->Hinweisfrage, 18);
         QCOMPARE(hinweis(), zeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}));
         QVERIFY(form->FrameHinweis->OKSichtbar() && form->FrameHinweis->AbbrechenSichtbar());
@@ -272,7 +280,7 @@ private slots:
         QFETCH(QString, wahl);
         dialogWahl = wahl;
         befehl(152);
-        befehl(250);
+        jaAufFrage17();
         QCOMPARE(dialogAufrufe, 1);
         QCOMPARE(form->Hinweisfrage, 0);
         QCOMPARE(hinweis(), Texte("LabelFalscheDatei"));
@@ -312,7 +320,7 @@ private slots:
     void abbrechenBeiFrage18()
     {
         befehl(152);
-        befehl(250);
+        jaAufFrage17();
         QCOMPARE(form->Hinweisfrage, 18);
         befehl(253);
         QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
@@ -325,7 +333,7 @@ private slots:
         regler->leeren();
         regler->sim.setFirmware(1, 5, 0);
         befehl(152);
-        befehl(250);
+        jaAufFrage17();
         QCOMPARE(form->Hinweisfrage, 18);
         QVERIFY(regler->nehmen().isEmpty());
         QCOMPARE(eintrag(), QStringLiteral("A.1.2.0"));
