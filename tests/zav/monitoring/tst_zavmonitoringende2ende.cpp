@@ -411,6 +411,8 @@ private slots:
         form->ZAVBasisfluss = vorher;
         befehl(code);
         QCOMPARE(form->ZAVBasisfluss, nachher);
+        // The write is queued; the poll is stopped, so the engine runs empty once it is out.
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 10000);
         const QStringList gesendet = regler->nehmen();
         if (anfrage.isEmpty()) {
             QVERIFY2(gesendet.filter(QStringLiteral("fmax")).isEmpty(), qPrintable(gesendet.join(',')));
