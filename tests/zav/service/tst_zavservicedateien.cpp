@@ -41,6 +41,9 @@ private:
         sim->setFirmware(1, minor, 0);
         QVERIFY(sim->starteTcp(0));
         QVERIFY(SimVerbinden(form, sim));
+        // The connect's own requests (the TCP handshake runs first) are out before the case's.
+        form->ZAVAbfragePause = true;
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 10000);
         PollAnhalten(form, sim);
     }
 
