@@ -8,6 +8,7 @@
 #include "FlashStandin.h"
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
+#include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
 #include "app/Kachel.h"
 #include "app/Navigation.h"
@@ -142,6 +143,9 @@ private slots:
         ini.EraseSection(QStringLiteral("ZAV_Update"));
         QVERIFY(ini.Speichern());
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        // The connect's own follow-up (version, serial number, variant; no record) is over.
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 10000);
+        regler->leeren();
         ZAVSeitenHilfe::SeiteBauen(form.get(), 49);
         QVERIFY(FrameZAVUpdate);
         QVERIFY(startFrei());
@@ -252,7 +256,7 @@ private slots:
         QVERIFY(form->ComPort->port()->isOpen());
         // The follow-up is a queued sequence; it is over once the record is gone.
         QTRY_VERIFY_WITH_TIMEOUT(eintrag().isEmpty(), 30000);
-        QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+        QVERIFY2(!ZAVTest::HinweisSichtbar(form.get()), qPrintable(hinweis()));
         const QList<qint64> zeiten = regler->zeiten;
         const QStringList anfragen = regler->nehmen();
         const QString gehoert = anfragen.join(QLatin1String(" | "));
@@ -329,13 +333,16 @@ private slots:
         QCOMPARE(eintrag(), QStringLiteral("A.1.2.0"));
         QVERIFY(FlashStandin::Aufrufe(argvDatei).isEmpty());
 
-        // Start again while disconnected: nothing is asked, the remembered values decide.
+        // Start again while disconnected: nothing is asked, the remembered values decide. The
+        // disconnect's log-out is out first.
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 10000);
         regler->leeren();
         regler->sim.setFirmware(1, 5, 0);
         befehl(152);
         jaAufFrage17();
         QCOMPARE(form->Hinweisfrage, 18);
-        QVERIFY(regler->nehmen().isEmpty());
+        const QStringList gefragt = regler->nehmen();
+        QVERIFY2(gefragt.isEmpty(), qPrintable(gefragt.join(QLatin1String(" | "))));
         QCOMPARE(eintrag(), QStringLiteral("A.1.2.0"));
     }
 
