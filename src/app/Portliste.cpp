@@ -170,7 +170,7 @@ void TPortliste::paintEvent(QPaintEvent*)
         // must stay apart.
         const QString name = Zeilenanzeige(zeile);
         p.setFont(Zeilenschrift(name));
-        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | (m_einzeilig ? 0 : Qt::TextWrapAnywhere), name);
+        p.drawText(r, int(Qt::AlignLeft | Qt::AlignTop) | (m_einzeilig ? 0 : int(Qt::TextWrapAnywhere)), name);
         p.restore();
     }
 }

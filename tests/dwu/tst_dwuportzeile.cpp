@@ -67,10 +67,11 @@ private slots:
 
         const int zh = liste->Zeilenhoehe();
         QCOMPARE(liste->Zeilenhoehe(0), zh);
+        // Its start and its end, the middle given up.
         const QString gezeigt = liste->Zeilenanzeige(0);
-        QVERIFY2(gezeigt.startsWith(QStringLiteral("usb-Kel")) && gezeigt.endsWith(QStringLiteral("port0"))
-                     && gezeigt.contains(QChar(0x2026)),
-                 qPrintable(gezeigt));
+        const int mitte = int(gezeigt.indexOf(QChar(0x2026)));
+        QVERIFY2(mitte >= 3 && gezeigt.size() - mitte - 1 >= 3, qPrintable(gezeigt));
+        QVERIFY2(lang.startsWith(gezeigt.left(mitte)) && lang.endsWith(gezeigt.mid(mitte + 1)), qPrintable(gezeigt));
         QVERIFY(QFontMetrics(liste->font()).horizontalAdvance(gezeigt) <= liste->Spaltenbreite());
         QCOMPARE(liste->Zeilenanzeige(1), QStringLiteral("ttyUSB0"));
 

@@ -98,8 +98,11 @@ void TZAVTeil::BefehlZAV(int code)
             break;
         }
         ZAVGasartLesen();
-        ZAVGasnameLesen(ZAVAktiveGasart);
-        ZAVGasfaktorLesen(ZAVAktiveGasart);
+        // The slot is the one the reply names.
+        ZAVDanach([this] {
+            ZAVGasnameLesen(ZAVAktiveGasart);
+            ZAVGasfaktorLesen(ZAVAktiveGasart);
+        });
         if (OrdnerExistiert(fenster.MonitoringPfad)) {
             fenster.Hinweisfrage = 7;
             fenster.HinweisAnzeigen(Zeilen({Texte("LabelAblageordnerLogfilesAktuell"), fenster.MonitoringPfad,

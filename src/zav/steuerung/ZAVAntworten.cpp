@@ -52,6 +52,43 @@ int GasfaktorTausendstel(double faktor)
     return int(std::nearbyint(static_cast<long double>(faktor) * 1000.0L));
 }
 
+// Question 17 answered Ja, once this regulator's version, serial number and variant are in: the
+// file check, the record for the follow-up, the disconnect and question 18.
+void UpdateStartNachAbfrage(TZAVTeil* f)
+{
+    THauptfenster& fenster = *Hauptfenster;
+    if (!f->ZAVUpdateSeiteVorhanden()) {
+        fenster.PanelHinweis->hide();
+        return;
+    }
+    if (!f->ZAVUpdateFirmwaredateiWaehlen()) {
+        fenster.Hinweisfrage = 0;
+        fenster.HinweisAnzeigen(Texte("LabelFalscheDatei"), false, true, false, false);
+        return;
+    }
+    f->ZAVUpdateStartFreigeben(false);
+    // The note tells the follow-up after the next connection that the firmware changed;
+    // without it the update must not start.
+    TIniDatei ini;
+    QString fehler;
+    const QString schluessel = (f->ZAVNetVariante ? QStringLiteral("ZAV2Net_") : QStringLiteral("ZAV2_"))
+                               + QString::number(f->ZAVSeriennummer);
+    bool gespeichert = ini.Laden(fenster.EinstellungenPfad(), &fehler);
+    if (gespeichert) {
+        ini.WriteString(QStringLiteral("ZAV_Update"), schluessel, f->ZAVFirmwareText);
+        gespeichert = ini.Speichern(&fehler);
+    }
+    if (!gespeichert) {
+        f->ZAVUpdateStartFreigeben(true);
+        fenster.Hinweisfrage = 0;
+        fenster.HinweisAnzeigen(fehler, false, true, false, false);
+        return;
+    }
+    f->ZAVVerbinden(0);
+    fenster.Hinweisfrage = 18;
+    fenster.HinweisAnzeigen(TexteZeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
+}
+
 } // namespace
 
 void TZAVTeil::LogdateinameNeu()
@@ -248,32 +285,12 @@ bool TZAVTeil::Frage(int frage, int code)
             ZAVFirmwareLesen();
             ZAVSeriennummerLesen();
             ZAVVarianteLesen();
-            if (!ZAVUpdateFirmwaredateiWaehlen()) {
-                fenster.Hinweisfrage = 0;
-                fenster.HinweisAnzeigen(Texte("LabelFalscheDatei"), false, true, false, false);
-                break;
-            }
-            ZAVUpdateStartFreigeben(false);
-            // The note tells the follow-up after the next connection that the firmware changed;
-            // without it the update must not start.
-            TIniDatei ini;
-            QString fehler;
-            const QString schluessel = (ZAVNetVariante ? QStringLiteral("ZAV2Net_") : QStringLiteral("ZAV2_"))
-                                       + QString::number(ZAVSeriennummer);
-            bool gespeichert = ini.Laden(fenster.EinstellungenPfad(), &fehler);
-            if (gespeichert) {
-                ini.WriteString(QStringLiteral("ZAV_Update"), schluessel, ZAVFirmwareText);
-                gespeichert = ini.Speichern(&fehler);
-            }
-            if (!gespeichert) {
-                ZAVUpdateStartFreigeben(true);
-                fenster.Hinweisfrage = 0;
-                fenster.HinweisAnzeigen(fehler, false, true, false, false);
-                break;
-            }
-            ZAVVerbinden(0);
-            fenster.Hinweisfrage = 18;
-            fenster.HinweisAnzeigen(TexteZeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
+            // The file check and the record need this regulator's replies: the rest runs once
+            // they are in (at once without a link, on the values known).
+            fenster.Hinweisfrage = 0;
+            BitteWartenAnzeigen();
+            // Out of the engine's step: the file dialog runs its own event loop.
+            ZAVDanach([this] { ZAVNachPause(0, [this] { UpdateStartNachAbfrage(this); }); });
         } else if (nein) {
             verbergen();
         }

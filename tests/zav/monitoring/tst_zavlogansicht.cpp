@@ -505,8 +505,13 @@ private slots:
             weiter.release();
         };
         QTimer::singleShot(0, form.get(), loslassen);
-        befehl(code);
+        // The command returns at once, no event loop of its own: the read goes on afterwards.
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(code);
+        const bool sofortZurueck = !losgelassen && ZAVMonitoringAuswertungLaeuft();
+        QTRY_VERIFY_WITH_TIMEOUT(!ZAVMonitoringAuswertungLaeuft(), 30000);
         form->LogLesenVorher = nullptr;
+        QVERIFY(sofortZurueck);
         QVERIFY(losgelassen);
         QCOMPARE(textWaehrendDesLesens, Texte("LabelBitteWarten"));
         QFile::remove(rohr);

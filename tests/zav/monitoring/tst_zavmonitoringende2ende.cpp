@@ -30,12 +30,13 @@ private:
     std::unique_ptr<ZAVTest::Regler> regler;
     QTemporaryDir ordner;
 
-    // A command as a tile sends it, once the double-click lock is free; then the page change.
+    // A command as a tile sends it, once the double-click lock is free; then the page change, and
+    // a recording's start once the version for its header is in.
     void befehl(int code)
     {
         form->TimerDoppelklick.stop();
         form->BefehlAusfuehren(code);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive() && !form->AufzeichnungStartet, 10000);
     }
 
     QString logPfad() const { return form->MonitoringPfad + form->LogDateiname + QStringLiteral(".csv"); }
@@ -410,6 +411,8 @@ private slots:
         form->ZAVBasisfluss = vorher;
         befehl(code);
         QCOMPARE(form->ZAVBasisfluss, nachher);
+        // The write is queued; the poll is stopped, so the engine runs empty once it is out.
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 10000);
         const QStringList gesendet = regler->nehmen();
         if (anfrage.isEmpty()) {
             QVERIFY2(gesendet.filter(QStringLiteral("fmax")).isEmpty(), qPrintable(gesendet.join(',')));

@@ -41,6 +41,9 @@ private:
         sim->setFirmware(1, minor, 0);
         QVERIFY(sim->starteTcp(0));
         QVERIFY(SimVerbinden(form, sim));
+        // The connect's own requests (the TCP handshake runs first) are out before the case's.
+        form->ZAVAbfragePause = true;
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 10000);
         PollAnhalten(form, sim);
     }
 
@@ -71,6 +74,19 @@ private:
     }
 
     QString hinweis() const { return form->FrameHinweis ? form->FrameHinweis->LabelHinweis->text() : QString(); }
+
+    // The notice as it stands once the engine next runs empty, that is right after a sequence's
+    // last step: a lost link's page change replaces it a moment later.
+    QString beiRuhe;
+    QMetaObject::Connection ruheVerbindung;
+    void hinweisBeiRuheMerken()
+    {
+        beiRuhe = QStringLiteral("<engine not quiet yet>");
+        ruheVerbindung = connect(form->ZAVAnfragen, &Anfragesteuerung::ruhigGeworden, this, [this] {
+            beiRuhe = hinweis();
+            disconnect(ruheVerbindung);
+        });
+    }
 
 private slots:
     void initTestCase()
@@ -322,11 +338,12 @@ private slots:
             if (z.startsWith("gs 1"))
                 QMetaObject::invokeMethod(sim, [s = sim] { s->verbindungTrennen(); }, Qt::QueuedConnection);
         });
+        hinweisBeiRuheMerken();
         befehl(170);
         disconnect(verbindung);
         QCOMPARE(form->ZAVVerbindungsart, 0);
         QVERIFY(!Anfragen(sim).contains(QStringLiteral("fmax 9")));
-        QCOMPARE(hinweis(), Texte("LabelFehlerLadenZAVBackup"));
+        QCOMPARE(beiRuhe, Texte("LabelFehlerLadenZAVBackup"));
         QCOMPARE(form->ZAVGasname[9], QStringLiteral("Letzt"));
         QCOMPARE(form->ZAVBasisfluss, 9);
         QVERIFY(!form->ZAVAbfragePause);
@@ -461,6 +478,7 @@ private slots:
             if (z.startsWith("gs 3"))
                 QMetaObject::invokeMethod(sim, [s = sim] { s->verbindungTrennen(); }, Qt::QueuedConnection);
         });
+        hinweisBeiRuheMerken();
         befehl(207);
         disconnect(verbindung);
         QCOMPARE(form->ZAVVerbindungsart, 0);
@@ -468,10 +486,10 @@ private slots:
         QVERIFY2(!gehoert.contains(QStringLiteral("gn 4 N5")), qPrintable(gehoert.join('|')));
         QCOMPARE(sim->zustand().einstellungen.gasarten[3].name, QByteArray("N4"));
         QCOMPARE(sim->zustand().einstellungen.gasarten[4].name == QByteArray("N5"), false);
-        QCOMPARE(hinweis(), Texte("LabelFehlerLadenKonfiguration"));
+        QCOMPARE(beiRuhe, Texte("LabelFehlerLadenKonfiguration"));
         QVERIFY(form->isEnabled());
         QVERIFY(!form->ZAVAbfragePause);
-        // The lost link's page change and notice follow once the import's waits are over.
+        // The lost link's page change and notice follow.
         QTRY_VERIFY(hinweis().startsWith(Texte("LabelKommunikationsfehler")));
         QVERIFY(!form->SeitenwechselAnstehend());
     }

@@ -8,6 +8,7 @@
 #include "FlashStandin.h"
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
+#include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
 #include "app/Kachel.h"
 #include "app/Navigation.h"
@@ -67,13 +68,21 @@ private:
         return n->PanelHome->Freigegeben() && n->PanelZurueck->Freigegeben() && n->BeendenFreigegeben();
     }
 
+    // Ja on question 17: the regulator is asked for its version, serial number and variant under
+    // the wait banner; the file choice and what follows come once the replies are in.
+    void jaAufFrage17()
+    {
+        befehl(250);
+        QTRY_VERIFY_WITH_TIMEOUT(!ZAVTest::HinweisSichtbar(form.get()) || hinweis() != BitteWartenText(), 10000);
+    }
+
     // Start, Ja on 17 (file chosen), OK on 18: the port test is running or already done.
     void bisZumPorttest()
     {
         befehl(152);
         QCOMPARE(form->Hinweisfrage, 17);
         QCOMPARE(hinweis(), zeilen({"LabelUpdateWirdGestartet", "LabelFortfahren"}));
-        befehl(250);
+        jaAufFrage17();
         QCOMPARE(form->Hinweisfrage, 18);
         QCOMPARE(hinweis(), zeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}));
         QVERIFY(form->FrameHinweis->OKSichtbar() && form->FrameHinweis->AbbrechenSichtbar());
@@ -134,6 +143,9 @@ private slots:
         ini.EraseSection(QStringLiteral("ZAV_Update"));
         QVERIFY(ini.Speichern());
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        // The connect's own follow-up (version, serial number, variant; no record) is over.
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 10000);
+        regler->leeren();
         ZAVSeitenHilfe::SeiteBauen(form.get(), 49);
         QVERIFY(FrameZAVUpdate);
         QVERIFY(startFrei());
@@ -244,7 +256,7 @@ private slots:
         QVERIFY(form->ComPort->port()->isOpen());
         // The follow-up is a queued sequence; it is over once the record is gone.
         QTRY_VERIFY_WITH_TIMEOUT(eintrag().isEmpty(), 30000);
-        QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+        QVERIFY2(!ZAVTest::HinweisSichtbar(form.get()), qPrintable(hinweis()));
         const QList<qint64> zeiten = regler->zeiten;
         const QStringList anfragen = regler->nehmen();
         const QString gehoert = anfragen.join(QLatin1String(" | "));
@@ -272,7 +284,7 @@ private slots:
         QFETCH(QString, wahl);
         dialogWahl = wahl;
         befehl(152);
-        befehl(250);
+        jaAufFrage17();
         QCOMPARE(dialogAufrufe, 1);
         QCOMPARE(form->Hinweisfrage, 0);
         QCOMPARE(hinweis(), Texte("LabelFalscheDatei"));
@@ -312,7 +324,7 @@ private slots:
     void abbrechenBeiFrage18()
     {
         befehl(152);
-        befehl(250);
+        jaAufFrage17();
         QCOMPARE(form->Hinweisfrage, 18);
         befehl(253);
         QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
@@ -321,13 +333,16 @@ private slots:
         QCOMPARE(eintrag(), QStringLiteral("A.1.2.0"));
         QVERIFY(FlashStandin::Aufrufe(argvDatei).isEmpty());
 
-        // Start again while disconnected: nothing is asked, the remembered values decide.
+        // Start again while disconnected: nothing is asked, the remembered values decide. The
+        // disconnect's log-out is out first.
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 10000);
         regler->leeren();
         regler->sim.setFirmware(1, 5, 0);
         befehl(152);
-        befehl(250);
+        jaAufFrage17();
         QCOMPARE(form->Hinweisfrage, 18);
-        QVERIFY(regler->nehmen().isEmpty());
+        const QStringList gefragt = regler->nehmen();
+        QVERIFY2(gefragt.isEmpty(), qPrintable(gefragt.join(QLatin1String(" | "))));
         QCOMPARE(eintrag(), QStringLiteral("A.1.2.0"));
     }
 
