@@ -939,6 +939,11 @@ private slots:
         QTest::newRow("kaputter alter Hash gibt Vorgabe") << "PWB1=sha256$00$11" << "Torelgo" << false;
         QTest::newRow("abgeschnittener Hash gibt Vorgabe")
             << "PWB1=" + PasswortHashBilden(QStringLiteral("Xy")).left(60) << "Torelgo" << false;
+        // A count no check may run (0, or one that would make a login hang) is a damaged hash too.
+        const QString hash = PasswortHashBilden(QStringLiteral("Xy"));
+        const QString rest = hash.mid(hash.indexOf(QLatin1Char('$'), 14));
+        QTest::newRow("0 Iterationen gibt Vorgabe") << "PWB1=pbkdf2-sha256$0" + rest << "Torelgo" << false;
+        QTest::newRow("100001 Iterationen gibt Vorgabe") << "PWB1=pbkdf2-sha256$100001" + rest << "Torelgo" << false;
         QTest::newRow("leer gibt Vorgabe") << "PWB1=" << "Torelgo" << false;
         QTest::newRow("fehlt gibt Vorgabe") << "" << "Torelgo" << false;
     }
@@ -993,6 +998,10 @@ private slots:
                     << QString::fromLatin1(st.schluessel) << neu.left(laenge);
             QTest::newRow(qPrintable(QStringLiteral("%1 old form cut").arg(QLatin1String(st.schluessel))))
                 << QString::fromLatin1(st.schluessel) << alt.left(alt.size() - 10);
+            const QString rest = neu.mid(neu.indexOf(QLatin1Char('$'), 14));
+            for (const char* zahl : {"0", "100001", "9999999999"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 count %2").arg(QLatin1String(st.schluessel), QLatin1String(zahl))))
+                    << QString::fromLatin1(st.schluessel) << QStringLiteral("pbkdf2-sha256$") + QLatin1String(zahl) + rest;
         }
     }
 
