@@ -102,11 +102,17 @@ void GasartenKonfigurationLaden(const QString& Dateiname, bool AlleAenderbar)
     if (!f)
         return;
     const QString fehlertext = Texte("LabelFehlerLadenKonfiguration");
+    const auto abweisen = [&](const QString& grund) {
+        Melden(grund.isEmpty() ? fehlertext : fehlertext + QLatin1Char('\n') + grund, false);
+    };
     TIniDatei ini;
-    if (Dateiname.isEmpty() || !ini.Laden(Dateiname)) {
-        Melden(fehlertext, false);
-        return;
-    }
+    QString grund;
+    if (Dateiname.isEmpty() || !ini.Laden(Dateiname, &grund))
+        return abweisen(grund);
+    // A missing file, an empty one or one without the table would make every slot the default.
+    grund = ZAVGasdateiVollstaendig(ini);
+    if (!grund.isEmpty())
+        return abweisen(grund);
 
     // The whole file is read and checked first: a value the regulator must not get stops the
     // import before the first request, so no half-loaded table is left behind. A name the
@@ -116,11 +122,13 @@ void GasartenKonfigurationLaden(const QString& Dateiname, bool AlleAenderbar)
     for (int slot = 0; slot < ZAVDateiSlots; ++slot) {
         datei[slot] = ZAVGasartLesen(ini, slot);
         schreiben[slot] = f->ZAVGasAenderbar[slot] || AlleAenderbar;
-        if (!ZAVGasnamePruefen(datei[slot].name).isEmpty()
-            || (schreiben[slot] && !ZAVGasfaktorPruefen(datei[slot].faktor).isEmpty())) {
-            Melden(fehlertext, false);
-            return;
-        }
+        const QString ort = ZAVGasartAbschnitt(slot) + QLatin1Char('/');
+        grund = ZAVGasnamePruefen(datei[slot].name);
+        if (!grund.isEmpty())
+            return abweisen(ort + QStringLiteral("Name: ") + grund);
+        grund = schreiben[slot] ? ZAVGasfaktorPruefen(datei[slot].faktor) : QString();
+        if (!grund.isEmpty())
+            return abweisen(ort + QStringLiteral("Faktor: ") + grund);
     }
 
     bool abgelehnt = false;
@@ -182,18 +190,29 @@ bool ZAVBackupSpeichern(const QString& Dateiname)
     return ini.Speichern();
 }
 
-bool ZAVBackupLaden(const QString& Dateiname)
+bool ZAVBackupLaden(const QString& Dateiname, QString* grund)
 {
     TZAVTeil* f = ZAVTeil;
     if (!f || Dateiname.isEmpty())
         return false;
+    QString g;
+    const auto abweisen = [&] {
+        if (grund)
+            *grund = g;
+        return false;
+    };
     TIniDatei ini;
-    if (!ini.Laden(Dateiname))
-        return false;
+    if (!ini.Laden(Dateiname, &g))
+        return abweisen();
+    // Checked before the main form takes the values and before the first request: a file without
+    // every key, or with a value the regulator must not get, changes nothing.
+    g = ZAVBackupVollstaendig(ini);
+    if (!g.isEmpty())
+        return abweisen();
     const ZAVBackupWerte w = ZAVBackupLesen(ini, AusMainForm());
-    // Checked before the main form takes the values: a refused file changes nothing.
-    if (!ZAVBackupPruefen(w).isEmpty())
-        return false;
+    g = ZAVBackupPruefen(w);
+    if (!g.isEmpty())
+        return abweisen();
     InMainForm(w);
 
     for (int slot = 0; slot < ZAVDateiSlots; ++slot) {
@@ -296,8 +315,10 @@ void ZAVBackupBefehl(int code)
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::BackupLaden);
         if (datei.isEmpty()) {
             Hauptfenster->PanelHinweis->hide();
-        } else if (!ZAVBackupLaden(datei)) {
-            Melden(Texte("LabelFehlerLadenZAVBackup"), false);
+        } else if (QString grund; !ZAVBackupLaden(datei, &grund)) {
+            Melden(grund.isEmpty() ? Texte("LabelFehlerLadenZAVBackup")
+                                   : Texte("LabelFehlerLadenZAVBackup") + QLatin1Char('\n') + grund,
+                   false);
         } else {
             Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVEinstellungenZAV"));
             Hauptfenster->Hinweisfrage = 12;

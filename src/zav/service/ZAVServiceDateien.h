@@ -10,14 +10,16 @@
 // Writes the main form's gas table; false on any file error.
 bool GasartenKonfigurationSpeichern(const QString& Dateiname);
 // Sends the file's gas table slot by slot (editable slots, or all with AlleAenderbar) and shows
-// its own result notice. A file with a value the regulator must not get sends nothing.
+// its own result notice. A file that cannot be read, lacks a slot or key, or holds a value the
+// regulator must not get sends nothing; the notice names the reason.
 void GasartenKonfigurationLaden(const QString& Dateiname, bool AlleAenderbar);
 // Queries the regulator and writes the backup; false when the link is down afterwards (no file is
 // touched) or on any file error.
 bool ZAVBackupSpeichern(const QString& Dateiname);
-// Reads the backup and sends it; false when the file cannot be read or holds a value out of
-// range (nothing sent, main form unchanged), or when the link is down after the last request.
-bool ZAVBackupLaden(const QString& Dateiname);
+// Reads the backup and sends it; false when the file cannot be read, lacks a section or key, or
+// holds a value out of range (nothing sent, main form unchanged, the reason in *grund), or when
+// the link is down after the last request (*grund stays empty).
+bool ZAVBackupLaden(const QString& Dateiname, QString* grund = nullptr);
 
 // ---- command codes 169, 170, 207, 208 ----
 enum class ZAVDateiDialogArt { GasartenLaden, GasartenSpeichern, BackupLaden, BackupSpeichern };
