@@ -13,7 +13,11 @@
 // (goal <= 50 MB above the fresh page) and what is kept after the page is closed. Last, where the
 // report's time goes: reading, decimating for the pictures, the two chart pictures, the PDF.
 //
-// Usage: bench_zavlogansicht [folder for the generated logs] [rounds]   (default: a temporary folder, 10)
+// Usage: bench_zavlogansicht [folder for the generated logs] [rounds] [tcp]
+//        (default: a temporary folder, 10 rounds, no regulator)
+// With "tcp" the page runs as the technician has it: linked to a regulator over TCP, the
+// simulator zav_sim as a process of its own (KTS_ZAV_SIM names it; default sim/zav_sim beside the
+// benchmark), the page's poll running throughout.
 
 #include <sys/stat.h>
 
@@ -32,6 +36,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -178,6 +183,7 @@ int main(int argc, char** argv)
     QTemporaryDir temp;
     const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
     const int runden = argc > 2 ? qBound(1, QByteArray(argv[2]).toInt(), 100) : 10;
+    const bool verbunden = argc > 3 && QByteArray(argv[3]) == "tcp";
     const QString datei = QDir(ordner).filePath(QStringLiteral("bench_24h.csv"));
     const QString kopf = QDir(ordner).filePath(QStringLiteral("bench_kopf.csv"));
     if ((!QFile::exists(datei) && !Erzeugen(datei, 3456000)) || !Erzeugen(kopf, 0)) {
@@ -194,6 +200,40 @@ int main(int argc, char** argv)
     form.LogDateiname = QStringLiteral("bench_24h");
     QString gewaehlt = datei;
     form.LogdateiDialog = [&gewaehlt](const QString&) { return gewaehlt; };
+    QProcess simProzess;
+    if (verbunden) {
+        const QString simPfad = qEnvironmentVariableIsSet("KTS_ZAV_SIM")
+                                    ? qEnvironmentVariable("KTS_ZAV_SIM")
+                                    : QCoreApplication::applicationDirPath() + QStringLiteral("/sim/zav_sim");
+        simProzess.setStandardErrorFile(QProcess::nullDevice());
+        simProzess.start(simPfad, {QStringLiteral("--tcp"), QStringLiteral("--port"), QStringLiteral("0"),
+                                   QStringLiteral("--steady")});
+        QElapsedTimer frist;
+        frist.start();
+        QByteArray ausgabe;
+        while (!ausgabe.contains('\n') && frist.elapsed() < 10000 && simProzess.state() != QProcess::NotRunning) {
+            simProzess.waitForReadyRead(100);
+            ausgabe += simProzess.readAllStandardOutput();
+        }
+        const int doppelpunkt = ausgabe.indexOf(':');
+        if (!ausgabe.startsWith("TCP ") || doppelpunkt < 0) {
+            std::fprintf(stderr, "simulator %s did not start\n", qPrintable(simPfad));
+            return 1;
+        }
+        qputenv("KTS_ZAV_TCP_PORT", ausgabe.mid(doppelpunkt + 1, ausgabe.indexOf('\n') - doppelpunkt - 1).trimmed());
+        form.ZAVIPAdresse = QStringLiteral("127.0.0.1");
+        form.ZAV2Net = true;
+        form.Benutzerlevel = 1;
+        form.ZAVVerbinden(2);
+        if (form.ZAVVerbindungsart != 2) {
+            std::fprintf(stderr, "connect failed\n");
+            return 1;
+        }
+        form.TimerZAVDatenabfrage.start();
+    }
+    std::printf("regulator: %s\n", verbunden ? "linked over TCP to zav_sim (own process), page poll running"
+                                             : "not linked");
+
     form.AktuelleSeite = 40;
     form.FrameAnzeigen(40);
     if (!FrameZAVMonitoring) {
@@ -272,5 +312,12 @@ int main(int argc, char** argv)
     std::printf("report parts: reading %.3f s, the pictures' points %.3f s (with the reading), chart pictures %.3f s, "
                 "PDF %.3f s (%.1f MB); load average %s\n",
                 lesen, dezimieren, bilder, pdfSek, dokument.size() / 1e6, Last().constData());
+    if (verbunden) {
+        alleOk = alleOk && form.ZAVVerbindungsart == 2;
+        std::printf("regulator: %s at the end\n", form.ZAVVerbindungsart == 2 ? "still linked" : "LINK LOST");
+        form.ZAVVerbinden(0);
+        simProzess.kill();
+        simProzess.waitForFinished(5000);
+    }
     return alleOk ? 0 : 2;
 }
