@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -129,6 +130,24 @@ struct Messung
     bool Ok = false;
 };
 
+// KTS_BENCH_TIPPEN=1: Log Speichern is tapped on its tile (press and release through the event
+// loop, as the touch panel delivers them) instead of started directly; a tap that comes while
+// the program waits for the regulator is dropped, and the benchmark taps again after 1 s, as a
+// user would.
+bool g_tippen = false;
+int g_taps = 0;
+
+void Tippen(QWidget* w)
+{
+    const QPointF p = QRectF(w->rect()).center();
+    const QPointF g = w->mapToGlobal(p);
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton,
+                                                   Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton,
+                                                   Qt::NoModifier));
+    ++g_taps;
+}
+
 // One command as the user gives it, timed until both charts show its result on screen.
 Messung Befehl(TMainForm& form, int code, const QString& pdf = QString())
 {
@@ -141,10 +160,25 @@ Messung Befehl(TMainForm& form, int code, const QString& pdf = QString())
     if (!pdf.isEmpty())
         waechter = std::make_unique<Dateiwaechter>(pdf, start);
     form.TimerDoppelklick.stop();
-    form.BefehlAusfuehren(code);
+    const bool tippen = g_tippen && code == 108 && vorher;
+    if (tippen)
+        Tippen(vorher->PanelLogSpeichern);
+    else
+        form.BefehlAusfuehren(code);
     TFrameZAVMonitoring* seite = FrameZAVMonitoring.data();
     if (!seite || seite != vorher)
         return m;
+    QTimer nochmal;
+    if (tippen) {
+        QObject::connect(&nochmal, &QTimer::timeout, seite, [&form, seite] {
+            // Nothing happened: neither the wait banner nor the report's result.
+            if (form.PanelHinweis->isHidden() && seite->PanelLogSpeichern->isEnabled()) {
+                form.TimerDoppelklick.stop();
+                Tippen(seite->PanelLogSpeichern);
+            }
+        });
+        nochmal.start(1000);
+    }
     // The page draws on its own repaint tick and the window paints when the platform asks.
     QEventLoop schleife;
     QTimer pruefen;
@@ -184,6 +218,7 @@ int main(int argc, char** argv)
     const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
     const int runden = argc > 2 ? qBound(1, QByteArray(argv[2]).toInt(), 100) : 10;
     const bool verbunden = argc > 3 && QByteArray(argv[3]) == "tcp";
+    g_tippen = qEnvironmentVariableIntValue("KTS_BENCH_TIPPEN") == 1;
     const QString datei = QDir(ordner).filePath(QStringLiteral("bench_24h.csv"));
     const QString kopf = QDir(ordner).filePath(QStringLiteral("bench_kopf.csv"));
     if ((!QFile::exists(datei) && !Erzeugen(datei, 3456000)) || !Erzeugen(kopf, 0)) {
@@ -275,6 +310,8 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     const long spitze = StatusKiB("VmHWM:");
+    if (g_tippen)
+        std::printf("Log Speichern tapped %d times in %d rounds\n", g_taps, runden);
     std::printf("medians over %d rounds (awk %.3f s): Log Laden %.2f x awk; Log Speichern to the PDF %.2f x awk "
                 "(goal <= 0.50), to the charts %.2f x awk (goal <= 0.60)%s\n",
                 runden, Median(awks), Median(laden), Median(pdfZeit), Median(gemalt), alleOk ? "" : "; SOME FAILED");
