@@ -1,5 +1,7 @@
 #include "app/IniDatei.h"
 
+#include "app/Dateiname.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,27 +29,6 @@ QString OhneZeilenumbruch(QString text)
 }
 
 } // namespace
-
-bool TIniDatei::Laden(const QString& pfad, QString* fehler)
-{
-    m_pfad = pfad;
-    AusBytes(QByteArray());
-    m_kodierung = Kodierung::Utf16LE;
-
-    QFileInfo info(pfad);
-    if (!info.exists())
-        return true;
-    QFile datei(pfad);
-    if (info.isDir() || !datei.open(QIODevice::ReadOnly)) {
-        if (fehler)
-            *fehler = QCoreApplication::translate("TIniDatei", "Die Datei \"%1\" kann nicht gelesen werden: %2")
-                          .arg(pfad, info.isDir() ? QCoreApplication::translate("TIniDatei", "ist ein Ordner")
-                                                  : datei.errorString());
-        return false;
-    }
-    AusBytes(datei.readAll());
-    return true;
-}
 
 namespace {
 
@@ -71,6 +53,30 @@ QString TextLesen(const QByteArray& daten, TIniDatei::Kodierung* kodierung)
         QStringDecoder dec(QStringConverter::Utf8, flags);
         return dec(QByteArrayView(daten).sliced(3));
     }
+    // No BOM but NUL bytes: no 8-bit or UTF-8 text holds them. UTF-16 saved without a mark (some
+    // editors do) has them in every other byte, as the high half of the ASCII of the names.
+    qsizetype nullGerade = 0, nullUngerade = 0;
+    for (qsizetype i = 0; i < daten.size(); ++i) {
+        if (daten.at(i) == '\0')
+            ++((i % 2) ? nullUngerade : nullGerade);
+    }
+    if (nullGerade + nullUngerade > 0) {
+        const qsizetype paare = daten.size() / 2;
+        const bool le = nullUngerade > nullGerade && nullUngerade * 2 >= paare;
+        const bool be = nullGerade > nullUngerade && nullGerade * 2 >= paare;
+        *kodierung = K::Unverstanden;
+        if (paare == 0 || (!le && !be))
+            return QString();
+        QByteArrayView rumpf(daten);
+        rumpf.chop(rumpf.size() % 2);
+        QStringDecoder dec(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, flags);
+        QString text = dec(rumpf);
+        if (dec.hasError() || text.contains(QChar(u'\0')))
+            return QString();
+        // Written back in the program's own form, with the mark.
+        *kodierung = le ? K::Utf16LE : K::Utf16BE;
+        return text;
+    }
     // No BOM: what Linux editors write is UTF-8; a byte sequence that is not valid UTF-8 is the
     // old 8-bit form. Valid means it encodes back to the very same bytes.
     bool ascii = true;
@@ -94,13 +100,65 @@ QString TextLesen(const QByteArray& daten, TIniDatei::Kodierung* kodierung)
 
 } // namespace
 
+bool TIniDatei::Laden(const QString& pfad, QString* fehler)
+{
+    m_pfad = pfad;
+    AusBytes(QByteArray());
+    m_kodierung = Kodierung::Utf16LE;
+    m_nichtGelesen = false;
+
+    const QFileInfo info(pfad);
+    if (!info.exists())
+        return true;
+    const auto scheitern = [&](const QString& grund) {
+        TextZerlegen(QString());
+        m_nichtGelesen = true;
+        if (fehler)
+            *fehler = QCoreApplication::translate("TIniDatei", "Die Datei \"%1\" kann nicht gelesen werden: %2")
+                          .arg(pfad, grund);
+        return false;
+    };
+    // Only a regular file: a FIFO in its place would block the start or the restore for good.
+    QFile datei;
+    if (!RegulaereDateiOeffnen(datei, pfad)) {
+        if (info.isDir())
+            return scheitern(QCoreApplication::translate("TIniDatei", "ist ein Ordner"));
+        if (!info.isFile())
+            return scheitern(QCoreApplication::translate("TIniDatei", "ist keine gewöhnliche Datei"));
+        return scheitern(QCoreApplication::translate("TIniDatei", "kann nicht geöffnet werden"));
+    }
+    const auto zuGross = [&] {
+        return scheitern(QCoreApplication::translate("TIniDatei", "größer als %1 MiB")
+                             .arg(HoechsteDateigroesse / (1024 * 1024)));
+    };
+    if (datei.size() > HoechsteDateigroesse)
+        return zuGross();
+    // Bounded as well: the file may grow while it is read.
+    QByteArray daten = datei.read(std::min<qint64>(datei.size(), HoechsteDateigroesse) + 1);
+    if (datei.error() != QFileDevice::NoError)
+        return scheitern(datei.errorString());
+    if (daten.size() > HoechsteDateigroesse)
+        return zuGross();
+    // The bytes go before the text is cut into lines: never more than two copies at a time.
+    const QString text = TextLesen(daten, &m_kodierung);
+    daten = QByteArray();
+    if (m_kodierung == Kodierung::Unverstanden)
+        return scheitern(QCoreApplication::translate("TIniDatei", "kein lesbarer Text"));
+    TextZerlegen(text);
+    return true;
+}
+
 void TIniDatei::AusBytes(const QByteArray& daten)
+{
+    TextZerlegen(TextLesen(daten, &m_kodierung));
+}
+
+void TIniDatei::TextZerlegen(const QString& text)
 {
     m_vorspann.clear();
     m_abschnitte.clear();
     m_abschnittIndex.clear();
 
-    const QString text = TextLesen(daten, &m_kodierung);
     const QStringView rest(text);
 
     qsizetype aktuell = -1;
@@ -173,6 +231,7 @@ QByteArray TIniDatei::AlsBytes() const
         kodierung = Kodierung::Utf16LE;
     }
     switch (kodierung) {
+    case Kodierung::Unverstanden: // nothing of such a file was kept
     case Kodierung::Utf16LE: {
         QStringEncoder enc(QStringConverter::Utf16LE);
         return BomUtf16LE + QByteArray(enc(text));
@@ -192,6 +251,13 @@ QByteArray TIniDatei::AlsBytes() const
 
 bool TIniDatei::Speichern(QString* fehler) const
 {
+    // A file that could not be read is never replaced by what little was understood of it.
+    if (m_nichtGelesen) {
+        if (fehler)
+            *fehler = QCoreApplication::translate("TIniDatei", "Die Datei \"%1\" wurde nicht gelesen und bleibt, wie sie ist.")
+                          .arg(m_pfad);
+        return false;
+    }
     return SpeichernUnter(m_pfad, fehler);
 }
 

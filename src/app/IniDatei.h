@@ -12,7 +12,8 @@
 // CR LF, keep sections and keys in the order of their first write and match names without case.
 //
 // Reading takes the encoding from the BOM (FF FE UTF-16LE, FE FF UTF-16BE, EF BB BF UTF-8); without
-// one, valid UTF-8 (what Linux editors write) is UTF-8 and anything else Latin-1. Saving writes the
+// one, UTF-16 is recognised by its NUL bytes (and written back with a BOM), valid UTF-8 (what Linux
+// editors write) is UTF-8 and anything else without NUL bytes Latin-1; the rest is not understood. Saving writes the
 // encoding found, or UTF-16LE with BOM for a file that did not exist; a BOM-less text that would not
 // read back as the same text (non-Latin-1 characters, or bytes that look like a BOM) goes out as
 // UTF-16LE with BOM instead, so read -> write is stable.
@@ -22,19 +23,24 @@
 class TIniDatei
 {
 public:
-    enum class Kodierung { Utf16LE, Utf16BE, Utf8, Latin1, Utf8OhneBom };
+    enum class Kodierung { Utf16LE, Utf16BE, Utf8, Latin1, Utf8OhneBom, Unverstanden };
+
+    // Far above any real file (a few KiB); a larger one is refused instead of filling the memory.
+    static constexpr qint64 HoechsteDateigroesse = 4 * 1024 * 1024;
 
     TIniDatei() = default;
 
     // Reads the file. A missing file gives an empty content (true); a file that exists but cannot be
-    // read gives false, an empty content and a readable reason in *fehler.
+    // read (not a regular file, larger than HoechsteDateigroesse, no text understood) gives false,
+    // an empty content and a readable reason in *fehler; Speichern then refuses to replace it.
     bool Laden(const QString& pfad, QString* fehler = nullptr);
     // Writes the whole content to the loaded path, or to another one; completely or not at all.
     // With NurEigentuemer set the file is owner-only (0600), also when it replaces an existing one.
     bool Speichern(QString* fehler = nullptr) const;
     bool SpeichernUnter(const QString& pfad, QString* fehler = nullptr) const;
 
-    // The same without a file (tests, in-memory round trips).
+    // The same without a file (tests, in-memory round trips). Bytes that hold no understood text
+    // give an empty content and the encoding Unverstanden.
     void AusBytes(const QByteArray& daten);
     QByteArray AlsBytes() const;
 
@@ -101,6 +107,7 @@ private:
     static void ZeileAnhaengen(Abschnitt& a, const Zeile& z);
     static void SchluesselIndexAufbauen(Abschnitt& a);
     void AbschnittIndexAufbauen();
+    void TextZerlegen(const QString& text);
 
     QString m_pfad;
     Kodierung m_kodierung = Kodierung::Utf16LE;
@@ -108,4 +115,5 @@ private:
     QList<Abschnitt> m_abschnitte;
     QHash<QString, qsizetype> m_abschnittIndex; // folded name -> position in m_abschnitte
     bool m_nurEigentuemer = false;
+    bool m_nichtGelesen = false; // the last Laden failed: Speichern must not replace the file
 };

@@ -14,7 +14,7 @@ constexpr int SchluesselBytes = 32;
 // About 50-100 ms for one check on the service PCs: slow enough to make guessing the short
 // built-in passwords costly, quick enough for a login.
 constexpr int StandardIterationen = 40000;
-// A hand-edited count above this would make a login hang; such a value never matches. A wrong
+// A hand-edited count above this would make a login hang: such a hash counts as damaged. A wrong
 // level-1 entry is checked against two hashes, so one check at this count stays near 0.2 s.
 constexpr int HoechsteIterationen = 100000;
 int g_iterationen = StandardIterationen;
@@ -53,6 +53,20 @@ const QRegularExpression& NeueForm()
     return form;
 }
 
+// The count within 1..HoechsteIterationen, or 0: a hash outside it could never be checked.
+int Iterationen(const QRegularExpressionMatch& m)
+{
+    bool ok = false;
+    const qint64 n = m.captured(1).toLongLong(&ok);
+    return ok && n >= 1 && n <= HoechsteIterationen ? int(n) : 0;
+}
+
+bool NeueFormGueltig(const QString& gespeichert)
+{
+    const QRegularExpressionMatch m = NeueForm().match(gespeichert);
+    return m.hasMatch() && Iterationen(m) > 0;
+}
+
 } // namespace
 
 int PasswortIterationen()
@@ -87,7 +101,7 @@ bool PasswortIstAlteForm(const QString& gespeichert)
 
 bool PasswortIstHash(const QString& gespeichert)
 {
-    return NeueForm().match(gespeichert).hasMatch() || PasswortIstAlteForm(gespeichert);
+    return NeueFormGueltig(gespeichert) || PasswortIstAlteForm(gespeichert);
 }
 
 bool PasswortBeschaedigt(const QString& gespeichert)
@@ -105,12 +119,11 @@ bool PasswortPruefen(const QString& gespeichert, const QString& eingabe)
     const QRegularExpressionMatch m = NeueForm().match(gespeichert);
     if (!m.hasMatch())
         return false;
-    bool ok = false;
-    const qint64 iterationen = m.captured(1).toLongLong(&ok);
-    if (!ok || iterationen < 1 || iterationen > HoechsteIterationen)
+    const int iterationen = Iterationen(m);
+    if (iterationen == 0)
         return false;
     const QByteArray salt = QByteArray::fromHex(m.captured(2).toLatin1());
-    return GleichOhneZeitverrat(Ableiten(eingabe, salt, int(iterationen)),
+    return GleichOhneZeitverrat(Ableiten(eingabe, salt, iterationen),
                                 QByteArray::fromHex(m.captured(3).toLatin1()));
 }
 

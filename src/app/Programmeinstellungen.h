@@ -120,7 +120,8 @@ bool PasswortIstHash(const QString& gespeichert);
 // True for the old one-round form, which is accepted once and then replaced.
 bool PasswortIstAlteForm(const QString& gespeichert);
 // True for a value that begins like a stored hash but does not parse (a file cut off in the middle
-// of it): it is unreadable, never a clear-text password to be hashed.
+// of it) or names an iteration count outside 1..100000: it is unreadable, never a clear-text
+// password to be hashed.
 bool PasswortBeschaedigt(const QString& gespeichert);
 // Checks an entry against a stored hash of either form (false for anything else).
 bool PasswortPruefen(const QString& gespeichert, const QString& eingabe);

@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
+#include "FifoHilfe.h"
+
 #include "app/Einstellungen.h"
 #include "app/IniDatei.h"
 
@@ -883,10 +887,52 @@ private slots:
                                          "[ZAV_Amortisation]\nStundenProSchicht =8,5\n\n[Eigenes]\nNotiz=bleibt\n\n"))
             << false << 2 << "€" << 0 << 1024 << 8.5 << "bleibt";
 
-        // UTF-16 without its BOM reads as Latin-1 noise: every value takes its default.
+        // UTF-16LE without its BOM, as some editors save it: read as such, written back with one.
         QStringEncoder enc(QStringConverter::Utf16LE);
-        QTest::newRow("UTF-16 ohne BOM") << QByteArray(enc(text.arg(QStringLiteral("€")))) << false << 0 << "€"
-                                         << 0 << 800 << 7.0 << "";
+        QTest::newRow("UTF-16 ohne BOM") << QByteArray(enc(text.arg(QStringLiteral("€")))) << false << 2 << "€"
+                                         << 4 << 800 << 7.0 << "bleibt";
+    }
+
+    // A settings file that cannot be read (a FIFO, far too large, bytes that are no text): the
+    // defaults apply with a reason, and neither the start nor the save replaces the file.
+    void unlesbareDateiBleibt_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("zu gross") << "gross";
+        QTest::newRow("keine Textdatei") << "binaer";
+    }
+
+    void unlesbareDateiBleibt()
+    {
+        QFETCH(QString, art);
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(Datei);
+        std::unique_ptr<FifoWaechter> fifo;
+        QByteArray vorher;
+        if (art == QLatin1String("fifo")) {
+            fifo = std::make_unique<FifoWaechter>(pfad);
+            QVERIFY(fifo->Angelegt());
+        } else if (art == QLatin1String("gross")) {
+            vorher = Utf16Datei(QStringLiteral("[Daten]\nSprache=2\n\n[Eigenes]\nNotiz="));
+            vorher += QByteArray(TIniDatei::HoechsteDateigroesse, 'a');
+            Schreiben(pfad, vorher);
+        } else {
+            vorher = QByteArray("[Daten]\r\nSprache=2\r\nPWB1=\0\x01\x02\r\n", 30);
+            Schreiben(pfad, vorher);
+        }
+
+        Programmeinstellungen e;
+        QString fehler;
+        QVERIFY(!EinstellungenDateiLaden(tmp.path(), Datei, e, &fehler));
+        QVERIFY2(fehler.contains(pfad), qPrintable(fehler));
+        QCOMPARE(e.SprachIndex, 0);
+        e.SprachIndex = 3;
+        QVERIFY(!EinstellungenDateiSpeichern(tmp.path(), Datei, e, 0, &fehler));
+        if (fifo)
+            QVERIFY(!QFileInfo(pfad).isFile());
+        else
+            QCOMPARE(Lesen(pfad), vorher);
     }
 
     void merkwuerdigeDateien()
@@ -939,6 +985,11 @@ private slots:
         QTest::newRow("kaputter alter Hash gibt Vorgabe") << "PWB1=sha256$00$11" << "Torelgo" << false;
         QTest::newRow("abgeschnittener Hash gibt Vorgabe")
             << "PWB1=" + PasswortHashBilden(QStringLiteral("Xy")).left(60) << "Torelgo" << false;
+        // A count no check may run (0, or one that would make a login hang) is a damaged hash too.
+        const QString hash = PasswortHashBilden(QStringLiteral("Xy"));
+        const QString rest = hash.mid(hash.indexOf(QLatin1Char('$'), 14));
+        QTest::newRow("0 Iterationen gibt Vorgabe") << "PWB1=pbkdf2-sha256$0" + rest << "Torelgo" << false;
+        QTest::newRow("100001 Iterationen gibt Vorgabe") << "PWB1=pbkdf2-sha256$100001" + rest << "Torelgo" << false;
         QTest::newRow("leer gibt Vorgabe") << "PWB1=" << "Torelgo" << false;
         QTest::newRow("fehlt gibt Vorgabe") << "" << "Torelgo" << false;
     }
@@ -993,6 +1044,10 @@ private slots:
                     << QString::fromLatin1(st.schluessel) << neu.left(laenge);
             QTest::newRow(qPrintable(QStringLiteral("%1 old form cut").arg(QLatin1String(st.schluessel))))
                 << QString::fromLatin1(st.schluessel) << alt.left(alt.size() - 10);
+            const QString rest = neu.mid(neu.indexOf(QLatin1Char('$'), 14));
+            for (const char* zahl : {"0", "100001", "9999999999"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 count %2").arg(QLatin1String(st.schluessel), QLatin1String(zahl))))
+                    << QString::fromLatin1(st.schluessel) << QStringLiteral("pbkdf2-sha256$") + QLatin1String(zahl) + rest;
         }
     }
 

@@ -1,11 +1,17 @@
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QLocale>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include "app/IniDatei.h"
+#include "FifoHilfe.h"
 #include "fuzz/IniRundreiseFuzz.h"
 
 namespace {
@@ -88,6 +94,104 @@ private slots:
         QCOMPARE(int(ini.DateiKodierung()), kodierung);
         QCOMPARE(ini.ReadString(QStringLiteral("Waehrung"), QStringLiteral("Symbol"), QString()), wert);
         QCOMPARE(ini.AlsBytes(), daten); // written back in the encoding it came in
+    }
+
+    // UTF-16 saved without a mark: read as such and written back in the program's form, with one.
+    void utf16OhneBom_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<QByteArray>("bom");
+        QTest::addColumn<int>("kodierung");
+        const QString text = QStringLiteral("[ZAV]\r\nIPAdresse=10.1.2.3\r\nShunttypen0=€ 400\r\n\r\n");
+        QStringEncoder le(QStringConverter::Utf16LE);
+        QStringEncoder be(QStringConverter::Utf16BE);
+        QTest::newRow("UTF-16LE") << QByteArray(le(text)) << QByteArray("\xFF\xFE", 2) << int(TIniDatei::Kodierung::Utf16LE);
+        QTest::newRow("UTF-16BE") << QByteArray(be(text)) << QByteArray("\xFE\xFF", 2) << int(TIniDatei::Kodierung::Utf16BE);
+    }
+
+    void utf16OhneBom()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(QByteArray, bom);
+        QFETCH(int, kodierung);
+        const TIniDatei ini = AusText(daten);
+        QCOMPARE(int(ini.DateiKodierung()), kodierung);
+        QCOMPARE(ini.ReadString(QStringLiteral("ZAV"), QStringLiteral("IPAdresse"), QString()), QStringLiteral("10.1.2.3"));
+        QCOMPARE(ini.ReadString(QStringLiteral("ZAV"), QStringLiteral("Shunttypen0"), QString()), QStringLiteral("€ 400"));
+        QCOMPARE(ini.AlsBytes(), bom + daten);
+    }
+
+    // NUL bytes that make no UTF-16 text: nothing is read, and the file is never written back.
+    void nichtVerstanden_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::newRow("Latin-1 mit einem NUL") << QByteArray("[Daten]\r\nPWB1=ab\0cd\r\nSprache=2\r\n", 32);
+        QTest::newRow("lauter Nullen") << QByteArray(64, '\0');
+        QTest::newRow("ein NUL") << QByteArray(1, '\0');
+        QTest::newRow("UTF-16LE mit NUL-Zeichen") << QByteArray("[\0A\0]\0\0\0", 8);
+    }
+
+    void nichtVerstanden()
+    {
+        QFETCH(QByteArray, daten);
+        QCOMPARE(int(AusText(daten).DateiKodierung()), int(TIniDatei::Kodierung::Unverstanden));
+        QVERIFY(AusText(daten).ReadSections().isEmpty());
+
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(QStringLiteral("e.ini"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(daten);
+        f.close();
+        TIniDatei ini;
+        QString fehler;
+        QVERIFY(!ini.Laden(pfad, &fehler));
+        QVERIFY2(fehler.contains(pfad), qPrintable(fehler));
+        ini.WriteInteger(QStringLiteral("Daten"), QStringLiteral("Sprache"), 1);
+        QVERIFY(!ini.Speichern(&fehler));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), daten);
+    }
+
+    // Not a regular file, or far larger than any real one: refused at once, with a reason, and
+    // never replaced on saving.
+    void keineGewoehnlicheDatei_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("zu gross") << "gross";
+        QTest::newRow("Geraet") << "geraet";
+    }
+
+    void keineGewoehnlicheDatei()
+    {
+        QFETCH(QString, art);
+        QTemporaryDir tmp;
+        QString pfad = tmp.filePath(QStringLiteral("Einstellungen.ini"));
+        std::unique_ptr<FifoWaechter> fifo;
+        if (art == QLatin1String("fifo")) {
+            fifo = std::make_unique<FifoWaechter>(pfad);
+            QVERIFY(fifo->Angelegt());
+        } else if (art == QLatin1String("gross")) {
+            // Sparse: costs no disk; one byte above the limit.
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(TIniDatei::HoechsteDateigroesse + 1));
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        }
+        TIniDatei ini;
+        QString fehler;
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!ini.Laden(pfad, &fehler));
+        QVERIFY2(uhr.elapsed() < 5000, "the reader waited for the FIFO");
+        QVERIFY2(fehler.contains(pfad), qPrintable(fehler));
+        QVERIFY(ini.ReadSections().isEmpty());
+        ini.WriteInteger(QStringLiteral("A"), QStringLiteral("b"), 1);
+        QVERIFY(!ini.Speichern());
+        const QFileInfo danach(pfad);
+        QVERIFY(art == QLatin1String("geraet") ? danach.isSymLink() : !danach.isFile() || danach.size() > 1000);
     }
 
     void utf8OhneBomFindetSchluessel()

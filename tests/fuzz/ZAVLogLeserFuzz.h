@@ -201,6 +201,9 @@ inline QString ZAVLogLeserFuzzEingabe(const uint8_t* daten, size_t groesse)
     o.Metrisch = schalter & 1;
     o.ZeitstempelRelativ = schalter & 2;
     o.Threads = 1;
+    // The whole input in one block of its own size: the reader's default block for a file is far
+    // larger than any fuzz input, and allocating it each run cost most of the run.
+    o.Blockgroesse = std::max<qint64>(1, datei.size());
     const ZAVLogErgebnis eins = ZAVLogLeserFuzzLesen(datei, o);
     QString fehler = ZAVLogLeserFuzzPruefen(eins, datei, o.ZeitstempelRelativ);
     if (!fehler.isEmpty())

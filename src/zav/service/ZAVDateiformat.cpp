@@ -1,6 +1,10 @@
 #include "zav/service/ZAVDateiformat.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+#include <initializer_list>
+#include <utility>
 
 #include <cmath>
 
@@ -15,10 +19,59 @@ const QString kVerbindung = QStringLiteral("Verbindung");
 const QString kGaseinstellungen = QStringLiteral("Gaseinstellungen");
 const QString kEinstellungen = QStringLiteral("Einstellungen");
 
+// Shown to the user under the failure notice.
+QString Text(const char* text)
+{
+    return QCoreApplication::translate("ZAVDateiformat", text);
+}
+
 QString Grund(const char* text, const QString& wert)
 {
-    // For logs and tests; the user sees the caller's failure notice.
-    return QString::fromUtf8(text).arg(wert);
+    return Text(text).arg(wert);
+}
+
+// "Gasart3/Faktor: ": which value of the file a reason is about.
+QString Ort(const QString& abschnitt, const QString& schluessel)
+{
+    return abschnitt + QLatin1Char('/') + schluessel + QStringLiteral(": ");
+}
+
+// Long names are cut in a reason: the notice stays readable.
+QString Gekuerzt(const QString& text)
+{
+    constexpr int Hoechstens = 24;
+    return text.size() <= Hoechstens ? text : text.left(Hoechstens) + QChar(0x2026);
+}
+
+enum class Art { Text, Ganzzahl, Kommazahl };
+
+QString Fehlend(const TIniDatei& ini, const QString& abschnitt, std::initializer_list<std::pair<const char*, Art>> schluessel)
+{
+    if (!ini.SectionExists(abschnitt))
+        return Grund("Abschnitt [%1] fehlt", abschnitt);
+    for (const auto& [name, art] : schluessel) {
+        const QString k = QString::fromLatin1(name);
+        if (!ini.ValueExists(abschnitt, k))
+            return Ort(abschnitt, k) + Text("fehlt");
+        const QString wert = ini.ReadString(abschnitt, k, QString());
+        int i = 0;
+        double d = 0;
+        if ((art == Art::Ganzzahl && !TIniDatei::IntegerLesen(wert, &i))
+            || (art == Art::Kommazahl && !TIniDatei::FloatLesen(wert, &d)))
+            return Ort(abschnitt, k) + Grund("keine Zahl: \"%1\"", Gekuerzt(wert));
+    }
+    return QString();
+}
+
+QString GasabschnitteVollstaendig(const TIniDatei& ini)
+{
+    for (int slot = 0; slot < ZAVDateiSlots; ++slot) {
+        const QString f = Fehlend(ini, ZAVGasartAbschnitt(slot),
+                                  {{"Name", Art::Text}, {"Faktor", Art::Ganzzahl}, {"Sichtbar", Art::Ganzzahl}});
+        if (!f.isEmpty())
+            return f;
+    }
+    return QString();
 }
 
 } // namespace
@@ -101,32 +154,36 @@ ZAVBackupWerte ZAVBackupLesen(const TIniDatei& ini, const ZAVBackupWerte& aktuel
     return w;
 }
 
-QString ZAVGasnamePruefen(const QString& name)
+QString ZAVGasnamePruefen(const QString& name, int maxLaenge)
 {
     // Checked before anything else: a name of megabytes is not scanned further.
-    if (name.size() > ZAVDateiGrenzen::GasnameMaxLaenge)
-        return Grund("Gasname zu lang: %1 Zeichen", QString::number(name.size()));
+    if (name.size() > maxLaenge)
+        return Grund("Gasname zu lang (%1 Zeichen, höchstens %2): \"%3\"", QString::number(name.size()))
+            .arg(maxLaenge)
+            .arg(Gekuerzt(name));
     // "gn s " with nothing readable after it: the poll could not read the name back.
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Gasname leer");
+        return Text("Gasname leer");
     for (const QChar c : name) {
         // A control character would end or corrupt the request line.
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            return QStringLiteral("Gasname mit Steuerzeichen");
+            return Text("Gasname mit Steuerzeichen");
         // The line goes out as Latin-1: anything beyond it would arrive as "?".
         if (c.unicode() > 0xFF)
-            return Grund("Gasname mit Zeichen außerhalb von Latin-1: %1", name);
+            return Grund("Gasname mit Zeichen außerhalb von Latin-1: \"%1\"", Gekuerzt(name));
     }
     // The reply parser takes any line holding " err <n>" for an error reply.
     if (name.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QLatin1String("err")))
-        return Grund("Gasname mit dem Wort \"err\": %1", name);
+        return Grund("Gasname mit dem Wort \"err\": \"%1\"", Gekuerzt(name));
     return QString();
 }
 
 QString ZAVGasfaktorPruefen(int faktor)
 {
     if (faktor < ZAVDateiGrenzen::FaktorMin || faktor > ZAVDateiGrenzen::FaktorMax)
-        return Grund("Gasfaktor außerhalb des Bereichs: %1", QString::number(faktor));
+        return Grund("Gasfaktor %1 außerhalb von %2..%3", QString::number(faktor))
+            .arg(ZAVDateiGrenzen::FaktorMin)
+            .arg(ZAVDateiGrenzen::FaktorMax);
     return QString();
 }
 
@@ -139,7 +196,7 @@ QString ZAVAdressePruefen(const QString& adresse)
         bool ok = false;
         const int n = t.toInt(&ok);
         if (!ok || t.isEmpty() || t.size() > 3 || !t.at(0).isDigit() || n < 0 || n > 255)
-            return Grund("Adresse ungültig: %1", adresse);
+            return Grund("Adresse ungültig: \"%1\"", Gekuerzt(adresse));
     }
     return QString();
 }
@@ -147,28 +204,58 @@ QString ZAVAdressePruefen(const QString& adresse)
 QString ZAVBackupPruefen(const ZAVBackupWerte& w)
 {
     using namespace ZAVDateiGrenzen;
-    for (const ZAVDateiGasart& g : w.gasarten) {
+    for (int slot = 0; slot < ZAVDateiSlots; ++slot) {
+        const ZAVDateiGasart& g = w.gasarten[slot];
+        const QString abschnitt = ZAVGasartAbschnitt(slot);
         QString f = ZAVGasnamePruefen(g.name);
-        if (f.isEmpty())
-            f = ZAVGasfaktorPruefen(g.faktor);
         if (!f.isEmpty())
-            return f;
+            return Ort(abschnitt, kName) + f;
+        f = ZAVGasfaktorPruefen(g.faktor);
+        if (!f.isEmpty())
+            return Ort(abschnitt, kFaktor) + f;
     }
+    const auto bereich = [](const QString& abschnitt, const char* schluessel, auto wert, auto min, auto max) {
+        return Ort(abschnitt, QString::fromLatin1(schluessel))
+               + Grund("%1 außerhalb von %2..%3", QString::number(wert)).arg(min).arg(max);
+    };
     if (w.aktiveGasart < 0 || w.aktiveGasart >= ZAVDateiSlots)
-        return Grund("Gasart außerhalb des Bereichs: %1", QString::number(w.aktiveGasart));
+        return bereich(kGaseinstellungen, "Gasart", w.aktiveGasart, 0, ZAVDateiSlots - 1);
     if (w.canNodeId < NodeIdMin || w.canNodeId > NodeIdMax)
-        return Grund("CANopen-ID außerhalb des Bereichs: %1", QString::number(w.canNodeId));
-    for (const QString& a : {w.ip, w.subnetzmaske, w.gateway}) {
-        const QString f = ZAVAdressePruefen(a);
+        return bereich(kVerbindung, "CAN_NodeID", w.canNodeId, NodeIdMin, NodeIdMax);
+    const std::pair<const char*, const QString*> adressen[] = {
+        {"IP-Adresse", &w.ip}, {"Subnetzmaske", &w.subnetzmaske}, {"Gateway", &w.gateway}};
+    for (const auto& [schluessel, adresse] : adressen) {
+        const QString f = ZAVAdressePruefen(*adresse);
         if (!f.isEmpty())
-            return f;
+            return Ort(kVerbindung, QString::fromLatin1(schluessel)) + f;
     }
     if (w.basisfluss < BasisflussMin || w.basisfluss > BasisflussMax)
-        return Grund("Basisfluss außerhalb des Bereichs: %1", QString::number(w.basisfluss));
+        return bereich(kGaseinstellungen, "Basisfluss", w.basisfluss, BasisflussMin, BasisflussMax);
     if (!std::isfinite(w.ausgangsstaudruck) || w.ausgangsstaudruck < StaudruckMin - 1e-9
         || w.ausgangsstaudruck > StaudruckMax + 1e-9)
-        return Grund("Staudruck außerhalb des Bereichs: %1", QString::number(w.ausgangsstaudruck));
+        return bereich(kGaseinstellungen, "Staudruck", w.ausgangsstaudruck, StaudruckMin, StaudruckMax);
+    // The value itself stays out of the notice: it is the device password.
     if (w.geraetepasswort < PasswortMin || w.geraetepasswort > PasswortMax)
-        return QStringLiteral("Gerätepasswort außerhalb des Bereichs");
+        return Ort(kEinstellungen, QStringLiteral("EPW")) + Text("Gerätepasswort außerhalb des Bereichs");
     return QString();
+}
+
+QString ZAVGasdateiVollstaendig(const TIniDatei& ini)
+{
+    return GasabschnitteVollstaendig(ini);
+}
+
+QString ZAVBackupVollstaendig(const TIniDatei& ini)
+{
+    QString f = GasabschnitteVollstaendig(ini);
+    if (f.isEmpty())
+        f = Fehlend(ini, kVerbindung,
+                    {{"CAN_Baudrate", Art::Ganzzahl}, {"CAN_NodeID", Art::Ganzzahl}, {"DHCP", Art::Ganzzahl},
+                     {"IP-Adresse", Art::Text}, {"Subnetzmaske", Art::Text}, {"Gateway", Art::Text}});
+    if (f.isEmpty())
+        f = Fehlend(ini, kGaseinstellungen,
+                    {{"Basisfluss", Art::Ganzzahl}, {"Staudruck", Art::Kommazahl}, {"Gasart", Art::Ganzzahl}});
+    if (f.isEmpty())
+        f = Fehlend(ini, kEinstellungen, {{"Sprache", Art::Ganzzahl}, {"EPW", Art::Ganzzahl}, {"Backlight", Art::Ganzzahl}});
+    return f;
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "zav/link/ZAVZeilenpuffer.h"
+
 class TIniDatei;
 
 // The regulator's two file formats, without any window or device: the gas-type file (".gas") and
@@ -38,14 +40,19 @@ struct ZAVBackupWerte
     bool beleuchtung = false;
 };
 
-// Limits of the values sent from a file (those of the program's own prompts).
+// Limits of the values sent from a file (those of the program's own prompts unless said).
 namespace ZAVDateiGrenzen {
-constexpr int FaktorMin = 500, FaktorMax = 3000;       // thousandths
+// Thousandths. Wider than the factor prompt (500..3000): the regulator's own table holds more
+// (helium 3200), and a backup must restore what it reported; 0 or below is no factor at all.
+constexpr int FaktorMin = 1, FaktorMax = 10000;
 constexpr int BasisflussMin = 2, BasisflussMax = 23;   // l/min
 constexpr double StaudruckMin = 0.2, StaudruckMax = 2.0; // bar
 constexpr int NodeIdMin = 0, NodeIdMax = 255;
 constexpr int PasswortMin = 0, PasswortMax = 9999;
 constexpr int GasnameMaxLaenge = 9; // what the name prompt allows
+// A file holds what the regulator reported, which may be longer than the prompt allows: the
+// limit is what the link carries, the reply "gn 9 " + name in one line.
+constexpr int GasnameMaxLaengeDatei = ZAVZeilenpuffer::StandardMaxZeilenlaenge - 5;
 } // namespace ZAVDateiGrenzen
 
 QString ZAVGasartAbschnitt(int slot); // "Gasart" + (slot + 1)
@@ -63,12 +70,19 @@ void ZAVBackupSchreiben(TIniDatei& ini, const ZAVBackupWerte& werte);
 // name "GAS_" + slot, factor 1000, visible.
 ZAVBackupWerte ZAVBackupLesen(const TIniDatei& ini, const ZAVBackupWerte& aktuell);
 
-// ---- checks of untrusted values; each returns an empty text or the reason ----
-// A name the regulator can store and the poll can read back: 1..9 characters, not only blanks,
-// Latin-1 without control characters, and no word "err" (the reply "gn 1 x err 1" would read as
-// an error reply). Blanks are allowed: device names have them. The name prompt uses it as well.
-QString ZAVGasnamePruefen(const QString& name);
+// ---- checks of untrusted values; each returns an empty text or the reason, naming the value ----
+// A name the regulator can store and the poll can read back: 1..maxLaenge characters, not only
+// blanks, Latin-1 without control characters, and no word "err" (the reply "gn 1 x err 1" would
+// read as an error reply). Blanks are allowed: device names have them. The name prompt uses it
+// with its own limit.
+QString ZAVGasnamePruefen(const QString& name, int maxLaenge = ZAVDateiGrenzen::GasnameMaxLaengeDatei);
 QString ZAVGasfaktorPruefen(int faktor);
 // Empty or not four parts: nothing would be sent (fine); four parts must each be 0..255.
 QString ZAVAdressePruefen(const QString& adresse);
 QString ZAVBackupPruefen(const ZAVBackupWerte& werte);
+
+// A file that lacks a section or key its writer always puts in, or holds a number that does not
+// read as one, is no gas table or backup: restoring it would overwrite the regulator with
+// defaults. The reason names the first such key.
+QString ZAVGasdateiVollstaendig(const TIniDatei& ini);
+QString ZAVBackupVollstaendig(const TIniDatei& ini);

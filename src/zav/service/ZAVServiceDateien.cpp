@@ -108,11 +108,17 @@ void GasartenKonfigurationLaden(const QString& Dateiname, bool AlleAenderbar)
     if (!f)
         return;
     const QString fehlertext = Texte("LabelFehlerLadenKonfiguration");
+    const auto abweisen = [&](const QString& grund) {
+        Melden(grund.isEmpty() ? fehlertext : fehlertext + QLatin1Char('\n') + grund, false);
+    };
     TIniDatei ini;
-    if (Dateiname.isEmpty() || !ini.Laden(Dateiname)) {
-        Melden(fehlertext, false);
-        return;
-    }
+    QString grund;
+    if (Dateiname.isEmpty() || !ini.Laden(Dateiname, &grund))
+        return abweisen(grund);
+    // A missing file, an empty one or one without the table would make every slot the default.
+    grund = ZAVGasdateiVollstaendig(ini);
+    if (!grund.isEmpty())
+        return abweisen(grund);
 
     // The whole file is read and checked first: a value the regulator must not get stops the
     // import before the first request, so no half-loaded table is left behind. A name the
@@ -122,11 +128,13 @@ void GasartenKonfigurationLaden(const QString& Dateiname, bool AlleAenderbar)
     for (int slot = 0; slot < ZAVDateiSlots; ++slot) {
         datei[slot] = ZAVGasartLesen(ini, slot);
         schreiben[slot] = f->ZAVGasAenderbar[slot] || AlleAenderbar;
-        if (!ZAVGasnamePruefen(datei[slot].name).isEmpty()
-            || (schreiben[slot] && !ZAVGasfaktorPruefen(datei[slot].faktor).isEmpty())) {
-            Melden(fehlertext, false);
-            return;
-        }
+        const QString ort = ZAVGasartAbschnitt(slot) + QLatin1Char('/');
+        grund = ZAVGasnamePruefen(datei[slot].name);
+        if (!grund.isEmpty())
+            return abweisen(ort + QStringLiteral("Name: ") + grund);
+        grund = schreiben[slot] ? ZAVGasfaktorPruefen(datei[slot].faktor) : QString();
+        if (!grund.isEmpty())
+            return abweisen(ort + QStringLiteral("Faktor: ") + grund);
     }
 
     // The writes go out in turn; a lost link ends the rest unwritten, and the step after the
@@ -194,18 +202,24 @@ void ZAVBackupSpeichern(const QString& Dateiname, std::function<void(bool)> fert
     });
 }
 
-void ZAVBackupLaden(const QString& Dateiname, std::function<void(bool)> fertig)
+void ZAVBackupLaden(const QString& Dateiname, std::function<void(bool, const QString&)> fertig)
 {
     TZAVTeil* f = ZAVTeil;
     if (!f || Dateiname.isEmpty())
-        return fertig(false);
+        return fertig(false, QString());
+    QString g;
     TIniDatei ini;
-    if (!ini.Laden(Dateiname))
-        return fertig(false);
+    if (!ini.Laden(Dateiname, &g))
+        return fertig(false, g);
+    // Checked before the main form takes the values and before the first request: a file without
+    // every key, or with a value the regulator must not get, changes nothing.
+    g = ZAVBackupVollstaendig(ini);
+    if (!g.isEmpty())
+        return fertig(false, g);
     const ZAVBackupWerte w = ZAVBackupLesen(ini, AusMainForm());
-    // Checked before the main form takes the values: a refused file changes nothing.
-    if (!ZAVBackupPruefen(w).isEmpty())
-        return fertig(false);
+    g = ZAVBackupPruefen(w);
+    if (!g.isEmpty())
+        return fertig(false, g);
     InMainForm(w);
     const quint32 verbindung = f->ZAVAnfragen ? f->ZAVAnfragen->verbindungsNummer() : 0;
 
@@ -226,7 +240,7 @@ void ZAVBackupLaden(const QString& Dateiname, std::function<void(bool)> fertig)
     ZAVAusgangsstaudruckSchreiben(w.ausgangsstaudruck);
     ZAVGeraetepasswortSchreiben(w.geraetepasswort);
     ZAVBeleuchtungSchreiben(w.beleuchtung); // "v", then "bl" from firmware 1.3.0
-    f->ZAVDanach([verbindung, fertig = std::move(fertig)] { fertig(NochVerbunden(verbindung)); });
+    f->ZAVDanach([verbindung, fertig = std::move(fertig)] { fertig(NochVerbunden(verbindung), QString()); });
 }
 
 QString ZAVDateiWaehlen(ZAVDateiDialogArt art)
@@ -318,9 +332,11 @@ void ZAVBackupBefehl(int code)
             f->ZAVAbfragePause = false;
             return;
         }
-        ZAVBackupLaden(datei, [f](bool ok) {
+        ZAVBackupLaden(datei, [f](bool ok, const QString& grund) {
             if (!ok) {
-                Melden(Texte("LabelFehlerLadenZAVBackup"), false);
+                Melden(grund.isEmpty() ? Texte("LabelFehlerLadenZAVBackup")
+                                       : Texte("LabelFehlerLadenZAVBackup") + QLatin1Char('\n') + grund,
+                       false);
             } else {
                 Hauptfenster->SeiteFreigeben(QStringLiteral("FrameZAVEinstellungenZAV"));
                 Hauptfenster->Hinweisfrage = 12;

@@ -1,11 +1,13 @@
 #include "zav/service/ZAV_Update.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QSerialPort>
 
+#include "app/Dateiname.h"
 #include "app/Hauptfenster.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
@@ -76,6 +78,10 @@ bool TFrameZAVUpdate::FirmwaredateiWaehlen()
     if (datei.isEmpty() || !ZAVTeil)
         return false;
     if (!ZAVUpdateRegeln::DateiPasst(datei, ZAVTeil->ZAVNetVariante))
+        return false;
+    // The flash tool would wait for ever on a FIFO and read a device without end.
+    QFile pruefen;
+    if (!RegulaereDateiOeffnen(pruefen, datei))
         return false;
     m_datei = datei;
     return true;

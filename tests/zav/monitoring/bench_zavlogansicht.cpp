@@ -13,7 +13,11 @@
 // (goal <= 50 MB above the fresh page) and what is kept after the page is closed. Last, where the
 // report's time goes: reading, decimating for the pictures, the two chart pictures, the PDF.
 //
-// Usage: bench_zavlogansicht [folder for the generated logs] [rounds]   (default: a temporary folder, 10)
+// Usage: bench_zavlogansicht [folder for the generated logs] [rounds] [tcp]
+//        (default: a temporary folder, 10 rounds, no regulator)
+// With "tcp" the page runs as the technician has it: linked to a regulator over TCP, the
+// simulator zav_sim as a process of its own (KTS_ZAV_SIM names it; default sim/zav_sim beside the
+// benchmark), the page's poll running throughout.
 
 #include <sys/stat.h>
 
@@ -32,6 +36,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -124,6 +130,24 @@ struct Messung
     bool Ok = false;
 };
 
+// KTS_BENCH_TIPPEN=1: Log Speichern is tapped on its tile (press and release through the event
+// loop, as the touch panel delivers them) instead of started directly; a tap that comes while
+// the program waits for the regulator is dropped, and the benchmark taps again after 1 s, as a
+// user would.
+bool g_tippen = false;
+int g_taps = 0;
+
+void Tippen(QWidget* w)
+{
+    const QPointF p = QRectF(w->rect()).center();
+    const QPointF g = w->mapToGlobal(p);
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton,
+                                                   Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton,
+                                                   Qt::NoModifier));
+    ++g_taps;
+}
+
 // One command as the user gives it, timed until both charts show its result on screen.
 Messung Befehl(TMainForm& form, int code, const QString& pdf = QString())
 {
@@ -136,10 +160,25 @@ Messung Befehl(TMainForm& form, int code, const QString& pdf = QString())
     if (!pdf.isEmpty())
         waechter = std::make_unique<Dateiwaechter>(pdf, start);
     form.TimerDoppelklick.stop();
-    form.BefehlAusfuehren(code);
+    const bool tippen = g_tippen && code == 108 && vorher;
+    if (tippen)
+        Tippen(vorher->PanelLogSpeichern);
+    else
+        form.BefehlAusfuehren(code);
     TFrameZAVMonitoring* seite = FrameZAVMonitoring.data();
     if (!seite || seite != vorher)
         return m;
+    QTimer nochmal;
+    if (tippen) {
+        QObject::connect(&nochmal, &QTimer::timeout, seite, [&form, seite] {
+            // Nothing happened: neither the wait banner nor the report's result.
+            if (form.PanelHinweis->isHidden() && seite->PanelLogSpeichern->isEnabled()) {
+                form.TimerDoppelklick.stop();
+                Tippen(seite->PanelLogSpeichern);
+            }
+        });
+        nochmal.start(1000);
+    }
     // The page draws on its own repaint tick and the window paints when the platform asks.
     QEventLoop schleife;
     QTimer pruefen;
@@ -179,6 +218,8 @@ int main(int argc, char** argv)
     QTemporaryDir temp;
     const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
     const int runden = argc > 2 ? qBound(1, QByteArray(argv[2]).toInt(), 100) : 10;
+    const bool verbunden = argc > 3 && QByteArray(argv[3]) == "tcp";
+    g_tippen = qEnvironmentVariableIntValue("KTS_BENCH_TIPPEN") == 1;
     const QString datei = QDir(ordner).filePath(QStringLiteral("bench_24h.csv"));
     const QString kopf = QDir(ordner).filePath(QStringLiteral("bench_kopf.csv"));
     if ((!QFile::exists(datei) && !Erzeugen(datei, 3456000)) || !Erzeugen(kopf, 0)) {
@@ -195,6 +236,40 @@ int main(int argc, char** argv)
     form.LogDateiname = QStringLiteral("bench_24h");
     QString gewaehlt = datei;
     form.LogdateiDialog = [&gewaehlt](const QString&) { return gewaehlt; };
+    QProcess simProzess;
+    if (verbunden) {
+        const QString simPfad = qEnvironmentVariableIsSet("KTS_ZAV_SIM")
+                                    ? qEnvironmentVariable("KTS_ZAV_SIM")
+                                    : QCoreApplication::applicationDirPath() + QStringLiteral("/sim/zav_sim");
+        simProzess.setStandardErrorFile(QProcess::nullDevice());
+        simProzess.start(simPfad, {QStringLiteral("--tcp"), QStringLiteral("--port"), QStringLiteral("0"),
+                                   QStringLiteral("--steady")});
+        QElapsedTimer frist;
+        frist.start();
+        QByteArray ausgabe;
+        while (!ausgabe.contains('\n') && frist.elapsed() < 10000 && simProzess.state() != QProcess::NotRunning) {
+            simProzess.waitForReadyRead(100);
+            ausgabe += simProzess.readAllStandardOutput();
+        }
+        const int doppelpunkt = ausgabe.indexOf(':');
+        if (!ausgabe.startsWith("TCP ") || doppelpunkt < 0) {
+            std::fprintf(stderr, "simulator %s did not start\n", qPrintable(simPfad));
+            return 1;
+        }
+        qputenv("KTS_ZAV_TCP_PORT", ausgabe.mid(doppelpunkt + 1, ausgabe.indexOf('\n') - doppelpunkt - 1).trimmed());
+        form.ZAVIPAdresse = QStringLiteral("127.0.0.1");
+        form.ZAV2Net = true;
+        form.Benutzerlevel = 1;
+        form.ZAVVerbinden(2);
+        if (form.ZAVVerbindungsart != 2) {
+            std::fprintf(stderr, "connect failed\n");
+            return 1;
+        }
+        form.TimerZAVDatenabfrage.start();
+    }
+    std::printf("regulator: %s\n", verbunden ? "linked over TCP to zav_sim (own process), page poll running"
+                                             : "not linked");
+
     form.AktuelleSeite = 40;
     form.FrameAnzeigen(40);
     if (!FrameZAVMonitoring) {
@@ -236,6 +311,8 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     const long spitze = StatusKiB("VmHWM:");
+    if (g_tippen)
+        std::printf("Log Speichern tapped %d times in %d rounds\n", g_taps, runden);
     std::printf("medians over %d rounds (awk %.3f s): Log Laden %.2f x awk; Log Speichern to the PDF %.2f x awk "
                 "(goal <= 0.50), to the charts %.2f x awk (goal <= 0.60)%s\n",
                 runden, Median(awks), Median(laden), Median(pdfZeit), Median(gemalt), alleOk ? "" : "; SOME FAILED");
@@ -273,5 +350,12 @@ int main(int argc, char** argv)
     std::printf("report parts: reading %.3f s, the pictures' points %.3f s (with the reading), chart pictures %.3f s, "
                 "PDF %.3f s (%.1f MB); load average %s\n",
                 lesen, dezimieren, bilder, pdfSek, dokument.size() / 1e6, Last().constData());
+    if (verbunden) {
+        alleOk = alleOk && form.ZAVVerbindungsart == 2;
+        std::printf("regulator: %s at the end\n", form.ZAVVerbindungsart == 2 ? "still linked" : "LINK LOST");
+        form.ZAVVerbinden(0);
+        simProzess.kill();
+        simProzess.waitForFinished(5000);
+    }
     return alleOk ? 0 : 2;
 }

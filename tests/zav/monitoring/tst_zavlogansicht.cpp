@@ -15,6 +15,7 @@
 
 #include <cmath>
 
+#include "Sanitizer.h"
 #include "app/Hinweis.h"
 #include "programm/Main.h"
 #include "app/Sprache.h"
@@ -272,6 +273,8 @@ private slots:
     // empty log, however many rounds.
     void speicherZurueck()
     {
+        if (KTS_MIT_SANITIZER)
+            QSKIP("AddressSanitizer keeps freed memory in quarantine: resident memory says nothing here");
         const QString lang = ordner.filePath(QStringLiteral("speicher.csv"));
         const QString leer = ordner.filePath(QStringLiteral("leer.csv"));
         {

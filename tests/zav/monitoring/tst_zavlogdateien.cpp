@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Sanitizer.h"
 #include "app/Sprache.h"
 #include "app/Texte.h"
 #include "zav/monitoring/ZAVLogLeser.h"
@@ -119,6 +120,8 @@ private slots:
 
     void speicherReichtNicht()
     {
+        if (KTS_MIT_SANITIZER)
+            QSKIP("an address-space cap makes AddressSanitizer hang");
         QFETCH(int, threads);
         const QString pfad = ordner.filePath(QStringLiteral("viele.csv"));
         {

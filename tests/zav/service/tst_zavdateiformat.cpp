@@ -220,14 +220,19 @@ private slots:
         QTest::addColumn<QString>("wert");
         QTest::addColumn<bool>("gut");
         QTest::newRow("factor low") << "Gasart1/Faktor" << "0" << false;
-        QTest::newRow("factor high") << "Gasart5/Faktor" << "3001" << false;
-        QTest::newRow("factor edge") << "Gasart5/Faktor" << "500" << true;
+        QTest::newRow("factor high") << "Gasart5/Faktor" << "10001" << false;
+        QTest::newRow("factor edge") << "Gasart5/Faktor" << "1" << true;
+        QTest::newRow("factor of helium as reported") << "Gasart5/Faktor" << "3200" << true;
         QTest::newRow("name control char") << "Gasart2/Name" << QStringLiteral("A\tB") << false;
         QTest::newRow("name blank ok") << "Gasart2/Name" << "A B" << true;
         QTest::newRow("device name with blanks") << "Gasart2/Name" << "Ar CO2 8" << true;
         QTest::newRow("name 9 characters") << "Gasart2/Name" << "ArCO2Mix8" << true;
-        QTest::newRow("name 10 characters") << "Gasart2/Name" << "ArCO2Mix18" << false;
-        QTest::newRow("name 28 characters") << "Gasart2/Name" << QString(28, QLatin1Char('A')) << false;
+        // Longer than the name prompt allows, as a regulator may report it: what the backup
+        // holds restores; only a name the link cannot carry in one line is refused.
+        QTest::newRow("name 12 characters") << "Gasart2/Name" << "Kalibriergas" << true;
+        QTest::newRow("name 28 characters") << "Gasart2/Name" << QString(28, QLatin1Char('A')) << true;
+        QTest::newRow("name filling the line") << "Gasart2/Name" << QString(507, QLatin1Char('A')) << true;
+        QTest::newRow("name longer than a line") << "Gasart2/Name" << QString(508, QLatin1Char('A')) << false;
         QTest::newRow("name 20 MB") << "Gasart2/Name" << QString(20 * 1024 * 1024, QLatin1Char('A')) << false;
         QTest::newRow("name Latin-1") << "Gasart2/Name" << QStringLiteral("Grün") << true;
         QTest::newRow("name not Latin-1") << "Gasart2/Name" << QStringLiteral("Gas€中") << false;
@@ -261,7 +266,62 @@ private slots:
         ZAVBackupSchreiben(ini, Backup());
         ini.WriteString(schluessel.section(QLatin1Char('/'), 0, 0), schluessel.section(QLatin1Char('/'), 1), wert);
         const ZAVBackupWerte w = ZAVBackupLesen(ini, ZAVBackupWerte());
-        QTEST(ZAVBackupPruefen(w).isEmpty(), "gut");
+        const QString grund = ZAVBackupPruefen(w);
+        QTEST(grund.isEmpty(), "gut");
+        // The refusal names the value it is about.
+        QVERIFY2(grund.isEmpty() || grund.startsWith(schluessel + QStringLiteral(": ")), qPrintable(grund));
+        QVERIFY(ZAVBackupVollstaendig(ini).isEmpty());
+    }
+
+    // A file is a backup or gas table only with every key its writer puts in; the reason names the
+    // first one missing or unreadable.
+    void vollstaendig_data()
+    {
+        QTest::addColumn<QString>("schluessel"); // "Abschnitt/Schluessel", "Abschnitt/" for the section
+        QTest::addColumn<QString>("wert");       // empty: dropped
+        QTest::addColumn<bool>("gasdatei");      // the gas-type file misses it as well
+        QTest::newRow("complete") << "" << "" << false;
+        QTest::newRow("first gas section") << "Gasart1/" << "" << true;
+        QTest::newRow("last gas section") << "Gasart10/" << "" << true;
+        QTest::newRow("name") << "Gasart4/Name" << "" << true;
+        QTest::newRow("visible not a number") << "Gasart4/Sichtbar" << "ja" << true;
+        QTest::newRow("factor not a number") << "Gasart9/Faktor" << "1,5" << true;
+        QTest::newRow("connection section") << "Verbindung/" << "" << false;
+        QTest::newRow("gateway") << "Verbindung/Gateway" << "" << false;
+        QTest::newRow("pressure not a number") << "Gaseinstellungen/Staudruck" << "hoch" << false;
+        QTest::newRow("backlight") << "Einstellungen/Backlight" << "" << false;
+    }
+
+    void vollstaendig()
+    {
+        QFETCH(QString, schluessel);
+        QFETCH(QString, wert);
+        QFETCH(bool, gasdatei);
+        TIniDatei ini;
+        ZAVBackupSchreiben(ini, Backup());
+        const QString abschnitt = schluessel.section(QLatin1Char('/'), 0, 0);
+        const QString key = schluessel.section(QLatin1Char('/'), 1);
+        if (!schluessel.isEmpty() && key.isEmpty())
+            ini.EraseSection(abschnitt);
+        else if (!key.isEmpty() && wert.isEmpty())
+            ini.DeleteKey(abschnitt, key);
+        else if (!key.isEmpty())
+            ini.WriteString(abschnitt, key, wert);
+        const QString grund = ZAVBackupVollstaendig(ini);
+        QCOMPARE(grund.isEmpty(), schluessel.isEmpty());
+        QVERIFY2(grund.contains(key.isEmpty() ? abschnitt : schluessel), qPrintable(grund));
+        QCOMPARE(!ZAVGasdateiVollstaendig(ini).isEmpty(), gasdatei);
+    }
+
+    void leereDateiIstKeineTabelle()
+    {
+        TIniDatei ini;
+        ini.AusBytes(QByteArray());
+        QVERIFY(ZAVBackupVollstaendig(ini).contains(QStringLiteral("Gasart1")));
+        QVERIFY(ZAVGasdateiVollstaendig(ini).contains(QStringLiteral("Gasart1")));
+        ZAVGasartenSchreiben(ini, Tabelle());
+        QVERIFY(ZAVGasdateiVollstaendig(ini).isEmpty());
+        QVERIFY(ZAVBackupVollstaendig(ini).contains(QStringLiteral("Verbindung")));
     }
 };
 

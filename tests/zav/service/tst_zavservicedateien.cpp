@@ -1,7 +1,12 @@
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+
+#include "FifoHilfe.h"
 
 #include "app/IniDatei.h"
 #include "programm/Main.h"
@@ -86,6 +91,62 @@ private:
             beiRuhe = hinweis();
             disconnect(ruheVerbindung);
         });
+    }
+
+    // A complete backup with valid values, as the program writes one.
+    static TIniDatei GueltigesBackup()
+    {
+        ZAVBackupWerte w;
+        for (int i = 0; i < ZAVDateiSlots; ++i)
+            w.gasarten[i] = {QStringLiteral("G%1").arg(i + 1), 1000, i % 2 == 0};
+        w.canBaudrate = 2;
+        w.canNodeId = 9;
+        w.ip = QStringLiteral("10.1.2.3");
+        w.subnetzmaske = QStringLiteral("255.255.0.0");
+        w.gateway = QStringLiteral("10.1.2.1");
+        w.basisfluss = 20;
+        w.ausgangsstaudruck = 1.4;
+        w.aktiveGasart = 5;
+        w.geraetesprache = 1;
+        w.geraetepasswort = 100;
+        TIniDatei ini;
+        ZAVBackupSchreiben(ini, w);
+        return ini;
+    }
+
+    // Valid current values in the main form, as an earlier backup in the session leaves them.
+    void gueltigeWerteImFormular()
+    {
+        form->ZAVBasisfluss = 15;
+        form->ZAVAusgangsstaudruck = 1.5;
+        form->ZAVAktiveGasart = 0;
+        form->ZAVCANNodeID = 1;
+        form->ZAVGeraetepasswort = 7302;
+        for (int i = 0; i < 10; ++i) {
+            form->ZAVGasname[i] = QStringLiteral("Vorher%1").arg(i);
+            form->ZAVGasfaktor[i] = 1100;
+            form->ZAVGasAenderbar[i] = true;
+        }
+    }
+
+    // What a file in place of the chosen one holds: no backup or gas table at all.
+    void KeineTabelleAnlegen(const QString& art, const QString& datei, std::unique_ptr<FifoWaechter>& fifo)
+    {
+        if (art == QLatin1String("fifo")) {
+            fifo = std::make_unique<FifoWaechter>(datei);
+            QVERIFY(fifo->Angelegt());
+        } else if (art == QLatin1String("gross")) {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(TIniDatei::HoechsteDateigroesse + 1));
+        } else if (art == QLatin1String("leer")) {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (art == QLatin1String("text")) {
+            DateiSchreiben(datei, QStringLiteral("Einkaufsliste\r\nBrot\r\n"));
+        } else if (art == QLatin1String("fremd")) {
+            DateiSchreiben(datei, QStringLiteral("[Fremd]\r\nName=x\r\n"));
+        }
     }
 
 private slots:
@@ -247,15 +308,14 @@ private slots:
     {
         verbinden();
         const QString datei = Pfad(QStringLiteral("laden.zav"));
-        // Gasart3 missing, language 3 and baud index 7 send nothing, a three-part gateway neither.
+        // Language 3 and baud index 7 send nothing, a three-part gateway neither.
         QString text;
         for (int i = 1; i <= 10; ++i)
-            if (i != 3)
-                text += QStringLiteral("[Gasart%1]\r\nName=%2\r\nFaktor=%3\r\nSichtbar=%4\r\n")
-                            .arg(i)
-                            .arg(i == 1 ? QStringLiteral("Ar_CO2") : QStringLiteral("G%1").arg(i))
-                            .arg(1000 + i)
-                            .arg(i % 2);
+            text += QStringLiteral("[Gasart%1]\r\nName=%2\r\nFaktor=%3\r\nSichtbar=%4\r\n")
+                        .arg(i)
+                        .arg(i == 1 ? QStringLiteral("Ar_CO2") : QStringLiteral("G%1").arg(i))
+                        .arg(1000 + i)
+                        .arg(i % 2);
         text += QStringLiteral("[Verbindung]\r\nCAN_Baudrate=7\r\nCAN_NodeID=9\r\nDHCP=0\r\nIP-Adresse=10.1.2.3\r\n"
                                "Subnetzmaske=255.255.0.0\r\nGateway=10.1.2\r\n"
                                "[Gaseinstellungen]\r\nBasisfluss=20\r\nStaudruck=1,4\r\nGasart=5\r\n"
@@ -267,11 +327,9 @@ private slots:
         befehl(170);
         QStringList erwartet;
         for (int i = 0; i < 10; ++i) {
-            const QString name = i == 0 ? QStringLiteral("Ar_CO2") : i == 2 ? QStringLiteral("GAS_2")
-                                                                              : QStringLiteral("G%1").arg(i + 1);
-            erwartet << QStringLiteral("gn %1 %2").arg(i).arg(name)
-                     << QStringLiteral("gf %1 %2").arg(i).arg(i == 2 ? 1000 : 1001 + i)
-                     << QStringLiteral("gs %1 %2").arg(i).arg(i == 2 ? 1 : (i + 1) % 2);
+            const QString name = i == 0 ? QStringLiteral("Ar_CO2") : QStringLiteral("G%1").arg(i + 1);
+            erwartet << QStringLiteral("gn %1 %2").arg(i).arg(name) << QStringLiteral("gf %1 %2").arg(i).arg(1001 + i)
+                     << QStringLiteral("gs %1 %2").arg(i).arg((i + 1) % 2);
         }
         erwartet << "ga 5" << "copid 9" << "dhcpip 0" << "ip 10 1 2 3" << "nmask 255 255 0 0" << "fmax 20"
                  << "outp 14" << "cspw ***" << "v" << "bl 0"; // the simulator masks the password
@@ -280,7 +338,7 @@ private slots:
         QCOMPARE(hinweis(), Texte("LabelBackupZAVGeladen") + "\n" + Texte("LabelResetFuerRestore") + "\n"
                                 + Texte("LabelFrageResetDurchfueheren"));
         QVERIFY(!form->ZAVAbfragePause);
-        QCOMPARE(form->ZAVGasname[2], QStringLiteral("GAS_2"));
+        QCOMPARE(form->ZAVGasname[2], QStringLiteral("G3"));
         QCOMPARE(form->ZAVGeraetepasswort, 100);
         QCOMPARE(sim->zustand().einstellungen.gasarten[0].name, QByteArray("Ar_CO2"));
         QCOMPARE(sim->zustand().einstellungen.basisfluss, 20);
@@ -288,41 +346,145 @@ private slots:
         form->ZAVAbfragePause = true;
     }
 
-    // A file with a value the regulator must not get: nothing sent, the main form unchanged.
+    // A file that lacks a key or holds a value the regulator must not get: nothing sent, the main
+    // form unchanged, and the notice names the key.
     void restoreAbgelehnt_data()
     {
-        QTest::addColumn<QString>("inhalt");
-        QTest::newRow("factor 0") << "[Gasart4]\r\nFaktor=0\r\n";
-        QTest::newRow("node id 999") << "[Verbindung]\r\nCAN_NodeID=999\r\n";
-        QTest::newRow("address part 256") << "[Verbindung]\r\nGateway=1.2.3.256\r\n";
-        QTest::newRow("gas slot 12") << "[Gaseinstellungen]\r\nGasart=12\r\n";
-        QTest::newRow("pressure 9") << "[Gaseinstellungen]\r\nStaudruck=9\r\n";
-        QTest::newRow("name 28 characters") << "[Gasart2]\r\nName=" + QString(28, QLatin1Char('N')) + "\r\n";
-        QTest::newRow("name reads as error reply") << "[Gasart2]\r\nName=x err 1\r\n";
-        QTest::newRow("name not Latin-1") << QStringLiteral("[Gasart2]\r\nName=Gas€中\r\n");
+        QTest::addColumn<QString>("schluessel"); // "Abschnitt/Schluessel"; "Abschnitt/" drops the section
+        QTest::addColumn<QString>("wert");       // empty with a key: the key is dropped
+        QTest::newRow("factor 0") << "Gasart4/Faktor" << "0";
+        QTest::newRow("node id 999") << "Verbindung/CAN_NodeID" << "999";
+        QTest::newRow("address part 256") << "Verbindung/Gateway" << "1.2.3.256";
+        QTest::newRow("gas slot 12") << "Gaseinstellungen/Gasart" << "12";
+        QTest::newRow("pressure 9") << "Gaseinstellungen/Staudruck" << "9";
+        QTest::newRow("name longer than a line") << "Gasart2/Name" << QString(600, QLatin1Char('N'));
+        QTest::newRow("name reads as error reply") << "Gasart2/Name" << "x err 1";
+        QTest::newRow("name not Latin-1") << "Gasart2/Name" << QStringLiteral("Gas€中");
+        QTest::newRow("section Gasart3 missing") << "Gasart3/" << "";
+        QTest::newRow("section Einstellungen missing") << "Einstellungen/" << "";
+        QTest::newRow("factor missing") << "Gasart7/Faktor" << "";
+        QTest::newRow("visible flag not a number") << "Gasart1/Sichtbar" << "ja";
+        QTest::newRow("EPW missing") << "Einstellungen/EPW" << "";
+        QTest::newRow("pressure not a number") << "Gaseinstellungen/Staudruck" << "1x5";
+        QTest::newRow("address missing") << "Verbindung/IP-Adresse" << "";
     }
 
     void restoreAbgelehnt()
     {
-        QFETCH(QString, inhalt);
+        QFETCH(QString, schluessel);
+        QFETCH(QString, wert);
         verbinden();
         QTRY_VERIFY(!form->ZAVAnfragen->offen());
-        // Valid current values so that only the file's value can be refused.
-        form->ZAVBasisfluss = 15;
-        form->ZAVAusgangsstaudruck = 1.5;
-        form->ZAVAktiveGasart = 0;
-        form->ZAVCANNodeID = 1;
-        form->ZAVGeraetepasswort = 7302;
-        form->ZAVGasname[0] = QStringLiteral("Unverändert");
+        // Valid current values so that only the file can be refused.
+        gueltigeWerteImFormular();
+        TIniDatei ini = GueltigesBackup();
+        const QString abschnitt = schluessel.section(QLatin1Char('/'), 0, 0);
+        const QString key = schluessel.section(QLatin1Char('/'), 1);
+        if (key.isEmpty())
+            ini.EraseSection(abschnitt);
+        else if (wert.isEmpty())
+            ini.DeleteKey(abschnitt, key);
+        else
+            ini.WriteString(abschnitt, key, wert);
         const QString datei = Pfad(QStringLiteral("boese.zav"));
-        DateiSchreiben(datei, inhalt);
+        QVERIFY(ini.SpeichernUnter(datei));
         gewaehlt = datei;
         sim->protokollLeeren();
         befehl(170);
         QCOMPARE(Anfragen(sim), QStringList());
-        QCOMPARE(hinweis(), Texte("LabelFehlerLadenZAVBackup"));
-        QCOMPARE(form->ZAVGasname[0], QStringLiteral("Unverändert"));
+        const QString text = hinweis();
+        QVERIFY2(text.startsWith(Texte("LabelFehlerLadenZAVBackup") + QLatin1Char('\n')), qPrintable(text));
+        QVERIFY2(text.contains(key.isEmpty() ? abschnitt : schluessel), qPrintable(text));
+        QCOMPARE(form->ZAVGasname[0], QStringLiteral("Vorher0"));
+        QCOMPARE(form->ZAVBasisfluss, 15);
         QVERIFY(!form->ZAVAbfragePause);
+        form->ZAVAbfragePause = true;
+    }
+
+    // No backup or gas table at all, after a backup in the same session left valid values in the
+    // main form: refused at once with a reason, nothing sent, nothing changed.
+    void keineTabelle_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("art");
+        for (const int code : {170, 207}) {
+            const QString c = QString::number(code) + QLatin1Char(' ');
+            QTest::newRow(qPrintable(c + "empty file")) << code << "leer";
+            QTest::newRow(qPrintable(c + "text without sections")) << code << "text";
+            QTest::newRow(qPrintable(c + "other sections only")) << code << "fremd";
+            QTest::newRow(qPrintable(c + "missing file")) << code << "fehlt";
+            QTest::newRow(qPrintable(c + "FIFO")) << code << "fifo";
+            QTest::newRow(qPrintable(c + "far too large")) << code << "gross";
+        }
+    }
+
+    void keineTabelle()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, art);
+        verbinden();
+        QTRY_VERIFY(!form->ZAVAnfragen->offen());
+        gueltigeWerteImFormular();
+        const ZavSimGasart vorher = sim->zustand().einstellungen.gasarten[0];
+        const QString datei = Pfad(QStringLiteral("keine.") + (code == 170 ? "zav" : "gas"));
+        QFile::remove(datei);
+        std::unique_ptr<FifoWaechter> fifo;
+        KeineTabelleAnlegen(art, datei, fifo);
+        gewaehlt = datei;
+        sim->protokollLeeren();
+        QElapsedTimer uhr;
+        uhr.start();
+        befehl(code);
+        QVERIFY2(uhr.elapsed() < 5000, "the reader waited for the FIFO");
+        QCOMPARE(Anfragen(sim), QStringList());
+        const QString fehler = Texte(code == 170 ? "LabelFehlerLadenZAVBackup" : "LabelFehlerLadenKonfiguration");
+        const QString text = hinweis();
+        QVERIFY2(text.startsWith(fehler + QLatin1Char('\n')) && text.size() > fehler.size() + 3, qPrintable(text));
+        QCOMPARE(form->ZAVGasname[0], QStringLiteral("Vorher0"));
+        QCOMPARE(form->ZAVGasfaktor[0], 1100);
+        QCOMPARE(sim->zustand().einstellungen.gasarten[0].name, vorher.name);
+        QCOMPARE(sim->zustand().einstellungen.gasarten[0].faktor, vorher.faktor);
+        QVERIFY(form->isEnabled());
+        QVERIFY(!form->ZAVAbfragePause);
+        form->ZAVAbfragePause = true;
+        if (fifo)
+            QVERIFY(!QFileInfo(datei).isFile());
+        QFile::remove(datei);
+    }
+
+    // What the program writes it reads back: a name the regulator reported that is longer than the
+    // name prompt allows goes back to the regulator as it came.
+    void backupMitLangemNamenZurueck()
+    {
+        verbinden();
+        sim->zustand().einstellungen.gasarten[9].name = "Kalibriergas";
+        sim->zustand().einstellungen.basisfluss = 12;
+        const QString datei = Pfad(QStringLiteral("lang.zav"));
+        QFile::remove(datei);
+        gewaehlt = datei;
+        befehl(169);
+        QCOMPARE(hinweis(), Texte("LabelBackupZAVGespeichert"));
+        sim->zustand().einstellungen.gasarten[9].name = "Anders";
+        form->ZAVGasname[9] = QStringLiteral("Anders");
+        sim->protokollLeeren();
+        befehl(170);
+        QCOMPARE(form->Hinweisfrage, 12);
+        QVERIFY(Anfragen(sim).contains(QStringLiteral("gn 9 Kalibriergas")));
+        QCOMPARE(sim->zustand().einstellungen.gasarten[9].name, QByteArray("Kalibriergas"));
+        QCOMPARE(form->ZAVGasname[9], QStringLiteral("Kalibriergas"));
+        form->ZAVAbfragePause = true;
+
+        // The gas-type file likewise.
+        const QString gas = Pfad(QStringLiteral("lang.gas"));
+        QFile::remove(gas);
+        gewaehlt = gas;
+        befehl(208);
+        QCOMPARE(hinweis(), Texte("LabelKonfigurationGasartenGespeichert"));
+        sim->zustand().einstellungen.gasarten[9].name = "Anders";
+        sim->protokollLeeren();
+        befehl(207);
+        QCOMPARE(hinweis(), Texte("LabelKonfigurationGasartenGeladenUndUebertragen"));
+        QVERIFY(Anfragen(sim).contains(QStringLiteral("gn 9 Kalibriergas")));
         form->ZAVAbfragePause = true;
     }
 
@@ -331,8 +493,11 @@ private slots:
     {
         verbinden();
         const QString datei = Pfad(QStringLiteral("abbruch.zav"));
-        DateiSchreiben(datei, QStringLiteral("[Gasart1]\r\nName=Erst\r\n[Gasart10]\r\nName=Letzt\r\n"
-                                             "[Gaseinstellungen]\r\nBasisfluss=9\r\nStaudruck=1\r\nGasart=1\r\n"));
+        TIniDatei ini = GueltigesBackup();
+        ini.WriteString(QStringLiteral("Gasart1"), QStringLiteral("Name"), QStringLiteral("Erst"));
+        ini.WriteString(QStringLiteral("Gasart10"), QStringLiteral("Name"), QStringLiteral("Letzt"));
+        ini.WriteInteger(QStringLiteral("Gaseinstellungen"), QStringLiteral("Basisfluss"), 9);
+        QVERIFY(ini.SpeichernUnter(datei));
         gewaehlt = datei;
         const auto verbindung = connect(sim, &ZavSimulator::zeileGesendet, this, [this](const QByteArray& z) {
             if (z.startsWith("gs 1"))
@@ -433,13 +598,14 @@ private slots:
         QTest::newRow("factor 0") << "[Gasart3]\r\nFaktor=0\r\n";
         QTest::newRow("factor 99999") << "[Gasart10]\r\nFaktor=99999\r\n";
         QTest::newRow("control character") << QStringLiteral("[Gasart1]\r\nName=A\x01" "B\r\n");
-        QTest::newRow("name 28 characters") << "[Gasart1]\r\nName=" + QString(28, QLatin1Char('N')) + "\r\n";
-        QTest::newRow("name 20 MB") << "[Gasart1]\r\nName=" + QString(20 * 1024 * 1024, QLatin1Char('N')) + "\r\n";
+        QTest::newRow("name longer than a line") << "[Gasart1]\r\nName=" + QString(600, QLatin1Char('N')) + "\r\n";
         QTest::newRow("name not Latin-1") << QStringLiteral("[Gasart1]\r\nName=Gas€中\r\n");
         QTest::newRow("name reads as error reply") << "[Gasart1]\r\nName=x err 1\r\n";
         QTest::newRow("name empty") << "[Gasart1]\r\nName=\r\n";
         // Not sent at level 1, still a bad file.
-        QTest::newRow("name of a locked slot") << "[Gasart2]\r\nName=1234567890\r\n";
+        QTest::newRow("name of a locked slot") << "[Gasart2]\r\nName=x err 2\r\n";
+        QTest::newRow("visible flag not a number") << "[Gasart5]\r\nSichtbar=ja\r\n";
+        QTest::newRow("section missing") << "[Gasart10]\r\n";
     }
 
     void gasartenImportAbgelehnt()
@@ -451,13 +617,21 @@ private slots:
         form->ZAVGasAenderbar[1] = false;
         const QString datei = Pfad(QStringLiteral("boese.gas"));
         // Valid everywhere else, so that only the fixture's value can be refused.
-        DateiSchreiben(datei, inhalt + QStringLiteral("[Gasart1]\r\nName=A\r\n[Gasart2]\r\nName=B\r\n")
-                                  + GueltigeRestslots());
+        const QString rest = QStringLiteral("[Gasart1]\r\nName=A\r\nFaktor=1000\r\nSichtbar=1\r\n"
+                                            "[Gasart2]\r\nName=B\r\nFaktor=1000\r\nSichtbar=1\r\n")
+                             + GueltigeRestslots();
+        const QString abschnitt = inhalt.section(QLatin1Char(']'), 0, 0).mid(1);
+        // "section missing": that section is left out of the rest.
+        DateiSchreiben(datei, inhalt == QLatin1String("[Gasart10]\r\n")
+                                  ? rest.left(rest.indexOf(QLatin1String("[Gasart10]")))
+                                  : inhalt + rest);
         gewaehlt = datei;
         sim->protokollLeeren();
         befehl(207);
         QCOMPARE(Anfragen(sim), QStringList());
-        QCOMPARE(hinweis(), Texte("LabelFehlerLadenKonfiguration"));
+        const QString text = hinweis();
+        QVERIFY2(text.startsWith(Texte("LabelFehlerLadenKonfiguration") + QLatin1Char('\n')), qPrintable(text));
+        QVERIFY2(text.contains(abschnitt), qPrintable(text));
         QVERIFY(form->isEnabled());
         form->ZAVAbfragePause = true;
     }
@@ -605,8 +779,10 @@ private slots:
 
     void gasartenImportOhneVerbindung()
     {
-        const QString datei = Pfad(QStringLiteral("leer.gas"));
-        DateiSchreiben(datei, QString());
+        const QString datei = Pfad(QStringLiteral("ohne.gas"));
+        DateiSchreiben(datei, QStringLiteral("[Gasart1]\r\nName=G1\r\nFaktor=1000\r\nSichtbar=0\r\n"
+                                             "[Gasart2]\r\nName=G2\r\nFaktor=1000\r\nSichtbar=0\r\n")
+                                  + GueltigeRestslots());
         gewaehlt = datei;
         form->Benutzerlevel = 3;
         befehl(207);

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "FlashStandin.h"
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
@@ -277,6 +279,14 @@ private slots:
         QTest::newRow("other variant's mark") << dir.filePath(QStringLiteral("12754_Tuvask_Net_A.bin"));
         QTest::newRow("other letter case") << dir.filePath(QStringLiteral("12754_tuvask_basic_a.bin"));
         QTest::newRow("dialog cancelled") << QString();
+        // The right mark, but no regular file: the flash tool would wait on a FIFO for ever.
+        const QString fifo = dir.filePath(QStringLiteral("12754_Tuvask_Basic_A_fifo.bin"));
+        QVERIFY(QFileInfo::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QTest::newRow("FIFO with the mark") << fifo;
+        const QString ordner = dir.filePath(QStringLiteral("12754_Tuvask_Basic_A.bin"));
+        QVERIFY(QDir().mkpath(ordner));
+        QTest::newRow("folder with the mark") << ordner;
+        QTest::newRow("missing file with the mark") << dir.filePath(QStringLiteral("12754_Tuvask_Basic_A_fehlt.bin"));
     }
 
     void falscheDatei()
