@@ -124,15 +124,55 @@ private:
             flussSetzen(s, {s});
     }
 
-    // Waits for the end of a calibration run: its result question or its error notice.
+    // Waits for the end of a calibration run: its result question or its error notice, with every
+    // request of its last step through (the set point after a time-out comes after its notice).
     void laufAbwarten()
     {
         QTRY_VERIFY_WITH_TIMEOUT(ablauf() && !ablauf()->KalibrierungAktiv && ablauf()->Kalibrierschritt == 0
-                                     && HinweisSichtbar(form.get()),
+                                     && HinweisSichtbar(form.get()) && !ablauf()->SchrittLaeuft(),
+                                 20000);
+    }
+
+    // The same for an adjustment.
+    void justageAbwarten()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(ablauf() && !ablauf()->JustageAktiv && HinweisSichtbar(form.get())
+                                     && !ablauf()->SchrittLaeuft(),
                                  20000);
     }
 
     QString heute() const { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
+
+    // Counts the events of one type a widget gets, and calls bei for each.
+    class Ereigniszaehler : public QObject
+    {
+    public:
+        Ereigniszaehler(QObject* ziel, QEvent::Type typ, std::function<void()> bei)
+            : m_ziel(ziel)
+            , m_typ(typ)
+            , m_bei(std::move(bei))
+        {
+            ziel->installEventFilter(this);
+        }
+        ~Ereigniszaehler() override
+        {
+            if (m_ziel)
+                m_ziel->removeEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (o == m_ziel && e->type() == m_typ)
+                m_bei();
+            return false;
+        }
+
+    private:
+        QPointer<QObject> m_ziel;
+        QEvent::Type m_typ;
+        std::function<void()> m_bei;
+    };
 
     // Runs pruefen once, while the program waits for the reply to the request anfrage: the run is
     // certainly under way then, however fast the scaled table lets it pass.
@@ -387,9 +427,6 @@ private slots:
     void keinEcho()
     {
         sim().sollwertUebernehmen = false;
-        // The simulator shares the program's thread, so the blocking pause after "reset" is no time
-        // for it; a restart without a deaf spell gives the order a real regulator would see.
-        regler->sim.setNeustartDauerMs(0);
         QVERIFY(Verbinden(form.get(), *regler, 1));
         seiteOeffnen();
         seite()->KalibrierungStarten();
@@ -406,6 +443,68 @@ private slots:
         QTRY_VERIFY(seite()->PanelStartKalibrierung->Freigegeben());
         QCOMPARE(seite()->LabelStatusmeldung->text(), Texte("LabelFehlerKalibrierablauf"));
         QVERIFY(!ablauf()->TimerKalibrierung.isActive());
+    }
+
+    // The regulator's restart after that time-out is a pause of the request queue, not of the
+    // program: the window goes on painting and its timers fire, the notice says what it waits for,
+    // the tiles and the navigation stay locked, and nothing reaches the regulator until the pause is
+    // over. The regulator is deaf for half of it; the set point 0 after it is answered.
+    void neustartPause()
+    {
+        sim().sollwertUebernehmen = false;
+        const int pause = 600;
+        regler->sim.setNeustartDauerMs(pause / 2);
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        ZAVKalibrierZeitenAktuell().TimeoutNeustartSperre = pause;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+
+        int stichproben = 0;
+        int gemalt = 0;
+        QStringList befunde;
+        QTimer stichprobe;
+        stichprobe.setInterval(5);
+        connect(&stichprobe, &QTimer::timeout, this, [&] {
+            if (!ablauf() || !ablauf()->NeustartPause())
+                return;
+            ++stichproben;
+            const QString text = HinweisText(form.get());
+            if (!HinweisSichtbar(form.get()) || form->FrameHinweis->OKSichtbar()
+                || text != Texte("LabelFehlerKalibrierablauf") + QLatin1Char('\n') + Texte("LabelBitteWarten"))
+                befunde << QStringLiteral("notice: ") + text;
+            // The page's own display timer runs as well: had it freed the tiles, they would show so.
+            if (seite()->PanelStartKalibrierung->Freigegeben() || seite()->PanelJustage->Freigegeben())
+                befunde << QStringLiteral("tiles free");
+            if (navigationFrei())
+                befunde << QStringLiteral("navigation free");
+        });
+        stichprobe.start();
+        const Ereigniszaehler malen(form->FrameHinweis->LabelHinweis, QEvent::Paint, [&] {
+            if (ablauf() && ablauf()->NeustartPause())
+                ++gemalt;
+        });
+
+        seite()->KalibrierungStarten();
+        laufAbwarten();
+        stichprobe.stop();
+
+        QVERIFY2(stichproben >= 2, qPrintable(QString::number(stichproben)));
+        QVERIFY(gemalt >= 1);
+        befunde.removeDuplicates();
+        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral("; "))));
+        QCOMPARE(HinweisText(form.get()), Texte("LabelFehlerKalibrierablauf"));
+        QVERIFY(form->FrameHinweis->OKSichtbar());
+        QVERIFY(navigationFrei());
+        // The set point 0 went out once: the regulator was back and answered it.
+        QCOMPARE(form->ZAVVerbindungsart, 1);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "reset", "sf 0 0"}));
+
+        // Held, not dropped: whatever comes after "reset" reaches the regulator once the pause is
+        // over (a generous bound: the reset itself may be read late on a loaded machine).
+        const int reset = int(regler->anfragen.indexOf(QStringLiteral("reset")));
+        QVERIFY(reset >= 0 && reset + 1 < regler->anfragen.size());
+        const qint64 abstand = regler->zeiten.at(reset + 1) - regler->zeiten.at(reset);
+        QVERIFY2(abstand >= pause * 3 / 4, qPrintable(QStringLiteral("%1 ms").arg(abstand)));
     }
 
     // The link goes mid-run: the home page replaces page 61, nothing more of the run is sent and the
@@ -543,7 +642,7 @@ private slots:
                        && !seite()->PanelJustage->Freigegeben() && !seite()->PanelStartKalibrierung->Freigegeben();
         });
         tippen(seite()->PanelJustage);
-        QTRY_VERIFY_WITH_TIMEOUT(!ablauf()->JustageAktiv && HinweisSichtbar(form.get()), 20000);
+        justageAbwarten();
         QVERIFY(start.gelaufen);
         QVERIFY(gesperrt);
 
@@ -605,7 +704,7 @@ private slots:
         });
         beobachter.start();
         seite()->JustageStarten();
-        QTRY_VERIFY_WITH_TIMEOUT(!ablauf()->JustageAktiv && HinweisSichtbar(form.get()), 20000);
+        justageAbwarten();
         beobachter.stop();
         const ZAVKalibrierZeiten z = Testzeiten();
         QVERIFY(gesehen.contains(timeout));
