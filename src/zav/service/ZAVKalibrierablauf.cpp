@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <memory>
 #include <type_traits>
 
 #include "link/Anfragesteuerung.h"
@@ -495,6 +496,11 @@ void TZAVKalibrierablauf::KalibrierTimeout(std::function<void()> weiter)
         if (neustart) {
             m_neustartPause = false;
             f->ZAVAbfragePause = false;
+        }
+        // Freed meanwhile (the link was lost): the home page's notice stays.
+        if (!SeiteDa()) {
+            weiter();
+            return;
         }
         emit hinweis(Texte("LabelFehlerKalibrierablauf"), 0, true, false, false);
         emit anzeigeGeaendert();
