@@ -347,15 +347,35 @@ private slots:
         QCOMPARE(form->Hinweisfrage, ok ? 14 : 16);
     }
 
-    // Each point is measured a whole settling time after its set point went out, never sooner:
-    // the procedure's and the page's timers are precise (a coarse timer ends a 9 s settling time
-    // up to 450 ms early). The settling time is scaled up here so that 5 % of it would show.
+    // Each point is measured a whole settling time after its set point was acknowledged, never
+    // sooner: the settling time counts from the end of the step, and the procedure's and the page's
+    // timers are precise (a coarse timer ends a 9 s settling time up to 450 ms early). The settling
+    // time is scaled up here so that 5 % of it would show. A regulator that answers late makes every
+    // step later by its delay, and ticks that come meanwhile send nothing twice.
+    void einschwingzeitGanz_data()
+    {
+        QTest::addColumn<int>("verzoegerung");
+        QTest::newRow("replies at once") << 0;
+        QTest::newRow("replies 60 ms late") << 60;
+    }
+
     void einschwingzeitGanz()
     {
+        QFETCH(int, verzoegerung);
         genaueFluesse();
         const int einschwingen = 400;
-        ZAVKalibrierZeitenAktuell().MessTakt = einschwingen;
+        ZAVKalibrierZeiten z = Testzeiten();
+        z.MessTakt = einschwingen;
+        // Room for the late replies and the poll's open request before each step; only a failed run
+        // would see these.
+        const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.2);
+        z.VorbereitungTimeout = lang.VorbereitungTimeout;
+        z.LetzterPunktTimeout = lang.LetzterPunktTimeout;
+        z.NeustartTimeout = lang.NeustartTimeout;
+        z.PruefenTimeout = lang.PruefenTimeout;
         QVERIFY(Verbinden(form.get(), *regler, 1));
+        regler->sim.setVerzoegerungMs(verzoegerung);
+        ZAVKalibrierZeitenAktuell() = z;
         seiteOeffnen();
         ZAVKalibrierZeitenAktuell() = Testzeiten();
         for (const QTimer* t : {&ablauf()->TimerKalibrierung, &ablauf()->TimerKalibrierungTimeOut,
@@ -365,17 +385,20 @@ private slots:
         seite()->KalibrierungStarten();
         laufAbwarten();
         QCOMPARE(form->Hinweisfrage, 14);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500", "sf 0 1000",
+                                                "sf 0 2000", "sf 0 3000", "reset", "kdt " + heute(), "kx"}));
 
         QList<qint64> sollwertZeiten;
         for (int i = 0; i < regler->anfragen.size(); ++i)
             if (regler->anfragen.at(i).startsWith(QLatin1String("sf 0 ")))
                 sollwertZeiten.append(regler->zeiten.at(i));
         QCOMPARE(sollwertZeiten.size(), 5);
-        // The next set point goes out in the tick that measures the one before (1 ms for the
-        // clock's truncation; load only makes it later).
+        // The next set point goes out in the tick that measures the one before, a settling time
+        // after its echo came back (1 ms for the clock's truncation; load only makes it later).
         for (int i = 1; i < sollwertZeiten.size(); ++i) {
             const qint64 abstand = sollwertZeiten.at(i) - sollwertZeiten.at(i - 1);
-            QVERIFY2(abstand >= einschwingen - 1, qPrintable(QStringLiteral("point %1: %2 ms").arg(i).arg(abstand)));
+            QVERIFY2(abstand >= einschwingen + verzoegerung - 1,
+                     qPrintable(QStringLiteral("point %1: %2 ms").arg(i).arg(abstand)));
         }
     }
 
