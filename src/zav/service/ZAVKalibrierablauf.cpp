@@ -79,6 +79,7 @@ TZAVKalibrierablauf::TZAVKalibrierablauf(const ZAVKalibrierZeiten& zeiten, QObje
 
 void TZAVKalibrierablauf::Timeout(int ms)
 {
+    ++m_timeoutStand;
     TimerKalibrierungTimeOut.stop();
     TimerKalibrierungTimeOut.setInterval(ms);
     TimerKalibrierungTimeOut.start();
@@ -86,6 +87,7 @@ void TZAVKalibrierablauf::Timeout(int ms)
 
 void TZAVKalibrierablauf::TimeoutStoppen()
 {
+    ++m_timeoutStand;
     TimerKalibrierungTimeOut.stop();
     TimerKalibrierungTimeOut.setInterval(m_zeiten.TimeoutGestoppt);
 }
@@ -179,19 +181,11 @@ void TZAVKalibrierablauf::FolgeEndet()
 {
     if (m_ausstehend > 0)
         --m_ausstehend;
-    const QPointer<TZAVKalibrierablauf> lebt(this);
-    // One at a time: the first may begin a sequence of its own, and the others wait for that one.
-    while (lebt && m_ausstehend == 0 && !m_nachgeholt.isEmpty())
-        (this->*m_nachgeholt.takeFirst())();
-}
-
-bool TZAVKalibrierablauf::Nachholen(void (TZAVKalibrierablauf::*handler)())
-{
-    if (m_ausstehend == 0)
-        return false;
-    if (!m_nachgeholt.contains(handler))
-        m_nachgeholt.append(handler);
-    return true;
+    if (m_ausstehend > 0 || !m_timeoutNachholen)
+        return;
+    m_timeoutNachholen = false;
+    if (m_timeoutStand == m_timeoutFaellig)
+        TimerKalibrierungTimeOutTimer();
 }
 
 // ---- calibration ----
@@ -227,8 +221,9 @@ void TZAVKalibrierablauf::TimerKalibrierungTimer()
 {
     if (TimerOhneSeite())
         return;
-    // A step's requests still queued: this tick's step would run beside the one under way.
-    if (Nachholen(&TZAVKalibrierablauf::TimerKalibrierungTimer))
+    // A step's requests are still queued: the step under way ends first. This tick is left out
+    // rather than run late, which would put two steps into one interval; the timer's next one comes.
+    if (m_ausstehend > 0)
         return;
     FolgeBeginnt();
     KalibrierSchritt();
@@ -460,9 +455,14 @@ void TZAVKalibrierablauf::TimerKalibrierungTimeOutTimer()
 {
     if (TimerOhneSeite())
         return;
-    // Behind the step under way, as its replies would have come first.
-    if (Nachholen(&TZAVKalibrierablauf::TimerKalibrierungTimeOutTimer))
+    // Due behind the step under way, as its replies would have come first; unless that step sets
+    // a new time-out or stops it.
+    if (m_ausstehend > 0) {
+        TimerKalibrierungTimeOut.stop();
+        m_timeoutNachholen = true;
+        m_timeoutFaellig = m_timeoutStand;
         return;
+    }
     TimeoutStoppen();
     if (KalibrierungAktiv)
         TimerKalibrierung.stop();

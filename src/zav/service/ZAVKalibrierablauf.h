@@ -44,7 +44,8 @@ struct ZAVKalibrierprotokollKopf
 // rest of its work; the step timer starts again once that has run, so every interval counts from
 // the end of a step as before. Until the rest runs the page may be freed (link lost: the home page
 // replaces it) or the link may change; the rest checks both and stops the run when anything moved.
-// A tick or time-out that comes while a step's requests are still queued runs once they are done.
+// A tick that comes while a step's requests are still queued is left out (the next one comes);
+// a time-out then runs once they are done, unless the step set a new one.
 class TZAVKalibrierablauf : public QObject
 {
     Q_OBJECT
@@ -142,10 +143,12 @@ private:
     // when nothing is); dropped when this object is gone by then.
     void Danach(std::function<void()> tun);
     void FolgeBeginnt() { ++m_ausstehend; }
-    // Ends a sequence; once none is left, the ticks and time-outs held meanwhile run.
+    // Ends a sequence; once none is left, a time-out that came due meanwhile runs.
     void FolgeEndet();
-    // True when a sequence is still under way: the handler runs once it is through.
-    bool Nachholen(void (TZAVKalibrierablauf::*handler)());
-    QList<void (TZAVKalibrierablauf::*)()> m_nachgeholt;
+    // Counts every start and stop of the time-out: one that came due during a step and was set
+    // anew or stopped by that step is void.
+    int m_timeoutStand = 0;
+    bool m_timeoutNachholen = false;
+    int m_timeoutFaellig = 0;
     void KalibrierTimeout(std::function<void()> weiter);
 };

@@ -402,6 +402,39 @@ private slots:
         }
     }
 
+    // A time-out that comes due while a step's requests are still unanswered waits for them; the
+    // step, once answered, sets the next time-out, and the one that came due is void: the run ends
+    // with its result, not with a restart.
+    void zeitlimitImSchritt()
+    {
+        genaueFluesse();
+        const int verzoegerung = 100;
+        ZAVKalibrierZeiten z = Testzeiten();
+        const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.2);
+        z.VorbereitungTimeout = lang.VorbereitungTimeout;
+        z.LetzterPunktTimeout = lang.LetzterPunktTimeout;
+        z.NeustartTimeout = lang.NeustartTimeout;
+        // Step 14 sends four requests, 400 ms at least.
+        z.PruefenTimeout = 150;
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        regler->sim.setVerzoegerungMs(verzoegerung);
+        ZAVKalibrierZeitenAktuell() = z;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        int imSchritt14 = 0;
+        connect(&ablauf()->TimerKalibrierungTimeOut, &QTimer::timeout, seite(), [&] {
+            if (ablauf()->Kalibrierschritt == 14 && ablauf()->SchrittLaeuft())
+                ++imSchritt14;
+        });
+        seite()->KalibrierungStarten();
+        laufAbwarten();
+        QCOMPARE(imSchritt14, 1);
+        QCOMPARE(form->Hinweisfrage, 14);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500", "sf 0 1000",
+                                                "sf 0 2000", "sf 0 3000", "reset", "kdt " + heute(), "kx"}));
+        QTRY_VERIFY(navigationFrei());
+    }
+
     // The band at 30 l/min: its bounds count as within.
     void band30_data()
     {
