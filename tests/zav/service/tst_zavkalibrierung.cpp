@@ -612,7 +612,7 @@ private slots:
         QVERIFY(!ablauf()->TimerKalibrierung.isActive());
         QVERIFY(!ablauf()->TimerKalibrierungTimeOut.isActive());
         QCOMPARE(seite()->LabelStatusmeldung->text(), Texte("LabelFehlerKalibrierablauf"));
-        // Ended by the check after the wait, not by the time-out (which would say so in a notice).
+        // Ended by the check behind the step's request, not by the time-out (which would say so in a notice).
         QVERIFY(form->PanelHinweis->isHidden() || HinweisText(form.get()) != Texte("LabelFehlerKalibrierablauf"));
         QTest::qWait(50);
         QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500"}));
@@ -898,7 +898,7 @@ private slots:
     void justageGetrennt()
     {
         QVERIFY(Verbinden(form.get(), *regler, 1));
-        // Only the check after the wait may end the run within the test's wait.
+        // Only the check behind the start request may end the run within the test's wait.
         ZAVKalibrierZeitenAktuell().Justage2Timeout = ZAVKalibrierZeiten().Justage2Timeout;
         seiteOeffnen();
         ZAVKalibrierZeitenAktuell() = Testzeiten();
