@@ -523,7 +523,18 @@ private slots:
         connect(&stichprobe, &QTimer::timeout, this, [&] {
             if (!ablauf() || !ablauf()->NeustartPause())
                 return;
-            ++stichproben;
+            if (++stichproben == 1) {
+                // Taps are taken meanwhile: Home is refused (locked), a data tile acts at once.
+                form->TimerDoppelklick.stop();
+                QTest::mouseClick(form->FrameNavigation->PanelHome, Qt::LeftButton);
+                form->TimerDoppelklick.stop();
+                form->Eingabekontext = 0;
+                QTest::mouseClick(seite()->PanelKundenDaten, Qt::LeftButton);
+                if (form->Eingabekontext != 26 || form->PanelTexteingabe->isHidden())
+                    befunde << QStringLiteral("data tile did not act");
+                form->TimerDoppelklick.stop();
+                form->BefehlAusfuehren(249);
+            }
             const QString text = HinweisText(form.get());
             if (!HinweisSichtbar(form.get()) || form->FrameHinweis->OKSichtbar()
                 || text != Texte("LabelFehlerKalibrierablauf") + QLatin1Char('\n') + Texte("LabelBitteWarten"))
@@ -546,6 +557,8 @@ private slots:
 
         QVERIFY2(stichproben >= 2, qPrintable(QString::number(stichproben)));
         QVERIFY(gemalt >= 1);
+        QCOMPARE(form->AktuelleSeite, 61);
+        QVERIFY(!form->SeitenwechselAnstehend());
         befunde.removeDuplicates();
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral("; "))));
         QCOMPARE(HinweisText(form.get()), Texte("LabelFehlerKalibrierablauf"));
