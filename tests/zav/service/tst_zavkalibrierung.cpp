@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 
 #include "app/Navigation.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/link/ZAVTestRegler.h"
 #include "zav/service/ZAV_Kalibrierung.h"
 
@@ -422,10 +424,12 @@ private slots:
         seiteOeffnen();
         ZAVKalibrierZeitenAktuell() = Testzeiten();
         int imSchritt14 = 0;
-        connect(&ablauf()->TimerKalibrierungTimeOut, &QTimer::timeout, seite(), [&] {
-            if (ablauf()->Kalibrierschritt == 14 && ablauf()->SchrittLaeuft())
-                ++imSchritt14;
-        });
+        const QMetaObject::Connection zaehlen =
+            connect(&ablauf()->TimerKalibrierungTimeOut, &QTimer::timeout, seite(), [&] {
+                if (ablauf()->Kalibrierschritt == 14 && ablauf()->SchrittLaeuft())
+                    ++imSchritt14;
+            });
+        const auto ende = qScopeGuard([&] { disconnect(zaehlen); });
         seite()->KalibrierungStarten();
         laufAbwarten();
         QCOMPARE(imSchritt14, 1);
@@ -433,6 +437,47 @@ private slots:
         QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500", "sf 0 1000",
                                                 "sf 0 2000", "sf 0 3000", "reset", "kdt " + heute(), "kx"}));
         QTRY_VERIFY(navigationFrei());
+    }
+
+    // Step 10 finds a poll pass still under way (a slow regulator): the restart waits for its end,
+    // so none of its queries goes to the restarting regulator; after "reset" comes step 12's login.
+    // The test starts that pass itself, just as step 9 pauses the poll.
+    void neustartNachAbfrage()
+    {
+        genaueFluesse();
+        ZAVKalibrierZeiten z = Testzeiten();
+        const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.2);
+        z.LetzterPunktTimeout = lang.LetzterPunktTimeout;
+        z.NeustartTimeout = lang.NeustartTimeout;
+        z.PruefenTimeout = lang.PruefenTimeout;
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        ZAVKalibrierZeitenAktuell() = z;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        form->TimerZAVDatenabfrage.stop();
+        QTRY_VERIFY(form->ZAVAnfragen->ruhig());
+        bool durchgang = false;
+        const QMetaObject::Connection schritt9 =
+            connect(ablauf(), &TZAVKalibrierablauf::anzeigeGeaendert, seite(), [&] {
+                if (durchgang || ablauf()->Kalibrierschritt != 10 || !form->ZAVAnfragen->ruhig())
+                    return;
+                durchgang = true;
+                // Nine queries of 20 ms each: step 10 comes 10 ms later.
+                regler->sim.setVerzoegerungMs(20);
+                form->ZAVAbfragePause = false;
+                form->TimerZAVDatenabfrageTimer();
+                form->ZAVAbfragePause = true;
+            });
+        const auto ende = qScopeGuard([&] { disconnect(schritt9); });
+        seite()->KalibrierungStarten();
+        laufAbwarten();
+        QVERIFY(durchgang);
+        QCOMPARE(form->Hinweisfrage, 14);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500", "sf 0 1000",
+                                                "sf 0 2000", "sf 0 3000", "reset", "kdt " + heute(), "kx"}));
+        const int reset = int(regler->anfragen.indexOf(QStringLiteral("reset")));
+        QCOMPARE(regler->anfragen.mid(reset - 2, 4),
+                 (QStringList{"ii 1", "iv 2", "reset", "pw ***"}));
     }
 
     // The band at 30 l/min: its bounds count as within.
