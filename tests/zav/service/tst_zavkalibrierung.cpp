@@ -410,19 +410,22 @@ private slots:
     void zeitlimitImSchritt()
     {
         genaueFluesse();
-        const int verzoegerung = 100;
+        // From the restart on the regulator answers 150 ms late: step 14's four requests take
+        // 600 ms at least, its time-out is 350 ms, and the poll's open request delays the step
+        // by 150 ms at most.
+        const int verzoegerung = 150;
         ZAVKalibrierZeiten z = Testzeiten();
         const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.2);
-        z.VorbereitungTimeout = lang.VorbereitungTimeout;
-        z.LetzterPunktTimeout = lang.LetzterPunktTimeout;
         z.NeustartTimeout = lang.NeustartTimeout;
-        // Step 14 sends four requests, 400 ms at least.
-        z.PruefenTimeout = 150;
+        z.PruefenTimeout = 350;
         QVERIFY(Verbinden(form.get(), *regler, 1));
-        regler->sim.setVerzoegerungMs(verzoegerung);
         ZAVKalibrierZeitenAktuell() = z;
         seiteOeffnen();
         ZAVKalibrierZeitenAktuell() = Testzeiten();
+        Beobachter langsam(regler->sim, &ZavSimulator::anfrageEmpfangen, [&](const QString& a) {
+            if (a == QLatin1String("reset"))
+                regler->sim.setVerzoegerungMs(verzoegerung);
+        });
         int imSchritt14 = 0;
         const QMetaObject::Connection zaehlen =
             connect(&ablauf()->TimerKalibrierungTimeOut, &QTimer::timeout, seite(), [&] {
