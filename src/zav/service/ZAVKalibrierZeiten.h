@@ -28,7 +28,7 @@ struct ZAVKalibrierZeiten
     int PruefenTimeout = 6000;    // steps 12 to 14
     int ProtokollTakt = 1500;     // step 14
     int EndeTakt = 5500;          // after step 16
-    int TimeoutNeustartSperre = 4000; // blocking pause after the time-out's "reset"
+    int TimeoutNeustartSperre = 4000; // requests held after the time-out's "reset"
 
     // adjustment
     int JustageStartTakt = 2000;

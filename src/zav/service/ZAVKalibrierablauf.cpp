@@ -3,23 +3,18 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPointer>
-#include <QScopeGuard>
-#include <QSerialPort>
-#include <QTcpSocket>
-#include <QThread>
 
 #include <cmath>
+#include <memory>
 #include <type_traits>
 
 #include "link/Anfragesteuerung.h"
-#include "link/GemeinsamerPort.h"
 
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "zav/ZAVTeil.h"
 #include "zav/Zav_funktionen.h"
 #include "zav/pages/ZAV_Seitenmuster.h"
-#include "link/Warteschleife.h"
 
 const ZAVKalibrierband ZAVKalibrierbaender[5] = {
     {2, 1, 3}, {5, 4, 6}, {10, 9, 11}, {20, 19, 21}, {30, 29, 31}};
@@ -84,6 +79,7 @@ TZAVKalibrierablauf::TZAVKalibrierablauf(const ZAVKalibrierZeiten& zeiten, QObje
 
 void TZAVKalibrierablauf::Timeout(int ms)
 {
+    ++m_timeoutStand;
     TimerKalibrierungTimeOut.stop();
     TimerKalibrierungTimeOut.setInterval(ms);
     TimerKalibrierungTimeOut.start();
@@ -91,6 +87,7 @@ void TZAVKalibrierablauf::Timeout(int ms)
 
 void TZAVKalibrierablauf::TimeoutStoppen()
 {
+    ++m_timeoutStand;
     TimerKalibrierungTimeOut.stop();
     TimerKalibrierungTimeOut.setInterval(m_zeiten.TimeoutGestoppt);
 }
@@ -128,7 +125,8 @@ bool TZAVKalibrierablauf::SeiteDa() const
 bool TZAVKalibrierablauf::VerbindungWeg(quint32 verbindung)
 {
     TZAVTeil* f = ZAVTeil;
-    if (f && f->ZAVAnfragen->verbindungsNummer() == verbindung)
+    // A disconnect under way counts as gone: it drops whatever the run would send next.
+    if (f && f->ZAVAnfragen->verbindungsNummer() == verbindung && !f->ZAVAnfragen->schliesst())
         return false;
     Abbrechen();
     return true;
@@ -136,7 +134,6 @@ bool TZAVKalibrierablauf::VerbindungWeg(quint32 verbindung)
 
 bool TZAVKalibrierablauf::KalibrierungWeiter(int schritt, quint32 verbindung)
 {
-    // The time-out may have ended the run during the wait.
     return SeiteDa() && !VerbindungWeg(verbindung) && Kalibrierschritt == schritt;
 }
 
@@ -170,10 +167,34 @@ void TZAVKalibrierablauf::Abbrechen()
     emit navigationFreigeben(true);
 }
 
+void TZAVKalibrierablauf::Danach(std::function<void()> tun)
+{
+    TZAVTeil* f = ZAVTeil;
+    if (!f) {
+        tun();
+        return;
+    }
+    f->ZAVAnfragen->schritt(std::move(tun), this);
+}
+
+void TZAVKalibrierablauf::FolgeEndet()
+{
+    if (m_ausstehend > 0)
+        --m_ausstehend;
+    if (m_ausstehend > 0 || !m_timeoutNachholen)
+        return;
+    m_timeoutNachholen = false;
+    if (m_timeoutStand == m_timeoutFaellig)
+        TimerKalibrierungTimeOutTimer();
+}
+
 // ---- calibration ----
 
 void TZAVKalibrierablauf::KalibrierungStarten()
 {
+    // The regulator restarts after a failed run; the tile is locked meanwhile.
+    if (m_neustartPause)
+        return;
     if (Kalibrierschritt == 0) {
         Kalibrierschritt = 1;
         TimerKalibrierung.stop();
@@ -196,47 +217,25 @@ bool TZAVKalibrierablauf::TimerOhneSeite()
     return true;
 }
 
-bool TZAVKalibrierablauf::NachDemWarten(void (TZAVKalibrierablauf::*tick)())
-{
-    if (!Warteschleife::aktiv())
-        return false;
-    if (!m_zurueckgestellt.contains(tick)) {
-        m_zurueckgestellt.append(tick);
-        Warteschleife::danach(this, [this, tick] {
-            m_zurueckgestellt.removeOne(tick);
-            (this->*tick)();
-        });
-    }
-    return true;
-}
-
 void TZAVKalibrierablauf::TimerKalibrierungTimer()
 {
     if (TimerOhneSeite())
         return;
-    // The steps restart this timer before they wait, and a restarted QTimer fires again inside its
-    // own slot: such a tick would run the waiting step once more, nested, and every further one
-    // deeper still, burying the wait below (a disconnect's, say). It is skipped; the next comes.
-    if (m_imTakt)
+    // A step's requests are still queued: the step under way ends first. This tick is left out
+    // rather than run late, which would put two steps into one interval; the timer's next one comes.
+    if (m_ausstehend > 0)
         return;
-    // Inside another wait (a poll tick's request) the step would be a second command on the wire:
-    // it runs once that wait is over.
-    if (NachDemWarten(&TZAVKalibrierablauf::TimerKalibrierungTimer))
-        return;
-    // A freed page may be deleted during a step's wait, and this object with it.
-    const QPointer<TZAVKalibrierablauf> lebt(this);
-    m_imTakt = true;
-    const auto taktEnde = qScopeGuard([&lebt] {
-        if (lebt)
-            lebt->m_imTakt = false;
-    });
+    FolgeBeginnt();
     KalibrierSchritt();
-    if (!lebt || !SeiteDa())
-        return;
-    JustageSchritt();
-    if (!lebt || !SeiteDa())
-        return;
-    emit navigationFreigeben(!Laeuft());
+    Danach([this] {
+        if (SeiteDa())
+            JustageSchritt();
+        Danach([this] {
+            if (SeiteDa())
+                emit navigationFreigeben(!Laeuft());
+            FolgeEndet();
+        });
+    });
 }
 
 void TZAVKalibrierablauf::KalibrierSchritt()
@@ -256,18 +255,15 @@ void TZAVKalibrierablauf::KalibrierSchritt()
     if (KalibrierungAktiv && schritt >= 2 && schritt <= 14 && LaufVerbindungWeg())
         return;
     const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
-    const QPointer<TZAVKalibrierablauf> lebt(this);
-    auto weiter = [&] { return lebt && KalibrierungWeiter(schritt, verbindung); };
+    // What the step does once its requests have ended (empty: it sent none).
+    std::function<void()> danach;
 
     // Steps 5 to 9: the set point that must be echoed before the value of the previous one is taken.
     auto echoDa = [&](int sollwert) { return f->ZAVKalibriersollwert == QString::number(sollwert); };
     auto messen = [&](int index) {
         WertZeigen(index, f->ZAVIstfluss);
         ZAVKalibriersollwertSetzen(ZAVKalibriersollwerte[index + 1]);
-        if (!weiter())
-            return false;
-        NaechsterSchritt(schritt + 1, m_zeiten.MessTimeout, m_zeiten.MessTakt);
-        return true;
+        danach = [this, schritt] { NaechsterSchritt(schritt + 1, m_zeiten.MessTimeout, m_zeiten.MessTakt); };
     };
 
     switch (schritt) {
@@ -275,32 +271,32 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         m_laufVerbindung = verbindung;
         f->ZAVAbfragePause = false;
         ZAVRelaisFreigeben(false);
-        if (!weiter())
-            return;
-        KalibrierungAktiv = true;
-        emit beendenSperren();
-        Kalibrierstatus = Texte("LabelKalibriervorgangAktiv");
-        GasfaktorGesendet = false;
-        GasartGesendet = false;
-        Justageschritt = 0;
-        for (QString& t : Wertetexte)
-            t = QStringLiteral(" ");
-        NaechsterSchritt(2, m_zeiten.VorbereitungTimeout, m_zeiten.VorbereitungTakt);
+        danach = [this] {
+            KalibrierungAktiv = true;
+            emit beendenSperren();
+            Kalibrierstatus = Texte("LabelKalibriervorgangAktiv");
+            GasfaktorGesendet = false;
+            GasartGesendet = false;
+            Justageschritt = 0;
+            for (QString& t : Wertetexte)
+                t = QStringLiteral(" ");
+            NaechsterSchritt(2, m_zeiten.VorbereitungTimeout, m_zeiten.VorbereitungTakt);
+        };
         break;
     case 2:
         if (!GasfaktorGesendet) {
             ZAVGasfaktorSchreiben(9, 1000);
-            if (!weiter())
-                return;
-            f->ZAVAenderungenOffen = false;
-            GasfaktorGesendet = true;
+            danach = [this, f] {
+                f->ZAVAenderungenOffen = false;
+                GasfaktorGesendet = true;
+            };
         } else if (!GasartGesendet) {
             f->ZAVAktiveGasart = 9;
             ZAVGasartSetzen();
-            if (!weiter())
-                return;
-            f->ZAVAenderungenOffen = false;
-            GasartGesendet = true;
+            danach = [this, f] {
+                f->ZAVAenderungenOffen = false;
+                GasartGesendet = true;
+            };
         } else {
             PlausibilitaetsVersuche = 0;
             NaechsterSchritt(3, m_zeiten.VorbereitungTimeout, m_zeiten.VorbereitungTakt);
@@ -310,9 +306,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         for (double& w : Kalibriermesswerte)
             w = 0.0;
         ZAVKalibriersollwertSetzen(ZAVKalibriersollwerte[0]);
-        if (!weiter())
-            return;
-        NaechsterSchritt(5, m_zeiten.MessTimeout, m_zeiten.MessTakt);
+        danach = [this] { NaechsterSchritt(5, m_zeiten.MessTimeout, m_zeiten.MessTakt); };
         break;
     case 5: {
         if (!echoDa(ZAVKalibriersollwerte[0]))
@@ -326,9 +320,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         if ((wert >= 1.0 && wert <= 3.0) || versuche >= 2) {
             WertZeigen(0, wert);
             ZAVKalibriersollwertSetzen(ZAVKalibriersollwerte[1]);
-            if (!weiter())
-                return;
-            Kalibrierschritt = 6;
+            danach = [this] { Kalibrierschritt = 6; };
         } else {
             Kalibrierschritt = 3;
             Timeout(m_zeiten.WiederholungTimeout);
@@ -339,10 +331,8 @@ void TZAVKalibrierablauf::KalibrierSchritt()
     case 6:
     case 7:
     case 8:
-        if (!echoDa(ZAVKalibriersollwerte[schritt - 5]))
-            break;
-        if (!messen(schritt - 5))
-            return;
+        if (echoDa(ZAVKalibriersollwerte[schritt - 5]))
+            messen(schritt - 5);
         break;
     case 9:
         if (!echoDa(ZAVKalibriersollwerte[4]))
@@ -353,19 +343,25 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         break;
     case 10:
         f->ZAVAbfragePause = true;
-        // Queued behind a poll request that may still be open: the restart does not cut it off.
+        // A poll pass still under way would put its remaining queries to the restarting regulator:
+        // the restart waits for its end (no new pass starts meanwhile).
+        if (f->ZAVAnfragen->durchgangLaeuft()) {
+            Takt(m_zeiten.NeustartTakt);
+            break;
+        }
+        // Queued behind a request that may still be open: the restart does not cut it off.
         ZAVNeustarten();
-        f->TimerZAVDatenabfrage.stop();
-        f->ZAVAnfragen->schritt([this] { TimerResetWarten.start(m_zeiten.NeustartWarten); }, this);
-        NaechsterSchritt(11, m_zeiten.NeustartTimeout, m_zeiten.NeustartTakt);
+        danach = [this, f] {
+            f->TimerZAVDatenabfrage.stop();
+            TimerResetWarten.start(m_zeiten.NeustartWarten);
+            NaechsterSchritt(11, m_zeiten.NeustartTimeout, m_zeiten.NeustartTakt);
+        };
         break;
     case 12:
         f->ZAVAbfragePause = false;
         f->TimerZAVDatenabfrage.start();
         ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
-        if (!weiter())
-            return;
-        NaechsterSchritt(13, m_zeiten.PruefenTimeout, m_zeiten.NeustartTakt);
+        danach = [this] { NaechsterSchritt(13, m_zeiten.PruefenTimeout, m_zeiten.NeustartTakt); };
         break;
     case 13:
         KalibrierwertePruefen();
@@ -374,14 +370,9 @@ void TZAVKalibrierablauf::KalibrierSchritt()
     case 14:
         ProtokolldatenErmitteln();
         ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
-        if (!weiter())
-            return;
-        if (KalibrierungOk) {
+        if (KalibrierungOk)
             ZAVJustagedatumSchreiben();
-            if (!weiter())
-                return;
-        }
-        NaechsterSchritt(16, m_zeiten.PruefenTimeout, m_zeiten.ProtokollTakt);
+        danach = [this] { NaechsterSchritt(16, m_zeiten.PruefenTimeout, m_zeiten.ProtokollTakt); };
         break;
     case 16:
         TimeoutStoppen();
@@ -403,7 +394,18 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         break;
     }
     emit anzeigeGeaendert();
-    TimerKalibrierung.start();
+    if (!danach) {
+        TimerKalibrierung.start();
+        return;
+    }
+    // The next tick one interval after the end of the step, as when a step waited for its replies.
+    Danach([this, schritt, verbindung, danach] {
+        if (!KalibrierungWeiter(schritt, verbindung))
+            return;
+        danach();
+        emit anzeigeGeaendert();
+        TimerKalibrierung.start();
+    });
 }
 
 bool TZAVKalibrierablauf::KalibrierwertePruefen()
@@ -453,26 +455,35 @@ void TZAVKalibrierablauf::TimerKalibrierungTimeOutTimer()
 {
     if (TimerOhneSeite())
         return;
-    if (NachDemWarten(&TZAVKalibrierablauf::TimerKalibrierungTimeOutTimer))
+    // Due behind the step under way, as its replies would have come first; unless that step sets
+    // a new time-out or stops it.
+    if (m_ausstehend > 0) {
+        TimerKalibrierungTimeOut.stop();
+        m_timeoutNachholen = true;
+        m_timeoutFaellig = m_timeoutStand;
         return;
+    }
     TimeoutStoppen();
     if (KalibrierungAktiv)
         TimerKalibrierung.stop();
     else if (JustageAktiv && !TimerKalibrierung.isActive())
         TimerKalibrierung.start();
-    const QPointer<TZAVKalibrierablauf> lebt(this);
-    KalibrierTimeout();
-    if (!lebt || !SeiteDa())
-        return;
-    JustageTimeout();
+    FolgeBeginnt();
+    KalibrierTimeout([this] {
+        if (SeiteDa())
+            JustageTimeout();
+        Danach([this] { FolgeEndet(); });
+    });
 }
 
-void TZAVKalibrierablauf::KalibrierTimeout()
+void TZAVKalibrierablauf::KalibrierTimeout(std::function<void()> weiter)
 {
     TZAVTeil* f = ZAVTeil;
     const int schritt = Kalibrierschritt;
-    if (!f || schritt < 1 || schritt > 14)
+    if (!f || schritt < 1 || schritt > 14) {
+        weiter();
         return;
+    }
     const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
     // The run ends here: the step timer stays stopped, so the navigation is freed now rather
     // than by a tick that never comes.
@@ -480,38 +491,49 @@ void TZAVKalibrierablauf::KalibrierTimeout()
     KalibrierungAktiv = false;
     TimerResetWarten.stop();
     Kalibrierstatus = Texte("LabelFehlerKalibrierablauf");
-    const QPointer<TZAVKalibrierablauf> lebt(this);
-    if (schritt >= 3) {
-        f->ZAVAbfragePause = true;
-        ZAVNeustarten();
-        if (!lebt || !SeiteDa())
+    const bool neustart = schritt >= 3;
+    auto ende = [this, f, verbindung, neustart, weiter] {
+        if (neustart) {
+            m_neustartPause = false;
+            f->ZAVAbfragePause = false;
+        }
+        // Freed meanwhile (the link was lost): the home page's notice stays.
+        if (!SeiteDa()) {
+            weiter();
             return;
-        // "reset" must be on the wire before the pause, or it would leave together with the next
-        // request and the restarting regulator would miss that one.
-        if (Hauptfenster->ComPort && Hauptfenster->ComPort->port()->isOpen())
-            Hauptfenster->ComPort->port()->flush();
-        if (f->ClientSocketZAV)
-            f->ClientSocketZAV->flush();
-        // The regulator needs the time to come back; this pause deliberately takes no taps.
-        QThread::msleep(m_zeiten.TimeoutNeustartSperre);
-    }
-    emit hinweis(Texte("LabelFehlerKalibrierablauf"), 0, true, false, false);
-    if (schritt >= 3)
-        f->ZAVAbfragePause = false;
-    emit anzeigeGeaendert();
-    emit navigationFreigeben(!JustageAktiv);
-    ZAVKalibriersollwertSetzen(0);
-    if (!lebt || !SeiteDa())
+        }
+        emit hinweis(Texte("LabelFehlerKalibrierablauf"), 0, true, false, false);
+        emit anzeigeGeaendert();
+        emit navigationFreigeben(!JustageAktiv);
+        ZAVKalibriersollwertSetzen(0);
+        Danach([this, f, verbindung, weiter] {
+            if (SeiteDa() && f->ZAVAnfragen->verbindungsNummer() != verbindung)
+                Abbrechen();
+            weiter();
+        });
+    };
+    if (!neustart) {
+        ende();
         return;
-    if (f->ZAVAnfragen->verbindungsNummer() != verbindung)
-        Abbrechen();
+    }
+    // The regulator needs the time to come back: the queue holds every request meanwhile (the
+    // set point below, a poll query, a tap's command), while the window goes on painting and the
+    // notice says what it waits for. The tiles and the navigation stay locked until then.
+    m_neustartPause = true;
+    f->ZAVAbfragePause = true;
+    emit hinweis(Texte("LabelFehlerKalibrierablauf") + QLatin1Char('\n') + Texte("LabelBitteWarten"), 0, false,
+                 false, false);
+    emit anzeigeGeaendert();
+    ZAVNeustarten();
+    f->ZAVAnfragen->pause(m_zeiten.TimeoutNeustartSperre);
+    Danach(ende);
 }
 
 // ---- adjustment ----
 
 void TZAVKalibrierablauf::JustageStarten()
 {
-    if (Justageschritt != 0)
+    if (Justageschritt != 0 || m_neustartPause)
         return;
     TimerKalibrierung.stop();
     TimerKalibrierung.setInterval(m_zeiten.JustageStartTakt);
@@ -558,27 +580,36 @@ void TZAVKalibrierablauf::JustageSchritt()
     if (JustageAktiv && schritt >= 2 && schritt <= 8 && LaufVerbindungWeg())
         return;
     const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
-    const QPointer<TZAVKalibrierablauf> lebt(this);
-    auto weiter = [&] { return lebt && JustageWeiter(schritt, verbindung); };
-    auto naechsterTakt = [&](int ms) {
+    auto naechsterTakt = [this](int ms) {
         TimerKalibrierung.stop();
         TimerKalibrierung.setInterval(ms);
         TimerKalibrierung.start();
+    };
+    // The rest of a step behind its requests, while page, link and step are still the same. The
+    // step timer waits meanwhile; the rest starts it again.
+    auto danach = [this, schritt, verbindung](std::function<void()> rest) {
+        TimerKalibrierung.stop();
+        Danach([this, schritt, verbindung, rest] {
+            if (!JustageWeiter(schritt, verbindung))
+                return;
+            rest();
+            emit anzeigeGeaendert();
+        });
     };
 
     switch (schritt) {
     case 1:
         m_laufVerbindung = verbindung;
         ZAVRelaisFreigeben(false);
-        if (!weiter())
-            return;
-        Kalibrierschritt = 0;
-        JustageAktiv = true;
-        JustageAnzeigeAktiv = true;
-        f->ZAVJustageErgebnis.clear();
-        Timeout(m_zeiten.Justage1Timeout);
-        naechsterTakt(m_zeiten.Justage1Takt);
-        Justageschritt = 2;
+        danach([this, f, naechsterTakt] {
+            Kalibrierschritt = 0;
+            JustageAktiv = true;
+            JustageAnzeigeAktiv = true;
+            f->ZAVJustageErgebnis.clear();
+            Timeout(m_zeiten.Justage1Timeout);
+            naechsterTakt(m_zeiten.Justage1Takt);
+            Justageschritt = 2;
+        });
         break;
     case 2:
         if (f->ZAVVerbindungsart == 1 || f->ZAVVerbindungsart == 2) {
@@ -595,31 +626,27 @@ void TZAVKalibrierablauf::JustageSchritt()
         }
         break;
     case 3: {
-        // The kind of adjustment depends on the version: the step goes on once it is in, and
-        // ticks meanwhile find the step at 30 and wait.
-        Justageschritt = 30;
-        TimerKalibrierung.stop();
-        ZAVFirmwareMindestens(1, 4, 0, [this, lebt, verbindung](bool schnell) {
-            if (!lebt || Justageschritt != 30)
+        // The kind of adjustment depends on the version: the start request goes once it is in,
+        // and the step ends behind that one.
+        auto gewaehlt = std::make_shared<bool>(false);
+        ZAVFirmwareMindestens(1, 4, 0, [this, verbindung, gewaehlt](bool schnell) {
+            if (!JustageWeiter(3, verbindung))
                 return;
-            if (!JustageWeiter(30, verbindung))
-                return;
+            *gewaehlt = schnell;
             if (schnell)
                 ZAVSchnellJustageStarten();
             else
                 ZAVAutoJustageStarten();
-            JustageSchnell = schnell;
+        });
+        danach([this, naechsterTakt, gewaehlt] {
+            JustageSchnell = *gewaehlt;
             JustageTakte = 0;
             Timeout(m_zeiten.Justage3Timeout);
-            TimerKalibrierung.stop();
-            TimerKalibrierung.setInterval(m_zeiten.Justage3Takt);
-            TimerKalibrierung.start();
+            naechsterTakt(m_zeiten.Justage3Takt);
             Justageschritt = 4;
         });
         break;
     }
-    case 30:
-        break;
     case 4: {
         naechsterTakt(m_zeiten.JustageWarteTakt);
         if (JustageTakte < 660)
@@ -638,10 +665,10 @@ void TZAVKalibrierablauf::JustageSchritt()
             Kalibrierstatus = Texte("LabelJustageErfolgreich");
             Timeout(m_zeiten.JustageEndeTimeout);
             JustageBeenden();
-            if (!weiter())
-                return;
-            naechsterTakt(m_zeiten.JustageNachlaufTakt);
-            Justageschritt = 5;
+            danach([this, naechsterTakt] {
+                naechsterTakt(m_zeiten.JustageNachlaufTakt);
+                Justageschritt = 5;
+            });
         }
         break;
     }
@@ -693,10 +720,9 @@ void TZAVKalibrierablauf::JustageTimeout()
     const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
     f->ZAVJustageErgebnis = QStringLiteral("Fehler");
     Justageschritt = 5;
-    const QPointer<TZAVKalibrierablauf> lebt(this);
     JustageBeenden();
-    if (!lebt || !SeiteDa())
-        return;
-    if (f->ZAVAnfragen->verbindungsNummer() != verbindung)
-        Abbrechen();
+    Danach([this, f, verbindung] {
+        if (SeiteDa() && f->ZAVAnfragen->verbindungsNummer() != verbindung)
+            Abbrechen();
+    });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -40,9 +39,12 @@ struct ZAVKalibrierprotokollKopf
 // timer and one time-out timer. They talk to the regulator through the command set and to the
 // user through the signals; they own no widget, so the page only mirrors their state.
 //
-// Every request waits for its reply in a nested event loop. Meanwhile the page may be freed (link
-// lost: the home page replaces it), the link may change, or the time-out may end the step; after
-// each wait the step checks all three and stops when anything moved under it.
+// Nothing waits: a step queues its requests and, behind them in the regulator's request queue, the
+// rest of its work; the step timer starts again once that has run, so every interval counts from
+// the end of a step as before. Until the rest runs the page may be freed (link lost: the home page
+// replaces it) or the link may change; the rest checks both and stops the run when anything moved.
+// A tick that comes while a step's requests are still queued is left out (the next one comes);
+// a time-out then runs once they are done, unless the step set a new one.
 class TZAVKalibrierablauf : public QObject
 {
     Q_OBJECT
@@ -92,7 +94,13 @@ public:
     QTimer TimerResetWarten;
 
     const ZAVKalibrierZeiten& Zeiten() const { return m_zeiten; }
-    bool Laeuft() const { return KalibrierungAktiv || JustageAktiv; }
+    // A procedure runs, or the regulator restarts after a failed calibration: the page keeps its
+    // tiles and the navigation locked.
+    bool Laeuft() const { return KalibrierungAktiv || JustageAktiv || m_neustartPause; }
+    // The restart after a failed calibration: requests are held until the regulator is back.
+    bool NeustartPause() const { return m_neustartPause; }
+    // A tick's or a time-out's requests, or the work behind them, are still queued.
+    bool SchrittLaeuft() const { return m_ausstehend > 0; }
 
 signals:
     // A notice with its question id; the page shows it on the main form's notice panel.
@@ -110,7 +118,7 @@ private:
     void NaechsterSchritt(int schritt, int timeout, int takt);
     void GaugeSetzen(int position);
     void WertZeigen(int index, double wert);
-    // After a wait: the page, the link and the step are the ones the step began with.
+    // Behind a step's requests: the page, the link and the step are the ones the step began with.
     bool KalibrierungWeiter(int schritt, quint32 verbindung);
     // Between ticks: a run whose link ended (or was replaced) since its step 1 stops there.
     bool LaufVerbindungWeg();
@@ -124,13 +132,22 @@ private:
     void Abbrechen();
     void JustagefortschrittAnzeigen(int schritt);
     void JustageBeenden();
-    void KalibrierTimeout();
     void JustageTimeout();
 
     ZAVKalibrierZeiten m_zeiten;
     quint32 m_laufVerbindung = 0; // the link a run started on
-    bool m_imTakt = false;        // a tick's steps are running (and may be waiting)
-    // A timer that came due inside a wait runs once it is over; true when it was left for then.
-    bool NachDemWarten(void (TZAVKalibrierablauf::*tick)());
-    QList<void (TZAVKalibrierablauf::*)()> m_zurueckgestellt;
+    int m_ausstehend = 0;         // sequences of ticks and time-outs not yet through
+    bool m_neustartPause = false;
+    // Queues tun in the regulator's request queue behind what is queued before it (it runs at once
+    // when nothing is); dropped when this object is gone by then.
+    void Danach(std::function<void()> tun);
+    void FolgeBeginnt() { ++m_ausstehend; }
+    // Ends a sequence; once none is left, a time-out that came due meanwhile runs.
+    void FolgeEndet();
+    // Counts every start and stop of the time-out: one that came due during a step and was set
+    // anew or stopped by that step is void.
+    int m_timeoutStand = 0;
+    bool m_timeoutNachholen = false;
+    int m_timeoutFaellig = 0;
+    void KalibrierTimeout(std::function<void()> weiter);
 };

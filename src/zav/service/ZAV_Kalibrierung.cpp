@@ -92,7 +92,7 @@ TFrameZAVKalibrierung::TFrameZAVKalibrierung(THauptfenster* owner)
     connect(m_ablauf, &TZAVKalibrierablauf::anzeigeGeaendert, this, &TFrameZAVKalibrierung::AblaufAnzeigen);
     connect(m_ablauf, &TZAVKalibrierablauf::hinweis, this,
             [](const QString& text, int frage, bool ok, bool ja, bool nein) {
-                if (TZAVTeil* f = ZAVTeil) {
+                if (ZAVTeil) {
                     Hauptfenster->Hinweisfrage = frage;
                     Hauptfenster->HinweisAnzeigen(text, ok, false, ja, nein);
                 }

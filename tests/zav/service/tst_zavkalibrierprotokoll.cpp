@@ -391,7 +391,6 @@ private slots:
         QCOMPARE(s->BeleuchteteKachel(), nullptr);
     }
 
-    // Question 15 when the file has gone meanwhile: nothing is opened, nothing is said.
     // The folder a first start gives (none chosen yet): the protocol lands there, never in the
     // folder the program was started from.
     void ordnerDesErstenStarts()
@@ -409,6 +408,7 @@ private slots:
         QVERIFY(QFile::remove(pfad));
     }
 
+    // Question 15 when the file has gone meanwhile: nothing is opened, nothing is said.
     void oeffnenOhneDatei()
     {
         form->KalibrierPfad = ablage.path() + QLatin1Char('/');

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 
 #include "app/Navigation.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/link/ZAVTestRegler.h"
 #include "zav/service/ZAV_Kalibrierung.h"
 
@@ -124,15 +126,55 @@ private:
             flussSetzen(s, {s});
     }
 
-    // Waits for the end of a calibration run: its result question or its error notice.
+    // Waits for the end of a calibration run: its result question or its error notice, with every
+    // request of its last step through (the set point after a time-out comes after its notice).
     void laufAbwarten()
     {
         QTRY_VERIFY_WITH_TIMEOUT(ablauf() && !ablauf()->KalibrierungAktiv && ablauf()->Kalibrierschritt == 0
-                                     && HinweisSichtbar(form.get()),
+                                     && HinweisSichtbar(form.get()) && !ablauf()->SchrittLaeuft(),
+                                 20000);
+    }
+
+    // The same for an adjustment.
+    void justageAbwarten()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(ablauf() && !ablauf()->JustageAktiv && HinweisSichtbar(form.get())
+                                     && !ablauf()->SchrittLaeuft(),
                                  20000);
     }
 
     QString heute() const { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
+
+    // Counts the events of one type a widget gets, and calls bei for each.
+    class Ereigniszaehler : public QObject
+    {
+    public:
+        Ereigniszaehler(QObject* ziel, QEvent::Type typ, std::function<void()> bei)
+            : m_ziel(ziel)
+            , m_typ(typ)
+            , m_bei(std::move(bei))
+        {
+            ziel->installEventFilter(this);
+        }
+        ~Ereigniszaehler() override
+        {
+            if (m_ziel)
+                m_ziel->removeEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (o == m_ziel && e->type() == m_typ)
+                m_bei();
+            return false;
+        }
+
+    private:
+        QPointer<QObject> m_ziel;
+        QEvent::Type m_typ;
+        std::function<void()> m_bei;
+    };
 
     // Runs pruefen once, while the program waits for the reply to the request anfrage: the run is
     // certainly under way then, however fast the scaled table lets it pass.
@@ -307,15 +349,35 @@ private slots:
         QCOMPARE(form->Hinweisfrage, ok ? 14 : 16);
     }
 
-    // Each point is measured a whole settling time after its set point went out, never sooner:
-    // the procedure's and the page's timers are precise (a coarse timer ends a 9 s settling time
-    // up to 450 ms early). The settling time is scaled up here so that 5 % of it would show.
+    // Each point is measured a whole settling time after its set point was acknowledged, never
+    // sooner: the settling time counts from the end of the step, and the procedure's and the page's
+    // timers are precise (a coarse timer ends a 9 s settling time up to 450 ms early). The settling
+    // time is scaled up here so that 5 % of it would show. A regulator that answers late makes every
+    // step later by its delay, and ticks that come meanwhile send nothing twice.
+    void einschwingzeitGanz_data()
+    {
+        QTest::addColumn<int>("verzoegerung");
+        QTest::newRow("replies at once") << 0;
+        QTest::newRow("replies 60 ms late") << 60;
+    }
+
     void einschwingzeitGanz()
     {
+        QFETCH(int, verzoegerung);
         genaueFluesse();
         const int einschwingen = 400;
-        ZAVKalibrierZeitenAktuell().MessTakt = einschwingen;
+        ZAVKalibrierZeiten z = Testzeiten();
+        z.MessTakt = einschwingen;
+        // Room for the late replies and the poll's open request before each step; only a failed run
+        // would see these.
+        const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.2);
+        z.VorbereitungTimeout = lang.VorbereitungTimeout;
+        z.LetzterPunktTimeout = lang.LetzterPunktTimeout;
+        z.NeustartTimeout = lang.NeustartTimeout;
+        z.PruefenTimeout = lang.PruefenTimeout;
         QVERIFY(Verbinden(form.get(), *regler, 1));
+        regler->sim.setVerzoegerungMs(verzoegerung);
+        ZAVKalibrierZeitenAktuell() = z;
         seiteOeffnen();
         ZAVKalibrierZeitenAktuell() = Testzeiten();
         for (const QTimer* t : {&ablauf()->TimerKalibrierung, &ablauf()->TimerKalibrierungTimeOut,
@@ -325,18 +387,100 @@ private slots:
         seite()->KalibrierungStarten();
         laufAbwarten();
         QCOMPARE(form->Hinweisfrage, 14);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500", "sf 0 1000",
+                                                "sf 0 2000", "sf 0 3000", "reset", "kdt " + heute(), "kx"}));
 
         QList<qint64> sollwertZeiten;
         for (int i = 0; i < regler->anfragen.size(); ++i)
             if (regler->anfragen.at(i).startsWith(QLatin1String("sf 0 ")))
                 sollwertZeiten.append(regler->zeiten.at(i));
         QCOMPARE(sollwertZeiten.size(), 5);
-        // The next set point goes out in the tick that measures the one before (1 ms for the
-        // clock's truncation; load only makes it later).
+        // The next set point goes out in the tick that measures the one before, a settling time
+        // after its echo came back (1 ms for the clock's truncation; load only makes it later).
         for (int i = 1; i < sollwertZeiten.size(); ++i) {
             const qint64 abstand = sollwertZeiten.at(i) - sollwertZeiten.at(i - 1);
-            QVERIFY2(abstand >= einschwingen - 1, qPrintable(QStringLiteral("point %1: %2 ms").arg(i).arg(abstand)));
+            QVERIFY2(abstand >= einschwingen + verzoegerung - 1,
+                     qPrintable(QStringLiteral("point %1: %2 ms").arg(i).arg(abstand)));
         }
+    }
+
+    // A time-out that comes due while a step's requests are still unanswered waits for them; the
+    // step, once answered, sets the next time-out, and the one that came due is void: the run ends
+    // with its result, not with a restart.
+    void zeitlimitImSchritt()
+    {
+        genaueFluesse();
+        // From the restart on the regulator answers 150 ms late: step 14's four requests take
+        // 600 ms at least, its time-out is 350 ms, and the poll's open request delays the step
+        // by 150 ms at most.
+        const int verzoegerung = 150;
+        ZAVKalibrierZeiten z = Testzeiten();
+        const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.2);
+        z.NeustartTimeout = lang.NeustartTimeout;
+        z.PruefenTimeout = 350;
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        ZAVKalibrierZeitenAktuell() = z;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        Beobachter langsam(regler->sim, &ZavSimulator::anfrageEmpfangen, [&](const QString& a) {
+            if (a == QLatin1String("reset"))
+                regler->sim.setVerzoegerungMs(verzoegerung);
+        });
+        int imSchritt14 = 0;
+        const QMetaObject::Connection zaehlen =
+            connect(&ablauf()->TimerKalibrierungTimeOut, &QTimer::timeout, seite(), [&] {
+                if (ablauf()->Kalibrierschritt == 14 && ablauf()->SchrittLaeuft())
+                    ++imSchritt14;
+            });
+        const auto ende = qScopeGuard([&] { disconnect(zaehlen); });
+        seite()->KalibrierungStarten();
+        laufAbwarten();
+        QCOMPARE(imSchritt14, 1);
+        QCOMPARE(form->Hinweisfrage, 14);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500", "sf 0 1000",
+                                                "sf 0 2000", "sf 0 3000", "reset", "kdt " + heute(), "kx"}));
+        QTRY_VERIFY(navigationFrei());
+    }
+
+    // Step 10 finds a poll pass still under way (a slow regulator): the restart waits for its end,
+    // so none of its queries goes to the restarting regulator; after "reset" comes step 12's login.
+    // The test starts that pass itself, just as step 9 pauses the poll.
+    void neustartNachAbfrage()
+    {
+        genaueFluesse();
+        ZAVKalibrierZeiten z = Testzeiten();
+        const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.2);
+        z.LetzterPunktTimeout = lang.LetzterPunktTimeout;
+        z.NeustartTimeout = lang.NeustartTimeout;
+        z.PruefenTimeout = lang.PruefenTimeout;
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        ZAVKalibrierZeitenAktuell() = z;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+        form->TimerZAVDatenabfrage.stop();
+        QTRY_VERIFY(form->ZAVAnfragen->ruhig());
+        bool durchgang = false;
+        const QMetaObject::Connection schritt9 =
+            connect(ablauf(), &TZAVKalibrierablauf::anzeigeGeaendert, seite(), [&] {
+                if (durchgang || ablauf()->Kalibrierschritt != 10 || !form->ZAVAnfragen->ruhig())
+                    return;
+                durchgang = true;
+                // Nine queries of 20 ms each: step 10 comes 10 ms later.
+                regler->sim.setVerzoegerungMs(20);
+                form->ZAVAbfragePause = false;
+                form->TimerZAVDatenabfrageTimer();
+                form->ZAVAbfragePause = true;
+            });
+        const auto ende = qScopeGuard([&] { disconnect(schritt9); });
+        seite()->KalibrierungStarten();
+        laufAbwarten();
+        QVERIFY(durchgang);
+        QCOMPARE(form->Hinweisfrage, 14);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500", "sf 0 1000",
+                                                "sf 0 2000", "sf 0 3000", "reset", "kdt " + heute(), "kx"}));
+        const int reset = int(regler->anfragen.indexOf(QStringLiteral("reset")));
+        QCOMPARE(regler->anfragen.mid(reset - 2, 4),
+                 (QStringList{"ii 1", "iv 2", "reset", "pw ***"}));
     }
 
     // The band at 30 l/min: its bounds count as within.
@@ -387,9 +531,6 @@ private slots:
     void keinEcho()
     {
         sim().sollwertUebernehmen = false;
-        // The simulator shares the program's thread, so the blocking pause after "reset" is no time
-        // for it; a restart without a deaf spell gives the order a real regulator would see.
-        regler->sim.setNeustartDauerMs(0);
         QVERIFY(Verbinden(form.get(), *regler, 1));
         seiteOeffnen();
         seite()->KalibrierungStarten();
@@ -406,6 +547,81 @@ private slots:
         QTRY_VERIFY(seite()->PanelStartKalibrierung->Freigegeben());
         QCOMPARE(seite()->LabelStatusmeldung->text(), Texte("LabelFehlerKalibrierablauf"));
         QVERIFY(!ablauf()->TimerKalibrierung.isActive());
+    }
+
+    // The regulator's restart after that time-out is a pause of the request queue, not of the
+    // program: the window goes on painting and its timers fire, the notice says what it waits for,
+    // the tiles and the navigation stay locked, and nothing reaches the regulator until the pause is
+    // over. The regulator is deaf for half of it; the set point 0 after it is answered.
+    void neustartPause()
+    {
+        sim().sollwertUebernehmen = false;
+        const int pause = 600;
+        regler->sim.setNeustartDauerMs(pause / 2);
+        QVERIFY(Verbinden(form.get(), *regler, 1));
+        ZAVKalibrierZeitenAktuell().TimeoutNeustartSperre = pause;
+        seiteOeffnen();
+        ZAVKalibrierZeitenAktuell() = Testzeiten();
+
+        int stichproben = 0;
+        int gemalt = 0;
+        QStringList befunde;
+        QTimer stichprobe;
+        stichprobe.setInterval(5);
+        connect(&stichprobe, &QTimer::timeout, this, [&] {
+            if (!ablauf() || !ablauf()->NeustartPause())
+                return;
+            if (++stichproben == 1) {
+                // Taps are taken meanwhile: Home is refused (locked), a data tile acts at once.
+                form->TimerDoppelklick.stop();
+                QTest::mouseClick(form->FrameNavigation->PanelHome, Qt::LeftButton);
+                form->TimerDoppelklick.stop();
+                form->Eingabekontext = 0;
+                QTest::mouseClick(seite()->PanelKundenDaten, Qt::LeftButton);
+                if (form->Eingabekontext != 26 || form->PanelTexteingabe->isHidden())
+                    befunde << QStringLiteral("data tile did not act");
+                form->TimerDoppelklick.stop();
+                form->BefehlAusfuehren(249);
+            }
+            const QString text = HinweisText(form.get());
+            if (!HinweisSichtbar(form.get()) || form->FrameHinweis->OKSichtbar()
+                || text != Texte("LabelFehlerKalibrierablauf") + QLatin1Char('\n') + Texte("LabelBitteWarten"))
+                befunde << QStringLiteral("notice: ") + text;
+            // The page's own display timer runs as well: had it freed the tiles, they would show so.
+            if (seite()->PanelStartKalibrierung->Freigegeben() || seite()->PanelJustage->Freigegeben())
+                befunde << QStringLiteral("tiles free");
+            if (navigationFrei())
+                befunde << QStringLiteral("navigation free");
+        });
+        stichprobe.start();
+        const Ereigniszaehler malen(form->FrameHinweis->LabelHinweis, QEvent::Paint, [&] {
+            if (ablauf() && ablauf()->NeustartPause())
+                ++gemalt;
+        });
+
+        seite()->KalibrierungStarten();
+        laufAbwarten();
+        stichprobe.stop();
+
+        QVERIFY2(stichproben >= 2, qPrintable(QString::number(stichproben)));
+        QVERIFY(gemalt >= 1);
+        QCOMPARE(form->AktuelleSeite, 61);
+        QVERIFY(!form->SeitenwechselAnstehend());
+        befunde.removeDuplicates();
+        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral("; "))));
+        QCOMPARE(HinweisText(form.get()), Texte("LabelFehlerKalibrierablauf"));
+        QVERIFY(form->FrameHinweis->OKSichtbar());
+        QVERIFY(navigationFrei());
+        // The set point 0 went out once: the regulator was back and answered it.
+        QCOMPARE(form->ZAVVerbindungsart, 1);
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "reset", "sf 0 0"}));
+
+        // Held, not dropped: whatever comes after "reset" reaches the regulator once the pause is
+        // over (a generous bound: the reset itself may be read late on a loaded machine).
+        const int reset = int(regler->anfragen.indexOf(QStringLiteral("reset")));
+        QVERIFY(reset >= 0 && reset + 1 < regler->anfragen.size());
+        const qint64 abstand = regler->zeiten.at(reset + 1) - regler->zeiten.at(reset);
+        QVERIFY2(abstand >= pause * 3 / 4, qPrintable(QStringLiteral("%1 ms").arg(abstand)));
     }
 
     // The link goes mid-run: the home page replaces page 61, nothing more of the run is sent and the
@@ -457,7 +673,7 @@ private slots:
         QVERIFY(!ablauf()->TimerKalibrierung.isActive());
         QVERIFY(!ablauf()->TimerKalibrierungTimeOut.isActive());
         QCOMPARE(seite()->LabelStatusmeldung->text(), Texte("LabelFehlerKalibrierablauf"));
-        // Ended by the check after the wait, not by the time-out (which would say so in a notice).
+        // Ended by the check behind the step's request, not by the time-out (which would say so in a notice).
         QVERIFY(form->PanelHinweis->isHidden() || HinweisText(form.get()) != Texte("LabelFehlerKalibrierablauf"));
         QTest::qWait(50);
         QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500"}));
@@ -543,7 +759,7 @@ private slots:
                        && !seite()->PanelJustage->Freigegeben() && !seite()->PanelStartKalibrierung->Freigegeben();
         });
         tippen(seite()->PanelJustage);
-        QTRY_VERIFY_WITH_TIMEOUT(!ablauf()->JustageAktiv && HinweisSichtbar(form.get()), 20000);
+        justageAbwarten();
         QVERIFY(start.gelaufen);
         QVERIFY(gesperrt);
 
@@ -605,7 +821,7 @@ private slots:
         });
         beobachter.start();
         seite()->JustageStarten();
-        QTRY_VERIFY_WITH_TIMEOUT(!ablauf()->JustageAktiv && HinweisSichtbar(form.get()), 20000);
+        justageAbwarten();
         beobachter.stop();
         const ZAVKalibrierZeiten z = Testzeiten();
         QVERIFY(gesehen.contains(timeout));
@@ -743,7 +959,7 @@ private slots:
     void justageGetrennt()
     {
         QVERIFY(Verbinden(form.get(), *regler, 1));
-        // Only the check after the wait may end the run within the test's wait.
+        // Only the check behind the start request may end the run within the test's wait.
         ZAVKalibrierZeitenAktuell().Justage2Timeout = ZAVKalibrierZeiten().Justage2Timeout;
         seiteOeffnen();
         ZAVKalibrierZeitenAktuell() = Testzeiten();
