@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSvgWidget>
+#include <QWindow>
 
 #include "app/Hinweis.h"
 #include "app/Navigation.h"
@@ -431,12 +432,22 @@ bool IstEingabe(QEvent::Type t)
     }
 }
 
+// The window itself, its native window or a widget in it.
+bool GehoertZuFenster(const QObject* o, const QWidget* fenster)
+{
+    if (o->isWidgetType())
+        return static_cast<const QWidget*>(o)->window() == fenster;
+    return o->isWindowType() && o == fenster->windowHandle();
+}
+
 } // namespace
 
 bool THauptfenster::eventFilter(QObject* watched, QEvent* e)
 {
-    // Once quitting or a language restart is confirmed, nothing more may act.
-    if (IstEingabe(e->type()) && m_eingabenGesperrt)
+    // Once quitting or a language restart is confirmed, nothing more may act on this window.
+    // Other windows still take input: the message of a failed settings write at close (a window
+    // of its own) needs its OK, and a second main form is not this one.
+    if (IstEingabe(e->type()) && m_eingabenGesperrt && GehoertZuFenster(watched, this))
         return true;
     // Application-wide hook: a left-button release anywhere parks the pointer on the touch panel.
     if (e->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {

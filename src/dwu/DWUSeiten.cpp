@@ -16,7 +16,6 @@
 #include "dwu/DWU_Timing.h"
 #include "dwu/DWU_Verbindung.h"
 #include "link/Anfragesteuerung.h"
-#include "link/Anfragesteuerung.h"
 
 TDWUTeil* DWUTeil = nullptr;
 

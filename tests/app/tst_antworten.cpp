@@ -472,10 +472,14 @@ private slots:
                               || form->FrameHinweis->JaSichtbar() || form->FrameHinweis->NeinSichtbar();
         });
         befehl(250);
+        // A blank notice without buttons at once and through the short pause, the question after it.
+        QVERIFY(hinweisOffen());
+        QVERIFY(hinweisText().isEmpty());
+        QCOMPARE(form->Hinweisfrage, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(form->Hinweisfrage, 18, 5000);
         QVERIFY(textWaehrend.isEmpty());
         QVERIFY(!knoepfeWaehrend);
         QVERIFY(hinweisOffen());
-        QCOMPARE(form->Hinweisfrage, 18);
         QCOMPARE(hinweisText(), Texte("LabelZAVBootloaderforbereitung") + QStringLiteral("\nDANACH auf OK klicken."));
         QVERIFY(form->FrameHinweis->OKSichtbar() && form->FrameHinweis->AbbrechenSichtbar());
         QVERIFY(!form->FrameHinweis->JaSichtbar() && !form->FrameHinweis->NeinSichtbar());
@@ -501,9 +505,14 @@ private slots:
                               && hinweisText() == QStringLiteral("Bitte warten") && !form->TimerMenu.isActive();
         });
         befehl(252);
-        QVERIFY(bannerUeberHome);
+        // The home page at once, the banner over it through the regulator's restart.
         home();
-        // Reconnecting without a serial port chosen fails; that failure is the link's notice.
+        QVERIFY(hinweisOffen());
+        QCOMPARE(hinweisText(), QStringLiteral("Bitte warten"));
+        QTRY_VERIFY_WITH_TIMEOUT(bannerUeberHome, 5000);
+        // Then the reconnect: without a serial port chosen it fails; that failure is the link's notice.
+        QTRY_VERIFY_WITH_TIMEOUT(hinweisText().startsWith(Texte("LabelVerbindungsfehler")), 10000);
+        home();
         QCOMPARE(form->ZAVVerbindungsart, 0);
     }
 };

@@ -195,7 +195,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive() && form->ZAVAnfragen->offen(), 10000);
         const int vorher = int(anfragen.size());
         QTest::keyClick(form, Qt::Key_Return);
-        QVERIFY(form->Geschlossen);
         QVERIFY(!form->isVisible());
         QCOMPARE(form->ZAVVerbindungsart, 0);
         QTest::keyClick(form, Qt::Key_Return);

@@ -321,7 +321,7 @@ private slots:
 
     // A settings file with a window far larger than any screen and far outside it: the window
     // starts fitted to the screen's available area (it used to spin, growing towards 4 GB).
-    // Last of the suite: a second main form takes over the global pointer while it lives.
+    // Near the end of the suite: a second main form takes over the global pointer while it lives.
     void riesigesFensterAusDatei()
     {
         const QString pfad = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
@@ -343,6 +343,49 @@ private slots:
         QCOMPARE(zweite->size(), verfuegbar.size());
         zweite.reset();
         QVERIFY(QFile::remove(pfad));
+    }
+
+    // Beenden, Ja (the Return key) with settings that cannot be written: the window takes no
+    // more input, but the message of the failed write, a window of its own, takes its OK tap.
+    // A main form of its own, after the suite's form is done with.
+    void beendenMitSpeicherfehler()
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        auto eigene = std::make_unique<TMainForm>();
+        eigene->resize(800, 480);
+        eigene->show();
+        QVERIFY(QTest::qWaitForWindowExposed(eigene.get()));
+        QTRY_VERIFY(!eigene->TimerMenu.isActive());
+        QTemporaryFile datei;
+        QVERIFY(datei.open());
+        eigene->EinstellungenOrdner = datei.fileName() + QStringLiteral("/kein Ordner/");
+        eigene->TimerDoppelklick.stop();
+        eigene->BefehlAusfuehren(257);
+        QCOMPARE(eigene->Hinweisfrage, 1);
+        QTRY_VERIFY(!eigene->TimerDoppelklick.isActive());
+
+        bool meldung = false;
+        bool okGewirkt = false;
+        // Runs inside the message's own loop.
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            auto* rahmen = d->findChild<TFrameHinweis*>();
+            QVERIFY(rahmen);
+            meldung = rahmen->PanelOK->isVisible();
+            QTest::mouseClick(rahmen->PanelOK, Qt::LeftButton, {}, QPoint(10, 10));
+            okGewirkt = !d->isVisible();
+        });
+        QTimer::singleShot(10000, this, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        QTest::keyClick(eigene.get(), Qt::Key_Return);
+        QVERIFY(meldung);
+        QVERIFY(okGewirkt);
+        QVERIFY(!eigene->isVisible());
+        QVERIFY(eigene->EingabenGesperrt());
+        QVERIFY(!eigene->EinstellungenFehler.isEmpty());
     }
 };
 

@@ -63,9 +63,10 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
     }
 
+    // Due and built: a page whose family asks a device first is built once the reply is in.
     void wartenBisSeiteGebaut()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->SeitenwechselAnstehend(), 5000);
     }
 
 private slots:

@@ -129,6 +129,7 @@ private slots:
         station.sim.zustand().zyklenGut = 9;
         form->DWUAntwortErwartet = true;
         QVERIFY(form->DWUTextSenden("CNT", false));
+        QVERIFY(DWUTest::Ruhig(form.get()));
         QCOMPARE(form->DWUZyklenGut, 9u);
         form->DWUVerbinden(0);
     }

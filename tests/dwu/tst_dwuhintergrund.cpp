@@ -130,7 +130,8 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(form->ZAVVerbindungsart, 2, Frist);
         seiteErreicht(ZAVHome);
         SA_WEITER;
-        QCOMPARE(status(), reglerVerbunden());
+        // The TCP connect completes behind the tap; the line says so once it has.
+        QTRY_COMPARE_WITH_TIMEOUT(status(), reglerVerbunden(), Frist);
         QVERIFY(symbol());
         QCOMPARE(form->DWUVerbindung, 1);
     }

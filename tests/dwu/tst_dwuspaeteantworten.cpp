@@ -181,7 +181,7 @@ private slots:
     // page waits for the station's step (STAMA, 450 ms late), Zurück or Home is tapped, and
     // (Zurück, Wartung) the Wartung tile's spot once more. Every tap acts, once and at once: the
     // newer page change drops the maintenance page waiting for its build. With "Wiederholung"
-    // each request is answered only after its first resend, and the second tap lands in a wait
+    // each request is answered only after its second resend, and the second tap lands in a wait
     // as well.
     void wartungImWarten_data()
     {
@@ -220,7 +220,7 @@ private slots:
         SA_WEITER;
         sim->setVerzoegerungMs(450);
         if (wiederholung)
-            sim->setAntwortNachWiederholungen(1);
+            sim->setAntwortNachWiederholungen(2);
         anfragen.clear();
         // Every copy the program writes beyond the first is one expiry of the time-out with the
         // request still open: those it plans (the station answers only a resend) and those of a
@@ -233,29 +233,30 @@ private slots:
         });
 
         // The first tap 350 ms after STAMA reaches the station: the reply is due 450 ms after that
-        // on the same clock, so the tap comes first. A later tap comes 350 ms after the request
-        // that follows the tap before (a resend, still unanswered), or, when none follows, 350 ms
-        // after that tap. A tap inside the lock of the one before would be dropped by design: it
-        // waits for the lock's end.
+        // on the same clock, so the tap comes first. With "Wiederholung" the second tap comes
+        // 350 ms after the station got the copy it answers (the second resend), before that
+        // reply; else 350 ms after the first tap, with nothing open. A tap inside the lock of the
+        // one before would be dropped by design: it waits for the lock's end.
         QList<bool> imWarten;    // per tap: a request of the program was open
         QList<int> seiteNachTap; // per tap: the page the program names right after it
-        std::function<void(int)> planen = [&](int i) {
-            if (i >= taps.size())
-                return;
+        auto tap = [&](int i) {
             const QPoint punkt = taps[i] == QLatin1String("Wartung") ? wartung
                                  : taps[i] == QLatin1String("Home") ? home
                                                                     : zurueck;
-            auto tun = [&, i, punkt] {
-                planen(i + 1);
-                tippenSobaldFrei(punkt, [&] { imWarten.append(offen()); },
-                                 [&] { seiteNachTap.append(form->AktuelleSeite); });
-            };
-            if (i == 0 || wiederholung)
-                BeiAnfrage(sim.get(), i == 0 ? Genau(QStringLiteral("STAMA")) : Jede(), 350, [] { return false; }, tun);
-            else
-                QTimer::singleShot(350, Qt::PreciseTimer, form.get(), tun);
+            tippenSobaldFrei(punkt, [&] { imWarten.append(offen()); },
+                             [&] { seiteNachTap.append(form->AktuelleSeite); });
         };
-        planen(0);
+        auto stamaKopie = [](int n) {
+            auto gesehen = std::make_shared<int>(0);
+            return [gesehen, n](const QString& z) { return z == QLatin1String("STAMA") && ++*gesehen == n; };
+        };
+        BeiAnfrage(sim.get(), stamaKopie(1), 350, [] { return false; }, [&] {
+            tap(0);
+            if (taps.size() > 1 && !wiederholung)
+                QTimer::singleShot(350, Qt::PreciseTimer, form.get(), [&] { tap(1); });
+        });
+        if (taps.size() > 1 && wiederholung)
+            BeiAnfrage(sim.get(), stamaKopie(3), 350, [] { return false; }, [&] { tap(1); });
         tippen(FrameDWUEinstellungenDWU->PanelWartung);
         SA_WEITER;
         QTRY_VERIFY_WITH_TIMEOUT(seiteNachTap.size() == taps.size(), Frist);
@@ -309,12 +310,12 @@ private slots:
                                     .arg(anfragen.join(QLatin1String(", ")), erwartet.join(QLatin1String(", ")))
                                     .arg(kopien);
         // The same requests in the same order; a copy only right after its request, one per
-        // resend the program made, and with "Wiederholung" at least one for each request.
+        // resend the program made, and with "Wiederholung" at least two for each request.
         QCOMPARE(int(anfragen.size()), int(erwartet.size()) + kopien);
         QVERIFY2(draht.size() == soll.size(), qPrintable(bericht));
         for (int i = 0; i < soll.size(); ++i) {
             QVERIFY2(draht[i].first == soll[i].first, qPrintable(bericht));
-            QVERIFY2(draht[i].second >= soll[i].second * (wiederholung ? 2 : 1), qPrintable(bericht));
+            QVERIFY2(draht[i].second >= soll[i].second * (wiederholung ? 3 : 1), qPrintable(bericht));
         }
         if (ziel == 68)
             QVERIFY(FrameDWUEinstellungenWartung && FrameDWUEinstellungenWartung->Wartungsmodus);
