@@ -123,7 +123,7 @@ void Anfragesteuerung::einreihen(Eintrag e)
 {
     m_ruhigGemeldet = false;
     e.verbindung = m_verbindungsNummer;
-    if (m_abschliessend && !m_inAusnahme && e.art == Art::Anfrage)
+    if (m_abschliessend && !m_inAusnahme && e.art != Art::Schritt)
         e.verworfen = true;
     if (m_einfuegen >= 0) {
         // Inside a step or a callback: right after it, in the order queued.
@@ -202,7 +202,9 @@ void Anfragesteuerung::eintragAusfuehren(Eintrag& e)
         return;
     }
     case Art::Pause:
-        m_pause.start(e.ms);
+        // A disconnect does not wait for the pause of a request it dropped.
+        if (!e.verworfen)
+            m_pause.start(e.ms);
         return;
     case Art::Anfrage:
         break;
@@ -270,7 +272,7 @@ void Anfragesteuerung::abschliessen(std::function<void()> letzter)
 {
     m_pause.stop();
     for (Eintrag& e : m_schlange)
-        if (e.art == Art::Anfrage)
+        if (e.art != Art::Schritt)
             e.verworfen = true;
     m_abschliessend = true;
     Eintrag e;

@@ -12,9 +12,10 @@
 #include "app/Dateiname.h"
 #include "programm/Main.h"
 #include "app/Texteingabe.h"
+#include "link/Anfragesteuerung.h"
 
 // Value prompts: range checks in both number formats, IP addresses and masks, text rules, the
-// on-screen keyboard and the main form's wait.
+// on-screen keyboard, and keys during a device pause.
 class TestTexteingabe : public QObject
 {
     Q_OBJECT
@@ -776,33 +777,38 @@ private slots:
         QVERIFY(rechtecke.size() >= (layout == QLatin1String("NumPad") ? 15 : 50));
     }
 
-    // ---- Warten ----
+    // ---- a device pause holds requests, not the window ----
 
-    void warten()
+    // The pause a regulator needs (after "on 0", after a store) is no nested wait any more: keys
+    // that come through the event loop meanwhile reach the prompt whole and in order, and what
+    // waits behind the pause runs once, after its time.
+    void tastenWaehrendGeraetepause()
     {
-        bool zwischendurch = false;
-        QTimer::singleShot(20, this, [&] { zwischendurch = true; });
+        form->ZAVKomponentenErstellen();
+        Anfragesteuerung* anfragen = form->ZAVAnfragen;
+        QVERIFY(anfragen);
+        QVERIFY(anfragen->ruhig());
+        QString ziel;
+        form->TextEingeben(&ziel, QStringLiteral("Name"), QString(), false, 0, true, true);
+        frame->EditText->clear();
+
         QElapsedTimer uhr;
         uhr.start();
-        form->Warten(200);
-        QVERIFY(uhr.elapsed() >= 195);
-        QVERIFY(zwischendurch); // events run during the wait
-    }
-
-    void wartenVerschachtelt()
-    {
-        // An inner wait does not end the outer one early, nor the outer the inner.
-        qint64 innenEnde = -1;
-        QElapsedTimer uhr;
-        uhr.start();
-        QTimer::singleShot(20, this, [&] {
-            form->Warten(100);
-            innenEnde = uhr.elapsed();
-        });
-        form->Warten(300);
-        const qint64 aussenEnde = uhr.elapsed();
-        QVERIFY(innenEnde >= 115);
-        QVERIFY(aussenEnde >= 295);
+        QList<qint64> danach;
+        anfragen->pause(400);
+        anfragen->schritt([&] { danach.append(uhr.elapsed()); });
+        const QString text = QStringLiteral("typed_logs/round_02.csv");
+        // Posted, so they arrive only while the event loop runs during the pause.
+        for (const QChar c : text)
+            QCoreApplication::postEvent(frame->EditText,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c)));
+        QTRY_COMPARE_WITH_TIMEOUT(frame->EditText->text(), text, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(danach.size(), 1, 10000);
+        QVERIFY2(danach.first() >= 395, qPrintable(QString::number(danach.first())));
+        QVERIFY(anfragen->ruhig());
+        enter();
+        QCOMPARE(ziel, text);
+        QCOMPARE(codes, QList<int>{248});
     }
 };
 

@@ -588,18 +588,21 @@ private slots:
     void abschliessen_data()
     {
         QTest::addColumn<bool>("pauseLaeuft");
-        QTest::newRow("after the open request") << false;
-        QTest::newRow("a running pause ends") << true;
+        QTest::addColumn<bool>("pauseWartet");
+        QTest::newRow("after the open request") << false << false;
+        QTest::newRow("a running pause ends") << true << false;
+        QTest::newRow("a queued pause is dropped") << false << true;
     }
     void abschliessen()
     {
         QFETCH(bool, pauseLaeuft);
+        QFETCH(bool, pauseWartet);
         Pruefling p;
         FakeGeraet g;
         p.a.setZeitlimitMs(60000);
         p.verbinden(g);
         p.senden("A", !pauseLaeuft);
-        if (pauseLaeuft)
+        if (pauseLaeuft || pauseWartet)
             p.a.pause(60000);
         p.senden("B");
         p.schritt("S");
@@ -627,6 +630,7 @@ private slots:
         QVERIFY(!p.a.verbunden());
         QVERIFY(!p.a.schliesst());
         QVERIFY(p.a.ruhig());
+        QVERIFY(!p.a.zeitlimit().isActive());
     }
 
     // A TCP connect under way: the old link ends at once (its requests are not carried over),

@@ -16,7 +16,6 @@
 #include "zav/link/ZAVAnbindung.h"
 
 using Ergebnis = Anfragesteuerung::Ergebnis;
-Q_DECLARE_METATYPE(Anfragesteuerung::Ergebnis)
 
 namespace {
 

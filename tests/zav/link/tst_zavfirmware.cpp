@@ -1,8 +1,11 @@
 #include <QFile>
 #include <QtTest>
 
+#include <memory>
+
 #include "app/IniDatei.h"
 #include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/Zav_funktionen.h"
 #include "zav/link/ZAVTestRegler.h"
 
@@ -56,6 +59,37 @@ private:
         form->TimerZAVDatenabfrage.stop();
     }
 
+    // The connect's or the follow-up's traffic has ended.
+    bool ruhigAbwarten() const
+    {
+        form->ZAVKomponentenErstellen();
+        return QTest::qWaitFor([this] { return form->ZAVAnfragen->ruhig(); }, 30000);
+    }
+
+    // Connected, the login that follows the connect on the wire and out of the collector.
+    bool verbinden(int modus)
+    {
+        const bool verbunden = ZAVTest::Verbinden(form.get(), *regler, modus);
+        if (!ruhigAbwarten())
+            return false;
+        regler->leeren();
+        return verbunden && form->ZAVVerbindungsart == modus;
+    }
+
+    // Asks for the version and waits for the answer: 1 or 0, -1 when none came, -2 when more
+    // than one came.
+    int mindestens(int x, int y, int z)
+    {
+        auto antworten = std::make_shared<QList<bool>>();
+        ZAVFirmwareMindestens(x, y, z, [antworten](bool ja) { antworten->append(ja); });
+        QTest::qWaitFor([&] { return !antworten->isEmpty(); }, 30000);
+        if (!ruhigAbwarten())
+            return -1;
+        if (antworten->size() > 1)
+            return -2;
+        return antworten->isEmpty() ? -1 : int(antworten->first());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -82,6 +116,9 @@ private slots:
     {
         form->TimerZAVDatenabfrage.stop();
         ZAVTest::Trennen(form.get());
+        // The log-out goes out after the open request; the simulator stays until it is done.
+        QVERIFY(ruhigAbwarten());
+        QVERIFY(!form->ZAVAnfragen->verbunden());
         regler.reset();
     }
 
@@ -115,26 +152,39 @@ private slots:
         QFETCH(int, z);
         QFETCH(bool, ergebnis);
         form->ZAVFirmwareText = text;
-        QCOMPARE(ZAVFirmwareMindestens(x, y, z), ergebnis);
+        QCOMPARE(mindestens(x, y, z), int(ergebnis));
         QCOMPARE(form->ZAVFirmwareText, text);
         QVERIFY(regler->anfragen.isEmpty());
     }
 
     void firmwareMindestensFragtJedesMal()
     {
-        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 2));
+        QVERIFY(verbinden(2));
         form->ZAVFirmwareText = "A.1.2.0"; // what an earlier regulator said
         regler->sim.setFirmware(1, 7, 0);
-        QVERIFY(ZAVFirmwareMindestens(1, 7, 0));
+        QCOMPARE(mindestens(1, 7, 0), 1);
         regler->sim.setFirmware(1, 6, 9);
-        QVERIFY(!ZAVFirmwareMindestens(1, 7, 0));
+        QCOMPARE(mindestens(1, 7, 0), 0);
+        QCOMPARE(regler->nehmen(), (QStringList{"v", "v"}));
+
+        // Asked twice at once: each check gets its own "v", in order, and its own answer.
+        QList<bool> antworten;
+        regler->sim.setFirmware(1, 7, 0);
+        ZAVFirmwareMindestens(1, 7, 0, [&](bool ja) {
+            antworten.append(ja);
+            regler->sim.setFirmware(1, 6, 9);
+        });
+        ZAVFirmwareMindestens(1, 7, 0, [&](bool ja) { antworten.append(ja); });
+        QVERIFY(ruhigAbwarten());
+        QCOMPARE(antworten, (QList<bool>{true, false}));
         QCOMPARE(regler->nehmen(), (QStringList{"v", "v"}));
 
         // A regulator that does not answer: the check runs on the last answer, the link is gone.
         regler->sim.setStumm(true);
-        QVERIFY(ZAVFirmwareMindestens(1, 6, 0));
+        QCOMPARE(mindestens(1, 6, 0), 1);
         QCOMPARE(form->ZAVVerbindungsart, 0);
         QCOMPARE(form->ZAVFirmwareText, QString("A.1.6.9"));
+        QCOMPARE(regler->nehmen(), (QStringList{"v", "v", "v", "v"}));
     }
 
     void versionKleiner_data()
@@ -203,15 +253,28 @@ private slots:
             eintragSchreiben(schluessel, eintrag);
         eintragSchreiben("ZAV2_11111", "A.1.0.0"); // another regulator's record stays
         const QByteArray vorher = dateiInhalt();
-        QList<bool> pauseBeiAnfrage;
-        ZAVTest::Beobachter b(regler->sim, &ZavSimulator::anfrageEmpfangen,
-                              [&](const QString&) { pauseBeiAnfrage.append(form->ZAVAbfragePause); });
-
-        seriellVerbinden();
-
+        // The poll runs from the connect on: it waits until the follow-up and the login are out.
+        form->ZAVComPort = ZAVTest::PortNummer;
+        form->ZAVVerbinden(1);
         QCOMPARE(form->ZAVVerbindungsart, 1);
-        QCOMPARE(regler->nehmen(), kennung() + nacharbeit + anmeldung());
-        QVERIFY(!pauseBeiAnfrage.mid(0, pauseBeiAnfrage.size() - 3).contains(false)); // no poll meanwhile
+        const QStringList erwartet = kennung() + nacharbeit + anmeldung();
+        // The poll's own requests follow.
+        QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.size() > erwartet.size(), 30000);
+        form->TimerZAVDatenabfrage.stop();
+        QVERIFY(ruhigAbwarten());
+        QCOMPARE(regler->anfragen.mid(0, erwartet.size()), erwartet);
+        // The regulator gets its time to store: 2 s of silence after "kx" is answered and after
+        // "ky", without a nested wait.
+        const QList<qint64> zeiten = regler->zeiten;
+        regler->leeren();
+        for (const char* speichernd : {"kx", "ky"}) {
+            const int i = int(erwartet.indexOf(QLatin1String(speichernd)));
+            if (i < 0)
+                continue;
+            QVERIFY(i + 1 < zeiten.size());
+            QVERIFY2(zeiten[i + 1] - zeiten[i] >= 1950,
+                     qPrintable(QStringLiteral("%1 ms after %2").arg(zeiten[i + 1] - zeiten[i]).arg(speichernd)));
+        }
         QVERIFY(!form->ZAVAbfragePause);
         QVERIFY(!eintragVorhanden(schluessel));
         QVERIFY(eintragVorhanden("ZAV2_11111"));
@@ -240,6 +303,7 @@ private slots:
         QVERIFY(dateiInhalt() != vorher);
 
         seriellVerbinden();
+        QVERIFY(ruhigAbwarten());
 
         QCOMPARE(form->ZAVVerbindungsart, 1);
         QVERIFY(!eintragVorhanden("ZAV2Net_34567"));
@@ -256,7 +320,9 @@ private slots:
         form->ZAVIPAdresse = "127.0.0.1";
         form->ZAVVerbinden(2);
         form->TimerZAVDatenabfrage.stop();
-        QCOMPARE(regler->nehmen(), anmeldung());
+        QVERIFY(ruhigAbwarten());
+        QCOMPARE(form->ZAVVerbindungsart, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(regler->anfragen, anmeldung(), 10000);
         QVERIFY(eintragVorhanden("ZAV2Net_34567"));
     }
 
@@ -284,13 +350,13 @@ private slots:
         });
 
         seriellVerbinden();
+        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVVerbindungsart, 0, 30000);
+        QVERIFY(ruhigAbwarten());
 
-        QCOMPARE(form->ZAVVerbindungsart, 0);
         QCOMPARE(regler->nehmen(), zeilen);
         QVERIFY(eintragVorhanden("ZAV2Net_34567"));
         QVERIFY(!form->ZAVAbfragePause);
-        // The link loss is reported over the home page, once the wait it came in is over, and the
-        // follow-up leaves that notice up.
+        // The link loss is reported over the home page, and the follow-up leaves that notice up.
         QTRY_COMPARE(ZAVTest::HinweisText(form.get()), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
         QVERIFY(!form->SeitenwechselAnstehend());
         QCOMPARE(form->AktuelleSeite, 34);

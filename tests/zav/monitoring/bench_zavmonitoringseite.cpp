@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QtCore/qtestsupport_core.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -33,6 +34,7 @@
 
 #include "BenchHauptfenster.h"
 #include "BenchUmgebung.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 
@@ -88,6 +90,13 @@ QByteArray Last()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?\n");
 }
 
+// Builds the page; one whose families must ask a device first is built once the reply is in.
+bool SeiteAufbauen(TMainForm& form, int seite)
+{
+    form.AktuelleSeite = seite;
+    return form.FrameAnzeigen(seite) || QTest::qWaitFor([&] { return !form.SeitenwechselAnstehend(); }, 10000);
+}
+
 double CpuSekunden()
 {
     timespec t{};
@@ -114,10 +123,10 @@ int main(int argc, char** argv)
     // ---- 1. one hour fast-forward ----
     if (minuten > 0) {
         form.LogDateiname = QStringLiteral("schnell");
-        form.AktuelleSeite = 40;
-        form.FrameAnzeigen(40);
+        SeiteAufbauen(form, 40);
         TFrameZAVMonitoring* seite = FrameZAVMonitoring.data();
-        if (!seite || !seite->LogdateiAnlegen()) {
+        // No regulator: the header has no pressure-mode gas flow.
+        if (!seite || !seite->LogdateiAnlegen(false)) {
             std::fprintf(stderr, "no page or no log\n");
             return 1;
         }
@@ -200,11 +209,12 @@ int main(int argc, char** argv)
         return 1;
     }
     form.LogDateiname = QStringLiteral("pty");
-    form.AktuelleSeite = 40;
-    form.FrameAnzeigen(40);
+    SeiteAufbauen(form, 40);
     form.TimerZAVDatenabfrage.start();
     form.TimerDoppelklick.stop();
     form.BefehlAusfuehren(106);
+    // The recording starts once the regulator has told its version for the log's header.
+    QTest::qWaitFor([&] { return form.AufzeichnungLaeuft; }, 10000);
     if (!form.AufzeichnungLaeuft || !FrameZAVMonitoring) {
         std::fprintf(stderr, "recording did not start\n");
         return 1;
@@ -292,6 +302,8 @@ int main(int argc, char** argv)
                 gleitendMs > 0 ? aussenGleitend * 100000.0 / double(gleitendMs) : 0.0, unterPlan, abschnitte);
     std::printf("pty: load average at the end %s", Last().constData());
     form.ZAVVerbinden(0);
+    // The log-out goes out after the open request.
+    QTest::qWaitFor([&] { return form.ZAVAnfragen->ruhig(); }, 10000);
     if (simProzess.state() != QProcess::NotRunning) {
         simProzess.kill();
         simProzess.waitForFinished(5000);
