@@ -34,8 +34,8 @@ inline void SeiteBauen(TMainForm* f, int seite)
     QCoreApplication::processEvents();
 }
 
-// A link only in the record (0 none, 1 serial, 2 TCP): pages and cases see it, and the sender
-// sends nothing while it stands, so no request waits for a device that is not there.
+// A link only in the record (0 none, 1 serial, 2 TCP): pages and cases see it; the request
+// engine has no device, so what they ask is dropped at once and nothing waits for a reply.
 inline void Verbindung(TMainForm* f, int art)
 {
     f->ZAVVerbindungsart = art;
