@@ -685,12 +685,14 @@ private slots:
 
     void ohneVerbindungVerworfen()
     {
+        // The resend count is that of the last request opened; this one is never opened.
+        const int wiederholungen = form->ZAVAnfragen->wiederholungen();
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("fmax", false);
         QVERIFY(ruhig());
         QVERIFY(!form->ZAVAntwortErwartet);
         QVERIFY(!form->ZAVAnfragen->offen());
-        QCOMPARE(form->ZAVAnfragen->wiederholungen(), 0);
+        QCOMPARE(form->ZAVAnfragen->wiederholungen(), wiederholungen);
         QVERIFY(!form->ZAVAnfragen->zeitlimit().isActive());
         QTest::qWait(100);
         QVERIFY(anfragen.isEmpty());

@@ -24,13 +24,15 @@ inline void Ruhe(TMainForm* f)
     f->Eingabekontext = 0;
 }
 
-// Frees every page and builds the page anew, as TimerMenu would.
+// Frees every page and builds the page anew, as TimerMenu would; a page whose layout asks the
+// regulator first is built once the reply is in.
 inline void SeiteBauen(TMainForm* f, int seite)
 {
     f->AlleSeitenFreigeben({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     f->AktuelleSeite = seite;
-    f->FrameAnzeigen(seite);
+    if (!f->FrameAnzeigen(seite))
+        static_cast<void>(QTest::qWaitFor([f] { return !f->SeitenwechselAnstehend(); }, 20000));
     QCoreApplication::processEvents();
 }
 

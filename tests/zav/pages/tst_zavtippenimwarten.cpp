@@ -171,8 +171,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(p.anfragen.mid(ab).contains(QStringLiteral("iv 4")), Frist);
     }
 
-    // Settings, Beenden during the page's wait, Nein during the next: both dropped, the settings
-    // page shows at once (no black panel). Beenden and Nein between waits ask and close the question.
+    // Settings, Beenden during the page's wait, Nein during the next: both act once. Beenden puts
+    // the quit question up over the home page, the settings page is built under it and the
+    // question stays; Nein closes it and the settings page shows (no black panel). Beenden and
+    // Nein between waits do the same.
     void beendenNeinImWarten_data()
     {
         transporte();
@@ -189,15 +191,20 @@ private slots:
         const QPoint beenden = Mitte(f->FrameNavigation->PanelBeenden);
         const QPoint nein = f->FrameHinweis->mapTo(f, f->FrameHinweis->PanelNein->geometry().center());
         p.sim->setVerzoegerungMs(Verzoegerung);
-        std::shared_ptr<Ausloeser> zweiter;
-        const auto erster = tippenBei(Genau(QStringLiteral("v")), beenden, [&] {
-            zweiter = tippenBei(Jede(), nein);
+        // Held by shared pointers: a tap may still be due when a failed case returns.
+        auto zweiter = std::make_shared<std::shared_ptr<Ausloeser>>();
+        auto frageVorNein = std::make_shared<bool>(false);
+        const auto erster = tippenBei(Genau(QStringLiteral("v")), beenden, [this, f, nein, zweiter, frageVorNein] {
+            *zweiter = tippenBei(Jede(), nein, [f, frageVorNein] {
+                *frageVorNein = f->Hinweisfrage == 1 && !f->PanelHinweis->isHidden() && f->FrameHinweis->NeinSichtbar();
+            });
         });
         p.tippenCode(89);
         SA_WEITER;
-        QTRY_VERIFY_WITH_TIMEOUT(erster->ausgeloest && zweiter && zweiter->ausgeloest, Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(erster->ausgeloest && *zweiter && (*zweiter)->ausgeloest, Frist);
         QVERIFY2(erster->imWarten, "Beenden did not land in a wait");
-        QVERIFY2(zweiter->imWarten, "Nein did not land in a wait");
+        QVERIFY2((*zweiter)->imWarten, "Nein did not land in a wait");
+        QVERIFY2(*frageVorNein, "the quit question did not stand when Nein was tapped");
         p.seiteErreicht(43);
         SA_WEITER;
         QVERIFY(f->PanelHinweis->isHidden());
