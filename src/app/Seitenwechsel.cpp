@@ -150,14 +150,22 @@ bool THauptfenster::FrameAnzeigen(int Seitennummer)
     // which keeps taking taps meanwhile.
     const quint64 aufbau = ++m_seitenaufbau;
     const bool menuVorher = TimerMenu.isActive();
+    const bool hinweisVorher = !PanelHinweis->isHidden();
     const auto gebaut = std::make_shared<bool>(false);
     m_seiteImAufbau = true;
-    SeiteVorbereitenAb(0, Seitennummer, [this, aufbau, menuVorher, Seitennummer, gebaut] {
+    SeiteVorbereitenAb(0, Seitennummer, [this, aufbau, menuVorher, hinweisVorher, Seitennummer, gebaut] {
         // A newer change came in meanwhile: that one builds its page.
         if (aufbau != m_seitenaufbau || (!menuVorher && TimerMenu.isActive()))
             return;
         m_seiteImAufbau = false;
+        // A question the user opened while the page was prepared (quit, say) stays over the new
+        // page until it is answered.
+        const bool frage = !hinweisVorher && !PanelHinweis->isHidden() && Hinweisfrage != 0;
         FrameAufbauen(Seitennummer);
+        if (frage) {
+            PanelHinweis->show();
+            PanelHinweis->raise();
+        }
         *gebaut = true;
         const QList<std::function<void()>> nach = std::exchange(m_nachSeitenwechsel, {});
         for (const std::function<void()>& tun : nach)

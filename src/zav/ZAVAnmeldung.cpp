@@ -12,10 +12,18 @@ void ZAVAnmelden(int Stufe)
     TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
+    if (Stufe == 1) {
+        // The device password may still be on its way (a "cspw" queued just before): it is taken
+        // when the log-in is due, and the log-in keeps its place on the wire.
+        f->ZAVDanach([f] {
+            f->ZAVAntwortErwartet = true;
+            f->ZAVBefehlSenden(QStringLiteral("pw ") + QString::number(f->ZAVGeraetepasswort), false);
+        });
+        return;
+    }
     int code = 0;
     switch (Stufe) {
     case 0: code = Hauptfenster->ZAVZugangscodeAbmelden; break;
-    case 1: code = f->ZAVGeraetepasswort; break; // as read with "cspw"
     case 2: code = Hauptfenster->ZAVZugangscodeService; break;
     case 3: code = Hauptfenster->ZAVZugangscodeHersteller; break;
     default: return;

@@ -144,10 +144,14 @@ void ZAVEinAusSchalten(bool ein)
         f->TimerZAVWartenNachAusschalten.start();
     });
     f->ZAVAnfragen->pause(f->TimerZAVWartenNachAusschalten.interval());
-    f->ZAVDanach([f] {
-        if (!f->ZAVSendenGesperrt)
-            return; // a disconnect or quit ended the block already
-        f->TimerZAVWartenNachAusschaltenTimer();
+    const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
+    f->ZAVDanach([f, verbindung] {
+        // A disconnect or quit ended the block already, and its notice with it.
+        if (f->ZAVAnfragen->verbindungsNummer() != verbindung)
+            return;
+        // The block timer, started just before the pause, has mostly ended the block already.
+        if (f->ZAVSendenGesperrt)
+            f->TimerZAVWartenNachAusschaltenTimer();
         Hauptfenster->PanelHinweis->hide();
     });
 }

@@ -21,14 +21,15 @@
 #include "zav/pages/ZAV_Shunttyp.h"
 #include "zav/service/ZAVDateiformat.h"
 #include "zav/service/ZAVServiceDateien.h"
+#include "zav/steuerung/ZAVSchrittwerte.h"
 
 // Codes of the regulator's pages: 21 and 80..220. A case changes the page through the history and
 // the deferred page change, opens a prompt or a question, steps a device value, or sends requests
 // through the command set. Cases whose page or service comes with later work say so where they
 // stop; until then they send nothing and show nothing.
 //
-// Every request waits for its reply while messages are processed, so a page may be freed meanwhile:
-// a case reaches pages only through their global pointers, tested before each use.
+// Requests are queued and their replies come later, when a page may be gone: a case (and a step
+// queued by it) reaches pages only through their global pointers, tested before each use.
 
 namespace {
 
@@ -144,17 +145,13 @@ void TZAVTeil::BefehlZAV(int code)
         break;
     case 103:
     case 110:
-        if (ZAVBasisfluss <= 22) {
-            ++ZAVBasisfluss;
-            ZAVBasisflussSchreiben(ZAVBasisfluss);
-        }
+        if (ZAVBasisfluss <= 22)
+            ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss, ZAVBasisfluss + 1, ZAVBasisflussSchreiben);
         break;
     case 104:
     case 111:
-        if (ZAVBasisfluss >= 3) {
-            --ZAVBasisfluss;
-            ZAVBasisflussSchreiben(ZAVBasisfluss);
-        }
+        if (ZAVBasisfluss >= 3)
+            ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss, ZAVBasisfluss - 1, ZAVBasisflussSchreiben);
         break;
 
     // ---- monitoring page (40) ----
@@ -395,32 +392,24 @@ void TZAVTeil::BefehlZAV(int code)
         fenster.ZahlEingeben(&ZAVVentilfrequenz, Texte("LabelVentilfrequenzEingeben"), 40, 60);
         break;
     case 181:
-        if (ZAVVentilfrequenz <= 59) {
-            ++ZAVVentilfrequenz;
-            ZAVVentilfrequenzSchreiben(ZAVVentilfrequenz);
-        }
+        if (ZAVVentilfrequenz <= 59)
+            ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz, ZAVVentilfrequenz + 1, ZAVVentilfrequenzSchreiben);
         break;
     case 182:
-        if (ZAVVentilfrequenz >= 41) {
-            --ZAVVentilfrequenz;
-            ZAVVentilfrequenzSchreiben(ZAVVentilfrequenz);
-        }
+        if (ZAVVentilfrequenz >= 41)
+            ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz, ZAVVentilfrequenz - 1, ZAVVentilfrequenzSchreiben);
         break;
     case 183:
         fenster.Eingabekontext = 12;
         fenster.ZahlEingeben(&ZAVFlussOffset, Texte("LabelFlussOffsetEingeben"), 0, 7);
         break;
     case 184:
-        if (ZAVFlussOffset <= 6) {
-            ++ZAVFlussOffset;
-            ZAVFlussOffsetSchreiben(ZAVFlussOffset);
-        }
+        if (ZAVFlussOffset <= 6)
+            ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset, ZAVFlussOffset + 1, ZAVFlussOffsetSchreiben);
         break;
     case 185:
-        if (ZAVFlussOffset >= 1) {
-            --ZAVFlussOffset;
-            ZAVFlussOffsetSchreiben(ZAVFlussOffset);
-        }
+        if (ZAVFlussOffset >= 1)
+            ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset, ZAVFlussOffset - 1, ZAVFlussOffsetSchreiben);
         break;
     case 186:
         fenster.Eingabekontext = 14;
@@ -428,19 +417,13 @@ void TZAVTeil::BefehlZAV(int code)
         break;
     case 187:
         // From off straight to the lowest flow, from 30 to the maximum 31.
-        if (ZAVGasflussDR <= 4)
-            ZAVGasflussDR = 5;
-        else if (ZAVGasflussDR <= 30)
-            ++ZAVGasflussDR;
-        else
-            break;
-        ZAVGasflussDRSchreiben(ZAVGasflussDR);
+        if (ZAVGasflussDR <= 30)
+            ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR, ZAVGasflussDR <= 4 ? 5 : ZAVGasflussDR + 1,
+                                       ZAVGasflussDRSchreiben);
         break;
     case 188:
-        if (ZAVGasflussDR >= 6) {
-            --ZAVGasflussDR;
-            ZAVGasflussDRSchreiben(ZAVGasflussDR);
-        }
+        if (ZAVGasflussDR >= 6)
+            ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR, ZAVGasflussDR - 1, ZAVGasflussDRSchreiben);
         break;
     case 189:
         ZAVGasflussDRSchreiben(0);

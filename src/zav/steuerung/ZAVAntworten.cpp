@@ -16,6 +16,7 @@
 #include "link/Anfragesteuerung.h"
 #include "zav/Zav_funktionen.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
+#include "zav/steuerung/ZAVSchrittwerte.h"
 
 namespace {
 
@@ -400,7 +401,7 @@ bool TZAVTeil::Eingabe(int kontext, int code)
         break;
     case 10:
         if (ok)
-            ZAVVentilfrequenzSchreiben(ZAVVentilfrequenz);
+            ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz, ZAVVentilfrequenz, ZAVVentilfrequenzSchreiben);
         schliessen();
         break;
     case 11:
@@ -410,17 +411,17 @@ bool TZAVTeil::Eingabe(int kontext, int code)
         break;
     case 12:
         if (ok)
-            ZAVFlussOffsetSchreiben(ZAVFlussOffset);
+            ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset, ZAVFlussOffset, ZAVFlussOffsetSchreiben);
         schliessen();
         break;
     case 13:
         if (ok)
-            ZAVBasisflussSchreiben(ZAVBasisfluss);
+            ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss, ZAVBasisfluss, ZAVBasisflussSchreiben);
         schliessen();
         break;
     case 14:
         if (ok)
-            ZAVGasflussDRSchreiben(ZAVGasflussDR);
+            ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR, ZAVGasflussDR, ZAVGasflussDRSchreiben);
         schliessen();
         break;
     case 15:

@@ -2,6 +2,7 @@
 #include "app/Hauptfenster.h"
 #include "link/Anfragesteuerung.h"
 #include "zav/link/ZAVAntwortParser.h"
+#include "zav/steuerung/ZAVSchrittwerte.h"
 
 #include <QLabel>
 
@@ -198,7 +199,8 @@ void TZAVTeil::ZAVAntwortAuswerten(const QString& zeile)
 {
     // Any line at all shows that the regulator is alive.
     ZAVAnfragen->lebenszeichen();
-    const ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(*this, *Hauptfenster, zeile);
+    ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(*this, *Hauptfenster, zeile);
+    ZAVSchrittwerte::Halten(this, zeile, r);
     if (r.quittiert)
         ZAVAnfragen->beantwortet();
     for (const ZAVSeitenaufruf& a : r.aufrufe)

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -872,6 +873,23 @@ quint16 ZavSimulator::tcpPort() const
 bool ZavSimulator::tcpClientVerbunden() const
 {
     return m_tcpClient && m_tcpClient->state() == QAbstractSocket::ConnectedState;
+}
+
+bool ZavSimulator::eingangGelesen() const
+{
+    int n = 0;
+    if (m_ptyMaster >= 0 && ::ioctl(m_ptyMaster, FIONREAD, &n) == 0 && n > 0)
+        return false;
+    if (m_tcpServer && m_tcpServer->hasPendingConnections())
+        return false;
+    if (m_tcpClient) {
+        if (m_tcpClient->bytesAvailable() > 0)
+            return false;
+        const qintptr d = m_tcpClient->socketDescriptor();
+        if (d >= 0 && ::ioctl(int(d), FIONREAD, &n) == 0 && n > 0)
+            return false;
+    }
+    return true;
 }
 
 void ZavSimulator::tcpNeuerClient()

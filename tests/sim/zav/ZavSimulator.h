@@ -154,6 +154,9 @@ public:
     quint16 tcpPort() const;
     QString ptyPfad() const { return m_ptyPfad; }
     bool tcpClientVerbunden() const;
+    // Nothing the program wrote waits unread (in the kernel or in the socket's buffer): together
+    // with a quiet program, every request it wrote has been logged.
+    bool eingangGelesen() const;
 
     // Behaviour switches
     void setStumm(bool stumm) { m_stumm = stumm; }

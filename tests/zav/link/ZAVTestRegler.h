@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/Hinweis.h"
+#include "link/Anfragesteuerung.h"
 #include "programm/Main.h"
 #include "zav/ZavSimulator.h"
 
@@ -41,6 +42,21 @@ inline std::unique_ptr<TMainForm> FormErstellen()
     return form;
 }
 
+// Nothing of the program's traffic is under way any more: the request engine is quiet (nothing
+// open, queued or paused, no connect pending), its device has written everything, and the
+// simulator (when given) has read it.
+inline bool Ruhig(TMainForm* form, const ZavSimulator* sim = nullptr)
+{
+    QIODevice* geraet = form->ZAVAnfragen->geraet();
+    return form->ZAVAnfragen->ruhig() && (!geraet || geraet->bytesToWrite() == 0) && (!sim || sim->eingangGelesen());
+}
+
+// Waits with the event loop until the traffic queued so far has run out.
+[[nodiscard]] inline bool RuhigAbwarten(TMainForm* form, const ZavSimulator* sim = nullptr, int ms = 20000)
+{
+    return QTest::qWaitFor([&] { return Ruhig(form, sim); }, ms);
+}
+
 class Regler
 {
 public:
@@ -49,6 +65,8 @@ public:
     QStringList anfragen;  // as the simulator logged them
     QList<qint64> zeiten;  // ms since the last leeren() per request
     QElapsedTimer uhr;
+    // The form linked by Verbinden: nehmen() waits until its traffic has run out.
+    TMainForm* form = nullptr;
 
     Regler()
     {
@@ -76,8 +94,11 @@ public:
         uhr.restart();
     }
 
+    // What the regulator heard since the last leeren(), once everything queued so far is done.
     QStringList nehmen()
     {
+        if (form)
+            static_cast<void>(RuhigAbwarten(form, &sim));
         const QStringList a = anfragen;
         leeren();
         return a;
@@ -102,20 +123,31 @@ private:
     QMetaObject::Connection m_verbindung;
 };
 
-// Connects and stops the polling, so that what follows is the test's own traffic only.
+// Connects and stops the polling, so that what follows is the test's own traffic only. The
+// connect's own requests (over TCP once the socket is connected) are done before it returns; the
+// poll timer is held stopped meanwhile, so no pass joins them.
 inline bool Verbinden(TMainForm* form, Regler& regler, int modus)
 {
+    regler.form = form;
     form->ZAVComPort = PortNummer;
     form->ZAVIPAdresse = QStringLiteral("127.0.0.1");
     form->ZAVVerbinden(modus);
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            form->TimerZAVDatenabfrage.stop();
+            return Ruhig(form, &regler.sim);
+        },
+        20000));
     form->TimerZAVDatenabfrage.stop();
     regler.leeren();
     return form->ZAVVerbindungsart == modus;
 }
 
+// Disconnects (with the log-out) and waits until the link has ended.
 inline void Trennen(TMainForm* form)
 {
     form->ZAVVerbinden(0);
+    static_cast<void>(RuhigAbwarten(form));
     form->TimerMenu.stop();
     form->TimerDoppelklick.stop();
     form->PanelHinweis->hide();

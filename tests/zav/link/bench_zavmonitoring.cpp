@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "BenchUmgebung.h"
 #include "programm/Main.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"
 
 int main(int argc, char** argv)
@@ -41,6 +43,11 @@ int main(int argc, char** argv)
     if (form.ZAVVerbindungsart != 1) {
         std::fprintf(stderr, "connect failed\n");
         return 1;
+    }
+    // The connect's own requests first; the recording's poll starts below.
+    while (!form.ZAVAnfragen->ruhig()) {
+        form.TimerZAVDatenabfrage.stop();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     form.TimerZAVDatenabfrage.stop();
 

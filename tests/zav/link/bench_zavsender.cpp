@@ -1,5 +1,6 @@
 // Throughput of the request sender: 2000 requests against the simulator over a pseudo-terminal at
-// 115200 baud, one on the wire at a time, each waiting for its parsed reply. Prints requests per
+// 115200 baud, all queued at once, one on the wire at a time, the next written once the reply of
+// the one before is parsed. Prints requests per
 // second and the ratio to what a real 115200 8N1 line allows for the same bytes (10 bits a byte,
 // request and reply one after the other). A pseudo-terminal does not pace bytes at the baud rate,
 // so a ratio of 1 or more means the program's own cost per exchange stays below the line's.
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include "BenchUmgebung.h"
@@ -37,25 +39,35 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "connect failed\n");
         return 1;
     }
+    // The connect's own requests first; no poll joins the count.
+    while (!form.ZAVAnfragen->ruhig()) {
+        form.TimerZAVDatenabfrage.stop();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     form.TimerZAVDatenabfrage.stop();
 
     qint64 bytesHin = 0;
     qint64 bytesZurueck = 0;
-    QObject::connect(&sim, &ZavSimulator::anfrageEmpfangen, [&](const QString& z) { bytesHin += z.size() + 1; });
+    int empfangen = 0;
+    QObject::connect(&sim, &ZavSimulator::anfrageEmpfangen, [&](const QString& z) {
+        bytesHin += z.size() + 1;
+        ++empfangen;
+    });
     QObject::connect(&sim, &ZavSimulator::zeileGesendet, [&](const QByteArray& z) { bytesZurueck += z.size() + 2; });
 
     const char* const anfragen[] = {"iv 4", "sys", "fmax", "gn 3", "bsz 6", "iv 1", "ga", "on"};
     constexpr int Anzahl = 2000;
-    int ohneAntwort = 0;
     QElapsedTimer uhr;
     uhr.start();
     for (int i = 0; i < Anzahl; ++i) {
         form.ZAVAntwortErwartet = true;
         form.ZAVBefehlSenden(QString::fromLatin1(anfragen[i % int(std::size(anfragen))]), false);
-        if (form.ZAVAnfragen->wiederholungen() != 0 || form.ZAVVerbindungsart != 1)
-            ++ohneAntwort;
     }
+    while (!form.ZAVAnfragen->ruhig())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double sekunden = uhr.nsecsElapsed() / 1e9;
+    // Copies sent again, or requests that never reached the regulator because the link was lost.
+    const int ohneAntwort = form.ZAVVerbindungsart != 1 ? Anzahl - empfangen : empfangen - Anzahl;
     form.ZAVVerbinden(0);
 
     const double proSekunde = Anzahl / sekunden;

@@ -27,6 +27,8 @@ private:
     std::unique_ptr<ZAVTest::Regler> regler;
 
     bool verbinden(int modus = 1) { return ZAVTest::Verbinden(form.get(), *regler, modus); }
+    // The requests queued so far have ended and the simulator has read them.
+    bool fertig() { return ZAVTest::RuhigAbwarten(form.get(), &regler->sim); }
 
     static void firmware(ZavSimulator& sim, const QString& text)
     {
@@ -54,6 +56,7 @@ private slots:
     void init()
     {
         regler = std::make_unique<ZAVTest::Regler>();
+        regler->form = form.get();
         form->Benutzerlevel = 0;
         form->AktuelleSeite = 34;
         form->ZAVAenderungenOffen = false;
@@ -383,8 +386,10 @@ private slots:
 
         form->ZAVRelaisModus = false;
         ZAVRelaisModusUmschalten();
+        QVERIFY(fertig());
         QCOMPARE(stufeBeimSchreiben, 2);
         ZAVGasflussDRSchreiben(0);
+        QVERIFY(fertig());
         QCOMPARE(stufeBeimSchreiben, 2);
 
         // Both settings were taken (the regulator refuses them below level 2), and the level is back.
@@ -441,16 +446,20 @@ private slots:
         z.zugangscodeAbmelden = 1111;
 
         ZAVAnmelden(2);
+        QVERIFY(fertig());
         QCOMPARE(z.zugriffsstufe, 0); // the default service code is unknown to this regulator
 
         form->ZAVZugangscodeService = 4321;
         form->ZAVZugangscodeHersteller = 8765;
         form->ZAVZugangscodeAbmelden = 1111;
         ZAVAnmelden(2);
+        QVERIFY(fertig());
         QCOMPARE(z.zugriffsstufe, 2);
         ZAVAnmelden(3);
+        QVERIFY(fertig());
         QCOMPARE(z.zugriffsstufe, 3);
         ZAVAnmelden(0);
+        QVERIFY(fertig());
         QCOMPARE(z.zugriffsstufe, 0);
         QCOMPARE(regler->nehmen(), (QStringList{"pw ***", "pw ***", "pw ***", "pw ***"}));
     }
@@ -567,9 +576,8 @@ private slots:
         QTimer tippen;
         tippen.setInterval(200);
         connect(&tippen, &QTimer::timeout, this, [&] {
-            // Taps while the regulator stores: the notice stands, their requests are dropped. A
-            // tap due in the same event pass as the end of the block would rightly go out: only
-            // taps inside the block count.
+            // Taps while the regulator stores: the notice stands, their requests wait behind the
+            // block and go out after it, each once. Only taps inside the block count.
             if (!form->ZAVSendenGesperrt)
                 return;
             hinweise.append(ZAVTest::HinweisSichtbar(form.get()) ? ZAVTest::HinweisText(form.get()) : "-");
@@ -579,10 +587,12 @@ private slots:
         tippen.start();
 
         ZAVEinAusSchalten(false);
+        // The block ends with the notice hidden; the taps' requests follow.
+        QTRY_VERIFY_WITH_TIMEOUT(!form->ZAVSendenGesperrt, 20000);
         const qint64 ms = dauer.elapsed();
         tippen.stop();
 
-        QCOMPARE(regler->nehmen(), QStringList{"on 0"});
+        QCOMPARE(regler->nehmen(), QStringList{"on 0"} + QStringList(tipps, "sys"));
         QVERIFY2(ms >= 3900, qPrintable(QString::number(ms)));
         // The tap timer is due long before the end of the block, so at least one tap falls into it
         // however loaded the machine is.
@@ -616,6 +626,7 @@ private slots:
         QFETCH(bool, melden);
         QVERIFY(verbinden());
         ZAVBasisflussSchreiben(20);
+        QVERIFY(fertig());
         QVERIFY(form->ZAVAenderungenOffen);
         QVERIFY(regler->sim.zustand().aenderungenUngespeichert);
         regler->leeren();

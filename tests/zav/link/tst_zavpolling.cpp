@@ -56,6 +56,7 @@ private slots:
     void init()
     {
         regler = std::make_unique<ZAVTest::Regler>();
+        regler->form = form.get();
         form->Benutzerlevel = 0;
         form->AktuelleSeite = 34;
         form->ZAVAenderungenOffen = false;
@@ -232,6 +233,7 @@ private slots:
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
         form->AktuelleSeite = 34;
         ZAVBasisflussSchreiben(20); // an open change, in the regulator too
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
         QVERIFY(form->ZAVAenderungenOffen);
 
         const QStringList erwartet = anmeldung() + home() + (speichern ? QStringList{"ky"} : QStringList{});
@@ -263,11 +265,14 @@ private slots:
         form->TimerZAVDatenabfrage.setInterval(300);
         form->TimerZAVDatenabfrage.start();
 
-        // The interval each tick leaves for the next one (this runs after the tick's own slot).
+        // The interval each pass leaves for the next one, taken when the pass has ended (its last
+        // step starts the timer).
         QList<int> intervalle;
         QObject beobachter; // ends the connection with this test
-        connect(&form->TimerZAVDatenabfrage, &QTimer::timeout, &beobachter,
-                [&] { intervalle.append(form->TimerZAVDatenabfrage.interval()); });
+        connect(form->ZAVAnfragen, &Anfragesteuerung::ruhigGeworden, &beobachter, [&] {
+            if (form->TimerZAVDatenabfrage.isActive())
+                intervalle.append(form->TimerZAVDatenabfrage.interval());
+        });
 
         auto taktAnfaenge = [this] {
             QList<qint64> ms;

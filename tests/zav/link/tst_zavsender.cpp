@@ -14,6 +14,8 @@
 #include "link/GemeinsamerPort.h"
 #include "zav/link/ZAVAnbindung.h"
 #include "zav/ZavSimulator.h"
+#include "zav/Zav_funktionen.h"
+#include "zav/link/ZAVTestRegler.h"
 
 // The regulator link end to end: the real main form against the simulator over a pseudo-terminal
 // (port number 7, pointed at the pty through KTS_PORT_7) and over loopback TCP.
@@ -48,10 +50,31 @@ private:
     }
 
     // Connects and stops the polling, so that each test's transcript holds its own requests only.
+    // The traffic queued so far has run out, and the simulator has read what was written.
+    bool ruhig() { return ZAVTest::RuhigAbwarten(form, sim); }
+
+    // Connects and waits for the connect's requests, the poll timer held stopped meanwhile.
+    // laeuft: whether the connect had started the poll timer.
+    bool verbindenUndWarten(int art, bool* laeuft = nullptr)
+    {
+        form->ZAVVerbinden(art);
+        bool aktiv = false;
+        const bool fertig = QTest::qWaitFor(
+            [&] {
+                aktiv = aktiv || form->TimerZAVDatenabfrage.isActive();
+                form->TimerZAVDatenabfrage.stop();
+                return ZAVTest::Ruhig(form, sim);
+            },
+            20000);
+        if (laeuft)
+            *laeuft = aktiv;
+        return fertig;
+    }
+
     bool verbinden(const QString& transport)
     {
-        form->ZAVVerbinden(modus(transport));
-        form->TimerZAVDatenabfrage.stop();
+        if (!verbindenUndWarten(modus(transport)))
+            return false;
         anfragen.clear();
         ablauf.clear();
         uhr.restart();
@@ -120,6 +143,7 @@ private slots:
             form->TimerDoppelklick.setInterval(300);
         }
         form->ZAVVerbinden(0);
+        QVERIFY(ruhig());
         form->PanelHinweis->hide();
         QTRY_VERIFY(!form->TimerMenu.isActive());
         QTRY_VERIFY(!form->TimerDoppelklick.isActive());
@@ -145,11 +169,11 @@ private slots:
         sim->setTcpNurCr(nurCr);
         form->ZAVAbfragePause = true;
 
-        form->ZAVVerbinden(modus(transport));
+        bool pollLaeuft = false;
+        QVERIFY(verbindenUndWarten(modus(transport), &pollLaeuft));
 
         QCOMPARE(form->ZAVVerbindungsart, modus(transport));
-        QVERIFY(form->TimerZAVDatenabfrage.isActive());
-        form->TimerZAVDatenabfrage.stop();
+        QVERIFY(pollLaeuft);
         const QString erwartet = transport == "pty"
                                      ? Texte("LabelVerbunden") + " (Seriell " + ptyPfad.mid(5) + ")"
                                      : Texte("LabelVerbunden") + " (IP:127.0.0.1)";
@@ -172,6 +196,7 @@ private slots:
 
         anfragen.clear();
         form->ZAVVerbinden(0);
+        QVERIFY(ruhig());
         QCOMPARE(anfrageZeilen(), QStringList{"pw ***"}); // the log-out
         QCOMPARE(form->ZAVVerbindungsart, 0);
         QCOMPARE(form->ZAVAktiveGasart, -1);
@@ -226,6 +251,7 @@ private slots:
         form->ZAVAbfragePause = true;
 
         form->ZAVVerbinden(art);
+        QVERIFY(ruhig());
 
         qunsetenv("KTS_PORT_9");
         QCOMPARE(form->ZAVVerbindungsart, 0);
@@ -263,6 +289,7 @@ private slots:
         seitAnfrage.start();
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("on", false);
+        QVERIFY(ruhig());
         const qint64 ende = seitAnfrage.elapsed();
         disconnect(beobachter);
 
@@ -298,6 +325,7 @@ private slots:
         QFETCH(QString, transport);
         sim->setStumm(true);
         form->ZAVVerbinden(modus(transport));
+        QVERIFY(ruhig());
 
         // The first request of the connect (serial: the version query of the update follow-up).
         const QString erste = transport == "pty" ? "v" : "pw ***";
@@ -339,6 +367,7 @@ private slots:
         const int gesendet = form->ZAVAnfragen->unbeantwortet();
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("on", false);
+        QVERIFY(ruhig());
         QCOMPARE(form->ZAVAnfragen->unbeantwortet(), gesendet);
         QVERIFY(!form->ZAVAnfragen->offen());
         QVERIFY(anfragen.isEmpty());
@@ -362,6 +391,7 @@ private slots:
         seitAnfrage.start();
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("fmax", false);
+        QVERIFY(ruhig());
         const qint64 ende = seitAnfrage.elapsed();
         form->ZAVAnfragen->setZeitlimitMs(500);
 
@@ -385,6 +415,7 @@ private slots:
 
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("fmax", false);
+        QVERIFY(ruhig());
 
         QCOMPARE(anfrageZeilen(), (QStringList{"fmax", "fmax", "fmax"}));
         QCOMPARE(form->ZAVBasisfluss, 15);
@@ -397,6 +428,7 @@ private slots:
         sim->setAntwortNachWiederholungen(0);
         anfragen.clear();
         form->ZAVVerbinden(0);
+        QVERIFY(ruhig());
         QCOMPARE(anfrageZeilen(), QStringList{"pw ***"});
     }
 
@@ -412,6 +444,7 @@ private slots:
 
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("fmax", false);
+        QVERIFY(ruhig());
 
         // Every copy got a line, none acknowledged: the time-out went on to the give-up, and each
         // line showed the regulator alive.
@@ -443,6 +476,7 @@ private slots:
 
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("on", false);
+        QVERIFY(ruhig());
 
         QCOMPARE(form->ZAVVerbindungsart, 0);
         QTRY_COMPARE(form->AktuelleSeite, 34);
@@ -460,22 +494,20 @@ private slots:
         QVERIFY(verbinden("pty"));
         form->TimerZAVDatenabfrage.start();
 
-        // What the switch-off command does around the sender.
-        form->ZAVAntwortErwartet = false;
-        form->ZAVBefehlSenden("on 0", false);
-        QVERIFY(!form->TimerZAVDatenabfrage.isActive()); // serial: a request without reply stops polling
-        QVERIFY(!form->ZAVAnfragen->offen());
-        form->ZAVSendenGesperrt = true;
-        form->TimerZAVWartenNachAusschalten.start();
+        // The switch-off: "on 0" without a reply, then the block while the regulator stores. What
+        // went out while the block stood is taken the moment it ends (a tap may follow at once).
         QElapsedTimer sperre;
-        sperre.start();
-        // What went out while the block stood, taken the moment it ends (a tap may follow at once).
         QStringList waehrendSperre;
         QObject beobachter; // ends the connection with this test
         connect(&form->TimerZAVWartenNachAusschalten, &QTimer::timeout, &beobachter,
                 [&] { waehrendSperre = anfrageZeilen(); });
+        sperre.start();
+        ZAVEinAusSchalten(false);
+        QTRY_VERIFY(form->ZAVSendenGesperrt);
+        QVERIFY(!form->TimerZAVDatenabfrage.isActive()); // serial: a request without reply stops polling
+        QVERIFY(!form->ZAVAnfragen->offen());
 
-        // Taps and polls keep asking during the block.
+        // Taps and polls keep asking during the block: held, not dropped.
         QTimer tippen;
         tippen.setInterval(200);
         connect(&tippen, &QTimer::timeout, this, [this] {
@@ -491,7 +523,7 @@ private slots:
         // Afterwards requests go out and are answered again.
         QTRY_VERIFY(anfrageZeilen().contains("on"));
         tippen.stop();
-        QTRY_VERIFY(!form->ZAVAnfragen->offen());
+        QVERIFY(ruhig());
         QVERIFY(!form->ZAVEingeschaltet);
         QCOMPARE(form->ZAVVerbindungsart, 1);
     }
@@ -511,6 +543,7 @@ private slots:
         });
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("fmax", false);
+        QVERIFY(ruhig());
 
         QCOMPARE(ablauf, (QStringList{"> fmax", "< fmax 15", "> foffs", "< foffs 2"}));
         QCOMPARE(form->ZAVBasisfluss, 15);
@@ -534,6 +567,7 @@ private slots:
         });
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("fmax", false);
+        QVERIFY(ruhig());
         QTRY_VERIFY(!form->ZAVAnfragen->offen());
 
         QCOMPARE(ablauf, (QStringList{"> fmax", "> fmax", "< fmax 15", "> foffs", "> foffs", "< foffs 2"}));
@@ -562,6 +596,7 @@ private slots:
         QTimer::singleShot(100, this, [this] { form->ZAVVerbinden(0); });
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("fmax", false);
+        QVERIFY(ruhig());
         QTRY_COMPARE(form->ZAVVerbindungsart, 0);
         QTest::qWait(400);
 
@@ -622,6 +657,7 @@ private slots:
         seitAnfrage.start();
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("fmax", false);
+        QVERIFY(ruhig());
         QTRY_COMPARE(form->ZAVVerbindungsart, 0);
         disconnect(beobachter);
 
@@ -649,11 +685,14 @@ private slots:
 
     void ohneVerbindungVerworfen()
     {
+        // The resend count is that of the last request opened; this one is never opened.
+        const int wiederholungen = form->ZAVAnfragen->wiederholungen();
         form->ZAVAntwortErwartet = true;
         form->ZAVBefehlSenden("fmax", false);
+        QVERIFY(ruhig());
         QVERIFY(!form->ZAVAntwortErwartet);
         QVERIFY(!form->ZAVAnfragen->offen());
-        QCOMPARE(form->ZAVAnfragen->wiederholungen(), 0);
+        QCOMPARE(form->ZAVAnfragen->wiederholungen(), wiederholungen);
         QVERIFY(!form->ZAVAnfragen->zeitlimit().isActive());
         QTest::qWait(100);
         QVERIFY(anfragen.isEmpty());

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,34 +13,49 @@
 #include "app/Sprache.h"
 #include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"
+#include "zav/link/ZAVTestRegler.h"
 #include "PanelTestMain.h"
 
 // Helpers of the tests of the gas-type, relay-box, error and device-language pages: a regulator
 // simulator on loopback TCP, and the checks and pictures of a page on the 800 x 480 panel.
 namespace ZAVGeraeteseitenHilfe {
 
-// Links the form to the simulator over TCP as the home page's Ethernet tile would; the poll runs.
+// The form last linked by SimVerbinden: what the simulator heard is read once its traffic is done.
+inline QPointer<TMainForm>& VerbundeneForm()
+{
+    static QPointer<TMainForm> form;
+    return form;
+}
+
+// Links the form to the simulator over TCP as the home page's Ethernet tile would, and waits until
+// the socket is connected; the poll runs.
 inline bool SimVerbinden(TMainForm* f, ZavSimulator* sim)
 {
     qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(sim->tcpPort()));
     f->ZAVIPAdresse = QStringLiteral("127.0.0.1");
     f->ZAVSendenGesperrt = false;
+    VerbundeneForm() = f;
     f->ZAVVerbinden(2);
-    return f->ZAVVerbindungsart == 2;
+    static_cast<void>(
+        QTest::qWaitFor([f] { return f->ZAVAnfragen->verbunden() || f->ZAVVerbindungsart != 2; }, 20000));
+    return f->ZAVVerbindungsart == 2 && f->ZAVAnfragen->verbunden();
 }
 
-// Stops the poll between ticks (the test runs only while no tick is open) and forgets what the
-// simulator heard so far, so the next requests are those of the code under test.
+// Stops the poll once the traffic queued so far has run out and forgets what the simulator heard
+// so far, so the next requests are those of the code under test.
 inline void PollAnhalten(TMainForm* f, ZavSimulator* sim)
 {
     f->ZAVAbfragePause = true;
-    QTRY_VERIFY(!f->ZAVAnfragen->offen());
+    QVERIFY(ZAVTest::RuhigAbwarten(f, sim));
     sim->protokollLeeren();
 }
 
-// Every request the simulator heard, without its time stamp.
+// Every request the simulator heard, without its time stamp, once the linked form's traffic has
+// run out.
 inline QStringList Gehoert(const ZavSimulator* sim)
 {
+    if (TMainForm* f = VerbundeneForm())
+        static_cast<void>(ZAVTest::RuhigAbwarten(f, sim));
     QStringList l;
     for (const QString& z : sim->protokoll())
         l.append(z.section(QLatin1Char(' '), 1));

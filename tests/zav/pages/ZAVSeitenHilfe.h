@@ -24,18 +24,20 @@ inline void Ruhe(TMainForm* f)
     f->Eingabekontext = 0;
 }
 
-// Frees every page and builds the page anew, as TimerMenu would.
+// Frees every page and builds the page anew, as TimerMenu would; a page whose layout asks the
+// regulator first is built once the reply is in.
 inline void SeiteBauen(TMainForm* f, int seite)
 {
     f->AlleSeitenFreigeben({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     f->AktuelleSeite = seite;
-    f->FrameAnzeigen(seite);
+    if (!f->FrameAnzeigen(seite))
+        static_cast<void>(QTest::qWaitFor([f] { return !f->SeitenwechselAnstehend(); }, 20000));
     QCoreApplication::processEvents();
 }
 
-// A link only in the record (0 none, 1 serial, 2 TCP): pages and cases see it, and the sender
-// sends nothing while it stands, so no request waits for a device that is not there.
+// A link only in the record (0 none, 1 serial, 2 TCP): pages and cases see it; the request
+// engine has no device, so what they ask is dropped at once and nothing waits for a reply.
 inline void Verbindung(TMainForm* f, int art)
 {
     f->ZAVVerbindungsart = art;

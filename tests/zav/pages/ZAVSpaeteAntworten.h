@@ -108,6 +108,8 @@ public:
                 sim->setVerzoegerungMs(0);
                 form->ZAVVerbinden(0);
             }
+            // The log-out goes out before the form goes; a case that failed may leave more behind.
+            static_cast<void>(QTest::qWaitFor([this] { return form->ZAVAnfragen->ruhig(); }, Frist));
             form->hide();
             form.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -141,6 +143,9 @@ public:
                        : static_cast<QWidget*>(FrameZAVHome->PanelVerbindenEthernet));
         SA_WEITER;
         QTRY_COMPARE_WITH_TIMEOUT(form->ZAVVerbindungsart, seriell ? 1 : 2, Frist);
+        // A TCP connect is under way until the socket is connected.
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->verbunden(), Frist);
+        QCOMPARE(form->ZAVVerbindungsart, seriell ? 1 : 2);
     }
 
     // The page is built and on screen, no change is pending, nothing is open on the wire.

@@ -10,6 +10,7 @@
 #include "programm/Main.h"
 #include "app/Sprache.h"
 #include "app/Texte.h"
+#include "zav/link/ZAVTestRegler.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Betriebsdaten.h"
 
@@ -391,6 +392,7 @@ private slots:
         form->ZAVSendenGesperrt = false;
         form->ZAVVerbinden(2);
         QCOMPARE(form->ZAVVerbindungsart, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->verbunden(), 20000);
         messungSpeichern(-1, QDateTime());
         bauen(3);
         const QString h = QLatin1Char(' ') + Texte("LabelStundenEinheit");
@@ -436,12 +438,13 @@ private slots:
         // since the start is taken modulo 2^32, as the counter runs.
         form->TimerDoppelklick.stop();
         QTest::mouseClick(seite()->PanelReset, Qt::LeftButton);
-        QCOMPARE(sim.zustand().betriebszaehler[6], 0u);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.zustand().betriebszaehler[6], 0u, frist);
         QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelPowerCyclesWert->text(), QStringLiteral("0"), frist);
         ZAVGasverbrauchAnzeigen(form);
         ZAVGasverbrauchAnzeigen(form);
         QCOMPARE(seite()->LabelVerbrauchAbStartWert->text(), QStringLiteral("4294163746"));
         form->ZAVVerbinden(0);
+        QVERIFY(ZAVTest::RuhigAbwarten(form));
         qunsetenv("KTS_ZAV_TCP_PORT");
     }
 

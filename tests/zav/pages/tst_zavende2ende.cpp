@@ -181,7 +181,9 @@ private slots:
         QVERIFY(home()->PanelEinAus->Bedienbar());
         QVERIFY(home()->PanelStatus->SymbolSichtbar());
         QVERIFY(home()->PanelDurchfluss->Bedienbar());
-        QVERIFY(form->FrameNavigation->LabelVerbindungsstatus->text().startsWith(Texte("LabelVerbunden")));
+        // Over TCP the status says so once the socket is connected.
+        QTRY_VERIFY_WITH_TIMEOUT(form->FrameNavigation->LabelVerbindungsstatus->text().startsWith(Texte("LabelVerbunden")),
+                                 PollFrist);
 
         // The regulator as it starts: on, no error, 12.0 l/min, base flow 15 + offset 2, gas 0.
         QTRY_COMPARE_WITH_TIMEOUT(home()->LabelGasartTyp->text(), QStringLiteral("Argon"), PollFrist);
@@ -214,7 +216,7 @@ private slots:
         QVERIFY(!home()->TimerLED.isActive());
         // The on/off tile switches the regulator on; the next replies light the lamp green.
         tippen(home()->PanelEinAus);
-        QVERIFY(sim->zustand().eingeschaltet);
+        QTRY_VERIFY_WITH_TIMEOUT(sim->zustand().eingeschaltet, PollFrist);
         QTRY_COMPARE_WITH_TIMEOUT(home()->LampeAngezeigt(), TFrameZAVHome::Lampe::Gruen, PollFrist);
 
         // A change in pressure control: the home page's poll stores it with "ky" and says so.
@@ -222,7 +224,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(form->ZAVRegelungsart), 0, PollFrist);
         QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
         form->BefehlAusfuehren(103); // the base-flow page's "+", 15 -> 16 l/min
-        QCOMPARE(sim->zustand().einstellungen.basisfluss, 16);
+        QTRY_COMPARE_WITH_TIMEOUT(sim->zustand().einstellungen.basisfluss, 16, PollFrist);
         QTRY_VERIFY_WITH_TIMEOUT(!form->ZAVAenderungenOffen, PollFrist);
         QVERIFY(!sim->zustand().aenderungenUngespeichert);
         QTRY_COMPARE_WITH_TIMEOUT(form->FrameHinweis->LabelHinweis->text(), Texte("LabelParameterGespeichert"),

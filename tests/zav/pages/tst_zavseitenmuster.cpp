@@ -4,6 +4,7 @@
 #include "programm/Main.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
+#include "zav/link/ZAVTestRegler.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Home.h"
 #include "zav/pages/ZAV_Seitenmuster.h"
@@ -291,7 +292,8 @@ private slots:
         form->ZAVVerbinden(2);
         QCOMPARE(form->ZAVVerbindungsart, 2);
         form->ZAVAbfragePause = true; // keeps a poll, once there is one, out of this count
-        QTRY_VERIFY(!form->ZAVAnfragen->offen());
+        // The connect's own requests go out once the socket is connected.
+        QVERIFY(ZAVTest::RuhigAbwarten(form, &sim));
         form->ZAVFirmwareVersion = ZAVVersionPacken(1, 9, 0);
         QStringList anfragen;
         connect(&sim, &ZavSimulator::anfrageEmpfangen, this, [&](const QString& z) { anfragen.append(z); });
@@ -307,6 +309,7 @@ private slots:
         QVERIFY2(anfragen.isEmpty(), qPrintable(anfragen.join(QLatin1Char(','))));
         QVERIFY(!seite.Gegendruck->isVisible());
         form->ZAVVerbinden(0);
+        QVERIFY(ZAVTest::RuhigAbwarten(form));
         qunsetenv("KTS_ZAV_TCP_PORT");
     }
 

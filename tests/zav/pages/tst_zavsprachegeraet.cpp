@@ -59,6 +59,8 @@ private slots:
     {
         if (sim) {
             form->ZAVVerbinden(0);
+            // The log-out goes out before the simulator goes.
+            static_cast<void>(ZAVTest::RuhigAbwarten(form));
             delete sim;
             sim = nullptr;
             qunsetenv("KTS_ZAV_TCP_PORT");

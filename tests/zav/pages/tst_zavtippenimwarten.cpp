@@ -10,10 +10,10 @@
 
 using namespace SpaeteAntworten;
 
-// A technician's taps while the program waits for a regulator that answers 450 ms late. The
-// program takes one command at a time: a tap or key that lands in a wait is dropped (nothing
-// happens, as within the 300 ms double-tap lock), a tap between waits acts as usual. Every tap
-// is timed from the request the simulator receives, 350 ms into the 450 ms wait for its reply.
+// A technician's taps while a request to a regulator that answers 450 ms late is open. Nothing
+// waits for the regulator: a tap or key that lands there acts at once and once, on what is on
+// screen; only the confirmed quit or language restart ends input. Every tap is timed from the
+// request the simulator receives, 350 ms into the 450 ms until its reply.
 class TestZAVTippenImWarten : public QObject
 {
     Q_OBJECT
@@ -98,8 +98,10 @@ private slots:
     void cleanup() { p.beenden(); }
 
     // Settings (and the relay box, the regulator settings) opened, then Home or Zurück tapped or
-    // Esc pressed while the page change waits for the firmware version: the tap is dropped, the
-    // page comes whole, the screen and the poll are the new page's. Tapped again, it acts.
+    // Esc pressed while the page change waits for the firmware version: the input acts once, on
+    // the page on screen, and cancels the change. The page asked for is never built; the screen
+    // and the poll are those of the page the input leads to (Zurück goes back once). Home on the
+    // home page is a tile out of use there: nothing happens and the page asked for comes.
     void seiteDannZurueck_data()
     {
         QTest::addColumn<bool>("seriell");
@@ -144,34 +146,35 @@ private slots:
         SA_WEITER;
         QTRY_VERIFY_WITH_TIMEOUT(a->ausgeloest, Frist);
         QVERIFY2(a->imWarten, "the tap did not land in a wait");
-        p.seiteErreicht(seite);
+        // On the home page its Home tile is not in use: that tap does nothing, the change goes on.
+        int ziel = ZAVHome;
+        if (eingabe == QLatin1String("Zurueck"))
+            ziel = vorher;
+        else if (eingabe == QLatin1String("Home") && vorher == ZAVHome)
+            ziel = seite;
+        p.seiteErreicht(ziel);
         SA_WEITER;
         p.stimmig();
         SA_WEITER;
-        pollDerSeite({QStringLiteral("iv 4"), QStringLiteral("on"), QStringLiteral("ga")});
+        const QStringList home{QStringLiteral("iv 4"), QStringLiteral("on"), QStringLiteral("ga")};
+        const int ab = int(p.anfragen.size());
+        pollDerSeite(ziel == ZAVHome ? QStringList{} : home);
         SA_WEITER;
-        p.seiteErreicht(seite);
-        SA_WEITER;
-        p.stimmig();
-        SA_WEITER;
-
-        // The same tap between waits acts.
-        if (eingabe == QLatin1String("Esc")) {
-            p.sperreAbwarten();
-            SA_WEITER;
-            QTest::keyClick(f, Qt::Key_Escape);
-        } else {
-            p.sperreAbwarten();
-            SA_WEITER;
-            TippenAn(f, punkt);
-        }
-        p.seiteErreicht(eingabe == QLatin1String("Zurueck") ? vorher : ZAVHome);
+        p.seiteErreicht(ziel);
         SA_WEITER;
         p.stimmig();
+        SA_WEITER;
+        if (ziel != seite)
+            QVERIFY2(!SeitenFrame(seite), "the page asked for was built after all");
+        // On the home page its own poll runs.
+        if (ziel == ZAVHome)
+            QTRY_VERIFY_WITH_TIMEOUT(p.anfragen.mid(ab).contains(QStringLiteral("iv 4")), Frist);
     }
 
-    // Settings, Beenden during the page's wait, Nein during the next: both dropped, the settings
-    // page shows at once (no black panel). Beenden and Nein between waits ask and close the question.
+    // Settings, Beenden during the page's wait, Nein during the next: both act once. Beenden puts
+    // the quit question up over the home page, the settings page is built under it and the
+    // question stays; Nein closes it and the settings page shows (no black panel). Beenden and
+    // Nein between waits do the same.
     void beendenNeinImWarten_data()
     {
         transporte();
@@ -188,15 +191,20 @@ private slots:
         const QPoint beenden = Mitte(f->FrameNavigation->PanelBeenden);
         const QPoint nein = f->FrameHinweis->mapTo(f, f->FrameHinweis->PanelNein->geometry().center());
         p.sim->setVerzoegerungMs(Verzoegerung);
-        std::shared_ptr<Ausloeser> zweiter;
-        const auto erster = tippenBei(Genau(QStringLiteral("v")), beenden, [&] {
-            zweiter = tippenBei(Jede(), nein);
+        // Held by shared pointers: a tap may still be due when a failed case returns.
+        auto zweiter = std::make_shared<std::shared_ptr<Ausloeser>>();
+        auto frageVorNein = std::make_shared<bool>(false);
+        const auto erster = tippenBei(Genau(QStringLiteral("v")), beenden, [this, f, nein, zweiter, frageVorNein] {
+            *zweiter = tippenBei(Jede(), nein, [f, frageVorNein] {
+                *frageVorNein = f->Hinweisfrage == 1 && !f->PanelHinweis->isHidden() && f->FrameHinweis->NeinSichtbar();
+            });
         });
         p.tippenCode(89);
         SA_WEITER;
-        QTRY_VERIFY_WITH_TIMEOUT(erster->ausgeloest && zweiter && zweiter->ausgeloest, Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(erster->ausgeloest && *zweiter && (*zweiter)->ausgeloest, Frist);
         QVERIFY2(erster->imWarten, "Beenden did not land in a wait");
-        QVERIFY2(zweiter->imWarten, "Nein did not land in a wait");
+        QVERIFY2((*zweiter)->imWarten, "Nein did not land in a wait");
+        QVERIFY2(*frageVorNein, "the quit question did not stand when Nein was tapped");
         p.seiteErreicht(43);
         SA_WEITER;
         QVERIFY(f->PanelHinweis->isHidden());
@@ -218,9 +226,10 @@ private slots:
         p.stimmig();
     }
 
-    // Quit confirmed at level 2 on the home page; a second tap while the closing program logs
-    // out, on Ja's spot or on the Ein/Aus tile the closed notice uncovers: it reaches no tile,
-    // the regulator gets no "on 0" and stays on, no page or question comes up.
+    // Quit confirmed at level 2 on the home page; a second tap once the log-out is on the wire
+    // (the closing program does not wait for its reply), on Ja's spot or on the Ein/Aus tile the
+    // closed notice uncovers: input ends with the confirmed quit, so it reaches no tile, the
+    // regulator gets no "on 0" and stays on, no page or question comes up.
     void beendenJaJa_data()
     {
         QTest::addColumn<bool>("seriell");
@@ -256,7 +265,6 @@ private slots:
         p.tippen(f->FrameHinweis->PanelJa);
         SA_WEITER;
         QTRY_VERIFY_WITH_TIMEOUT(a->ausgeloest, Frist);
-        QVERIFY2(a->imWarten, "the second Ja did not land in a wait");
         QTRY_VERIFY_WITH_TIMEOUT(!f->isVisible() && !p.offen(), Frist);
         QTest::qWait(2 * Verzoegerung);
         // The home poll reads "on" while the question stands; only a write would switch it.
@@ -270,8 +278,9 @@ private slots:
         QVERIFY(f->PanelHinweis->isHidden());
     }
 
-    // Program language, Ja, and a second Ja or Nein while the program disconnects the regulator
-    // for the restart: exactly one new instance, the language of the first answer kept and saved.
+    // Program language, Ja, and a second Ja or Nein once the program disconnects the regulator
+    // for the restart (input ends with the confirmed restart): exactly one new instance, the
+    // language of the first answer kept and saved.
     void spracheNeustart_data()
     {
         QTest::addColumn<bool>("seriell");
@@ -309,7 +318,6 @@ private slots:
         p.tippen(f->FrameHinweis->PanelJa);
         SA_WEITER;
         QTRY_VERIFY_WITH_TIMEOUT(a->ausgeloest, Frist);
-        QVERIFY2(a->imWarten, "the second answer did not land in a wait");
         QTRY_VERIFY_WITH_TIMEOUT(!p.offen() && f->ZAVVerbindungsart == 0, Frist);
         QTest::qWait(2 * Verzoegerung);
         QCOMPARE(starts.size(), 1);
@@ -319,9 +327,11 @@ private slots:
         QCOMPARE(ini.ReadInteger(QStringLiteral("Daten"), QStringLiteral("Sprache"), -1), neu);
     }
 
-    // Base flow +1 tapped three times: in the first write's wait, then in the next wait. Every
-    // write on the wire is one more than the one before, none is repeated, and the page shows the
-    // last value written.
+    // Base flow +1 tapped three times, each tap inside a wait: the first while the poll's read of
+    // the base flow is open (its reply, the old value, comes after the tap), the second in the
+    // first write's wait, the third in the next wait. Each tap raises the value by one: the writes
+    // on the wire are 16, 17 and 18, each once, and the record and the page show 18. The time-out
+    // is well above the reply delay, so a slow machine sends no copies.
     void basisflussDreimal_data()
     {
         transporte();
@@ -339,16 +349,25 @@ private slots:
         SA_WEITER;
         QTRY_COMPARE_WITH_TIMEOUT(f->ZAVBasisfluss, 15, Frist);
         QVERIFY(FrameZAVDurchfluss);
+        p.sperreAbwarten();
+        SA_WEITER;
         const QPoint plus = Mitte(FrameZAVDurchfluss->PanelErhoehen);
+        f->ZAVAnfragen->setZeitlimitMs(10 * Verzoegerung);
         p.sim->setVerzoegerungMs(Verzoegerung);
         p.anfragen.clear();
-        std::shared_ptr<Ausloeser> dritter;
-        const auto zweiter = tippenBei(Genau(QStringLiteral("fmax 16")), plus, [&] {
-            dritter = tippenBei(Jede(), plus);
+        // Held by shared pointers: a tap may still be due when a failed case returns.
+        auto zweiter = std::make_shared<std::shared_ptr<Ausloeser>>();
+        auto dritter = std::make_shared<std::shared_ptr<Ausloeser>>();
+        const auto erster = tippenBei(Genau(QStringLiteral("fmax")), plus, [this, plus, zweiter, dritter] {
+            *zweiter = tippenBei(Genau(QStringLiteral("fmax 16")), plus,
+                                 [this, plus, dritter] { *dritter = tippenBei(Jede(), plus); });
         });
-        p.tippen(FrameZAVDurchfluss->PanelErhoehen);
-        SA_WEITER;
-        QTRY_VERIFY_WITH_TIMEOUT(zweiter->ausgeloest && dritter && dritter->ausgeloest, Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(erster->ausgeloest && *zweiter && (*zweiter)->ausgeloest && *dritter
+                                     && (*dritter)->ausgeloest,
+                                 Frist);
+        QVERIFY2(erster->imWarten, "the first tap did not land in the read's wait");
+        QVERIFY2((*zweiter)->imWarten, "the second tap did not land in the first write's wait");
+        QVERIFY2((*dritter)->imWarten, "the third tap did not land in a wait");
         p.seiteErreicht(35);
         SA_WEITER;
         p.ticks(2);
@@ -360,22 +379,17 @@ private slots:
         for (const QString& z : p.mit(QStringLiteral("fmax")))
             if (z != QLatin1String("fmax"))
                 schreiben.append(z);
-        QVERIFY(!schreiben.isEmpty());
-        int letzter = 15;
-        for (const QString& z : schreiben) {
-            const int wert = z.section(QLatin1Char(' '), 1).toInt();
-            QVERIFY2(wert == letzter + 1, qPrintable(schreiben.join(QStringLiteral(", "))));
-            letzter = wert;
-        }
-        QCOMPARE(p.sim->zustand().einstellungen.basisfluss, letzter);
-        QCOMPARE(f->ZAVBasisfluss, letzter);
+        QCOMPARE(schreiben, (QStringList{QStringLiteral("fmax 16"), QStringLiteral("fmax 17"), QStringLiteral("fmax 18")}));
+        QCOMPARE(p.sim->zustand().einstellungen.basisfluss, 18);
+        QCOMPARE(f->ZAVBasisfluss, 18);
         QTRY_COMPARE_WITH_TIMEOUT(FrameZAVDurchfluss->LabelDurchflussWert->text().trimmed(),
-                                  QLocale().toString(double(letzter), 'f', 1), Frist);
+                                  QLocale().toString(18.0, 'f', 1), Frist);
         p.stimmig();
     }
 
-    // Monitoring, then Einstellungen while the monitoring start reads the gas type: the tap is
-    // dropped, the folder question stands over the home page, the settings page is not built.
+    // Monitoring, then Einstellungen while the monitoring start reads the gas type: the folder
+    // question comes at once and covers the home page, so the tap lands on it, not on the tile;
+    // the question stands, the settings page is not built.
     void monitoringDannEinstellungen_data()
     {
         transporte();

@@ -13,6 +13,7 @@
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "link/Anfragesteuerung.h"
+#include "zav/link/ZAVTestRegler.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Home.h"
 #include "zav/pages/ZAV_Verbindungseinstellung.h"
@@ -61,6 +62,8 @@ private:
     // The requests the simulator heard, without the poll's log-ins and control-mode queries.
     QStringList anfragen() const
     {
+        // Once the traffic queued so far has run out.
+        static_cast<void>(ZAVTest::RuhigAbwarten(form, sim));
         QStringList l;
         for (const QString& eintrag : sim->protokoll()) {
             const QString z = eintrag.section(QLatin1Char(' '), 1); // after the time stamp
@@ -74,7 +77,7 @@ private:
     void pollAnhalten()
     {
         form->ZAVAbfragePause = true;
-        QTRY_VERIFY(!form->ZAVAnfragen->offen());
+        QVERIFY(ZAVTest::RuhigAbwarten(form, sim));
         sim->protokollLeeren();
     }
 
@@ -90,7 +93,10 @@ private:
         form->ZAVIPAdresse = QStringLiteral("127.0.0.1");
         form->ZAVSendenGesperrt = false;
         form->ZAVVerbinden(2);
-        return form->ZAVVerbindungsart == 2;
+        // The socket connects in the background.
+        static_cast<void>(
+            QTest::qWaitFor([this] { return form->ZAVAnfragen->verbunden() || form->ZAVVerbindungsart != 2; }, 20000));
+        return form->ZAVVerbindungsart == 2 && form->ZAVAnfragen->verbunden();
     }
 
     void eingeben(const QString& text)
@@ -180,6 +186,8 @@ private slots:
         if (sim) {
             form->ZAVAbfragePause = false;
             form->ZAVVerbinden(0);
+            // The log-out goes out before the simulator goes.
+            static_cast<void>(ZAVTest::RuhigAbwarten(form));
             delete sim;
             sim = nullptr;
             qunsetenv("KTS_ZAV_TCP_PORT");
