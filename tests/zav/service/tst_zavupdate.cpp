@@ -419,7 +419,10 @@ private slots:
         regler->leeren();
         form->TimerZAVDatenabfrageTimer();
         form->TimerZAVDatenabfrage.stop();
-        QVERIFY(regler->nehmen().isEmpty());
+        // Nothing queued, nothing received. (The flash tool is talking on the simulator's line,
+        // so waiting for the simulator to have read everything would wait for the tool.)
+        QVERIFY(form->ZAVAnfragen->ruhig());
+        QVERIFY(regler->anfragen.isEmpty());
         QVERIFY(!form->ComPort->port()->isOpen());
 
         QVERIFY(frageAbwarten());
