@@ -121,8 +121,12 @@ void TZAVTeil::GeraeteauswahlBetreten()
 
 void TZAVTeil::SpracheWechselt()
 {
-    if (ZAVVerbindungsart != 0)
+    if (ZAVVerbindungsart != 0) {
         ZAVVerbinden(0);
+        // The program may end right after (a restart in the new language) and waits for nothing:
+        // the log-out goes out now, not behind the reply of a request still open.
+        ZAVAnfragen->verwerfen();
+    }
 }
 
 void TZAVTeil::BeendenBestaetigt()

@@ -66,7 +66,7 @@ public:
     QList<qint64> zeiten;  // ms since the last leeren() per request
     QElapsedTimer uhr;
     // The form linked by Verbinden: nehmen() waits until its traffic has run out.
-    TMainForm* form = nullptr;
+    QPointer<TMainForm> form;
 
     Regler()
     {

@@ -262,8 +262,7 @@ private slots:
         p.sim->setVerzoegerungMs(Verzoegerung);
         p.anfragen.clear();
         const auto a = tippenBei(Jede(), aufEinAus ? einAus : ja);
-        p.tippen(f->FrameHinweis->PanelJa);
-        SA_WEITER;
+        TippenAn(f, ja);
         QTRY_VERIFY_WITH_TIMEOUT(a->ausgeloest, Frist);
         QTRY_VERIFY_WITH_TIMEOUT(!f->isVisible() && !p.offen(), Frist);
         QTest::qWait(2 * Verzoegerung);
@@ -314,10 +313,15 @@ private slots:
         const QPoint ja = Mitte(f->FrameHinweis->PanelJa);
         const QPoint punkt = zweite == QLatin1String("Ja") ? ja : Mitte(f->FrameHinweis->PanelNein);
         p.sim->setVerzoegerungMs(Verzoegerung);
-        const auto a = tippenBei(Jede(), punkt);
-        p.tippen(f->FrameHinweis->PanelJa);
+        // The second answer is armed only once the first is given: a poll request before it would
+        // otherwise time it ahead of the first (and it would act, as any tap does).
+        p.sperreAbwarten();
         SA_WEITER;
+        const auto a = tippenBei(Jede(), punkt);
+        TippenAn(f, ja);
         QTRY_VERIFY_WITH_TIMEOUT(a->ausgeloest, Frist);
+        // The restart does not wait for an open reply: the log-out is the next request.
+        QCOMPARE(a->anfrage, QStringLiteral("pw ***"));
         QTRY_VERIFY_WITH_TIMEOUT(!p.offen() && f->ZAVVerbindungsart == 0, Frist);
         QTest::qWait(2 * Verzoegerung);
         QCOMPARE(starts.size(), 1);
