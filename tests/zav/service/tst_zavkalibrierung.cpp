@@ -946,8 +946,8 @@ private slots:
         QTRY_COMPARE(form->AktuelleSeite, 34);
         QTRY_VERIFY(form->FrameNavigation->BeendenFreigegeben());
         QVERIFY(form->FormCloseQuery());
-        QTRY_VERIFY(HinweisSichtbar(form.get()));
-        QVERIFY(HinweisText(form.get()).startsWith(Texte("LabelKommunikationsfehler")));
+        // The adjustment's own failure notice may be up first; the link's notice follows the page change.
+        QTRY_VERIFY(HinweisSichtbar(form.get()) && HinweisText(form.get()).startsWith(Texte("LabelKommunikationsfehler")));
         QVERIFY(form->Hinweisfrage != 13);
         QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "fkalib 0 1", "fkalib 0 1", "fkalib 0 1", "fkalib 0 1"}));
         form->PanelHinweis->hide();
