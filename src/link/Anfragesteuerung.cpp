@@ -72,6 +72,8 @@ void Anfragesteuerung::verbindungBeginnt(QIODevice* geraet)
     if (geraet)
         m_leseVerbindung = connect(geraet, &QIODevice::readyRead, this, [this] { lesen(); });
     m_unbeantwortet = 0;
+    // A give-up on an earlier link says nothing about this one (a disconnect asks it).
+    m_wiederholungen = 0;
     weiter();
 }
 

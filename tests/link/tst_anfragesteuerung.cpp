@@ -245,6 +245,13 @@ private slots:
         QVERIFY(!p.a.offen());
         QVERIFY(!p.a.zeitlimit().isActive());
         QVERIFY(p.a.ruhig());
+
+        // A new link starts without the counts of the old one: a disconnect that asks how the
+        // last request fared must not see an earlier link's give-up.
+        FakeGeraet neu;
+        p.a.verbindungBeginnt(&neu);
+        QCOMPARE(p.a.wiederholungen(), 0);
+        QCOMPARE(p.a.unbeantwortet(), 0);
     }
 
     // At the real time-out: each copy gets its full 500 ms, the give-up comes 500 ms after the
