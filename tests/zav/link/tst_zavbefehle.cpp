@@ -550,11 +550,14 @@ private slots:
         form->ZAVVerbinden(ZAVTest::Modus(transport));
 
         QCOMPARE(form->ZAVVerbindungsart, ZAVTest::Modus(transport));
+        // The connect starts the poll; held here, so that a pass cannot start between the connect's
+        // last reply and the comparison on a slow machine.
+        QVERIFY(form->TimerZAVDatenabfrage.isActive());
+        form->TimerZAVDatenabfrage.stop();
         QCOMPARE(regler->nehmen(), zeilen);
         QCOMPARE(stufen, QList<int>{2}); // the password is read at the service level
         QCOMPARE(z.zugriffsstufe, benutzerlevel);
         QVERIFY(form->ZAVGeraetepasswort == passwort); // no value printed on failure
-        QVERIFY(form->TimerZAVDatenabfrage.isActive());
         QVERIFY(!form->ZAVAbfragePause);
         QVERIFY(!ZAVTest::HinweisSichtbar(form.get())); // an unknown "cspw" is no error to report
         form->TimerZAVDatenabfrage.stop();
@@ -591,6 +594,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!form->ZAVSendenGesperrt, 20000);
         const qint64 ms = dauer.elapsed();
         tippen.stop();
+        // The serial request without reply stopped polling; the end of the block resumes it. Its
+        // passes are not this row's.
+        const bool pollWieder = form->TimerZAVDatenabfrage.isActive();
+        form->TimerZAVDatenabfrage.stop();
 
         QCOMPARE(regler->nehmen(), QStringList{"on 0"} + QStringList(tipps, "sys"));
         QVERIFY2(ms >= 3900, qPrintable(QString::number(ms)));
@@ -603,10 +610,8 @@ private slots:
         QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
         QVERIFY(!form->ZAVSendenGesperrt);
         QVERIFY(!regler->sim.zustand().eingeschaltet);
-        // The serial request without reply stopped polling; the end of the block resumes it.
         QCOMPARE(form->ZAVVerbindungsart, 1);
-        QVERIFY(form->TimerZAVDatenabfrage.isActive());
-        form->TimerZAVDatenabfrage.stop();
+        QVERIFY(pollWieder);
 
         // Afterwards requests go out again.
         ZAVEinschaltzustandLesen();
