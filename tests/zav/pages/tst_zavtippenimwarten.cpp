@@ -156,6 +156,9 @@ private slots:
         SA_WEITER;
         p.stimmig();
         SA_WEITER;
+        // The tap has acted; which poll runs now does not depend on the delay, and slow home
+        // ticks would only stretch the case.
+        p.sim->setVerzoegerungMs(0);
         const QStringList home{QStringLiteral("iv 4"), QStringLiteral("on"), QStringLiteral("ga")};
         const int ab = int(p.anfragen.size());
         pollDerSeite(ziel == ZAVHome ? QStringList{} : home);
