@@ -535,6 +535,8 @@ private slots:
         QFETCH(QString, transport);
         QVERIFY(verbinden(transport));
         sim->setVerzoegerungMs(150);
+        // Far above the delay: a loaded machine sends no copies.
+        form->ZAVAnfragen->setZeitlimitMs(3000);
 
         // A tap during the wait for "fmax": its request waits for the reply of the open one.
         QTimer::singleShot(40, this, [this] {
@@ -592,6 +594,10 @@ private slots:
         QVERIFY(verbinden(transport));
         sim->setVerzoegerungMs(300);
         sim->setStumm(stumm);
+        // The silent link counts its copies at the real time-out; with replies, one far above
+        // the delay keeps a loaded machine from sending any.
+        if (!stumm)
+            form->ZAVAnfragen->setZeitlimitMs(3000);
 
         QTimer::singleShot(100, this, [this] { form->ZAVVerbinden(0); });
         form->ZAVAntwortErwartet = true;
