@@ -15,6 +15,7 @@
 #include "app/Kachel.h"
 #include "app/Navigation.h"
 #include "app/Seite.h"
+#include "app/Sprache.h"
 #include "app/Texteingabe.h"
 #include "dwu/DWU_Einstellungen.h"
 #include "dwu/DWU_EinstellungenDWU.h"
@@ -272,6 +273,15 @@ inline bool SeiteStimmig(TMainForm* f, int homeseite, QString* fehler)
 }
 
 // ---- a main form per case ----
+
+// The translations this build made, for suites that switch the program's language.
+inline void SprachdateienDesBuildsSetzen()
+{
+    const QByteArray build = qgetenv("KTS_BINARY_DIR");
+    SprachdateienOrdnerSetzen(QDir(build.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(build))
+                                  .filePath(QStringLiteral("translations")));
+}
+
 
 inline std::unique_ptr<TMainForm> FormErstellen()
 {

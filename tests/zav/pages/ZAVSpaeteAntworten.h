@@ -136,6 +136,17 @@ public:
         TippenAn(f(), Mitte(KachelMitCode(SeitenFrame(form->AktuelleSeite), code)));
     }
 
+    // The page opened from the page on screen by its tiles, each page reached before the next tap.
+    void oeffnen(int seite)
+    {
+        for (const Schritt& s : ZAVWeg(seite)) {
+            tippenCode(s.code);
+            SA_WEITER;
+            seiteErreicht(s.ziel);
+            SA_WEITER;
+        }
+    }
+
     void verbinden()
     {
         QVERIFY(FrameZAVHome);

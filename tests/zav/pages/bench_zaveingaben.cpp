@@ -120,10 +120,7 @@ private:
     void oeffnen(int seite)
     {
         home();
-        for (const Schritt& s : ZAVWeg(seite)) {
-            p.tippenCode(s.code);
-            p.seiteErreicht(s.ziel);
-        }
+        p.oeffnen(seite);
     }
 
     void home()
@@ -193,9 +190,7 @@ private:
 private slots:
     void initTestCase()
     {
-        const QByteArray build = qgetenv("KTS_BINARY_DIR");
-        SprachdateienOrdnerSetzen(QDir(build.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(build))
-                                      .filePath(QStringLiteral("translations")));
+        SprachdateienDesBuildsSetzen();
         QVERIFY(ordner.isValid());
     }
 

@@ -30,22 +30,10 @@ private:
         p.seiteErreicht(ZAVHome);
     }
 
-    void oeffnen(int seite)
-    {
-        for (const Schritt& s : ZAVWeg(seite)) {
-            p.tippenCode(s.code);
-            SA_WEITER;
-            p.seiteErreicht(s.ziel);
-            SA_WEITER;
-        }
-    }
-
 private slots:
     void initTestCase()
     {
-        const QByteArray build = qgetenv("KTS_BINARY_DIR");
-        SprachdateienOrdnerSetzen(QDir(build.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(build))
-                                      .filePath(QStringLiteral("translations")));
+        SprachdateienDesBuildsSetzen();
     }
 
     void cleanup() { p.beenden(); }
@@ -84,7 +72,7 @@ private slots:
 
         aufbauen(seriell);
         SA_WEITER;
-        oeffnen(seite);
+        p.oeffnen(seite);
         SA_WEITER;
         p.sim->setVerzoegerungMs(verzoegerung);
         p.ticks(1);
@@ -139,7 +127,7 @@ private slots:
         QFETCH(bool, seriell);
         aufbauen(seriell);
         SA_WEITER;
-        oeffnen(35);
+        p.oeffnen(35);
         SA_WEITER;
         TMainForm* f = p.f();
         QTRY_VERIFY_WITH_TIMEOUT(f->ZAVBasisfluss >= 3 && f->ZAVBasisfluss <= 20, Frist);

@@ -58,16 +58,6 @@ private:
         p.seiteErreicht(ZAVHome);
     }
 
-    void oeffnen(int seite)
-    {
-        for (const Schritt& s : ZAVWeg(seite)) {
-            p.tippenCode(s.code);
-            SA_WEITER;
-            p.seiteErreicht(s.ziel);
-            SA_WEITER;
-        }
-    }
-
     // The page and its poll: a whole tick asks the page's list, nothing of the home page's.
     void pollDerSeite(const QStringList& fremd)
     {
@@ -90,9 +80,7 @@ private:
 private slots:
     void initTestCase()
     {
-        const QByteArray build = qgetenv("KTS_BINARY_DIR");
-        SprachdateienOrdnerSetzen(QDir(build.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(build))
-                                      .filePath(QStringLiteral("translations")));
+        SprachdateienDesBuildsSetzen();
     }
 
     void cleanup() { p.beenden(); }
@@ -301,7 +289,7 @@ private slots:
         aufbauen(seriell);
         SA_WEITER;
         TMainForm* f = p.f();
-        oeffnen(44);
+        p.oeffnen(44);
         SA_WEITER;
         p.tippenCode(153);
         SA_WEITER;
@@ -352,7 +340,7 @@ private slots:
         aufbauen(seriell);
         SA_WEITER;
         TMainForm* f = p.f();
-        oeffnen(35);
+        p.oeffnen(35);
         SA_WEITER;
         QTRY_COMPARE_WITH_TIMEOUT(f->ZAVBasisfluss, 15, Frist);
         QVERIFY(FrameZAVDurchfluss);
@@ -452,7 +440,7 @@ private slots:
         aufbauen(seriell);
         SA_WEITER;
         TMainForm* f = p.f();
-        oeffnen(35);
+        p.oeffnen(35);
         SA_WEITER;
         p.sperreAbwarten();
         SA_WEITER;
