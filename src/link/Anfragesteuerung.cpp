@@ -1,28 +1,7 @@
 #include "link/Anfragesteuerung.h"
 
 #include <QIODevice>
-
-namespace {
-
-// Holds a flag for the length of a scope and puts its old value back.
-class Halten
-{
-public:
-    Halten(bool& flag, bool wert)
-        : m_flag(flag)
-        , m_vorher(flag)
-    {
-        m_flag = wert;
-    }
-    ~Halten() { m_flag = m_vorher; }
-    bool vorher() const { return m_vorher; }
-
-private:
-    bool& m_flag;
-    bool m_vorher;
-};
-
-} // namespace
+#include <QScopedValueRollback>
 
 Anfragesteuerung::Anfragesteuerung(QObject* parent)
     : QObject(parent)
@@ -154,7 +133,7 @@ void Anfragesteuerung::weiter()
         return;
     }
     {
-        const Halten laeuft(m_laeuft, true);
+        const QScopedValueRollback<bool> laeuft(m_laeuft, true);
         do {
             m_nochmal = false;
             while (!m_fertige.isEmpty()) {
@@ -182,11 +161,9 @@ void Anfragesteuerung::beenden(Eintrag& e, Ergebnis ergebnis)
 {
     if (!e.fertig)
         return;
-    const int einfuegenVorher = m_einfuegen;
-    const Halten durchgang(m_einfuegenDurchgang, e.durchgang);
-    m_einfuegen = 0;
+    const QScopedValueRollback<int> einfuegen(m_einfuegen, 0);
+    const QScopedValueRollback<bool> durchgang(m_einfuegenDurchgang, e.durchgang);
     e.fertig(ergebnis);
-    m_einfuegen = einfuegenVorher;
 }
 
 void Anfragesteuerung::eintragAusfuehren(Eintrag& e)
@@ -195,12 +172,10 @@ void Anfragesteuerung::eintragAusfuehren(Eintrag& e)
     case Art::Schritt: {
         if (e.mitKontext && !e.kontext)
             return;
-        const int einfuegenVorher = m_einfuegen;
-        const Halten durchgang(m_einfuegenDurchgang, e.durchgang);
-        const Halten ausnahme(m_inAusnahme, e.ausnahme);
-        m_einfuegen = 0;
+        const QScopedValueRollback<int> einfuegen(m_einfuegen, 0);
+        const QScopedValueRollback<bool> durchgang(m_einfuegenDurchgang, e.durchgang);
+        const QScopedValueRollback<bool> ausnahme(m_inAusnahme, e.ausnahme);
         e.tun();
-        m_einfuegen = einfuegenVorher;
         return;
     }
     case Art::Pause:
@@ -292,7 +267,7 @@ void Anfragesteuerung::geraetVerloren()
         return;
     // Ended before the report, so that nothing the report's handlers send reaches the dead device.
     {
-        const Halten laeuft(m_laeuft, true);
+        const QScopedValueRollback<bool> laeuft(m_laeuft, true);
         verbindungEndet();
         emit verbindungVerloren(Verlust::Getrennt);
     }
@@ -325,7 +300,7 @@ void Anfragesteuerung::verlustMelden(Verlust grund)
 {
     // The handlers end the link; what was queued ends after they are done.
     {
-        const Halten laeuft(m_laeuft, true);
+        const QScopedValueRollback<bool> laeuft(m_laeuft, true);
         emit verbindungVerloren(grund);
     }
     weiter();
@@ -368,7 +343,7 @@ void Anfragesteuerung::zeitlimitAbgelaufen()
     if (m_wiederholungen++ < m_maxWiederholungen) {
         // A reply inside the write is taken up once the write has returned, as for the first copy.
         {
-            const Halten laeuft(m_laeuft, true);
+            const QScopedValueRollback<bool> laeuft(m_laeuft, true);
             m_zeitlimit.start();
             nachsenden(m_offenerEintrag.daten);
         }
@@ -389,7 +364,7 @@ void Anfragesteuerung::lesen()
     const QList<QByteArray> einheiten = m_hinzufuegen ? m_hinzufuegen(daten) : QList<QByteArray>{daten};
     {
         // The reply's evaluation runs whole before what waited for it.
-        const Halten laeuft(m_laeuft, true);
+        const QScopedValueRollback<bool> laeuft(m_laeuft, true);
         for (const QByteArray& einheit : einheiten) {
             // A reply handler may end the link (and hand the port over); the rest belongs to nobody.
             if (m_verbindungsNummer != verbindung)
