@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,13 @@ class THauptfenster;
 class Anfragesteuerung;
 class ZAVAnbindung;
 struct ZAVSeitenaufruf;
+
+// A stepped or typed setting: its writes on their way and the value the user chose.
+struct ZAVSchrittwertUnterwegs
+{
+    int offen = 0;
+    qint32 wert = 0;
+};
 
 // The gas-flow regulator's part of the main form: its values, its link (ZAVAnbindung on the shared
 // serial port or a TCP socket), its commands, answers and pages, the monitoring, calibration and
@@ -119,6 +127,8 @@ public:
 
     bool ZAVKomponentenBereit = false;
     bool ZAVOhneAbmeldung = false;        // the next disconnect skips the log-out (link failing)
+    // Stepped or typed settings whose write is still on its way, by request word (ZAVSchrittwerte).
+    QHash<QString, ZAVSchrittwertUnterwegs> ZAVSchrittwerteUnterwegs;
     // sofort: the program ends, nothing may wait (the log-out is written without its reply).
     void ZAVTrennen(bool sofort = false);
     void ZAVVerbindenSeriell();
