@@ -535,22 +535,17 @@ void QYNMonitoringTestdatenFuellen(TFrameQYNMonitoring* seite, std::function<boo
     QObject::connect(takt, &QTimer::timeout, seite,
                      [seite, takt, schritte, weiter = std::move(weiter), fertig = std::move(fertig)] {
                          // Asked after each point, once the events since have run.
-                         if (*schritte > 0 && !weiter()) {
-                             takt->stop();
-                             takt->setObjectName(QString());
-                             takt->deleteLater();
-                             if (fertig)
-                                 fertig(*schritte);
-                             return;
+                         const bool verlassen = *schritte > 0 && !weiter();
+                         if (!verlassen) {
+                             const int i = (*schritte)++;
+                             const double x = i;
+                             const int q = i / 10;
+                             const int r = q > 0 ? int(QRandomGenerator::global()->bounded(q)) : 0;
+                             const QColor gruen(0x00, 0x80, 0x00);
+                             seite->WerteHinzufuegen(0, 4, x, double(q + r), gruen);
+                             seite->WerteHinzufuegen(1, 4, x, x / 5.0, gruen);
                          }
-                         const int i = (*schritte)++;
-                         const double x = i;
-                         const int q = i / 10;
-                         const int r = q > 0 ? int(QRandomGenerator::global()->bounded(q)) : 0;
-                         const QColor gruen(0x00, 0x80, 0x00);
-                         seite->WerteHinzufuegen(0, 4, x, double(q + r), gruen);
-                         seite->WerteHinzufuegen(1, 4, x, x / 5.0, gruen);
-                         if (*schritte == 600) {
+                         if (verlassen || *schritte == 600) {
                              takt->stop();
                              takt->setObjectName(QString());
                              takt->deleteLater();
