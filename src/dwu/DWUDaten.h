@@ -10,7 +10,7 @@ struct DWUVerbindungsdaten
 {
     int DWUVerbindung = 0;                 // 0 not connected, 1 connected; written only by DWUVerbinden
     bool DWUAntwortErwartet = false;       // set by a request builder: the next frame opens a transaction
-    quint8 DWULetzteAnfrage[DWUProtokoll::MaxNutzdaten] = {}; // payload of the open transaction
+    quint8 DWULetzteAnfrage[DWUProtokoll::MaxNutzdaten] = {}; // payload of the last request queued expecting a reply
     quint8 DWULetzteAnfrageLaenge = 0;
 };
 

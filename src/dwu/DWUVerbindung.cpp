@@ -149,15 +149,11 @@ bool TDWUTeil::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederho
 
     const bool erwartet = DWUAntwortErwartet;
     DWUAntwortErwartet = false;
-    if (!erwartet) {
-        DWUAnfragen->senden(rahmen, false);
-        return true;
+    if (erwartet) {
+        std::copy(nutzdaten, nutzdaten + anzahl, DWULetzteAnfrage);
+        DWULetzteAnfrageLaenge = quint8(anzahl);
     }
-    const QByteArray nutz(reinterpret_cast<const char*>(nutzdaten), anzahl);
-    DWUAnfragen->senden(rahmen, true, [this, nutz](Anfragesteuerung::Ergebnis) {
-        std::copy(nutz.cbegin(), nutz.cend(), DWULetzteAnfrage);
-        DWULetzteAnfrageLaenge = quint8(nutz.size());
-    });
+    DWUAnfragen->senden(rahmen, erwartet);
     return true;
 }
 

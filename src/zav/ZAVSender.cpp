@@ -19,7 +19,8 @@ void TZAVTeil::ZAVBefehlSenden(const QString& text, bool ohneWarten)
     const bool erwartet = ZAVAntwortErwartet;
     ZAVAntwortErwartet = false;
     if (erwartet) {
-        ZAVAnfragen->senden(zeile, true, [this, text](Anfragesteuerung::Ergebnis) { ZAVLetzterBefehl = text; });
+        ZAVLetzterBefehl = text;
+        ZAVAnfragen->senden(zeile, true);
         return;
     }
     ZAVAnfragen->senden(zeile, false, [this](Anfragesteuerung::Ergebnis ergebnis) {

@@ -70,7 +70,7 @@ struct ZAVDaten
     // ---- link state (the open request, its resends and the link number are the request engine's) ----
     qint32 ZAVVerbindungsart = 0;      // 0 none, 1 serial, 2 TCP
     bool ZAVAntwortErwartet = false;   // set by the caller: the next request expects a reply
-    QString ZAVLetzterBefehl;          // the last request sent expecting a reply, without CR
+    QString ZAVLetzterBefehl;          // the last request queued expecting a reply, without CR
     bool ZAVSpeichernMelden = false;   // show the success notice on "ky done" / "kx done"
     bool ZAVAbfragePause = false;      // polling paused
     bool ZAVAntwortErhalten = false;   // a reply acknowledged something since connecting
