@@ -63,7 +63,9 @@ QString Fehlend(const TIniDatei& ini, const QString& abschnitt, std::initializer
     return QString();
 }
 
-QString GasabschnitteVollstaendig(const TIniDatei& ini)
+} // namespace
+
+QString ZAVGasdateiVollstaendig(const TIniDatei& ini)
 {
     for (int slot = 0; slot < ZAVDateiSlots; ++slot) {
         const QString f = Fehlend(ini, ZAVGasartAbschnitt(slot),
@@ -73,8 +75,6 @@ QString GasabschnitteVollstaendig(const TIniDatei& ini)
     }
     return QString();
 }
-
-} // namespace
 
 QString ZAVGasartAbschnitt(int slot)
 {
@@ -240,14 +240,9 @@ QString ZAVBackupPruefen(const ZAVBackupWerte& w)
     return QString();
 }
 
-QString ZAVGasdateiVollstaendig(const TIniDatei& ini)
-{
-    return GasabschnitteVollstaendig(ini);
-}
-
 QString ZAVBackupVollstaendig(const TIniDatei& ini)
 {
-    QString f = GasabschnitteVollstaendig(ini);
+    QString f = ZAVGasdateiVollstaendig(ini);
     if (f.isEmpty())
         f = Fehlend(ini, kVerbindung,
                     {{"CAN_Baudrate", Art::Ganzzahl}, {"CAN_NodeID", Art::Ganzzahl}, {"DHCP", Art::Ganzzahl},
