@@ -238,25 +238,16 @@ int main(int argc, char** argv)
     form.LogdateiDialog = [&gewaehlt](const QString&) { return gewaehlt; };
     QProcess simProzess;
     if (verbunden) {
-        const QString simPfad = qEnvironmentVariableIsSet("KTS_ZAV_SIM")
-                                    ? qEnvironmentVariable("KTS_ZAV_SIM")
-                                    : QCoreApplication::applicationDirPath() + QStringLiteral("/sim/zav_sim");
-        simProzess.setStandardErrorFile(QProcess::nullDevice());
-        simProzess.start(simPfad, {QStringLiteral("--tcp"), QStringLiteral("--port"), QStringLiteral("0"),
-                                   QStringLiteral("--steady")});
-        QElapsedTimer frist;
-        frist.start();
-        QByteArray ausgabe;
-        while (!ausgabe.contains('\n') && frist.elapsed() < 10000 && simProzess.state() != QProcess::NotRunning) {
-            simProzess.waitForReadyRead(100);
-            ausgabe += simProzess.readAllStandardOutput();
-        }
-        const int doppelpunkt = ausgabe.indexOf(':');
-        if (!ausgabe.startsWith("TCP ") || doppelpunkt < 0) {
+        const QString simPfad = ZavSimPfad();
+        const QByteArray zeile = ZavSimStarten(simProzess, simPfad,
+                                               {QStringLiteral("--tcp"), QStringLiteral("--port"), QStringLiteral("0"),
+                                                QStringLiteral("--steady")});
+        const qsizetype doppelpunkt = zeile.indexOf(':');
+        if (!zeile.startsWith("TCP ") || doppelpunkt < 0) {
             std::fprintf(stderr, "simulator %s did not start\n", qPrintable(simPfad));
             return 1;
         }
-        qputenv("KTS_ZAV_TCP_PORT", ausgabe.mid(doppelpunkt + 1, ausgabe.indexOf('\n') - doppelpunkt - 1).trimmed());
+        qputenv("KTS_ZAV_TCP_PORT", zeile.mid(doppelpunkt + 1).trimmed());
         form.ZAVIPAdresse = QStringLiteral("127.0.0.1");
         form.ZAV2Net = true;
         form.Benutzerlevel = 1;

@@ -175,21 +175,11 @@ int main(int argc, char** argv)
     QProcess simProzess;
     ZavSimulator simIntern;
     QString pty;
-    const QString simPfad = qEnvironmentVariableIsSet("KTS_ZAV_SIM")
-                                ? qEnvironmentVariable("KTS_ZAV_SIM")
-                                : QCoreApplication::applicationDirPath() + QStringLiteral("/sim/zav_sim");
+    const QString simPfad = ZavSimPfad();
     if (QFileInfo(simPfad).isExecutable()) {
-        simProzess.setStandardErrorFile(QProcess::nullDevice());
-        simProzess.start(simPfad, {QStringLiteral("--pty"), QStringLiteral("--steady")});
-        QElapsedTimer frist;
-        frist.start();
-        QByteArray ausgabe;
-        while (!ausgabe.contains('\n') && frist.elapsed() < 10000 && simProzess.state() != QProcess::NotRunning) {
-            simProzess.waitForReadyRead(100);
-            ausgabe += simProzess.readAllStandardOutput();
-        }
-        if (ausgabe.startsWith("PTY "))
-            pty = QString::fromLocal8Bit(ausgabe.mid(4, ausgabe.indexOf('\n') - 4).trimmed());
+        const QByteArray zeile = ZavSimStarten(simProzess, simPfad, {QStringLiteral("--pty"), QStringLiteral("--steady")});
+        if (zeile.startsWith("PTY "))
+            pty = QString::fromLocal8Bit(zeile.mid(4).trimmed());
         std::printf("pty: simulator process %s\n", qPrintable(simPfad));
     } else {
         std::printf("pty: %s not found, simulator in this process (its CPU counts below)\n", qPrintable(simPfad));
