@@ -8,9 +8,14 @@
 
 void TDWUTeil::DWUAntwortAuswerten(const QByteArray& rahmen)
 {
-    // Every valid reply ends the open transaction, whatever it carries.
+    // Every valid reply shows the station is alive, but it ends the open transaction only when
+    // it can be that request's answer: a station that answers late would otherwise have the late
+    // reply of one request taken for the answer of the next.
     DWUKomponentenErstellen();
-    DWUAnfragen->beantwortet();
+    DWUAnfragen->lebenszeichen();
+    const QByteArray offen = DWUAnfragen->offeneAnfrage();
+    if (offen.size() >= 3 && DWUAntwortBeendet(offen.mid(2, offen.size() - 3), rahmen))
+        DWUAnfragen->beantwortet();
 
     const DWUAuswertung a = DWUAntwortDekodieren(rahmen, *this);
     switch (a.art) {

@@ -202,7 +202,7 @@ void TFrameDWUHome::DWUHomeAktualisieren()
         PanelVerbindenUSB->Freigeben(true);
         PanelStart->Freigeben(true);
         PanelTiming->Freigeben(true);
-        PanelDAV->Freigeben(true);
+        DrahtschneidenGaten();
         PanelKonfiguration->setEnabled(level != 0);
         for (QLabel* l : {LabelKonfiguration, LabelKonfiguration1, LabelKonfiguration2})
             Textfarbe(l, Qt::black);
@@ -293,12 +293,22 @@ void TFrameDWUHome::DWUStartFreigeben(bool frei)
 {
     StartFrei = frei;
     PanelStart->Freigeben(frei);
-    PanelDAV->Freigeben(frei);
+    DrahtschneidenGaten();
 }
 
 void TFrameDWUHome::DWUDrahtschneidenVerfuegbar(bool davStart)
 {
-    PanelDAV->Freigeben(StartFrei && davStart);
+    // The decoder has stored the option before it calls; the one rule reads it from there.
+    Q_UNUSED(davStart);
+    DrahtschneidenGaten();
+}
+
+void TFrameDWUHome::DrahtschneidenGaten()
+{
+    // One rule from the stored values, whichever reply came last: the STAMA and the RINI 6 replies
+    // of one poll pass would otherwise each set the tile their own way and make it flicker.
+    const bool verbunden = DWUTeil && DWUTeil->DWUVerbindung != 0;
+    PanelDAV->Freigeben(verbunden && StartFrei && DWUTeil->DWUOption(6));
 }
 
 void TFrameDWUHome::DWUZaehlerAnzeigen(quint32 gut, quint32 schlecht)

@@ -28,10 +28,13 @@ public:
     void DWULedSetzen(int modus);
     // Step text and gauge, lamp by status, cleaning cycles, and the maintenance lock at step 98.
     void DWUSchrittAnzeigen(quint8 schritt, quint8 maximum, quint8 versatz, quint8 zyklen, quint8 status);
-    // Start permission of the last STAMA reply: Start and DAV tiles together.
+    // Start permission of the last STAMA reply: the Start tile, and the DAV tile by its rule.
     void DWUStartFreigeben(bool frei);
-    // DAV tile: enabled only while the start is allowed and option 6 (DAVStart) is on.
+    // After an RINI 6 reply: the DAV tile by its rule.
     void DWUDrahtschneidenVerfuegbar(bool davStart);
+    // The DAV tile's one rule: enabled only while linked, the start is allowed (StartFrei) and the
+    // stored option 6 (DAVStart) is on.
+    void DrahtschneidenGaten();
     void DWUZaehlerAnzeigen(quint32 gut, quint32 schlecht);
     void TimerLEDTimer();
 

@@ -104,6 +104,8 @@ public:
     void geraetVerloren();
 
     bool offen() const { return m_offen; }
+    // The bytes of the open request (empty when none is open): the family matches replies to it.
+    QByteArray offeneAnfrage() const { return m_offen ? m_offenerEintrag.daten : QByteArray(); }
     // Nothing open, queued or paused.
     bool ruhig() const { return !m_offen && m_schlange.isEmpty() && !m_pause.isActive() && !m_kommt; }
     int wartend() const { return int(m_schlange.size()); }

@@ -113,6 +113,8 @@ public:
     void ZAVNachPause(int ms, std::function<void()> tun);
     // One received line without its line end: record, acknowledgement, notice, page refreshes.
     void ZAVAntwortAuswerten(const QString& zeile);
+    // The request open on the wire, without its CR; empty when none is open.
+    QString ZAVOffeneAnfrage() const;
     void DataPacketZAVStringPacket(const QByteArray& zeile); // one line (serial or TCP), line end removed
     void TimerZAVWartenNachAusschaltenTimer();
     // The poll (src/zav/steuerung/ZAVPolling.cpp): login, control mode and the queries of the page shown.
@@ -153,7 +155,7 @@ public:
     void VorSeitenwechsel(int seite) override;
     bool IstStartseite(int seite) const override { return seite == 33 || seite == 34; }
     void SeiteVorbereiten(int seite, std::function<void()> fertig) override;
-    void FirmwareVorAufbauLesen(std::function<void()> fertig, int versuch, quint32 vorher);
+    void FirmwareVorAufbauLesen(std::function<void()> fertig);
     bool SeiteAnzeigen(int seite) override;
     bool NavigationGesperrt() const override { return KalibrierungSperrtNavigation(); }
 };

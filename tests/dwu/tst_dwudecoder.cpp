@@ -130,6 +130,68 @@ private slots:
         QCOMPARE(a.anzeigeOffset, 50);
         QVERIFY(!a.startMeldung);
     }
+
+    // Which reply ends which open request: the request's payload, the reply's payload.
+    void antwortBeendet_data()
+    {
+        QTest::addColumn<QByteArray>("anfrage");
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<bool>("beendet");
+
+        const QByteArray rini6 = QByteArray("RINI") + hex("06");
+        const QByteArray frz1700 = QByteArray("FRZ") + hex("06A4");
+        const QByteArray ini6an = QByteArray("INI") + hex("0601");
+        const QByteArray ident("Kelmor T DWU 2 V1.04");
+        // Reads: only their own complete reply.
+        QTest::newRow("RINI 6 <- RINI 6") << rini6 << (QByteArray("RINI") + hex("0600")) << true;
+        QTest::newRow("RINI 6 <- RINI 5") << rini6 << (QByteArray("RINI") + hex("0501")) << false;
+        QTest::newRow("RINI 6 <- short RINI") << rini6 << (QByteArray("RINI") + hex("06")) << false;
+        QTest::newRow("STAMA <- STAMA") << QByteArray("STAMA") << (QByteArray("STAMA") + hex("00")) << true;
+        QTest::newRow("STAMA <- identification") << QByteArray("STAMA") << ident << false;
+        QTest::newRow("STAMA <- STATUS") << QByteArray("STAMA") << (QByteArray("STATUS") + hex("00")) << false;
+        QTest::newRow("STATUS <- STAMA") << QByteArray("STATUS") << (QByteArray("STAMA") + hex("00")) << false;
+        QTest::newRow("RFRZ <- RDSP") << QByteArray("RFRZ") << (QByteArray("RDSP") + hex("00C8")) << false;
+        QTest::newRow("RFRZ <- empty") << QByteArray("RFRZ") << QByteArray() << false;
+        QTest::newRow("CNT <- CNT") << QByteArray("CNT") << (QByteArray("CNT") + hex("0000000100000002")) << true;
+        QTest::newRow("RARZ <- echo of ARZ") << QByteArray("RARZ") << (QByteArray("ARZ") + hex("02")) << false;
+        // VER: anything that is no read reply.
+        QTest::newRow("VER <- identification") << QByteArray("VER") << ident << true;
+        QTest::newRow("VER <- empty") << QByteArray("VER") << QByteArray() << true;
+        QTest::newRow("VER <- CNT") << QByteArray("VER") << (QByteArray("CNT") + hex("0000000100000002")) << false;
+        // Writes: the echo, the read-back with the written value, a frame that names nothing.
+        QTest::newRow("FRZ 1700 <- echo") << frz1700 << frz1700 << true;
+        QTest::newRow("FRZ 1700 <- RFRZ 1700") << frz1700 << (QByteArray("RFRZ") + hex("06A4")) << true;
+        QTest::newRow("FRZ 1700 <- RFRZ 1500 (old value)") << frz1700 << (QByteArray("RFRZ") + hex("05DC")) << false;
+        QTest::newRow("FRZ 1700 <- RDSP 1700 (other setting)") << frz1700 << (QByteArray("RDSP") + hex("06A4")) << false;
+        QTest::newRow("FRZ 1700 <- empty") << frz1700 << QByteArray() << true;
+        QTest::newRow("FRZ 1700 <- identification") << frz1700 << ident << true;
+        QTest::newRow("FRZ 1700 <- echo of PAZ") << frz1700 << (QByteArray("PAZ") + hex("06A4")) << false;
+        QTest::newRow("FRZ 1700 <- echo of FRZ 1500") << frz1700 << (QByteArray("FRZ") + hex("05DC")) << false;
+        QTest::newRow("INI 6 1 <- RINI 6 1") << ini6an << (QByteArray("RINI") + hex("0601")) << true;
+        QTest::newRow("INI 6 1 <- RINI 6 0") << ini6an << (QByteArray("RINI") + hex("0600")) << false;
+        QTest::newRow("INI 6 1 <- RINI 5 1") << ini6an << (QByteArray("RINI") + hex("0501")) << false;
+        QTest::newRow("ARZ 2 <- RARZ 2") << (QByteArray("ARZ") + hex("02")) << (QByteArray("RARZ") + hex("02")) << true;
+        QTest::newRow("ARZ 2 <- RARZ 1") << (QByteArray("ARZ") + hex("02")) << (QByteArray("RARZ") + hex("01")) << false;
+        QTest::newRow("OUT 2 0 <- echo of OUT 1 0") << (QByteArray("OUT") + hex("0200")) << (QByteArray("OUT") + hex("0100")) << false;
+        QTest::newRow("OUT 2 0 <- STAMA") << (QByteArray("OUT") + hex("0200")) << (QByteArray("STAMA") + hex("62")) << false;
+        // Actions acknowledged by the step they lead to.
+        QTest::newRow("MAINT 1 <- STAMA 98") << (QByteArray("MAINT") + hex("01")) << (QByteArray("STAMA") + hex("62")) << true;
+        QTest::newRow("MAINT 1 <- STAMA 0") << (QByteArray("MAINT") + hex("01")) << (QByteArray("STAMA") + hex("00")) << false;
+        QTest::newRow("MAINT 0 <- STAMA 0") << (QByteArray("MAINT") + hex("00")) << (QByteArray("STAMA") + hex("00")) << true;
+        QTest::newRow("MAINT 0 <- STAMA 98") << (QByteArray("MAINT") + hex("00")) << (QByteArray("STAMA") + hex("62")) << false;
+        QTest::newRow("Start <- STAMA 1") << QByteArray("Start") << (QByteArray("STAMA") + hex("01")) << true;
+        QTest::newRow("Start <- STAMA 0") << QByteArray("Start") << (QByteArray("STAMA") + hex("00")) << false;
+        QTest::newRow("DAVSt <- STAMA 50") << QByteArray("DAVSt") << (QByteArray("STAMA") + hex("32")) << true;
+        QTest::newRow("DAVSt <- STAMA 1") << QByteArray("DAVSt") << (QByteArray("STAMA") + hex("01")) << false;
+        QTest::newRow("DAVSt <- STATUS") << QByteArray("DAVSt") << (QByteArray("STATUS") + hex("00")) << false;
+    }
+    void antwortBeendet()
+    {
+        QFETCH(QByteArray, anfrage);
+        QFETCH(QByteArray, antwort);
+        QFETCH(bool, beendet);
+        QCOMPARE(DWUAntwortBeendet(anfrage, DWUProtokoll::AntwortBauen(antwort)), beendet);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDWUDecoder)

@@ -9,6 +9,7 @@
 #include "app/Portliste.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
+#include "dwu/DWUAnbindung.h"
 #include "dwu/DWU_Einstellungen.h"
 #include "dwu/DWU_EinstellungenDWU.h"
 #include "dwu/DWU_EinstellungenEndschalter.h"
@@ -138,7 +139,7 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("verbindung");
         QTest::addColumn<bool>("einstellungen");
-        QTest::addColumn<bool>("geraet");        // Start, Timing, DAV
+        QTest::addColumn<bool>("geraet");        // Start, Timing
         QTest::addColumn<bool>("statemachine");  // panel enabled
         QTest::addColumn<bool>("konfiguration"); // panel enabled
         QTest::addColumn<bool>("schwarz");       // display captions black
@@ -160,6 +161,7 @@ private slots:
         QFETCH(bool, schwarz);
         form->Benutzerlevel = level;
         nurImDatensatz(verbindung);
+        form->DWUOptionen[TMainForm::DWUOptionIndex(6)] = true;
         bauen(62);
         TFrameDWUHome* h = FrameDWUHome.data();
         QVERIFY(h);
@@ -167,8 +169,11 @@ private slots:
         QCOMPARE(form->LabelMenu->text(), Texte("LabelHomeDWU"));
         QCOMPARE(h->PanelEinstellungen->Freigegeben(), einstellungen);
         QCOMPARE(h->PanelEinstellungen->SymbolSichtbar(), einstellungen);
-        for (TKachel* k : {h->PanelStart, h->PanelTiming, h->PanelDAV})
+        for (TKachel* k : {h->PanelStart, h->PanelTiming})
             QCOMPARE(k->Freigegeben(), geraet);
+        // Wire cutting waits for a step that allows a start, even with DAVStart on.
+        QVERIFY(!h->StartFrei);
+        QVERIFY(!h->PanelDAV->Freigegeben());
         QVERIFY(h->PanelBenutzerLogin->Freigegeben());
         QVERIFY(h->PanelVerbindenUSB->Freigegeben());
         QCOMPARE(h->PanelStatemachine->isEnabled(), statemachine);
@@ -282,6 +287,7 @@ private slots:
         QFETCH(bool, timing);
         form->Benutzerlevel = 1;
         nurImDatensatz(1);
+        form->DWUOptionen[TMainForm::DWUOptionIndex(6)] = true;
         bauen(62);
         TFrameDWUHome* h = FrameDWUHome.data();
         auto stama = [h](int s) {
@@ -369,7 +375,8 @@ private slots:
         QCOMPARE(h->LabelSchlechtWert->text(), QStringLiteral("5"));
     }
 
-    // The DAV tile follows whichever of the two gates came last.
+    // The DAV tile: enabled only while the start is allowed and DAVStart is on, whichever of the
+    // two replies (STAMA, RINI 6) came last, so a poll pass that brings both does not flip it.
     void homeDrahtschneiden_data()
     {
         QTest::addColumn<bool>("startFrei");
@@ -377,6 +384,7 @@ private slots:
         QTest::newRow("free-on") << true << true;
         QTest::newRow("free-off") << true << false;
         QTest::newRow("locked-on") << false << true;
+        QTest::newRow("locked-off") << false << false;
     }
 
     void homeDrahtschneiden()
@@ -386,12 +394,22 @@ private slots:
         nurImDatensatz(1);
         bauen(62);
         TFrameDWUHome* h = FrameDWUHome.data();
+        // Stored first, as the decoder does before it calls the page.
+        form->DWUOptionen[TMainForm::DWUOptionIndex(6)] = davStart;
         h->DWUStartFreigeben(startFrei);
-        h->DWUDrahtschneidenVerfuegbar(davStart);
         QCOMPARE(h->PanelDAV->Freigegeben(), startFrei && davStart);
-        QCOMPARE(h->PanelStart->Freigegeben(), startFrei);
+        // The poll's order: RINI 6, then STAMA, pass after pass.
+        for (int durchgang = 0; durchgang < 3; ++durchgang) {
+            h->DWUDrahtschneidenVerfuegbar(davStart);
+            QCOMPARE(h->PanelDAV->Freigegeben(), startFrei && davStart);
+            h->DWUStartFreigeben(startFrei);
+            QCOMPARE(h->PanelDAV->Freigegeben(), startFrei && davStart);
+            QCOMPARE(h->PanelStart->Freigegeben(), startFrei);
+        }
+        // Gone with the link.
+        form->DWUVerbindung = 0;
         h->DWUStartFreigeben(startFrei);
-        QCOMPARE(h->PanelDAV->Freigegeben(), startFrei);
+        QVERIFY(!h->PanelDAV->Freigegeben());
     }
 
     // Level 0 connected: the refresh disables the configuration, the first step display enables it.
@@ -899,6 +917,54 @@ private slots:
 
         form->DWUVerbinden(0);
         QCOMPARE(form->DWUVerbindung, 0);
+        form->TimerMenu.stop();
+        qunsetenv("KTS_PORT_9");
+        form->DWUComPort = 0;
+    }
+
+    // The home page's poll brings STAMA and RINI 6 in every pass (replies 200 ms late): the DAV
+    // tile keeps one state through many passes, greyed with DAVStart off, enabled with it on.
+    void homeDrahtschneidenStetig_data()
+    {
+        QTest::addColumn<bool>("davStart");
+        QTest::newRow("DAVStart off") << false;
+        QTest::newRow("DAVStart on") << true;
+    }
+
+    void homeDrahtschneidenStetig()
+    {
+        QFETCH(bool, davStart);
+        DwuSimulator sim;
+        QString pty;
+        QVERIFY(sim.startePty(&pty));
+        qputenv("KTS_PORT_9", pty.toLocal8Bit());
+        sim.zustand().schritt = 0;
+        sim.zustand().optionen[6] = davStart;
+        sim.setVerzoegerungMs(200);
+        form->Benutzerlevel = 2;
+        form->DWUComPort = 9;
+        // The opposite of the station's, so the first RINI 6 reply changes it.
+        form->DWUOptionen[TMainForm::DWUOptionIndex(6)] = !davStart;
+        bauen(62);
+        TFrameDWUHome* h = FrameDWUHome.data();
+        loslassen(h->PanelVerbindenUSB);
+        QCOMPARE(form->DWUVerbindung, 1);
+        // Both replies of one pass are in: from here on the tile must not change.
+        QTRY_VERIFY_WITH_TIMEOUT(h->StartFrei && form->DWUOption(6) == davStart
+                                     && sim.protokoll().count(QStringLiteral("VER")) >= 1,
+                                 20000);
+        QList<bool> zustaende;
+        QObject beobachter;
+        // After the form's own evaluation of each reply (connected before this).
+        connect(form->DWUStationsAnbindung, &DWUAnbindung::antwort, &beobachter,
+                [&] { zustaende.append(h->PanelDAV->Freigegeben()); });
+        const int ab = int(sim.protokoll().count(QStringLiteral("VER")));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.protokoll().count(QStringLiteral("VER")) >= ab + 8, 60000);
+        disconnect(form->DWUStationsAnbindung, nullptr, &beobachter, nullptr);
+        QVERIFY(zustaende.size() >= 8 * 6);
+        QCOMPARE(zustaende.count(davStart), zustaende.size());
+
+        form->DWUVerbinden(0);
         form->TimerMenu.stop();
         qunsetenv("KTS_PORT_9");
         form->DWUComPort = 0;

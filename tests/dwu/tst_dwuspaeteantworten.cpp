@@ -1,9 +1,15 @@
+#include <QLineEdit>
 #include <QtTest>
 
 #include "PanelTestMain.h"
 #include "SpaeteAntwortenHilfe.h"
 #include "DWUTestStation.h"
 #include "dwu/DwuSimulator.h"
+#include "app/Texte.h"
+#include "app/Texteingabe.h"
+#include "dwu/DWU_EinstellungenDWU.h"
+#include "dwu/DWU_EinstellungenWartung.h"
+#include "dwu/Dwu_funktionen.h"
 
 using namespace SpaeteAntworten;
 
@@ -321,6 +327,160 @@ private slots:
             QVERIFY(FrameDWUEinstellungenWartung && FrameDWUEinstellungenWartung->Wartungsmodus);
         else
             QVERIFY(!FrameDWUEinstellungenWartung);
+    }
+
+    // A write while the page's poll runs 700 ms late (every request answered after its first
+    // resend, so the late reply of the one before is always on its way), for each way the station
+    // may acknowledge it. Acknowledged, it ends on its acknowledgement; unacknowledged, the late
+    // replies of the poll do not end it: it is sent again and given up with the notice.
+    void schreibenBeiSpaeterStation_data()
+    {
+        QTest::addColumn<int>("seite"); // 63: FRZ 1700 by its prompt; 69: INI 6 1 by the DAVStart tile
+        QTest::addColumn<int>("quittung");
+        using Q = DwuSimulator::Quittung;
+        const QList<QPair<const char*, Q>> arten{
+            {"echo", Q::Echo}, {"read-back", Q::Rueckmeldung}, {"empty frame", Q::Leer}, {"none", Q::Keine}};
+        for (int seite : {63, 69})
+            for (const auto& [name, q] : arten)
+                QTest::addRow("%s, %s", seite == 63 ? "FRZ" : "INI", name) << seite << int(q);
+    }
+
+    void schreibenBeiSpaeterStation()
+    {
+        QFETCH(int, seite);
+        QFETCH(int, quittung);
+        using Q = DwuSimulator::Quittung;
+        const Q art = Q(quittung);
+        starten(0);
+        SA_WEITER;
+        sim->zustand().optionen[6] = false;
+        for (const auto& [code, ziel] : weg(seite)) {
+            tippenCode(code);
+            SA_WEITER;
+            seiteErreicht(ziel);
+            SA_WEITER;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!form->DWUOption(6), Frist);
+        sim->setQuittung(art);
+        sim->setVerzoegerungMs(700);
+        const int ab = int(anfragen.size());
+        QTRY_VERIFY_WITH_TIMEOUT(int(anfragen.size()) >= ab + 6, Frist);
+
+        const QByteArray schreiben = seite == 63 ? QByteArray::fromHex("46525A06A4") : QByteArray::fromHex("494E490601");
+        const QString schreibText = DwuSimulator::alsText(schreiben);
+        QByteArray quittungNutz;
+        if (art == Q::Echo)
+            quittungNutz = schreiben;
+        else if (art == Q::Rueckmeldung)
+            quittungNutz = seite == 63 ? QByteArray::fromHex("5246525A06A4") : QByteArray::fromHex("52494E490601");
+        bool geschrieben = false;
+        bool quittiert = false;
+        int fremde = 0; // frames the station sent after the write arrived, before its acknowledgement
+        QObject beobachter;
+        connect(sim.get(), &DwuSimulator::anfrageEmpfangen, &beobachter, [&](const QString& z) {
+            if (z == schreibText)
+                geschrieben = true;
+        });
+        connect(sim.get(), &DwuSimulator::rahmenGesendet, &beobachter, [&](const QByteArray& r) {
+            if (!geschrieben || quittiert)
+                return;
+            if (art != Q::Keine && r.mid(2, r.size() - 3) == quittungNutz)
+                quittiert = true;
+            else
+                ++fremde;
+        });
+
+        sperreAbwarten();
+        SA_WEITER;
+        if (seite == 63) {
+            form->BefehlAusfuehren(228);
+            QCOMPARE(form->Eingabekontext, 34);
+            form->TimerDoppelklick.stop();
+            form->FrameTexteingabe->EditText->setText(QStringLiteral("1700"));
+            form->FrameTexteingabe->Bestaetigen();
+        } else {
+            QVERIFY(!form->DWUOption(6));
+            tippenCode(243);
+            SA_WEITER;
+        }
+        bool beendet = false;
+        bool quittiertBeimEnde = false;
+        form->DWUAnfragen->schritt([&] {
+            beendet = true;
+            quittiertBeimEnde = quittiert;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(beendet, Frist);
+        QVERIFY(geschrieben);
+        // The case at hand: a late reply of the poll came while the write was open.
+        QVERIFY2(fremde >= 1, "no late reply while the write was open");
+        const int kopien = int(anfragen.count(schreibText));
+        if (art == Q::Keine) {
+            QCOMPARE(kopien, 4);
+            QTRY_COMPARE_WITH_TIMEOUT(form->DWUVerbindung, 0, Frist);
+            QTRY_VERIFY_WITH_TIMEOUT(DWUTest::HinweisSichtbar(f()), Frist);
+            QCOMPARE(DWUTest::HinweisText(f()), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
+        } else {
+            QVERIFY2(quittiertBeimEnde, "the write ended before the station acknowledged it");
+            QVERIFY2(kopien >= 2 && kopien <= 4, qPrintable(QString::number(kopien)));
+            QCOMPARE(form->DWUVerbindung, 1);
+            QVERIFY(!DWUTest::HinweisSichtbar(f()));
+            if (seite == 63)
+                QCOMPARE(int(sim->zustand().fraeszeit), 1700);
+            else
+                QVERIFY(sim->zustand().optionen[6]);
+        }
+        disconnect(sim.get(), nullptr, &beobachter, nullptr);
+    }
+
+    // The station was set back from maintenance to step 0; Wartung is tapped while the late
+    // answer to VER (the home page's poll asks it last) is on its way. That answer reaches the
+    // maintenance page's STAMA request, which waits for its own reply: step 0, nothing is sent.
+    void wartungNurEigeneSchrittantwort()
+    {
+        starten(98);
+        SA_WEITER;
+        QTRY_COMPARE_WITH_TIMEOUT(int(form->DWUSchritt), 98, Frist);
+        for (const auto& [code, ziel] : weg(67)) {
+            tippenCode(code);
+            SA_WEITER;
+            seiteErreicht(ziel);
+            SA_WEITER;
+        }
+        QVERIFY(DWUTest::Ruhig(f()));
+        sim->zustand().schritt = 0;
+        sim->setVerzoegerungMs(700);
+        sperreAbwarten();
+        SA_WEITER;
+        anfragen.clear();
+        bool spaetWaehrendStama = false;
+        QObject beobachter;
+        connect(sim.get(), &DwuSimulator::rahmenGesendet, &beobachter, [&](const QByteArray& r) {
+            const QByteArray offen = form->DWUAnfragen->offeneAnfrage();
+            if (r.mid(2).startsWith("Kelmor T") && offen.mid(2, offen.size() - 3) == "STAMA")
+                spaetWaehrendStama = true;
+        });
+        const QPoint wartung = Mitte(FrameDWUEinstellungenDWU->PanelWartung);
+        auto zweiteKopie = [n = 0](const QString& z) mutable { return z == QLatin1String("VER") && ++n == 2; };
+        // VER is answered 200 ms after its resend; the tap comes 50 ms later, the late answer
+        // to the resend 450 ms after that.
+        BeiAnfrage(sim.get(), zweiteKopie, 250, [] { return false; },
+                   [&] { tippenSobaldFrei(wartung, [] {}, [] {}); });
+        QVERIFY(DWUVersionLesen());
+        seiteErreicht(68);
+        SA_WEITER;
+        QVERIFY(DWUTest::Ruhig(f()));
+        QTest::qWait(1000); // the late copies' answers
+        QVERIFY2(spaetWaehrendStama, "the late VER answer did not come while STAMA was open");
+        QVERIFY(FrameDWUEinstellungenWartung);
+        QVERIFY(!FrameDWUEinstellungenWartung->Wartungsmodus);
+        QCOMPARE(int(form->DWUSchritt), 0);
+        QCOMPARE(int(sim->zustand().schritt), 0);
+        QStringList ohneVer = anfragen;
+        ohneVer.removeAll(QStringLiteral("VER"));
+        QVERIFY2(!ohneVer.isEmpty() && ohneVer == QStringList(int(ohneVer.size()), QStringLiteral("STAMA")),
+                 qPrintable(anfragen.join(QLatin1String(", "))));
+        QCOMPARE(form->DWUVerbindung, 1);
+        disconnect(sim.get(), nullptr, &beobachter, nullptr);
     }
 
 private:

@@ -497,7 +497,6 @@ bool Auswertung::Schluesselwort(const QStringList& p, const QString& zeile)
             return false;
         Quittieren();
         d.ZAVFirmwareText = p[1];
-        ++d.ZAVFirmwareAntworten;
         d.ZAVFirmwareVersion = ZAVFirmwareVersionPacken(d.ZAVFirmwareText);
         Aufruf(ZAVSeitenaufrufArt::SystemInfoFirmware).texte = QStringList{d.ZAVFirmwareText};
         return true;
@@ -643,6 +642,75 @@ ZAVAntwortErgebnis ZAVAntwortAuswerten(ZAVDaten& d, const Programmeinstellungen&
     ZAVAntwortErgebnis r;
     Auswertung(d, e, r).Zeile(zeile);
     return r;
+}
+
+namespace {
+
+// One value part as the regulator may write it back: an integer by its number (a leading zero or a
+// plus sign is the same value), a flag word by its digit, anything else by its text.
+QString Wertform(const QString& teil)
+{
+    qint64 v = 0;
+    if (GanzzahlLesen(teil, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), v))
+        return QString::number(v);
+    if (teil.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("1");
+    if (teil.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("0");
+    return teil;
+}
+
+bool WerteGleich(const QStringList& a, const QStringList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (Wertform(a.at(i)) != Wertform(b.at(i)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool ZAVAntwortPasst(const QString& anfrage, const QString& zeile)
+{
+    // Keywords whose reply repeats the request's first argument (channel, slot, counter number).
+    static const QStringList mitNummer{QStringLiteral("iv"), QStringLiteral("ii"), QStringLiteral("bsz"),
+                                       QStringLiteral("gn"), QStringLiteral("gf"), QStringLiteral("gs"),
+                                       QStringLiteral("gb"), QStringLiteral("sf"), QStringLiteral("akalib"),
+                                       QStringLiteral("fkalib")};
+    // Settings whose reply carries the value as it now stands.
+    static const QStringList einstellungen{
+        QStringLiteral("on"),     QStringLiteral("bm"),      QStringLiteral("bl"),     QStringLiteral("fmax"),
+        QStringLiteral("foffs"),  QStringLiteral("fv"),      QStringLiteral("outp"),   QStringLiteral("fpr"),
+        QStringLiteral("lang"),   QStringLiteral("cspw"),    QStringLiteral("copid"),  QStringLiteral("copbd"),
+        QStringLiteral("dhcpip"), QStringLiteral("ip"),      QStringLiteral("nmask"),  QStringLiteral("gateway"),
+        QStringLiteral("rmerr"),  QStringLiteral("nrly"),    QStringLiteral("rlyoff"), QStringLiteral("ga"),
+        QStringLiteral("gn"),     QStringLiteral("gf"),      QStringLiteral("gs"),     QStringLiteral("gb"),
+        QStringLiteral("kdt")};
+    // Queries whose reply has the request's keyword.
+    static const QStringList abfragen{QStringLiteral("variante"), QStringLiteral("sys"), QStringLiteral("v"),
+                                      QStringLiteral("ksn"),      QStringLiteral("gsn"), QStringLiteral("kpn"),
+                                      QStringLiteral("ky"),       QStringLiteral("kx")};
+
+    const QStringList a = anfrage.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    const QStringList z = zeile.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    const QString& wort = a.first();
+    const bool nummer = mitNummer.contains(wort);
+    const bool einstellung = einstellungen.contains(wort);
+    if (!nummer && !einstellung && !abfragen.contains(wort))
+        return true;
+    if (z.first() != wort)
+        return false;
+    const int fest = nummer ? 2 : 1; // keyword and number
+    if (nummer && (z.size() < 2 || a.size() < 2 || Wertform(z.at(1)) != Wertform(a.at(1))))
+        return false;
+    if (!einstellung || a.size() <= fest)
+        return true;
+    // A name is the rest of the line, blanks and all.
+    if (wort == QLatin1String("gn"))
+        return z.mid(fest).join(QLatin1Char(' ')) == a.mid(fest).join(QLatin1Char(' '));
+    return WerteGleich(a.mid(fest), z.mid(fest));
 }
 
 QString ZAVGasfaktorText(qint32 tausendstel)

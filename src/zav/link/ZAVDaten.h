@@ -62,7 +62,6 @@ struct ZAVDaten
     QString ZAVGateway;                // "gateway"
     bool ZAVDhcp = false;              // "dhcpip"
     QString ZAVFirmwareText;           // as sent after "v", e.g. "A.1.9.0"
-    quint32 ZAVFirmwareAntworten = 0;  // "v" replies received, to tell a fresh version from a kept one
     qint32 ZAVSeriennummer = 0;        // "ksn" modulo 100000
     qint32 ZAVJustagedatum = 0;        // yyyymmdd of the last adjustment ("kdt"), 0 = not reported
     qint32 ZAVGeraeteseriennummer = 0; // "gsn"

@@ -161,7 +161,7 @@ void TZAVTeil::SeiteVorbereiten(int seite, std::function<void()> fertig)
     case 47:
     case 48:
         // Their layout depends on the firmware.
-        FirmwareVorAufbauLesen(std::move(fertig), 0, ZAVFirmwareAntworten);
+        FirmwareVorAufbauLesen(std::move(fertig));
         return;
     case 50:
         // From firmware 1.5.0 on, the pressure-mode gas flow the page's tile depends on.
@@ -169,8 +169,7 @@ void TZAVTeil::SeiteVorbereiten(int seite, std::function<void()> fertig)
             [this, fertig = std::move(fertig)] {
                 ZAVGasflussDRNachVersionLesen();
                 ZAVDanach(fertig);
-            },
-            0, ZAVFirmwareAntworten);
+            });
         return;
     default:
         fertig();
@@ -178,16 +177,16 @@ void TZAVTeil::SeiteVorbereiten(int seite, std::function<void()> fertig)
     }
 }
 
-// Late replies to earlier requests (answered after their resends) can end the request for "v"
-// before the version arrives, so it is asked again, a few times.
-void TZAVTeil::FirmwareVorAufbauLesen(std::function<void()> fertig, int versuch, quint32 vorher)
+// The version is asked once: only a "v" reply ends its request, so a late reply to an earlier
+// request cannot leave the page built on an old version.
+void TZAVTeil::FirmwareVorAufbauLesen(std::function<void()> fertig)
 {
-    if (versuch >= 3 || ZAVFirmwareAntworten != vorher || ZAVVerbindungsart == 0) {
+    if (ZAVVerbindungsart == 0) {
         fertig();
         return;
     }
     ZAVFirmwareLesen();
-    ZAVDanach([this, fertig = std::move(fertig), versuch, vorher] { FirmwareVorAufbauLesen(fertig, versuch + 1, vorher); });
+    ZAVDanach(std::move(fertig));
 }
 
 bool TZAVTeil::SeiteAnzeigen(int seite)

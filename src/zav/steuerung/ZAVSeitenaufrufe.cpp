@@ -201,7 +201,9 @@ void TZAVTeil::ZAVAntwortAuswerten(const QString& zeile)
     ZAVAnfragen->lebenszeichen();
     ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(*this, *Hauptfenster, zeile);
     ZAVSchrittwerte::Halten(this, zeile, r);
-    if (r.quittiert)
+    // A late reply to an earlier request is stored, but it does not answer the one now open; an
+    // error reply ends whatever is open.
+    if (r.quittiert && (r.fehlerAntwort || ZAVAntwortPasst(ZAVOffeneAnfrage(), zeile)))
         ZAVAnfragen->beantwortet();
     for (const ZAVSeitenaufruf& a : r.aufrufe)
         ZAVSeitenaufrufAusfuehren(a);
@@ -209,6 +211,14 @@ void TZAVTeil::ZAVAntwortAuswerten(const QString& zeile)
         Hauptfenster->Hinweisfrage = 0;
         Hauptfenster->HinweisAnzeigen(r.hinweisText, r.hinweisOk, r.hinweisAbbrechen, false, false);
     }
+}
+
+QString TZAVTeil::ZAVOffeneAnfrage() const
+{
+    QString text = QString::fromLatin1(ZAVAnfragen->offeneAnfrage());
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
 }
 
 void TZAVTeil::ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& a)

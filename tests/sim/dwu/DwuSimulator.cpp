@@ -151,6 +151,21 @@ QByteArray DwuSimulator::antwort(const QByteArray& p)
     return {};
 }
 
+QByteArray DwuSimulator::rueckmeldung(const QByteArray& p)
+{
+    // The read request of the same setting, answered from the state the write has just set.
+    if (p.startsWith("INI") && p.size() >= 4)
+        return antwort(QByteArray("RINI") + p.at(3));
+    static const char* const paare[][2] = {{"ARZ", "RARZ"}, {"FRZ", "RFRZ"}, {"PAZ", "RPAZ"},
+                                           {"DSP", "RDSP"}, {"HBP", "RHBP"}};
+    for (const auto& paar : paare)
+        if (p.startsWith(paar[0]))
+            return antwort(QByteArray(paar[1]));
+    if (p.startsWith("MAINT") || p.startsWith("Start") || p.startsWith("DAVSt"))
+        return antwort(QByteArray("STAMA"));
+    return p;
+}
+
 void DwuSimulator::schritt()
 {
     DwuSimZustand& z = m_zustand;
@@ -280,8 +295,18 @@ void DwuSimulator::anfrageBearbeiten(const QByteArray& nutzdaten)
         m_kopien = 0;
         m_letzte.clear();
     }
-    const QByteArray nutz = antwort(nutzdaten);
-    if (nutz.isEmpty())
+    QByteArray nutz = antwort(nutzdaten);
+    bool leererRahmen = false;
+    // A write or an action is answered by its echo; the station may acknowledge it otherwise.
+    if (!nutz.isEmpty() && nutz == nutzdaten) {
+        switch (m_quittung) {
+        case Quittung::Echo: break;
+        case Quittung::Rueckmeldung: nutz = rueckmeldung(nutzdaten); break;
+        case Quittung::Leer: nutz.clear(); leererRahmen = true; break;
+        case Quittung::Keine: return;
+        }
+    }
+    if (nutz.isEmpty() && !leererRahmen)
         return;
     QByteArray r = rahmen(0x3E, nutz);
     if (m_falschePruefsumme)

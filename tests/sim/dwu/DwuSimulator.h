@@ -60,6 +60,11 @@ public:
     // Replies leave in two parts: the first three bytes at once, the rest MS milliseconds later.
     void setGeteiltMs(int ms) { m_geteiltMs = qMax(0, ms); }     // noise bytes (with stray start bytes) before every reply
     void setAblauf(bool an) { m_ablauf = an; }   // "Start"/"DAVSt" step through their sequences
+    // How a write or an action is acknowledged: its echo, the read reply of the same setting
+    // (INI k: RINI k v, ARZ: RARZ, FRZ/PAZ/DSP/HBP: their R-reply, MAINT/Start/DAVSt: STAMA; OUT,
+    // which has none, is echoed), an empty frame, or not at all.
+    enum class Quittung { Echo, Rueckmeldung, Leer, Keine };
+    void setQuittung(Quittung q) { m_quittung = q; }
 
     // Requests as text: the tag, then the value bytes in hex ("RINI 06", "FRZ 01 F4").
     QStringList protokoll() const { return m_protokoll; }
@@ -76,6 +81,7 @@ private:
     void byteEmpfangen(quint8 b);
     void anfrageBearbeiten(const QByteArray& nutzdaten);
     void schritt();
+    QByteArray rueckmeldung(const QByteArray& anfrage);
 
     DwuSimZustand m_zustand;
     int m_master = -1;
@@ -96,4 +102,5 @@ private:
     int m_geteiltMs = 0;
     bool m_ablauf = true;
     quint8 m_ablaufEnde = 0;
+    Quittung m_quittung = Quittung::Echo;
 };

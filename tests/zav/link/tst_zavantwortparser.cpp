@@ -44,6 +44,8 @@ private slots:
     void betriebszaehlerTexte();
     void betriebsstundenRunden_data();
     void betriebsstundenRunden();
+    void antwortPasst_data();
+    void antwortPasst();
 };
 
 void TestZAVAntwortParser::zeile_data()
@@ -586,6 +588,50 @@ void TestZAVAntwortParser::betriebsstundenRunden()
     const QString komma = ZAVBetriebszaehlerTexte(d.ZAVBetriebszaehler).value(4);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(komma, QString(stunden).replace('.', ',') + h);
+}
+
+// Which acknowledging line answers the open request (the keyword of its reply, its number, the
+// value a setter wrote).
+void TestZAVAntwortParser::antwortPasst_data()
+{
+    QTest::addColumn<QString>("anfrage");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<bool>("passt");
+    QTest::newRow("fmax <- fmax 15") << "fmax" << "fmax 15" << true;
+    QTest::newRow("fmax <- foffs 2 (late, another setting)") << "fmax" << "foffs 2" << false;
+    QTest::newRow("v <- bsz 3 7 (late)") << "v" << "bsz 3 7" << false;
+    QTest::newRow("v <- v A.1.7.0") << "v" << "v A.1.7.0" << true;
+    QTest::newRow("fmax 20 <- fmax 20") << "fmax 20" << "fmax 20" << true;
+    QTest::newRow("fmax 20 <- fmax 15 (late, old value)") << "fmax 20" << "fmax 15" << false;
+    QTest::newRow("outp 11 <- outp 011") << "outp 11" << "outp 011" << true;
+    QTest::newRow("outp 12 <- outp 11") << "outp 12" << "outp 11" << false;
+    QTest::newRow("copbd 1 <- copbd 2") << "copbd 1" << "copbd 2" << false;
+    QTest::newRow("iv 3 <- iv 3 1500") << "iv 3" << "iv 3 1500" << true;
+    QTest::newRow("iv 3 <- iv 2 4000 (late, another channel)") << "iv 3" << "iv 2 4000" << false;
+    QTest::newRow("bsz 20 <- bsz 10 4") << "bsz 20" << "bsz 10 4" << false;
+    QTest::newRow("gs 3 1 <- gs 3 True") << "gs 3 1" << "gs 3 True" << true;
+    QTest::newRow("gs 3 1 <- gs 3 0") << "gs 3 1" << "gs 3 0" << false;
+    QTest::newRow("gs 3 1 <- gs 4 1") << "gs 3 1" << "gs 4 1" << false;
+    QTest::newRow("gn 2 Ar CO2 <- gn 2 Ar CO2") << "gn 2 Ar CO2" << "gn 2 Ar CO2" << true;
+    QTest::newRow("gn 2 Ar CO2 <- gn 2 Ar") << "gn 2 Ar CO2" << "gn 2 Ar" << false;
+    QTest::newRow("ip 192 168 000 010 <- ip 192 168 0 10") << "ip 192 168 000 010" << "ip 192 168 0 10" << true;
+    QTest::newRow("on 1 <- on 0 (late poll)") << "on 1" << "on 0" << false;
+    QTest::newRow("ky <- ky done") << "ky" << "ky done" << true;
+    QTest::newRow("ky <- on 1") << "ky" << "on 1" << false;
+    QTest::newRow("sf 0 500 <- sf 0 200") << "sf 0 500" << "sf 0 200" << true;
+    QTest::newRow("akalib 0 1 <- akalib 0 0") << "akalib 0 1" << "akalib 0 0" << true;
+    QTest::newRow("akalib 0 <- fkalib 0 0") << "akalib 0" << "fkalib 0 0" << false;
+    // No keyword of their own: any acknowledging line, as before.
+    QTest::newRow("cbsz <- cbsz") << "cbsz" << "cbsz" << true;
+    QTest::newRow("pw code <- Access Level 2") << "pw 1234" << "Access Level 2" << true;
+}
+
+void TestZAVAntwortParser::antwortPasst()
+{
+    QFETCH(QString, anfrage);
+    QFETCH(QString, zeile);
+    QFETCH(bool, passt);
+    QCOMPARE(ZAVAntwortPasst(anfrage, zeile), passt);
 }
 
 QTEST_GUILESS_MAIN(TestZAVAntwortParser)

@@ -432,6 +432,66 @@ private slots:
         QCOMPARE(anfrageZeilen(), QStringList{"pw ***"});
     }
 
+    // A regulator answering 700 ms late: the first request is answered after its resend, and the
+    // late reply to that resend comes while the second is open. It is stored, but the second
+    // request ends only on its own reply (its keyword, channel, or the value it wrote).
+    void spaeteFremdeAntwort_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<QString>("erste");
+        QTest::addColumn<QString>("zweite");
+        QTest::addColumn<QString>("antwort"); // the second's reply
+        for (const char* t : {"pty", "tcp"}) {
+            QTest::addRow("%s, another setting", t) << t << "fmax" << "foffs" << "foffs ";
+            QTest::addRow("%s, another channel", t) << t << "iv 2" << "iv 3" << "iv 3 ";
+            QTest::addRow("%s, write after a read of its setting", t) << t << "fmax" << "fmax 20" << "fmax 20";
+            QTest::addRow("%s, version after a counter", t) << t << "bsz 1" << "v" << "v ";
+        }
+    }
+
+    void spaeteFremdeAntwort()
+    {
+        QFETCH(QString, transport);
+        QFETCH(QString, erste);
+        QFETCH(QString, zweite);
+        QFETCH(QString, antwort);
+        QVERIFY(verbinden(transport));
+        sim->setVerzoegerungMs(700);
+        bool zweiteGeschrieben = false;
+        bool zweiteBeantwortet = false;
+        int fremde = 0; // lines sent while the second request was on its way
+        QObject beobachter;
+        connect(sim, &ZavSimulator::anfrageEmpfangen, &beobachter, [&](const QString& z) {
+            if (z == zweite)
+                zweiteGeschrieben = true;
+        });
+        connect(sim, &ZavSimulator::zeileGesendet, &beobachter, [&](const QByteArray& z) {
+            if (!zweiteGeschrieben || zweiteBeantwortet)
+                return;
+            if (QString::fromLatin1(z).startsWith(antwort))
+                zweiteBeantwortet = true;
+            else
+                ++fremde;
+        });
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden(erste, false);
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden(zweite, false);
+        bool ende = false;
+        bool nachAntwort = false;
+        form->ZAVDanach([&] {
+            ende = true;
+            nachAntwort = zweiteBeantwortet;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(ende, 20000);
+        QVERIFY2(fremde >= 1, "no late reply while the second request was open");
+        QVERIFY2(nachAntwort, "the second request ended before its own reply");
+        QCOMPARE(form->ZAVVerbindungsart, modus(transport));
+        QVERIFY(!hinweisSichtbar());
+        disconnect(sim, nullptr, &beobachter, nullptr);
+        sim->setVerzoegerungMs(0);
+    }
+
     void unbekannteZeile_data() { transporte(); }
 
     void unbekannteZeile()
