@@ -694,7 +694,9 @@ private slots:
     }
 
     // After a failed run's restart the poll of page 61 goes on by itself, on every transport:
-    // no tap is needed to bring the page back to life.
+    // no tap is needed to bring the page back to life. The poll keeps a gap as it does at its real
+    // pace, so that no pass of it is under way when the run's time-out restarts the regulator (its
+    // end would start the next one).
     void abfrageNachFehlerlauf_data()
     {
         QTest::addColumn<int>("modus");
@@ -711,6 +713,8 @@ private slots:
         sim().sollwertUebernehmen = false;
         regler->sim.setTcpBeiNeustartHalten(haelt);
         QVERIFY(Verbinden(form.get(), *regler, modus));
+        ZAVKalibrierZeitenAktuell().Abfrage = 400;
+        const auto zurueck = qScopeGuard([] { ZAVKalibrierZeitenAktuell() = Testzeiten(); });
         seiteOeffnen();
         seite()->KalibrierungStarten();
         laufAbwarten();
@@ -746,7 +750,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
         QTRY_VERIFY(!FrameZAVKalibrierung);
         QTRY_COMPARE(form->AktuelleSeite, 34);
-        QTRY_VERIFY(HinweisSichtbar(form.get()));
+        // The failed run's own notice stays until the home page is built.
+        QTRY_VERIFY(!form->SeitenwechselAnstehend() && HinweisSichtbar(form.get()));
         QCOMPARE(HinweisText(form.get()),
                  Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte("LabelKeineVerbindung"));
         QTRY_VERIFY(form->FrameNavigation->BeendenFreigegeben());
