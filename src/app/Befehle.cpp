@@ -48,7 +48,9 @@ void THauptfenster::BefehlNavigation(int code)
         return;
     switch (code) {
     case 254: {
-        AlleSeitenFreigeben({QStringLiteral("FrameGeraeteauswahl"),
+        // Freed once the page gone back to is built: one that waits for a device's answer first
+        // leaves the page on screen usable meanwhile, as a change forward does.
+        SeitenFreigebenVorAufbau({QStringLiteral("FrameGeraeteauswahl"),
                              QStringLiteral("FrameQYNJobFensterFoerderbetrieb"),
                              QStringLiteral("FrameQYNJobFensterHeissdraht"),
                              QStringLiteral("FrameQYNJobFensterRueckzug"),

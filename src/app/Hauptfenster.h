@@ -63,6 +63,8 @@ public:
     bool FrameAnzeigen(int Seitennummer);
     void HoverAufheben(const QString& name);
     void AlleSeitenFreigeben(const QStringList& ausser);
+    // AlleSeitenFreigeben(ausser) just before the next page is built, not now.
+    void SeitenFreigebenVorAufbau(const QStringList& ausser);
     void MonitoringPanelZeigen();
     bool MonitoringPanelVerdeckt = false; // a notice hides the monitoring panel until its answer
     // Frees one page frame by the name of its global ("FrameQYNJobFensterStickout"); frames not
@@ -228,6 +230,7 @@ private:
     void FrameAufbauen(int Seitennummer);
     int m_seitenFamilie = 0; // the family that built the page on screen, 0 for the shell's own
     QList<std::function<void()>> m_nachSeitenwechsel;
+    QList<QStringList> m_freigabenVorAufbau; // what SeitenFreigebenVorAufbau keeps for the next build
     bool m_eingabenGesperrt = false;
     bool Geschlossen = false; // the close handshake ran; a second close event only confirms it
     QList<TGeraetefamilie*> m_familien;

@@ -91,6 +91,11 @@ void THauptfenster::AlleSeitenFreigeben(const QStringList& ausser)
             e.freigeben();
 }
 
+void THauptfenster::SeitenFreigebenVorAufbau(const QStringList& ausser)
+{
+    m_freigabenVorAufbau.append(ausser);
+}
+
 // The monitoring panel covers the whole window: it is shown again only when it holds a live page
 // (a freed frame is hidden at once and deleted later).
 void THauptfenster::MonitoringPanelZeigen()
@@ -161,6 +166,8 @@ bool THauptfenster::FrameAnzeigen(int Seitennummer)
         // A question the user opened while the page was prepared (quit, say) stays over the new
         // page until it is answered.
         const bool frage = !hinweisVorher && !PanelHinweis->isHidden() && Hinweisfrage != 0;
+        for (const QStringList& ausser : std::exchange(m_freigabenVorAufbau, {}))
+            AlleSeitenFreigeben(ausser);
         FrameAufbauen(Seitennummer);
         if (frage) {
             PanelHinweis->show();

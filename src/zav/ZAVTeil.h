@@ -134,8 +134,22 @@ public:
     // sofort: the program ends, nothing may wait (the log-out is written without its reply).
     void ZAVTrennen(bool sofort = false);
     void ZAVVerbindenSeriell();
-    void ZAVVerbindenTCP();
+    // nachNeustart: the link the regulator closed at its restart comes back; a failed connect is
+    // a link loss then.
+    void ZAVVerbindenTCP(bool nachNeustart = false);
     void ZAVVerbindungVerloren(const char* grundLabel);
+    // The program restarts the regulator itself and waits for it: a regulator that closes its TCP
+    // link when it restarts does what is expected, and the end of the wait connects again.
+    bool ZAVNeustartAbwarten = false;
+    bool ZAVNeustartGetrennt = false; // it closed the link during the wait
+    void ZAVNeustartWartenBeginnt();
+    // The wait is over. A link the regulator closed meanwhile is connected again; what follows
+    // queues behind this call and finds the new link, or none when the connect failed (the link
+    // loss is reported then).
+    void ZAVNachNeustartVerbinden();
+    // The wait ends without anyone to connect again (its page is gone): a link closed meanwhile
+    // is lost.
+    void ZAVNeustartWartenAufgeben();
     void ZAVVerbindungsfehler(const QString& grund);
     void ZAVVerbindungsstatusZeigen(const QString& text, const QString& symbol);
     void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& aufruf);

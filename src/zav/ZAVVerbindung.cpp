@@ -49,6 +49,13 @@ void TZAVTeil::ZAVKomponentenErstellen()
     });
     QObject::connect(a, &ZAVAnbindung::anfrageAufgegeben, a, [this] { ZAVAenderungenOffen = false; });
     QObject::connect(a, &ZAVAnbindung::verbindungVerloren, a, [this](Anfragesteuerung::Verlust grund) {
+        // The regulator closed its socket on the program's own "reset": the end of the wait
+        // connects again.
+        if (grund == Anfragesteuerung::Verlust::Getrennt && ZAVNeustartAbwarten && ZAVVerbindungsart == 2) {
+            ZAVNeustartGetrennt = true;
+            TimerZAVDatenabfrage.stop();
+            return;
+        }
         ZAVVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineAntwort ? "LabelKeineAntwort"
                                                                                 : "LabelKeineVerbindung");
     });
@@ -79,6 +86,8 @@ void TZAVTeil::ZAVTrennen(bool sofort)
 {
     TimerZAVDatenabfrage.stop();
     ZAVVerbindungsstatusZeigen(Texte("LabelNichtVerbunden"), QString());
+    ZAVNeustartAbwarten = false;
+    ZAVNeustartGetrennt = false;
 
     // During the send block after "on 0" the regulator takes nothing, the log-out neither.
     const bool gesund = ZAVVerbindungsart != 0 && ZAVAntwortErhalten && ZAVAnfragen->wiederholungen() <= 2
@@ -149,20 +158,27 @@ void TZAVTeil::ZAVVerbindenSeriell()
     ZAVNeustartLaeuft = false;
 }
 
-void TZAVTeil::ZAVVerbindenTCP()
+void TZAVTeil::ZAVVerbindenTCP(bool nachNeustart)
 {
+    // The regulator was linked before its restart: not coming back is a lost link.
+    auto fehlgeschlagen = [this, nachNeustart](const QString& grund) {
+        if (nachNeustart)
+            ZAVVerbindungVerloren("LabelKeineVerbindung");
+        else
+            ZAVVerbindungsfehler(grund);
+    };
     if (Hauptfenster->ZAVIPAdresse == QLatin1String("0.0.0.0")) {
-        ZAVVerbindungsfehler(Texte("LabelKeineIPAdresseAngegeben"));
+        fehlgeschlagen(Texte("LabelKeineIPAdresseAngegeben"));
         return;
     }
 
     const QString adresse = Hauptfenster->ZAVIPAdresse;
     QString grund;
-    const bool unterwegs = ZAVReglerAnbindung->tcpVerbinden(adresse, &grund, [this, adresse](bool ok, const QString& grund) {
+    const bool unterwegs = ZAVReglerAnbindung->tcpVerbinden(adresse, &grund, [this, adresse, fehlgeschlagen](bool ok, const QString& grund) {
         if (!ok) {
             TimerZAVDatenabfrage.stop();
             ZAVVerbindungsart = 0;
-            ZAVVerbindungsfehler(grund);
+            fehlgeschlagen(grund);
         } else {
             ZAVVerbindungsstatusZeigen(Texte("LabelVerbunden") + QStringLiteral(" (IP:") + adresse + QLatin1Char(')'),
                                        TFrameNavigation::RSSVGDocumentEthernet);
@@ -170,7 +186,7 @@ void TZAVTeil::ZAVVerbindenTCP()
         emit ZAVReglerAnbindung->ZAVVerbindungGeaendert(!ok);
     });
     if (!unterwegs) {
-        ZAVVerbindungsfehler(grund);
+        fehlgeschlagen(grund);
         return;
     }
     // Queued now, written once the socket is connected (dropped if it fails).
@@ -194,4 +210,49 @@ void TZAVTeil::ZAVVerbindungVerloren(const char* grundLabel)
     // Not a tap: the double-tap lock of a tap just before must not keep the dead device's page.
     Hauptfenster->BefehlIntern(255);
     Hauptfenster->HinweisNachSeitenwechsel(Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte(grundLabel));
+}
+
+void TZAVTeil::ZAVNeustartWartenBeginnt()
+{
+    // A wait under way goes on, with what it saw so far.
+    if (!ZAVNeustartAbwarten)
+        ZAVNeustartGetrennt = false;
+    ZAVNeustartAbwarten = true;
+}
+
+void TZAVTeil::ZAVNachNeustartVerbinden()
+{
+    const bool getrennt = ZAVNeustartGetrennt && ZAVVerbindungsart == 2;
+    ZAVNeustartAbwarten = false;
+    ZAVNeustartGetrennt = false;
+    if (getrennt) {
+        // As after the restart at the end of an update: a new connect with its log-in.
+        ZAVVerbindenTCP(true);
+        emit ZAVReglerAnbindung->ZAVVerbindungGeaendert(false);
+        return;
+    }
+    // Over serial "reset", a request without reply, stopped the poll.
+    if (ZAVVerbindungsart != 0 && !TimerZAVDatenabfrage.isActive())
+        TimerZAVDatenabfrage.start();
+}
+
+void TZAVTeil::ZAVNeustartWartenAufgeben()
+{
+    const bool getrennt = ZAVNeustartGetrennt && ZAVVerbindungsart == 2;
+    ZAVNeustartAbwarten = false;
+    ZAVNeustartGetrennt = false;
+    if (!getrennt) {
+        if (ZAVVerbindungsart != 0 && !TimerZAVDatenabfrage.isActive())
+            TimerZAVDatenabfrage.start();
+        return;
+    }
+    // From the event loop: the page giving up the wait may be inside its destructor.
+    const quint32 verbindung = ZAVAnfragen->verbindungsNummer();
+    QMetaObject::invokeMethod(
+        ZAVReglerAnbindung,
+        [this, verbindung] {
+            if (ZAVVerbindungsart == 2 && !ZAVAnfragen->verbunden() && ZAVAnfragen->verbindungsNummer() == verbindung)
+                ZAVVerbindungVerloren("LabelKeineVerbindung");
+        },
+        Qt::QueuedConnection);
 }

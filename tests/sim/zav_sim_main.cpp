@@ -118,8 +118,10 @@ int main(int argc, char** argv)
     const QCommandLineOption optRestart(QStringLiteral("restart-ms"),
                                         QStringLiteral("Deafness after \"reset\" (default 2000)."),
                                         QStringLiteral("MS"), QStringLiteral("2000"));
+    const QCommandLineOption optResetKeep(QStringLiteral("reset-keeps-tcp"),
+                                          QStringLiteral("Keep the TCP client connected through \"reset\"."));
     parser.addOptions({ optPty, optTcp, optPort, optFirmware, optNet, optBasic, optSilent, optDelay, optResends,
-                        optLog, optTcpCr, optSteady, optRestart });
+                        optLog, optTcpCr, optSteady, optRestart, optResetKeep });
     parser.process(app);
 
     ZavSimulator sim;
@@ -157,6 +159,7 @@ int main(int argc, char** argv)
     sim.setNeustartDauerMs(zahlWert);
     sim.setStumm(parser.isSet(optSilent));
     sim.setTcpNurCr(parser.isSet(optTcpCr));
+    sim.setTcpBeiNeustartHalten(parser.isSet(optResetKeep));
     sim.setDrift(!parser.isSet(optSteady));
 
     bool antwortenLoggen = parser.isSet(optLog);

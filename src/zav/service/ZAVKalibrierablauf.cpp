@@ -75,6 +75,11 @@ TZAVKalibrierablauf::TZAVKalibrierablauf(const ZAVKalibrierZeiten& zeiten, QObje
         t = QStringLiteral(" ");
 }
 
+TZAVKalibrierablauf::~TZAVKalibrierablauf()
+{
+    NeustartWartenAufgeben();
+}
+
 // ---- helpers ----
 
 void TZAVKalibrierablauf::Timeout(int ms)
@@ -147,8 +152,53 @@ bool TZAVKalibrierablauf::LaufVerbindungWeg()
     return VerbindungWeg(m_laufVerbindung);
 }
 
+void TZAVKalibrierablauf::NeustartSenden()
+{
+    if (TZAVTeil* f = ZAVTeil)
+        f->ZAVNeustartWartenBeginnt();
+    m_neustartWarten = true;
+    ZAVNeustarten();
+}
+
+void TZAVKalibrierablauf::NachNeustartWeiter(std::function<void(bool)> weiter)
+{
+    TZAVTeil* f = ZAVTeil;
+    m_neustartWarten = false;
+    if (!f) {
+        weiter(false);
+        return;
+    }
+    const bool getrennt = f->ZAVNeustartGetrennt;
+    f->ZAVNachNeustartVerbinden();
+    if (!getrennt) {
+        weiter(true);
+        return;
+    }
+    // Behind the connect's own requests: the new link is up, or the connect failed and its link
+    // loss comes next (and takes the page).
+    Danach([this, f, weiter] {
+        if (ZAVTeil != f || f->ZAVVerbindungsart != 2 || !f->ZAVAnfragen->verbunden()) {
+            Abbrechen();
+            weiter(false);
+            return;
+        }
+        m_laufVerbindung = f->ZAVAnfragen->verbindungsNummer();
+        weiter(true);
+    });
+}
+
+void TZAVKalibrierablauf::NeustartWartenAufgeben()
+{
+    if (!m_neustartWarten)
+        return;
+    m_neustartWarten = false;
+    if (TZAVTeil* f = ZAVTeil)
+        f->ZAVNeustartWartenAufgeben();
+}
+
 void TZAVKalibrierablauf::Abbrechen()
 {
+    NeustartWartenAufgeben();
     TimerKalibrierung.stop();
     TimeoutStoppen();
     TimerResetWarten.stop();
@@ -211,6 +261,7 @@ bool TZAVKalibrierablauf::TimerOhneSeite()
     if (SeiteDa())
         return false;
     // The page is freed but not yet deleted: its timers must not reach the regulator any more.
+    NeustartWartenAufgeben();
     TimerKalibrierung.stop();
     TimerKalibrierungTimeOut.stop();
     TimerResetWarten.stop();
@@ -251,8 +302,10 @@ void TZAVKalibrierablauf::KalibrierSchritt()
     }
 
     const int schritt = Kalibrierschritt;
-    // A stale echo must not be measured, nor the run go on over another link.
-    if (KalibrierungAktiv && schritt >= 2 && schritt <= 14 && LaufVerbindungWeg())
+    // A stale echo must not be measured, nor the run go on over another link. A link the
+    // regulator closed as it restarts is waited for.
+    const bool neustartGetrennt = m_neustartWarten && f->ZAVNeustartGetrennt;
+    if (KalibrierungAktiv && schritt >= 2 && schritt <= 14 && !neustartGetrennt && LaufVerbindungWeg())
         return;
     const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
     // What the step does once its requests have ended (empty: it sent none).
@@ -350,7 +403,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
             break;
         }
         // Queued behind a request that may still be open: the restart does not cut it off.
-        ZAVNeustarten();
+        NeustartSenden();
         danach = [this, f] {
             f->TimerZAVDatenabfrage.stop();
             TimerResetWarten.start(m_zeiten.NeustartWarten);
@@ -444,11 +497,22 @@ void TZAVKalibrierablauf::TimerResetWartenTimer()
     TimerResetWarten.stop();
     if (TimerOhneSeite())
         return;
-    if (Kalibrierschritt == 11) {
-        Kalibrierschritt = 12;
-        if (TZAVTeil* f = ZAVTeil)
-            f->ZAVNeustartLaeuft = false;
-    }
+    if (Kalibrierschritt != 11)
+        return;
+    if (TZAVTeil* f = ZAVTeil)
+        f->ZAVNeustartLaeuft = false;
+    // Step 11's ticks stay idle until the link is back; a time-out due meanwhile waits for it.
+    FolgeBeginnt();
+    const quint32 vorher = m_laufVerbindung;
+    NachNeustartWeiter([this, vorher](bool verbunden) {
+        if (verbunden && Kalibrierschritt == 11) {
+            Kalibrierschritt = 12;
+            // A run that connected again gets a new one: the connect took part of the old.
+            if (m_laufVerbindung != vorher)
+                Timeout(m_zeiten.PruefenTimeout);
+        }
+        FolgeEndet();
+    });
 }
 
 void TZAVKalibrierablauf::TimerKalibrierungTimeOutTimer()
@@ -484,7 +548,6 @@ void TZAVKalibrierablauf::KalibrierTimeout(std::function<void()> weiter)
         weiter();
         return;
     }
-    const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
     // The run ends here: the step timer stays stopped, so the navigation is freed now rather
     // than by a tick that never comes.
     Kalibrierschritt = 0;
@@ -492,7 +555,7 @@ void TZAVKalibrierablauf::KalibrierTimeout(std::function<void()> weiter)
     TimerResetWarten.stop();
     Kalibrierstatus = Texte("LabelFehlerKalibrierablauf");
     const bool neustart = schritt >= 3;
-    auto ende = [this, f, verbindung, neustart, weiter] {
+    auto ende = [this, f, neustart, weiter] {
         if (neustart) {
             m_neustartPause = false;
             f->ZAVAbfragePause = false;
@@ -502,6 +565,7 @@ void TZAVKalibrierablauf::KalibrierTimeout(std::function<void()> weiter)
             weiter();
             return;
         }
+        const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
         emit hinweis(Texte("LabelFehlerKalibrierablauf"), 0, true, false, false);
         emit anzeigeGeaendert();
         emit navigationFreigeben(!JustageAktiv);
@@ -524,9 +588,24 @@ void TZAVKalibrierablauf::KalibrierTimeout(std::function<void()> weiter)
     emit hinweis(Texte("LabelFehlerKalibrierablauf") + QLatin1Char('\n') + Texte("LabelBitteWarten"), 0, false,
                  false, false);
     emit anzeigeGeaendert();
-    ZAVNeustarten();
+    // A wait of the good run's restart (a time-out at step 11) is this one's now.
+    NeustartSenden();
     f->ZAVAnfragen->pause(m_zeiten.TimeoutNeustartSperre);
-    Danach(ende);
+    Danach([this, ende, weiter] {
+        if (!SeiteDa()) {
+            NeustartWartenAufgeben();
+            ende();
+            return;
+        }
+        NachNeustartWeiter([this, ende, weiter](bool verbunden) {
+            if (verbunden) {
+                ende();
+                return;
+            }
+            m_neustartPause = false;
+            weiter();
+        });
+    });
 }
 
 // ---- adjustment ----

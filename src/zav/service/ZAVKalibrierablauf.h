@@ -51,6 +51,7 @@ class TZAVKalibrierablauf : public QObject
 
 public:
     explicit TZAVKalibrierablauf(const ZAVKalibrierZeiten& zeiten, QObject* parent = nullptr);
+    ~TZAVKalibrierablauf() override;
 
     // The page reports whether it is still the page 61 on screen (set by the page).
     std::function<bool()> SeiteVorhanden;
@@ -130,6 +131,13 @@ private:
     bool TimerOhneSeite();
     // A run whose link changed under it ends here, with the navigation free.
     void Abbrechen();
+    // "reset" with the wait for the regulator's restart.
+    void NeustartSenden();
+    // The end of that wait: weiter(true) on the link the run goes on with (a new one when the
+    // regulator closed its TCP link as it restarted); weiter(false) when it did not come back,
+    // the run stopped and the link loss reported.
+    void NachNeustartWeiter(std::function<void(bool)> weiter);
+    void NeustartWartenAufgeben();
     void JustagefortschrittAnzeigen(int schritt);
     void JustageBeenden();
     void JustageTimeout();
@@ -138,6 +146,7 @@ private:
     quint32 m_laufVerbindung = 0; // the link a run started on
     int m_ausstehend = 0;         // sequences of ticks and time-outs not yet through
     bool m_neustartPause = false;
+    bool m_neustartWarten = false; // this run waits for the regulator's restart
     // Queues tun in the regulator's request queue behind what is queued before it (it runs at once
     // when nothing is); dropped when this object is gone by then.
     void Danach(std::function<void()> tun);

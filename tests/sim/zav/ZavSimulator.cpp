@@ -590,8 +590,9 @@ void ZavSimulator::zeileEmpfangen(const QByteArray& zeile, Quelle quelle)
         m_neustartBisMs = m_uhr.elapsed() + m_neustartDauerMs;
         m_warteschlange.clear();
         m_ausgabeTimer.stop();
-        // A rebooting regulator drops its TCP client; the serial line simply stays quiet.
-        if (quelle == Quelle::Tcp && m_tcpClient) {
+        // A rebooting regulator drops its TCP client (unless told to keep it); the serial line
+        // simply stays quiet.
+        if (quelle == Quelle::Tcp && m_tcpClient && !m_tcpBeiNeustartHalten) {
             QTcpSocket* s = m_tcpClient;
             m_tcpClient = nullptr;
             s->disconnect(this);

@@ -166,6 +166,8 @@ public:
     void setFehlerAntwort(int code); // 1..3: every request gets "<keyword> err N"; 0 = off
     void setNeustartDauerMs(int ms) { m_neustartDauerMs = qMax(0, ms); }
     void setTcpNurCr(bool nurCr) { m_tcpZeilenende = nurCr ? QByteArray("\r") : QByteArray("\r\n"); }
+    // true: the TCP client stays connected through a "reset" (by default the restart drops it).
+    void setTcpBeiNeustartHalten(bool halten) { m_tcpBeiNeustartHalten = halten; }
     void verbindungTrennen(); // closes the TCP client and the pty; queued replies are dropped
 
     // Plausible values for tests and the live pages
@@ -240,6 +242,7 @@ private:
     bool m_neustartAngefordert = false;
     qint64 m_neustartBisMs = -1;
     QByteArray m_tcpZeilenende = "\r\n";
+    bool m_tcpBeiNeustartHalten = false;
 
     QElapsedTimer m_uhr;
     QList<Ausgabe> m_warteschlange;

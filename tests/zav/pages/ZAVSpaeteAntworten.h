@@ -288,4 +288,88 @@ inline void ZAVSeitenZeileTesten(ZAVPruefstand& p)
     ZAVSeiteDurchlaufen(p, seite, verzoegerung <= 120);
 }
 
+// Zurück to a page that asks the firmware version before it is built: rows from and to, at each
+// delay.
+inline void ZAVZurueckZeilen(bool seriell, const QList<int>& verzoegerungen)
+{
+    QTest::addColumn<bool>("seriell");
+    QTest::addColumn<int>("von");
+    QTest::addColumn<int>("ziel");
+    QTest::addColumn<int>("verzoegerung");
+    const char* t = seriell ? "pty" : "tcp";
+    for (int v : verzoegerungen) {
+        QTest::addRow("%s, 50 to 43, %d ms", t, v) << seriell << 50 << 43 << v;
+        QTest::addRow("%s, 47 to 43, %d ms", t, v) << seriell << 47 << 43 << v;
+        QTest::addRow("%s, 48 to 47, %d ms", t, v) << seriell << 48 << 47 << v;
+    }
+}
+
+// Until the page gone back to is built, the page left stays on screen: every tile of it that was
+// usable before Zurück is still visible and usable, and a tap at its middle reaches it. Then the
+// page gone back to is shown and the page left is gone.
+inline void ZAVZurueckZeileTesten(ZAVPruefstand& p)
+{
+    QFETCH(bool, seriell);
+    QFETCH(int, von);
+    QFETCH(int, ziel);
+    QFETCH(int, verzoegerung);
+    p.starten(seriell, 3);
+    SA_WEITER;
+    p.sim->setVerzoegerungMs(verzoegerung);
+    p.verbinden();
+    SA_WEITER;
+    p.seiteErreicht(ZAVHome);
+    SA_WEITER;
+    p.oeffnen(von);
+    SA_WEITER;
+
+    const QPointer<TSeitenFrame> alt = SeitenFrame(von);
+    QVERIFY(alt);
+    QList<QPointer<TKachel>> kacheln;
+    for (TKachel* k : alt->findChildren<TKachel*>())
+        if (k->isVisible() && k->Freigegeben())
+            kacheln.append(k);
+    QVERIFY(!kacheln.isEmpty());
+
+    int proben = 0;
+    QStringList befunde;
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, p.f(), [&] {
+        TMainForm* f = p.f();
+        const TSeitenFrame* neu = SeitenFrame(ziel);
+        // Sampled only while the program is on its way to the page and has not built it.
+        if (f->AktuelleSeite != ziel || (neu && !neu->isHidden()))
+            return;
+        ++proben;
+        if (!alt || alt->isHidden() || !alt->isVisible()) {
+            befunde << QStringLiteral("the page left is gone");
+            return;
+        }
+        for (const QPointer<TKachel>& k : kacheln) {
+            if (!k || !k->isVisible() || !k->Freigegeben()) {
+                befunde << QStringLiteral("a tile is gone");
+                continue;
+            }
+            // What a tap at the tile's middle reaches (the panel behind it when the page is blank).
+            QWidget* unter = f->childAt(Mitte(k));
+            if (unter != k && !k->isAncestorOf(unter))
+                befunde << QStringLiteral("a tap at tile %1 reaches nothing").arg(k->Befehlscode());
+        }
+    });
+    p.tippen(p.f()->FrameNavigation->PanelZurueck);
+    SA_WEITER;
+    probe.start();
+    p.seiteErreicht(ziel);
+    probe.stop();
+    SA_WEITER;
+    befunde.removeDuplicates();
+    QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral("; "))));
+    // The wait was seen: the page is built only once the version is in.
+    QVERIFY2(proben >= 1, qPrintable(QString::number(proben)));
+    QVERIFY(!alt || alt->isHidden());
+    p.stimmig();
+    SA_WEITER;
+}
+
 } // namespace SpaeteAntworten

@@ -21,6 +21,10 @@ private slots:
 
     void seiten_data() { ZAVSeitenZeilen(false, {450, 700}, ZAVWartendeSeiten()); }
     void seiten() { ZAVSeitenZeileTesten(p); }
+
+    // Zurück to a page that waits for the firmware answer: the page left stays usable meanwhile.
+    void zurueck_data() { ZAVZurueckZeilen(false, {450, 700}); }
+    void zurueck() { ZAVZurueckZeileTesten(p); }
 };
 
 KTS_PANEL_TEST_MAIN(TestZAVSpaeteAntwortenLangsamTcp)

@@ -624,6 +624,146 @@ private slots:
         QVERIFY2(abstand >= pause * 3 / 4, qPrintable(QStringLiteral("%1 ms").arg(abstand)));
     }
 
+    // The regulator's restart over TCP, by one that drops its link as it restarts and by one that
+    // keeps it, beside the serial line: a good and a failed run end alike on all three (values,
+    // question, protocol), on page 61 with the link up. A dropped link is connected again once the
+    // wait is over, and only then.
+    void neustartTransporte_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("haelt");
+        QTest::addColumn<bool>("gut");
+        for (const bool gut : {true, false}) {
+            const char* lauf = gut ? "good run" : "failed run";
+            QTest::addRow("serial, %s", lauf) << 1 << true << gut;
+            QTest::addRow("tcp, dropped on reset, %s", lauf) << 2 << false << gut;
+            QTest::addRow("tcp, kept on reset, %s", lauf) << 2 << true << gut;
+        }
+    }
+
+    void neustartTransporte()
+    {
+        QFETCH(int, modus);
+        QFETCH(bool, haelt);
+        QFETCH(bool, gut);
+        genaueFluesse();
+        sim().sollwertUebernehmen = gut;
+        regler->sim.setTcpBeiNeustartHalten(haelt);
+        QVERIFY(Verbinden(form.get(), *regler, modus));
+        seiteOeffnen();
+        int neueVerbindungen = 0;
+        bool nachDemWarten = false;
+        Beobachter neu(regler->sim, &ZavSimulator::tcpClientGeaendert, [&](bool verbunden) {
+            if (!verbunden)
+                return;
+            ++neueVerbindungen;
+            nachDemWarten = ablauf() && ablauf()->Kalibrierschritt == 11 && !ablauf()->TimerResetWarten.isActive();
+        });
+        seite()->KalibrierungStarten();
+        laufAbwarten();
+
+        QCOMPARE(form->AktuelleSeite, 61);
+        QCOMPARE(form->ZAVVerbindungsart, modus);
+        QVERIFY(form->ZAVAnfragen->verbunden());
+        QVERIFY(navigationFrei());
+        const bool getrennt = modus == 2 && !haelt;
+        QCOMPARE(neueVerbindungen, getrennt ? 1 : 0);
+        // A good run connects once its wait for the restart is over (still in its step 11).
+        if (getrennt && gut)
+            QVERIFY(nachDemWarten);
+        if (!gut) {
+            QCOMPARE(form->Hinweisfrage, 0);
+            QCOMPARE(HinweisText(form.get()), Texte("LabelFehlerKalibrierablauf"));
+            QVERIFY(form->FrameHinweis->OKSichtbar());
+            QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "reset", "sf 0 0"}));
+            QTRY_VERIFY(seite()->PanelStartKalibrierung->Freigegeben());
+            return;
+        }
+        QCOMPARE(form->Hinweisfrage, 14);
+        QCOMPARE(HinweisText(form.get()), Texte("LabelKalibriervorgangBeendet") + QLatin1Char('\n')
+                                              + Texte("LabelProtokollErstellenFrage"));
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500", "sf 0 1000",
+                                                "sf 0 2000", "sf 0 3000", "reset", "kdt " + heute(), "kx"}));
+        const QStringList erwartet = {"2,0", "5,0", "10,0", "20,0", "30,0"};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(seite()->LabelWert[i]->text(), erwartet.at(i));
+        QCOMPARE(sim().einstellungen.justagedatum, heute().toInt());
+        antworten(250);
+        QVERIFY(QFileInfo::exists(seite()->ProtokollPfad()));
+        QCOMPARE(form->Hinweisfrage, 15);
+    }
+
+    // After a failed run's restart the poll of page 61 goes on by itself, on every transport:
+    // no tap is needed to bring the page back to life. The poll keeps a gap as it does at its real
+    // pace, so that no pass of it is under way when the run's time-out restarts the regulator (its
+    // end would start the next one).
+    void abfrageNachFehlerlauf_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("haelt");
+        QTest::newRow("serial") << 1 << true;
+        QTest::newRow("tcp, dropped on reset") << 2 << false;
+        QTest::newRow("tcp, kept on reset") << 2 << true;
+    }
+
+    void abfrageNachFehlerlauf()
+    {
+        QFETCH(int, modus);
+        QFETCH(bool, haelt);
+        sim().sollwertUebernehmen = false;
+        regler->sim.setTcpBeiNeustartHalten(haelt);
+        QVERIFY(Verbinden(form.get(), *regler, modus));
+        ZAVKalibrierZeitenAktuell().Abfrage = 400;
+        const auto zurueck = qScopeGuard([] { ZAVKalibrierZeitenAktuell() = Testzeiten(); });
+        seiteOeffnen();
+        seite()->KalibrierungStarten();
+        laufAbwarten();
+        QCOMPARE(HinweisText(form.get()), Texte("LabelFehlerKalibrierablauf"));
+        regler->leeren();
+        QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.count(QStringLiteral("ii 1")) >= 3, 10000);
+        QVERIFY(!form->ZAVAbfragePause);
+        QCOMPARE(form->ZAVVerbindungsart, modus);
+    }
+
+    // A regulator that drops its TCP link as it restarts and does not take a new one: that, and
+    // only that, is a lost link; the home page with its notice replaces page 61.
+    void neustartOhneRueckkehr_data()
+    {
+        QTest::addColumn<bool>("gut");
+        QTest::newRow("good run") << true;
+        QTest::newRow("failed run") << false;
+    }
+
+    void neustartOhneRueckkehr()
+    {
+        QFETCH(bool, gut);
+        genaueFluesse();
+        sim().sollwertUebernehmen = gut;
+        QVERIFY(Verbinden(form.get(), *regler, 2));
+        seiteOeffnen();
+        // It comes back on another port: the program's connect is refused.
+        Beobachter weg(regler->sim, &ZavSimulator::anfrageEmpfangen, [this](const QString& a) {
+            if (a == QLatin1String("reset"))
+                regler->sim.starteTcp(0);
+        });
+        seite()->KalibrierungStarten();
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
+        QTRY_VERIFY(!FrameZAVKalibrierung);
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        // The failed run's own notice stays until the home page is built.
+        QTRY_VERIFY(!form->SeitenwechselAnstehend() && HinweisSichtbar(form.get()));
+        QCOMPARE(HinweisText(form.get()),
+                 Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte("LabelKeineVerbindung"));
+        QTRY_VERIFY(form->FrameNavigation->BeendenFreigegeben());
+        QVERIFY(form->FormCloseQuery());
+        QStringList soll = {"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200"};
+        if (gut)
+            soll << "sf 0 500" << "sf 0 1000" << "sf 0 2000" << "sf 0 3000";
+        soll << "reset";
+        QCOMPARE(ablaufAnfragen(), soll);
+        form->PanelHinweis->hide();
+    }
+
     // The link goes mid-run: the home page replaces page 61, nothing more of the run is sent and the
     // program can be closed again.
     void verbindungVerloren()
