@@ -97,14 +97,16 @@ void TZAVTeil::ZAVLogdateiLadenBefehl()
 {
     if (!FrameZAVMonitoring || g_auswertungLaeuft)
         return;
+    const QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring.data();
     QString datei;
     {
         const DialogOffen offen;
         datei = LogdateiWaehlen(this, Hauptfenster->MonitoringPfad);
     }
-    if (datei.isEmpty() || !FrameZAVMonitoring)
+    // The dialog runs its own event loop: a lost link may have freed the page meanwhile, and its
+    // notice stands.
+    if (datei.isEmpty() || !seite || seite != FrameZAVMonitoring)
         return;
-    QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring.data();
     WartenZeigen();
 
     // A failed load keeps a stopped recording's report within reach.

@@ -43,7 +43,9 @@ QString Gekuerzt(const QString& text)
     return text.size() <= Hoechstens ? text : text.left(Hoechstens) + QChar(0x2026);
 }
 
-enum class Art { Text, Ganzzahl, Kommazahl };
+// Schalter: a flag as the writer puts it, "0" or "1"; the reader would take any other number for
+// true, and the regulator would get a value the file does not hold.
+enum class Art { Text, Ganzzahl, Kommazahl, Schalter };
 
 QString Fehlend(const TIniDatei& ini, const QString& abschnitt, std::initializer_list<std::pair<const char*, Art>> schluessel)
 {
@@ -56,9 +58,11 @@ QString Fehlend(const TIniDatei& ini, const QString& abschnitt, std::initializer
         const QString wert = ini.ReadString(abschnitt, k, QString());
         int i = 0;
         double d = 0;
-        if ((art == Art::Ganzzahl && !TIniDatei::IntegerLesen(wert, &i))
+        if (((art == Art::Ganzzahl || art == Art::Schalter) && !TIniDatei::IntegerLesen(wert, &i))
             || (art == Art::Kommazahl && !TIniDatei::FloatLesen(wert, &d)))
             return Ort(abschnitt, k) + Grund("keine Zahl: \"%1\"", Gekuerzt(wert));
+        if (art == Art::Schalter && i != 0 && i != 1)
+            return Ort(abschnitt, k) + Grund("%1 außerhalb von %2..%3", QString::number(i)).arg(0).arg(1);
     }
     return QString();
 }
@@ -69,7 +73,7 @@ QString ZAVGasdateiVollstaendig(const TIniDatei& ini)
 {
     for (int slot = 0; slot < ZAVDateiSlots; ++slot) {
         const QString f = Fehlend(ini, ZAVGasartAbschnitt(slot),
-                                  {{"Name", Art::Text}, {"Faktor", Art::Ganzzahl}, {"Sichtbar", Art::Ganzzahl}});
+                                  {{"Name", Art::Text}, {"Faktor", Art::Ganzzahl}, {"Sichtbar", Art::Schalter}});
         if (!f.isEmpty())
             return f;
     }
@@ -189,9 +193,13 @@ QString ZAVGasfaktorPruefen(int faktor)
 
 QString ZAVAdressePruefen(const QString& adresse)
 {
+    // An empty address is what a regulator without network settings reports: nothing is sent.
+    if (adresse.isEmpty())
+        return QString();
+    // Any other text that is not four parts would be left out silently.
     const QStringList teile = adresse.split(QLatin1Char('.'));
     if (teile.size() != 4)
-        return QString(); // nothing is sent for it
+        return Grund("Adresse ungültig: \"%1\"", Gekuerzt(adresse));
     for (const QString& t : teile) {
         bool ok = false;
         const int n = t.toInt(&ok);
@@ -220,6 +228,10 @@ QString ZAVBackupPruefen(const ZAVBackupWerte& w)
     };
     if (w.aktiveGasart < 0 || w.aktiveGasart >= ZAVDateiSlots)
         return bereich(kGaseinstellungen, "Gasart", w.aktiveGasart, 0, ZAVDateiSlots - 1);
+    // The setters leave out a baud index or a language they do not know: refused here instead,
+    // so that the file is restored whole or not at all.
+    if (w.canBaudrate < CanBaudrateMin || w.canBaudrate > CanBaudrateMax)
+        return bereich(kVerbindung, "CAN_Baudrate", w.canBaudrate, CanBaudrateMin, CanBaudrateMax);
     if (w.canNodeId < NodeIdMin || w.canNodeId > NodeIdMax)
         return bereich(kVerbindung, "CAN_NodeID", w.canNodeId, NodeIdMin, NodeIdMax);
     const std::pair<const char*, const QString*> adressen[] = {
@@ -234,6 +246,14 @@ QString ZAVBackupPruefen(const ZAVBackupWerte& w)
     if (!std::isfinite(w.ausgangsstaudruck) || w.ausgangsstaudruck < StaudruckMin - 1e-9
         || w.ausgangsstaudruck > StaudruckMax + 1e-9)
         return bereich(kGaseinstellungen, "Staudruck", w.ausgangsstaudruck, StaudruckMin, StaudruckMax);
+    // The set pressure goes out in tenths of a bar: anything finer would be rounded away.
+    const long double zehntel = static_cast<long double>(w.ausgangsstaudruck) * 10.0L;
+    if (std::fabs(zehntel - std::nearbyint(zehntel)) > 1e-6L)
+        return Ort(kGaseinstellungen, QStringLiteral("Staudruck"))
+               + Grund("%1 nicht in Zehntel bar", QString::number(w.ausgangsstaudruck));
+    if (!ZAVDateiGrenzen::SpracheBekannt(w.geraetesprache))
+        return Ort(kEinstellungen, QStringLiteral("Sprache"))
+               + Grund("Sprache %1 kennt das Gerät nicht (1, 2 oder 5)", QString::number(w.geraetesprache));
     // The value itself stays out of the notice: it is the device password.
     if (w.geraetepasswort < PasswortMin || w.geraetepasswort > PasswortMax)
         return Ort(kEinstellungen, QStringLiteral("EPW")) + Text("Gerätepasswort außerhalb des Bereichs");
@@ -245,12 +265,12 @@ QString ZAVBackupVollstaendig(const TIniDatei& ini)
     QString f = ZAVGasdateiVollstaendig(ini);
     if (f.isEmpty())
         f = Fehlend(ini, kVerbindung,
-                    {{"CAN_Baudrate", Art::Ganzzahl}, {"CAN_NodeID", Art::Ganzzahl}, {"DHCP", Art::Ganzzahl},
+                    {{"CAN_Baudrate", Art::Ganzzahl}, {"CAN_NodeID", Art::Ganzzahl}, {"DHCP", Art::Schalter},
                      {"IP-Adresse", Art::Text}, {"Subnetzmaske", Art::Text}, {"Gateway", Art::Text}});
     if (f.isEmpty())
         f = Fehlend(ini, kGaseinstellungen,
                     {{"Basisfluss", Art::Ganzzahl}, {"Staudruck", Art::Kommazahl}, {"Gasart", Art::Ganzzahl}});
     if (f.isEmpty())
-        f = Fehlend(ini, kEinstellungen, {{"Sprache", Art::Ganzzahl}, {"EPW", Art::Ganzzahl}, {"Backlight", Art::Ganzzahl}});
+        f = Fehlend(ini, kEinstellungen, {{"Sprache", Art::Ganzzahl}, {"EPW", Art::Ganzzahl}, {"Backlight", Art::Schalter}});
     return f;
 }

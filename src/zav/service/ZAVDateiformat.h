@@ -48,7 +48,10 @@ constexpr int FaktorMin = 1, FaktorMax = 10000;
 constexpr int BasisflussMin = 2, BasisflussMax = 23;   // l/min
 constexpr double StaudruckMin = 0.2, StaudruckMax = 2.0; // bar
 constexpr int NodeIdMin = 0, NodeIdMax = 255;
+constexpr int CanBaudrateMin = 0, CanBaudrateMax = 4; // the baud-rate setter's indices
 constexpr int PasswortMin = 0, PasswortMax = 9999;
+// The languages the language setter sends: 1 Deutsch, 2 Englisch, 5 Spanisch.
+constexpr bool SpracheBekannt(int sprache) { return sprache == 1 || sprache == 2 || sprache == 5; }
 constexpr int GasnameMaxLaenge = 9; // what the name prompt allows
 // A file holds what the regulator reported, which may be longer than the prompt allows: the
 // limit is what the link carries, the reply "gn 9 " + name in one line.
@@ -77,12 +80,12 @@ ZAVBackupWerte ZAVBackupLesen(const TIniDatei& ini, const ZAVBackupWerte& aktuel
 // with its own limit.
 QString ZAVGasnamePruefen(const QString& name, int maxLaenge = ZAVDateiGrenzen::GasnameMaxLaengeDatei);
 QString ZAVGasfaktorPruefen(int faktor);
-// Empty or not four parts: nothing would be sent (fine); four parts must each be 0..255.
+// Empty: nothing would be sent (fine); anything else must be four parts of 0..255 each.
 QString ZAVAdressePruefen(const QString& adresse);
 QString ZAVBackupPruefen(const ZAVBackupWerte& werte);
 
-// A file that lacks a section or key its writer always puts in, or holds a number that does not
-// read as one, is no gas table or backup: restoring it would overwrite the regulator with
-// defaults. The reason names the first such key.
+// A file that lacks a section or key its writer always puts in, holds a number that does not
+// read as one or a flag other than 0 and 1, is no gas table or backup: restoring it would
+// overwrite the regulator with defaults or guesses. The reason names the first such key.
 QString ZAVGasdateiVollstaendig(const TIniDatei& ini);
 QString ZAVBackupVollstaendig(const TIniDatei& ini);

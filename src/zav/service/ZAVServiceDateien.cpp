@@ -10,8 +10,11 @@
 #include "app/IniDatei.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
+#include "zav/ZAVDialogWache.h"
 #include "zav/ZAVTeil.h"
 #include "zav/Zav_funktionen.h"
+#include "zav/pages/ZAV_EinstellungenZAV.h"
+#include "zav/pages/ZAV_GasartKonfigurieren.h"
 #include "zav/service/ZAVDateiformat.h"
 
 std::function<QString(ZAVDateiDialogArt)> ZAVDateiDialogErsatz;
@@ -284,9 +287,12 @@ void ZAVGasartenDateiBefehl(int code)
     TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
+    // The dialog runs its own event loop: a link lost meanwhile frees the page and shows its
+    // notice, and then nothing more is done.
+    const ZAVDialogWache wache(FrameZAVGasartKonfigurieren.data());
     if (code == 208) {
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::GasartenSpeichern);
-        if (datei.isEmpty())
+        if (datei.isEmpty() || wache.Ueberholt())
             return;
         const bool ok = GasartenKonfigurationSpeichern(datei);
         Melden(Texte(ok ? "LabelKonfigurationGasartenGespeichert" : "LabelFehlerSpeichernKonfiguration"), ok);
@@ -298,7 +304,7 @@ void ZAVGasartenDateiBefehl(int code)
             Hauptfenster->setEnabled(true);
             f->ZAVAbfragePause = false;
         };
-        if (datei.isEmpty())
+        if (datei.isEmpty() || wache.Ueberholt())
             return ende();
         GasartenKonfigurationLaden(datei, Hauptfenster->Benutzerlevel == 3);
         // The whole load, writes included, runs without the poll and without input.
@@ -311,10 +317,14 @@ void ZAVBackupBefehl(int code)
     TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
+    // As for the gas types; the wait banner then holds the link's notice and stays.
+    const ZAVDialogWache wache(FrameZAVEinstellungenZAV.data());
     if (code == 169) {
         BitteWartenAnzeigen();
         Hauptfenster->PanelHinweis->repaint();
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::BackupSpeichern);
+        if (wache.Ueberholt())
+            return;
         if (datei.isEmpty()) {
             Hauptfenster->PanelHinweis->hide();
             return;
@@ -327,6 +337,10 @@ void ZAVBackupBefehl(int code)
         BitteWartenAnzeigen();
         Hauptfenster->PanelHinweis->repaint();
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::BackupLaden);
+        if (wache.Ueberholt()) {
+            f->ZAVAbfragePause = false;
+            return;
+        }
         if (datei.isEmpty()) {
             Hauptfenster->PanelHinweis->hide();
             f->ZAVAbfragePause = false;

@@ -72,10 +72,13 @@ void TFrameZAVUpdate::StartFreigeben(bool frei)
 
 bool TFrameZAVUpdate::FirmwaredateiWaehlen()
 {
+    // The dialog's own event loop may see the link lost, which frees this page: the dialog hangs
+    // on the main form, and nothing of the page is touched once it is gone.
+    const QPointer<TFrameZAVUpdate> seite(this);
     const QString datei = DateiDialog ? DateiDialog()
-                                      : QFileDialog::getOpenFileName(this, QString(), QString(),
+                                      : QFileDialog::getOpenFileName(Hauptfenster, QString(), QString(),
                                                                      tr("ZAV-Firmware") + QStringLiteral(" (*.bin)"));
-    if (datei.isEmpty() || !ZAVTeil)
+    if (!seite || datei.isEmpty() || !ZAVTeil)
         return false;
     if (!ZAVUpdateRegeln::DateiPasst(datei, ZAVTeil->ZAVNetVariante))
         return false;

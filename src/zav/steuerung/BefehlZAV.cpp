@@ -13,6 +13,7 @@
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "zav/ZAVDialogWache.h"
 #include "zav/Zav_funktionen.h"
 #include "zav/monitoring/ZAVGasverbrauch.h"
 #include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
@@ -42,13 +43,15 @@ QString Zeilen(std::initializer_list<QString> teile)
 }
 
 // Folder choice of the monitoring-settings and calibration pages: the folder (with a trailing
-// separator) or empty when the dialog was cancelled.
+// separator) or empty when the dialog was cancelled, or when the link was lost while it was open
+// (its page is gone then, and its notice stands).
 QString OrdnerWaehlen(TZAVTeil* f, const QString& ordner)
 {
     const QString start = ordner.isEmpty() ? QDir::homePath() : ordner;
+    const ZAVDialogWache wache;
     const QString gewaehlt = f->OrdnerDialog ? f->OrdnerDialog(start)
                                              : QFileDialog::getExistingDirectory(Hauptfenster, QString(), start);
-    if (gewaehlt.isEmpty())
+    if (gewaehlt.isEmpty() || wache.Ueberholt())
         return QString();
     QString pfad = QDir::toNativeSeparators(QDir::cleanPath(gewaehlt));
     if (!pfad.endsWith(QDir::separator()))

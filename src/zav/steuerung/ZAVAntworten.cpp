@@ -14,6 +14,7 @@
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "link/Anfragesteuerung.h"
+#include "zav/ZAVDialogWache.h"
 #include "zav/Zav_funktionen.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/steuerung/ZAVSchrittwerte.h"
@@ -62,7 +63,12 @@ void UpdateStartNachAbfrage(TZAVTeil* f)
         fenster.PanelHinweis->hide();
         return;
     }
-    if (!f->ZAVUpdateFirmwaredateiWaehlen()) {
+    const ZAVDialogWache wache;
+    const bool gewaehlt = f->ZAVUpdateFirmwaredateiWaehlen();
+    // A link lost while the dialog was open has freed the page and shows its own notice.
+    if (wache.Ueberholt() || !f->ZAVUpdateSeiteVorhanden())
+        return;
+    if (!gewaehlt) {
         fenster.Hinweisfrage = 0;
         fenster.HinweisAnzeigen(Texte("LabelFalscheDatei"), false, true, false, false);
         return;
@@ -114,8 +120,12 @@ void TZAVTeil::OrdnerWaehlenFuerMonitoring()
 {
     THauptfenster& fenster = *Hauptfenster;
     const QString start = fenster.MonitoringPfad.isEmpty() ? Programmeinstellungen::MonitoringPfadStandard() : fenster.MonitoringPfad;
+    const ZAVDialogWache wache;
     const QString ordner = OrdnerDialog ? OrdnerDialog(start)
                                         : QFileDialog::getExistingDirectory(Hauptfenster, QString(), start);
+    // A link lost meanwhile has gone home and shows its notice: no recording is started.
+    if (wache.Ueberholt())
+        return;
     if (ordner.isEmpty()) {
         fenster.HomeOhneSperre();
         return;

@@ -244,16 +244,38 @@ private slots:
         QTest::newRow("gas slot 10") << "Gaseinstellungen/Gasart" << "10" << false;
         QTest::newRow("gas slot -1") << "Gaseinstellungen/Gasart" << "-1" << false;
         QTest::newRow("node id 256") << "Verbindung/CAN_NodeID" << "256" << false;
-        QTest::newRow("baud 7 (not sent)") << "Verbindung/CAN_Baudrate" << "7" << true;
-        QTest::newRow("language 3 (not sent)") << "Einstellungen/Sprache" << "3" << true;
+        // The setters would leave these out: the regulator would keep its own value while the
+        // main form shows the file's.
+        QTest::newRow("baud 4") << "Verbindung/CAN_Baudrate" << "4" << true;
+        QTest::newRow("baud 0") << "Verbindung/CAN_Baudrate" << "0" << true;
+        QTest::newRow("baud 5") << "Verbindung/CAN_Baudrate" << "5" << false;
+        QTest::newRow("baud 99") << "Verbindung/CAN_Baudrate" << "99" << false;
+        QTest::newRow("baud -1") << "Verbindung/CAN_Baudrate" << "-1" << false;
+        QTest::newRow("language 1") << "Einstellungen/Sprache" << "1" << true;
+        QTest::newRow("language 2") << "Einstellungen/Sprache" << "2" << true;
+        QTest::newRow("language 0") << "Einstellungen/Sprache" << "0" << false;
+        QTest::newRow("language 3") << "Einstellungen/Sprache" << "3" << false;
+        QTest::newRow("language 7") << "Einstellungen/Sprache" << "7" << false;
         QTest::newRow("ip part 300") << "Verbindung/IP-Adresse" << "192.168.0.300" << false;
         QTest::newRow("ip letters") << "Verbindung/Gateway" << "1.2.3.x" << false;
         QTest::newRow("ip empty part") << "Verbindung/Subnetzmaske" << "255..255.0" << false;
-        QTest::newRow("ip three parts (not sent)") << "Verbindung/IP-Adresse" << "1.2.3" << true;
+        QTest::newRow("ip three parts") << "Verbindung/IP-Adresse" << "1.2.3" << false;
+        QTest::newRow("mask five parts") << "Verbindung/Subnetzmaske" << "255.255.255.0.0" << false;
+        QTest::newRow("gateway without dots") << "Verbindung/Gateway" << "gateway" << false;
+        // What a regulator without network settings leaves in a backup: nothing to send.
+        QTest::newRow("ip empty") << "Verbindung/IP-Adresse" << "" << true;
         QTest::newRow("base flow 24") << "Gaseinstellungen/Basisfluss" << "24" << false;
         QTest::newRow("pressure 2.5") << "Gaseinstellungen/Staudruck" << "2,5" << false;
         QTest::newRow("pressure 0.1") << "Gaseinstellungen/Staudruck" << "0,1" << false;
         QTest::newRow("pressure 2.0") << "Gaseinstellungen/Staudruck" << "2,0" << true;
+        QTest::newRow("pressure 0.2") << "Gaseinstellungen/Staudruck" << "0,2" << true;
+        QTest::newRow("pressure 1.3") << "Gaseinstellungen/Staudruck" << "1,3" << true;
+        // Sent in tenths: 1.25 would reach the regulator as 1.2.
+        QTest::newRow("pressure 1.25") << "Gaseinstellungen/Staudruck" << "1,25" << false;
+        QTest::newRow("pressure 1.99") << "Gaseinstellungen/Staudruck" << "1,99" << false;
+        QTest::newRow("base flow 1") << "Gaseinstellungen/Basisfluss" << "1" << false;
+        QTest::newRow("base flow 23") << "Gaseinstellungen/Basisfluss" << "23" << true;
+        QTest::newRow("node id -1") << "Verbindung/CAN_NodeID" << "-1" << false;
         QTest::newRow("password negative") << "Einstellungen/EPW" << "-7" << false;
         QTest::newRow("password 5 digits") << "Einstellungen/EPW" << "70000" << false;
     }
@@ -290,6 +312,11 @@ private slots:
         QTest::newRow("gateway") << "Verbindung/Gateway" << "" << false;
         QTest::newRow("pressure not a number") << "Gaseinstellungen/Staudruck" << "hoch" << false;
         QTest::newRow("backlight") << "Einstellungen/Backlight" << "" << false;
+        // A flag is what the writer puts in, 0 or 1: any other number would be sent as 1.
+        QTest::newRow("visible 2") << "Gasart5/Sichtbar" << "2" << true;
+        QTest::newRow("visible -1") << "Gasart10/Sichtbar" << "-1" << true;
+        QTest::newRow("DHCP 2") << "Verbindung/DHCP" << "2" << false;
+        QTest::newRow("backlight 7") << "Einstellungen/Backlight" << "7" << false;
     }
 
     void vollstaendig()

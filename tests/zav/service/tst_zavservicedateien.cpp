@@ -114,6 +114,20 @@ private:
         return ini;
     }
 
+    // Every value of the record that a restore would set.
+    QStringList Datensatz() const
+    {
+        QStringList d;
+        for (int i = 0; i < 10; ++i)
+            d << form->ZAVGasname[i] << QString::number(form->ZAVGasfaktor[i]) << QString::number(form->ZAVGasSichtbar[i]);
+        d << QString::number(form->ZAVCANBaudrate) << QString::number(form->ZAVCANNodeID)
+          << QString::number(form->ZAVDhcp) << form->ZAVGeraetIP << form->ZAVSubnetzmaske << form->ZAVGateway
+          << QString::number(form->ZAVBasisfluss) << QString::number(form->ZAVAusgangsstaudruck)
+          << QString::number(form->ZAVAktiveGasart) << QString::number(form->ZAVGeraetesprache)
+          << QString::number(form->ZAVGeraetepasswort) << QString::number(form->ZAVBeleuchtung);
+        return d;
+    }
+
     // Valid current values in the main form, as an earlier backup in the session leaves them.
     void gueltigeWerteImFormular()
     {
@@ -308,7 +322,7 @@ private slots:
     {
         verbinden();
         const QString datei = Pfad(QStringLiteral("laden.zav"));
-        // Language 3 and baud index 7 send nothing, a three-part gateway neither.
+        // Every value the setters take: each one goes out.
         QString text;
         for (int i = 1; i <= 10; ++i)
             text += QStringLiteral("[Gasart%1]\r\nName=%2\r\nFaktor=%3\r\nSichtbar=%4\r\n")
@@ -316,10 +330,10 @@ private slots:
                         .arg(i == 1 ? QStringLiteral("Ar_CO2") : QStringLiteral("G%1").arg(i))
                         .arg(1000 + i)
                         .arg(i % 2);
-        text += QStringLiteral("[Verbindung]\r\nCAN_Baudrate=7\r\nCAN_NodeID=9\r\nDHCP=0\r\nIP-Adresse=10.1.2.3\r\n"
-                               "Subnetzmaske=255.255.0.0\r\nGateway=10.1.2\r\n"
+        text += QStringLiteral("[Verbindung]\r\nCAN_Baudrate=3\r\nCAN_NodeID=9\r\nDHCP=0\r\nIP-Adresse=10.1.2.3\r\n"
+                               "Subnetzmaske=255.255.0.0\r\nGateway=10.1.2.1\r\n"
                                "[Gaseinstellungen]\r\nBasisfluss=20\r\nStaudruck=1,4\r\nGasart=5\r\n"
-                               "[Einstellungen]\r\nSprache=3\r\nEPW=706\r\nBacklight=0\r\n");
+                               "[Einstellungen]\r\nSprache=5\r\nEPW=706\r\nBacklight=0\r\n");
         DateiSchreiben(datei, text);
         gewaehlt = datei;
         sim->protokollLeeren();
@@ -331,8 +345,9 @@ private slots:
             erwartet << QStringLiteral("gn %1 %2").arg(i).arg(name) << QStringLiteral("gf %1 %2").arg(i).arg(1001 + i)
                      << QStringLiteral("gs %1 %2").arg(i).arg((i + 1) % 2);
         }
-        erwartet << "ga 5" << "copid 9" << "dhcpip 0" << "ip 10 1 2 3" << "nmask 255 255 0 0" << "fmax 20"
-                 << "outp 14" << "cspw ***" << "v" << "bl 0"; // the simulator masks the password
+        erwartet << "ga 5" << "lang 2" << "copbd 3" << "copid 9" << "dhcpip 0" << "ip 10 1 2 3" << "nmask 255 255 0 0"
+                 << "gateway 10 1 2 1" << "fmax 20" << "outp 14" << "cspw ***" << "v"
+                 << "bl 0"; // the simulator masks the password
         QCOMPARE(Anfragen(sim), erwartet);
         QCOMPARE(form->Hinweisfrage, 12);
         QCOMPARE(hinweis(), Texte("LabelBackupZAVGeladen") + "\n" + Texte("LabelResetFuerRestore") + "\n"
@@ -346,12 +361,25 @@ private slots:
         form->ZAVAbfragePause = true;
     }
 
-    // A file that lacks a key or holds a value the regulator must not get: nothing sent, the main
-    // form unchanged, and the notice names the key.
+    // A file that lacks a key or holds a value the regulator must not get, or one a setter would
+    // leave out or change: nothing sent, the main form unchanged, and the notice names the key.
+    // One row at least for every key of the file.
     void restoreAbgelehnt_data()
     {
         QTest::addColumn<QString>("schluessel"); // "Abschnitt/Schluessel"; "Abschnitt/" drops the section
         QTest::addColumn<QString>("wert");       // empty with a key: the key is dropped
+        QTest::newRow("baud index 99") << "Verbindung/CAN_Baudrate" << "99";
+        QTest::newRow("baud index -1") << "Verbindung/CAN_Baudrate" << "-1";
+        QTest::newRow("language 7") << "Einstellungen/Sprache" << "7";
+        QTest::newRow("language 0") << "Einstellungen/Sprache" << "0";
+        QTest::newRow("visible flag 2") << "Gasart5/Sichtbar" << "2";
+        QTest::newRow("DHCP 2") << "Verbindung/DHCP" << "2";
+        QTest::newRow("backlight -1") << "Einstellungen/Backlight" << "-1";
+        QTest::newRow("address of three parts") << "Verbindung/IP-Adresse" << "10.1.2";
+        QTest::newRow("mask of five parts") << "Verbindung/Subnetzmaske" << "255.255.0.0.0";
+        QTest::newRow("base flow 99") << "Gaseinstellungen/Basisfluss" << "99";
+        QTest::newRow("pressure finer than tenths") << "Gaseinstellungen/Staudruck" << "1,25";
+        QTest::newRow("password of five digits") << "Einstellungen/EPW" << "70000";
         QTest::newRow("factor 0") << "Gasart4/Faktor" << "0";
         QTest::newRow("node id 999") << "Verbindung/CAN_NodeID" << "999";
         QTest::newRow("address part 256") << "Verbindung/Gateway" << "1.2.3.256";
@@ -377,6 +405,7 @@ private slots:
         QTRY_VERIFY(!form->ZAVAnfragen->offen());
         // Valid current values so that only the file can be refused.
         gueltigeWerteImFormular();
+        const QStringList vorher = Datensatz();
         TIniDatei ini = GueltigesBackup();
         const QString abschnitt = schluessel.section(QLatin1Char('/'), 0, 0);
         const QString key = schluessel.section(QLatin1Char('/'), 1);
@@ -394,9 +423,8 @@ private slots:
         QCOMPARE(Anfragen(sim), QStringList());
         const QString text = hinweis();
         QVERIFY2(text.startsWith(Texte("LabelFehlerLadenZAVBackup") + QLatin1Char('\n')), qPrintable(text));
-        QVERIFY2(text.contains(key.isEmpty() ? abschnitt : schluessel), qPrintable(text));
-        QCOMPARE(form->ZAVGasname[0], QStringLiteral("Vorher0"));
-        QCOMPARE(form->ZAVBasisfluss, 15);
+        QVERIFY2(text.contains(key.isEmpty() ? abschnitt : schluessel + QStringLiteral(": ")), qPrintable(text));
+        QCOMPARE(Datensatz(), vorher);
         QVERIFY(!form->ZAVAbfragePause);
         form->ZAVAbfragePause = true;
     }
@@ -595,22 +623,28 @@ private slots:
     void gasartenImportAbgelehnt_data()
     {
         QTest::addColumn<QString>("inhalt");
-        QTest::newRow("factor 0") << "[Gasart3]\r\nFaktor=0\r\n";
-        QTest::newRow("factor 99999") << "[Gasart10]\r\nFaktor=99999\r\n";
-        QTest::newRow("control character") << QStringLiteral("[Gasart1]\r\nName=A\x01" "B\r\n");
-        QTest::newRow("name longer than a line") << "[Gasart1]\r\nName=" + QString(600, QLatin1Char('N')) + "\r\n";
-        QTest::newRow("name not Latin-1") << QStringLiteral("[Gasart1]\r\nName=Gas€中\r\n");
-        QTest::newRow("name reads as error reply") << "[Gasart1]\r\nName=x err 1\r\n";
-        QTest::newRow("name empty") << "[Gasart1]\r\nName=\r\n";
+        QTest::addColumn<QString>("ort"); // what the reason names
+        QTest::newRow("factor 0") << "[Gasart3]\r\nFaktor=0\r\n" << "Gasart3/Faktor: ";
+        QTest::newRow("factor 99999") << "[Gasart10]\r\nFaktor=99999\r\n" << "Gasart10/Faktor: ";
+        QTest::newRow("control character") << QStringLiteral("[Gasart1]\r\nName=A\x01" "B\r\n") << "Gasart1/Name: ";
+        QTest::newRow("name longer than a line")
+            << "[Gasart1]\r\nName=" + QString(600, QLatin1Char('N')) + "\r\n" << "Gasart1/Name: ";
+        QTest::newRow("name not Latin-1") << QStringLiteral("[Gasart1]\r\nName=Gas€中\r\n") << "Gasart1/Name: ";
+        QTest::newRow("name reads as error reply") << "[Gasart1]\r\nName=x err 1\r\n" << "Gasart1/Name: ";
+        QTest::newRow("name empty") << "[Gasart1]\r\nName=\r\n" << "Gasart1/Name: ";
         // Not sent at level 1, still a bad file.
-        QTest::newRow("name of a locked slot") << "[Gasart2]\r\nName=x err 2\r\n";
-        QTest::newRow("visible flag not a number") << "[Gasart5]\r\nSichtbar=ja\r\n";
-        QTest::newRow("section missing") << "[Gasart10]\r\n";
+        QTest::newRow("name of a locked slot") << "[Gasart2]\r\nName=x err 2\r\n" << "Gasart2/Name: ";
+        QTest::newRow("visible flag not a number") << "[Gasart5]\r\nSichtbar=ja\r\n" << "Gasart5/Sichtbar: ";
+        // Sent for every slot, locked or not: any number but 0 and 1 would go out as 1.
+        QTest::newRow("visible flag 2") << "[Gasart5]\r\nSichtbar=2\r\n" << "Gasart5/Sichtbar: ";
+        QTest::newRow("visible flag -1 of a locked slot") << "[Gasart2]\r\nSichtbar=-1\r\n" << "Gasart2/Sichtbar: ";
+        QTest::newRow("section missing") << "[Gasart10]\r\n" << "Gasart10";
     }
 
     void gasartenImportAbgelehnt()
     {
         QFETCH(QString, inhalt);
+        QFETCH(QString, ort);
         verbinden();
         for (int i = 0; i < 10; ++i)
             form->ZAVGasAenderbar[i] = true;
@@ -620,7 +654,6 @@ private slots:
         const QString rest = QStringLiteral("[Gasart1]\r\nName=A\r\nFaktor=1000\r\nSichtbar=1\r\n"
                                             "[Gasart2]\r\nName=B\r\nFaktor=1000\r\nSichtbar=1\r\n")
                              + GueltigeRestslots();
-        const QString abschnitt = inhalt.section(QLatin1Char(']'), 0, 0).mid(1);
         // "section missing": that section is left out of the rest.
         DateiSchreiben(datei, inhalt == QLatin1String("[Gasart10]\r\n")
                                   ? rest.left(rest.indexOf(QLatin1String("[Gasart10]")))
@@ -631,7 +664,7 @@ private slots:
         QCOMPARE(Anfragen(sim), QStringList());
         const QString text = hinweis();
         QVERIFY2(text.startsWith(Texte("LabelFehlerLadenKonfiguration") + QLatin1Char('\n')), qPrintable(text));
-        QVERIFY2(text.contains(abschnitt), qPrintable(text));
+        QVERIFY2(text.contains(ort), qPrintable(text));
         QVERIFY(form->isEnabled());
         form->ZAVAbfragePause = true;
     }
