@@ -14,7 +14,9 @@ const QString DateinameSonderzeichen = QStringLiteral("\"*/:<>?\\|");
 
 bool DateinameSicher(const QString& name)
 {
-    if (name.contains(QLatin1String("..")))
+    // Without a separator only these two name a folder instead of a file in it; dots elsewhere
+    // ("ab..cd") keep the file where it belongs.
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
     // By code point, so characters beyond the first plane are judged whole.
     for (const char32_t c : name.toUcs4()) {

@@ -11,7 +11,7 @@ class QFile;
 extern const QString DateinameSonderzeichen;
 
 // True when the text can stand in a file name as it is: none of the nine characters (so no path
-// separator), no "..", no control character and no format character (the bidirectional
+// separator), not "." or "..", no control character and no format character (the bidirectional
 // overrides among them would show the name other than it is). An empty text passes; what it
 // stands for is the caller's business.
 bool DateinameSicher(const QString& name);

@@ -28,6 +28,11 @@ QString OhneZeilenumbruch(QString text)
     return text;
 }
 
+QString ZuGrossText()
+{
+    return QCoreApplication::translate("TIniDatei", "größer als %1 MiB").arg(TIniDatei::HoechsteDateigroesse / (1024 * 1024));
+}
+
 } // namespace
 
 namespace {
@@ -127,10 +132,7 @@ bool TIniDatei::Laden(const QString& pfad, QString* fehler)
             return scheitern(QCoreApplication::translate("TIniDatei", "ist keine gewöhnliche Datei"));
         return scheitern(QCoreApplication::translate("TIniDatei", "kann nicht geöffnet werden"));
     }
-    const auto zuGross = [&] {
-        return scheitern(QCoreApplication::translate("TIniDatei", "größer als %1 MiB")
-                             .arg(HoechsteDateigroesse / (1024 * 1024)));
-    };
+    const auto zuGross = [&] { return scheitern(ZuGrossText()); };
     if (datei.size() > HoechsteDateigroesse)
         return zuGross();
     // Bounded as well: the file may grow while it is read.
@@ -267,6 +269,13 @@ bool TIniDatei::SpeichernUnter(const QString& pfad, QString* fehler) const
     // file as it was instead of a half-written one.
     QSaveFile datei(pfad);
     const QByteArray daten = AlsBytes();
+    // What would be refused at the next reading is not written: the old file stays readable.
+    if (daten.size() > HoechsteDateigroesse) {
+        if (fehler)
+            *fehler = QCoreApplication::translate("TIniDatei", "Die Datei \"%1\" kann nicht geschrieben werden: %2")
+                          .arg(pfad, ZuGrossText());
+        return false;
+    }
     // The rights go on the new file before it takes the old one's place: no moment in which a
     // secret lies open, and a replaced file does not keep wider rights it had.
     const bool offen = datei.open(QIODevice::WriteOnly)

@@ -26,7 +26,11 @@ public:
     enum class Kodierung { Utf16LE, Utf16BE, Utf8, Latin1, Utf8OhneBom, Unverstanden };
 
     // Far above any real file (a few KiB); a larger one is refused instead of filling the memory.
-    static constexpr qint64 HoechsteDateigroesse = 4 * 1024 * 1024;
+    // Reading and writing share it, so a file the program wrote is always one it reads. The written
+    // form (UTF-16, CR LF, a blank line after each section) takes less than four times the bytes
+    // of any file it was read from, so every file up to a quarter of the limit survives a round
+    // trip; a write beyond the limit is refused and leaves the file as it was.
+    static constexpr qint64 HoechsteDateigroesse = 16 * 1024 * 1024;
 
     TIniDatei() = default;
 
@@ -35,6 +39,7 @@ public:
     // an empty content and a readable reason in *fehler; Speichern then refuses to replace it.
     bool Laden(const QString& pfad, QString* fehler = nullptr);
     // Writes the whole content to the loaded path, or to another one; completely or not at all.
+    // Content whose bytes exceed HoechsteDateigroesse is not written (false, with the reason).
     // With NurEigentuemer set the file is owner-only (0600), also when it replaces an existing one.
     bool Speichern(QString* fehler = nullptr) const;
     bool SpeichernUnter(const QString& pfad, QString* fehler = nullptr) const;

@@ -802,6 +802,75 @@ private slots:
         QCOMPARE(ini.ReadBool(QStringLiteral("Module"), familie, !erwartet), erwartet);
     }
 
+    // Large files as users hand them over: every setting survives the close and the next start,
+    // and saving again stays possible.
+    void grosseDateiRundreise_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<qint64>("groesse");
+        QTest::newRow("UTF-8 ohne BOM, 2,2 MB") << "utf8" << qint64(2200000);
+        QTest::newRow("UTF-16LE, LF, viele Abschnitte, 4,19 MB") << "utf16" << qint64(4190000);
+        QTest::newRow("ASCII, LF, viele Abschnitte, 4,19 MB") << "ascii" << qint64(4190000);
+    }
+
+    void grosseDateiRundreise()
+    {
+        QFETCH(QString, form);
+        QFETCH(qint64, groesse);
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(Datei);
+        Programmeinstellungen e;
+        QString fehler;
+        QVERIFY2(EinstellungenDateiStandardSchreiben(tmp.path(), Datei, e, 0, &fehler), qPrintable(fehler));
+        const QString hash = Pwb1(Lesen(pfad));
+
+        QString text = QStringLiteral("[Daten]\nPWB1=%1\nSprache=4\n[ZAV]\nIPAdresse=10.20.30.40\n"
+                                      "[ZAV_Kalibrierung]\nServiceName=Müller & Söhne\n")
+                           .arg(hash);
+        const bool umlaute = form == QLatin1String("utf8");
+        // Filled with what the writer lengthens most: sections of one short key each, LF only.
+        const bool utf16 = form == QLatin1String("utf16");
+        qint64 bytes = utf16 ? 2 + 2 * text.size() : text.toUtf8().size();
+        int letzte = 0;
+        for (; bytes < groesse; ++letzte) {
+            const QString zeile = umlaute ? QStringLiteral("[Notiz%1]\nText=Grüße aus Köln\n").arg(letzte)
+                                          : QStringLiteral("[Abschnitt%1]\nWert=%1\n").arg(letzte);
+            text += zeile;
+            bytes += utf16 ? 2 * zeile.size() : zeile.toUtf8().size();
+        }
+        QByteArray daten;
+        if (utf16) {
+            QStringEncoder enc(QStringConverter::Utf16LE);
+            daten = QByteArray("\xFF\xFE", 2) + QByteArray(enc(text));
+        } else {
+            daten = text.toUtf8();
+        }
+        QVERIFY(daten.size() >= groesse && daten.size() < groesse + 100);
+        Schreiben(pfad, daten);
+
+        for (int runde = 0; runde < 2; ++runde) {
+            Programmeinstellungen gelesen;
+            QVERIFY2(EinstellungenDateiLaden(tmp.path(), Datei, gelesen, &fehler), qPrintable(fehler));
+            QCOMPARE(gelesen.SprachIndex, 4);
+            QCOMPARE(gelesen.ZAVIPAdresse, QStringLiteral("10.20.30.40"));
+            QCOMPARE(gelesen.ServiceName, QStringLiteral("Müller & Söhne"));
+            QVERIFY(gelesen.PasswortBenutzer1Pruefen(QStringLiteral("Torelgo")));
+            // As at the close of the program.
+            QVERIFY2(EinstellungenDateiSpeichern(tmp.path(), Datei, gelesen, 2, &fehler), qPrintable(fehler));
+            QVERIFY(QFileInfo(pfad).size() <= TIniDatei::HoechsteDateigroesse);
+        }
+        TIniDatei ini;
+        QVERIFY2(ini.Laden(pfad, &fehler), qPrintable(fehler));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Module"), QStringLiteral("LetzteAusführung"), -1), 2);
+        // Nothing the program does not know was lost, down to the last section.
+        --letzte;
+        if (umlaute)
+            QCOMPARE(ini.ReadString(QStringLiteral("Notiz%1").arg(letzte), QStringLiteral("Text"), {}),
+                     QStringLiteral("Grüße aus Köln"));
+        else
+            QCOMPARE(ini.ReadInteger(QStringLiteral("Abschnitt%1").arg(letzte), QStringLiteral("Wert"), -1), letzte);
+    }
+
     void unlesbareDateiBleibtUnangetastet()
     {
         // "Einstellungen.ini" as a folder: it cannot be read, so nothing is written and the old

@@ -541,6 +541,94 @@ private slots:
         QCOMPARE(wieder.ReadInteger(QStringLiteral("a"), QStringLiteral("B"), 0), 1);
     }
 
+    // What the program writes, it reads back: content beyond the limit is not written, and the
+    // file it would have replaced stays as it was.
+    void schreibgrenze()
+    {
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(QStringLiteral("Einstellungen.ini"));
+        const QByteArray alt = Utf16Datei(QStringLiteral("[A]\nk=1\n\n"));
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(alt), alt.size());
+        }
+        TIniDatei ini;
+        QVERIFY(ini.Laden(pfad));
+        // Two bytes a character in UTF-16: one character past half the limit is too much.
+        ini.WriteString(QStringLiteral("A"), QStringLiteral("gross"),
+                        QString(qsizetype(TIniDatei::HoechsteDateigroesse / 2), QLatin1Char('x')));
+        QVERIFY(ini.AlsBytes().size() > TIniDatei::HoechsteDateigroesse);
+        QString fehler;
+        QVERIFY(!ini.Speichern(&fehler));
+        QVERIFY2(fehler.contains(pfad), qPrintable(fehler));
+        const QString anderer = tmp.filePath(QStringLiteral("anderer.ini"));
+        QVERIFY(!ini.SpeichernUnter(anderer, &fehler));
+        QVERIFY2(fehler.contains(anderer), qPrintable(fehler));
+        QVERIFY(!QFile::exists(anderer));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), alt);
+        f.close();
+
+        // Just within the limit it is written and read back.
+        ini.EraseSection(QStringLiteral("A"));
+        const qsizetype rahmen = ini.AlsBytes().size() + 2 * QStringLiteral("[B]\r\nv=\r\n\r\n").size();
+        ini.WriteString(QStringLiteral("B"), QStringLiteral("v"),
+                        QString(qsizetype(TIniDatei::HoechsteDateigroesse - rahmen) / 2, QLatin1Char('y')));
+        QVERIFY(ini.AlsBytes().size() <= TIniDatei::HoechsteDateigroesse);
+        QVERIFY2(ini.Speichern(&fehler), qPrintable(fehler));
+        TIniDatei wieder;
+        QVERIFY2(wieder.Laden(pfad, &fehler), qPrintable(fehler));
+        QCOMPARE(wieder.ReadString(QStringLiteral("B"), QStringLiteral("v"), {}).size(),
+                 (TIniDatei::HoechsteDateigroesse - rahmen) / 2);
+    }
+
+    // A file up to a quarter of the limit, in the shapes the written form lengthens most (short
+    // lines with LF only, 8-bit text, written back as UTF-16), is written and read again.
+    void viertelDerGrenzeRundreise_data()
+    {
+        QTest::addColumn<QString>("muster");
+        QTest::newRow("kurze Abschnitte") << "[%1]\n";
+        QTest::newRow("kurze fremde Zeilen") << "%1\n";
+        QTest::newRow("kurze Schluessel") << "%1=\n";
+    }
+
+    void viertelDerGrenzeRundreise()
+    {
+        QFETCH(QString, muster);
+        // Keys go into one section.
+        QByteArray daten = muster.contains(QLatin1Char('=')) ? QByteArray("[A]\n") : QByteArray();
+        const qint64 ziel = TIniDatei::HoechsteDateigroesse / 4;
+        for (int i = 0;; ++i) {
+            const QByteArray zeile = muster.arg(i, 0, 36).toLatin1();
+            if (daten.size() + zeile.size() > ziel)
+                break;
+            daten += zeile;
+        }
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(QStringLiteral("gross.ini"));
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(daten), daten.size());
+        }
+        daten = QByteArray();
+        TIniDatei ini;
+        QString fehler;
+        QVERIFY2(ini.Laden(pfad, &fehler), qPrintable(fehler));
+        const QStringList abschnitte = ini.ReadSections();
+        const qsizetype schluessel = ini.ReadSection(QStringLiteral("A")).size();
+        ini.SetzeKodierung(TIniDatei::Kodierung::Utf16LE);
+        QVERIFY2(ini.Speichern(&fehler), qPrintable(fehler));
+        QVERIFY(QFileInfo(pfad).size() > 2 * ziel);
+        TIniDatei wieder;
+        QVERIFY2(wieder.Laden(pfad, &fehler), qPrintable(fehler));
+        QCOMPARE(wieder.ReadSections(), abschnitte);
+        QCOMPARE(wieder.ReadSection(QStringLiteral("A")).size(), schluessel);
+        QCOMPARE(wieder.AlsBytes(), ini.AlsBytes());
+    }
+
     void dateiFehler_data()
     {
         QTest::addColumn<bool>("lesen");

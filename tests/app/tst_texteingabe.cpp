@@ -400,7 +400,11 @@ private slots:
         QTest::newRow("parent by slash") << "../escaped_by_paste" << false;
         QTest::newRow("parent by backslash") << "..\\x" << false;
         QTest::newRow("two dots alone") << ".." << false;
-        QTest::newRow("two dots inside") << "a..b" << false;
+        QTest::newRow("one dot alone") << "." << false;
+        // No separator: the file stays in the folder whatever dots its name holds.
+        QTest::newRow("two dots inside") << "ab..cd" << true;
+        QTest::newRow("dots at the ends") << "..ab..." << true;
+        QTest::newRow("three dots alone") << "..." << true;
         QTest::newRow("absolute") << "/tmp/x" << false;
         QTest::newRow("sub folder") << "sub/x" << false;
         for (const QChar c : DateinameSonderzeichen)
@@ -464,6 +468,8 @@ private slots:
         QTest::newRow("file name, colon") << false << "C:log" << false;
         QTest::newRow("file name, line break") << false << "log\n1" << false;
         QTest::newRow("file name, plain") << false << "Probe Linie 2" << true;
+        QTest::newRow("file name, two dots inside") << false << "ab..cd" << true;
+        QTest::newRow("file name, two dots alone") << false << ".." << false;
         QTest::newRow("free text keeps its slash") << true << "Halle 3/Linie 2" << true;
     }
 

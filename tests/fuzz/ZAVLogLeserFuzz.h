@@ -4,8 +4,10 @@
 // libFuzzer target (clang) and the corpus test that every compiler runs. Returns an empty text, or
 // what broke.
 //
-// Input: byte 0 options (bit 0 metric program, bit 1 seconds labels), byte 1 threads, bytes 2-3
-// block size, byte 4 piece size, byte 5 plot columns, bytes 6-7 a zoom range; the rest is the file.
+// Input: byte 0 options (bit 0 metric program, bit 1 seconds labels), byte 1 threads (bits 0-1:
+// pieces for 1 to 4 threads; bits 2-4 all clear: on threads, else the same pieces in turn in the
+// calling thread), bytes 2-3 block size, byte 4 piece size, byte 5 plot columns, bytes 6-7 a zoom
+// range; the rest is the file.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +17,26 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "zav/monitoring/ZAVLogLeser.h"
+
+// One pool for all inputs: started anew for each, its threads cost far more than reading the input.
+// Handing the work over still costs more than reading, so only one input in eight goes on threads.
+inline QThreadPool* ZAVLogLeserFuzzPool()
+{
+    struct Pool
+    {
+        QThreadPool p;
+        Pool() { p.setMaxThreadCount(4); }
+    };
+    static Pool pool;
+    return &pool.p;
+}
 
 inline ZAVLogErgebnis ZAVLogLeserFuzzLesen(const QByteArray& datei, const ZAVLogOptionen& o)
 {
@@ -188,7 +204,9 @@ inline QString ZAVLogLeserFuzzEingabe(const uint8_t* daten, size_t groesse)
     size_t pos = 0;
     auto nimm = [&]() -> uint8_t { return pos < groesse ? daten[pos++] : 0; };
     const uint8_t schalter = nimm();
-    const int threads = 1 + nimm() % 4;
+    const uint8_t threadByte = nimm();
+    const int threads = 1 + (threadByte & 3);
+    const bool aufThreads = (threadByte & 0x1C) == 0;
     const int block0 = nimm();
     const qint64 block = 1 + ((block0 | (nimm() << 8)) % 2048);
     const qint64 stueck = 1 + nimm() % 256;
@@ -198,9 +216,11 @@ inline QString ZAVLogLeserFuzzEingabe(const uint8_t* daten, size_t groesse)
     const QByteArray datei = QByteArray(reinterpret_cast<const char*>(daten + pos), qsizetype(groesse - pos));
 
     ZAVLogOptionen o;
+    o.Pool = ZAVLogLeserFuzzPool();
     o.Metrisch = schalter & 1;
     o.ZeitstempelRelativ = schalter & 2;
     o.Threads = 1;
+    o.EinThread = true;
     // The whole input in one block of its own size: the reader's default block for a file is far
     // larger than any fuzz input, and allocating it each run cost most of the run.
     o.Blockgroesse = std::max<qint64>(1, datei.size());
@@ -210,12 +230,18 @@ inline QString ZAVLogLeserFuzzEingabe(const uint8_t* daten, size_t groesse)
         return QStringLiteral("one block: ") + fehler;
 
     o.Threads = threads;
+    o.EinThread = !aufThreads;
     o.Blockgroesse = block;
     o.Stueckgroesse = stueck;
     const ZAVLogErgebnis viele = ZAVLogLeserFuzzLesen(datei, o);
     fehler = ZAVLogLeserFuzzGleich(eins, viele);
     if (!fehler.isEmpty())
-        return QStringLiteral("block %1, piece %2, %3 threads: ").arg(block).arg(stueck).arg(threads) + fehler;
+        return QStringLiteral("block %1, piece %2, %3 threads%4: ")
+                   .arg(block)
+                   .arg(stueck)
+                   .arg(threads)
+                   .arg(aufThreads ? QString() : QStringLiteral(" in turn"))
+            + fehler;
 
     const ZAVLogDaten& d = eins.Daten;
     if (d.X.empty())

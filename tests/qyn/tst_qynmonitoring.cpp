@@ -16,6 +16,21 @@
 #include "qyn/Qyn_home.h"
 #include "qyn/Qyn_monitoring.h"
 #include "PanelTestMain.h"
+#include "Sanitizer.h"
+
+#include <unistd.h>
+
+namespace {
+
+qint64 ResidentBytes()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return f.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+} // namespace
 
 // The QYN monitoring page on the real main form at 800 x 480: layout by chart count, colours by
 // background, the operations' chart-number checks, the repaint tick, the page switcher's test
@@ -447,6 +462,43 @@ private slots:
         const qint64 zuwachs = qint64(mallinfo2().uordblks) - qint64(vorher);
         // The leak grew the heap by 18 MB in 100 visits of five charts; what is left is noise.
         QVERIFY2(zuwachs < 512 * 1024, qPrintable(QString::number(zuwachs)));
+    }
+
+    // Page 14 visited as the user does, through the page switcher with its test data coming: the
+    // resident memory the first visits add (caches of the style, fonts and pixmaps filling up to
+    // their limits) levels off instead of growing with every visit.
+    void tausendBesucheBeschraenkt()
+    {
+        if (KTS_MIT_SANITIZER)
+            QSKIP("AddressSanitizer keeps freed memory in quarantine: resident memory says nothing here");
+        auto besuch = [this] {
+            seite14Bauen();
+            QTRY_VERIFY_WITH_TIMEOUT(FrameQYNMonitoring && FrameQYNMonitoring->Daten(1).Kurve(4).Punkte.size() >= 5,
+                                     30000);
+            form->AlleSeitenFreigeben({});
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        const auto besuche = [&](int n) {
+            for (int i = 0; i < n && !QTest::currentTestFailed(); ++i)
+                besuch();
+        };
+        besuche(200);
+        QVERIFY(FrameQYNMonitoring.isNull());
+        const qint64 nach200 = ResidentBytes();
+        QVERIFY(nach200 > 0);
+        besuche(400);
+        const qint64 nach600 = ResidentBytes();
+        besuche(400);
+        QVERIFY(FrameQYNMonitoring.isNull());
+        const qint64 nach1000 = ResidentBytes();
+        const auto mb = [](qint64 b) { return QString::number(double(b) / 1048576.0, 'f', 1); };
+        const QString verlauf = QStringLiteral("resident after 200/600/1000 visits: %1/%2/%3 MB")
+                                    .arg(mb(nach200), mb(nach600), mb(nach1000));
+        qInfo("%s", qPrintable(verlauf));
+        // 59 kB a visit would be 47 MB over the 800 visits and 23 MB over the last 400. The caches
+        // fill up to their limits (the pixmap cache alone holds 10 MB) and then stay where they are.
+        QVERIFY2(nach1000 - nach200 < 16 * 1024 * 1024, qPrintable(verlauf));
+        QVERIFY2(nach1000 - nach600 < 4 * 1024 * 1024, qPrintable(verlauf));
     }
 
     void ueberMonitoringKachel()

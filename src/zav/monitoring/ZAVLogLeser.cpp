@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <charconv>
@@ -201,7 +202,11 @@ public:
         , m_stueck(o.Stueckgroesse > 0 ? o.Stueckgroesse : Standardstueck)
     {
         m_threads = o.Threads > 0 ? o.Threads : QThread::idealThreadCount();
-        m_pool.setMaxThreadCount(std::max(1, m_threads));
+        m_einThread = o.EinThread;
+        if (o.Pool)
+            m_pool = o.Pool;
+        else
+            m_eigenerPool.setMaxThreadCount(std::max(1, m_threads));
         m_metrisch = o.Metrisch;
     }
 
@@ -304,10 +309,12 @@ private:
         teile.resize(genutzt);
         const Umrechnung u = m_u;
         const bool relativ = m_relativ;
-        if (teile.size() == 1)
-            TeilLesen(teile.front(), u, relativ);
-        else
-            QtConcurrent::blockingMap(&m_pool, teile, [u, relativ](Teil& t) { TeilLesen(t, u, relativ); });
+        if (teile.size() == 1 || m_einThread) {
+            for (Teil& t : teile)
+                TeilLesen(t, u, relativ);
+        } else {
+            QtConcurrent::blockingMap(m_pool, teile, [u, relativ](Teil& t) { TeilLesen(t, u, relativ); });
+        }
 
         ZAVLogDaten& d = m_e.Daten;
         if (d.X.data() != m_grosseSeiten) {
@@ -389,8 +396,10 @@ private:
     ZAVLogErgebnis& m_e;
     std::vector<Teil> m_teile;
     const void* m_grosseSeiten = nullptr; // columns already advised
-    QThreadPool m_pool;
+    QThreadPool m_eigenerPool; // idle, and without a thread, when the caller hands in a pool
+    QThreadPool* m_pool = &m_eigenerPool;
     int m_threads = 1;
+    bool m_einThread = false;
     bool m_relativ = true;
     qint64 m_stueck = Standardstueck;
     bool m_metrisch = true;
@@ -584,7 +593,10 @@ static ZAVLogErgebnis GeraetLesen(QIODevice& geraet, const ZAVLogOptionen& optio
                             QByteArray(restMax + qsizetype(block), Qt::Uninitialized)};
     for (const QByteArray& b : puffer)
         ZAVGrosseSeiten(b.constData(), std::size_t(b.size()));
-    const std::launch nebenher = geraet.isSequential() ? std::launch::deferred : std::launch::async;
+    // The next block is read beside the lines of this one, unless the device reads only in turn.
+    const bool nebenherLesen = !geraet.isSequential() && !optionen.EinThread;
+    const std::launch nebenher = nebenherLesen ? std::launch::async : std::launch::deferred;
+    const bool imCallerPool = nebenherLesen && optionen.Pool;
     int aktuell = 0;
     qsizetype rest = 0; // bytes of an unfinished line at the start of the buffer
     qint64 n = geraet.read(puffer[0].data(), block);
@@ -628,11 +640,22 @@ static ZAVLogErgebnis GeraetLesen(QIODevice& geraet, const ZAVLogOptionen& optio
         char* naechster = puffer[1 - aktuell].data();
         std::memcpy(naechster, offen, std::size_t(offenLaenge));
         rest = offenLaenge;
-        std::future<qint64> lesen = std::async(nebenher, [&geraet, naechster, rest, block] {
-            return geraet.read(naechster + rest, block);
-        });
+        const auto weiterlesen = [&geraet, naechster, rest, block] { return geraet.read(naechster + rest, block); };
+        QFuture<qint64> imPool;
+        // Unlike the std::future of std::async, a QFuture lets go without waiting: a failure while
+        // the lines are taken apart must not leave the read writing into a freed buffer.
+        struct Abwarten
+        {
+            QFuture<qint64>& f;
+            ~Abwarten() { f.waitForFinished(); }
+        } abwarten{imPool};
+        std::future<qint64> eigen;
+        if (imCallerPool)
+            imPool = QtConcurrent::run(optionen.Pool, weiterlesen);
+        else
+            eigen = std::async(nebenher, weiterlesen);
         const bool ok = !lf || s.Zeilen(a, lf);
-        n = lesen.get();
+        n = imCallerPool ? imPool.result() : eigen.get();
         if (!ok) {
             e.Daten = ZAVLogDaten();
             return e;

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QIODevice;
+class QThreadPool;
 
 // Reader of monitoring logs (the CSV files the monitoring page writes): header up to the column
 // line, then one sample per line. It keeps time, current, flow and inlet pressure of every row
@@ -57,6 +58,13 @@ struct ZAVLogOptionen
     int Threads = 0;                 // 0: every core
     qint64 Blockgroesse = 0;         // bytes per read; 0: 16 MiB (tests use small blocks)
     qint64 Stueckgroesse = 0;        // bytes of data lines per parallel piece; 0: 256 KiB (tests use small pieces)
+    // Threads for the pieces and the read-ahead. Null: a pool of the read's own with Threads
+    // threads; callers that read many small files in a row hand in one that outlives them, so
+    // the threads are not started anew for every file.
+    QThreadPool* Pool = nullptr;
+    // The same pieces one after another and each block read after the lines of the one before, in
+    // the calling thread: for many tiny files, where handing work to threads costs more than it.
+    bool EinThread = false;
 };
 
 // The longest line a log may hold, without its line end. A real data line has under 200 bytes;

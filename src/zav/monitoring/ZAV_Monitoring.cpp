@@ -1,5 +1,6 @@
 #include "zav/monitoring/ZAV_Monitoring.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QDateTimeAxis>
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPen>
+#include <QRubberBand>
 #include <QValueAxis>
 #include <QWheelEvent>
 
@@ -177,22 +179,40 @@ void TZAVMonitoringDiagramm::mousePressEvent(QMouseEvent* e)
         return;
     }
     m_ziehen = e->button() == Qt::LeftButton;
+    m_ziehenAb = e->position();
     QChartView::mousePressEvent(e);
 }
 
 void TZAVMonitoringDiagramm::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::RightButton) {
-        chart()->zoomReset();
         e->accept();
-        emit ZoomZurueckgesetzt();
+        ZoomZuruecksetzen();
         return;
     }
     const bool zoom = m_ziehen && e->button() == Qt::LeftButton;
     m_ziehen = false;
+    // A drag from right to left is the way back on a touch panel, which has no right button; it
+    // never zooms in, however short it is.
+    const double nachLinks = zoom ? m_ziehenAb.x() - e->position().x() : 0.0;
+    if (nachLinks > 0) {
+        // The view would zoom into its rubber band on this release.
+        if (auto* band = findChild<QRubberBand*>())
+            band->hide();
+        e->accept();
+        if (nachLinks >= QApplication::startDragDistance())
+            ZoomZuruecksetzen();
+        return;
+    }
     QChartView::mouseReleaseEvent(e);
     if (zoom && chart()->isZoomed())
         emit Gezoomt();
+}
+
+void TZAVMonitoringDiagramm::ZoomZuruecksetzen()
+{
+    chart()->zoomReset();
+    emit ZoomZurueckgesetzt();
 }
 
 void TZAVMonitoringDiagramm::wheelEvent(QWheelEvent* e)
@@ -835,6 +855,9 @@ void TFrameZAVMonitoring::ChartZoom(TZAVMonitoringDiagramm* quelle)
 
 void TFrameZAVMonitoring::ChartUndoZoom()
 {
+    // Both charts, whichever was touched: the rectangle also zoomed the value axes of its own.
+    ChartStrom->chart()->zoomReset();
+    ChartGas->chart()->zoomReset();
     m_zeitachse = Zeitachse::Automatisch;
     Geaendert();
 }

@@ -19,8 +19,8 @@ class QValueAxis;
 class TZAVTeil;
 struct ZAVLogErgebnis;
 
-// A chart of the monitoring page: drag a rectangle to zoom, right click to undo the zoom, the
-// wheel scrolls the time axis. The page couples the time axes of its two charts.
+// A chart of the monitoring page: drag a rectangle to zoom, drag from right to left or click the
+// right button to undo the zoom, the wheel scrolls the time axis. The page couples the time axes of its two charts.
 class TZAVMonitoringDiagramm : public QChartView
 {
     Q_OBJECT
@@ -45,7 +45,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void ZoomZuruecksetzen();
+
     bool m_ziehen = false;
+    QPointF m_ziehenAb;
     quint64 m_gemalt = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <charconv>
@@ -45,19 +46,24 @@ QByteArray Log600(bool imperial)
     return d;
 }
 
-ZAVLogErgebnis Lesen(const QByteArray& daten, bool metrisch = true, bool relativ = true, int threads = 0,
-                     qint64 block = 0, qint64 stueck = 0)
+ZAVLogErgebnis Lesen(const QByteArray& daten, ZAVLogOptionen o)
 {
     QByteArray kopie = daten;
     QBuffer b(&kopie);
     b.open(QIODevice::ReadOnly);
+    return ZAVLogLesen(b, o);
+}
+
+ZAVLogErgebnis Lesen(const QByteArray& daten, bool metrisch = true, bool relativ = true, int threads = 0,
+                     qint64 block = 0, qint64 stueck = 0)
+{
     ZAVLogOptionen o;
     o.Metrisch = metrisch;
     o.ZeitstempelRelativ = relativ;
     o.Threads = threads;
     o.Blockgroesse = block;
     o.Stueckgroesse = stueck;
-    return ZAVLogLesen(b, o);
+    return Lesen(daten, o);
 }
 
 } // namespace
@@ -502,6 +508,40 @@ private slots:
                 QCOMPARE(e.Statistik.MaxStrom, eins.Statistik.MaxStrom);
             }
         }
+    }
+
+    // The same pieces on the caller's pool, reused from read to read, and in turn in the calling
+    // thread give the rows and statistics of the read's own threads.
+    void ausfuehrungGleich()
+    {
+        QByteArray log = KopfMetrisch;
+        for (int i = 0; i < 3000; ++i)
+            log += Zeile(i * 25, 100 + (i % 13), 10 + std::cos(i / 40.0), 3 + (i % 5) / 10.0);
+        ZAVLogOptionen o;
+        o.ZeitstempelRelativ = false;
+        o.Threads = 4;
+        o.Blockgroesse = 4096;
+        o.Stueckgroesse = 500;
+        const ZAVLogErgebnis eigene = Lesen(log, o);
+        QVERIFY(eigene.Ok);
+        QCOMPARE(eigene.Statistik.Zeilen, qint64(3000));
+        QThreadPool pool;
+        pool.setMaxThreadCount(3);
+        for (int art = 0; art < 3; ++art) {
+            ZAVLogOptionen a = o;
+            a.Pool = art < 2 ? &pool : nullptr;
+            a.EinThread = art == 2;
+            const ZAVLogErgebnis e = Lesen(log, a);
+            QVERIFY(e.Ok);
+            QCOMPARE(e.Daten.X, eigene.Daten.X);
+            QCOMPARE(e.Daten.Strom, eigene.Daten.Strom);
+            QCOMPARE(e.Daten.Druck, eigene.Daten.Druck);
+            QCOMPARE(e.Daten.Label(2999), eigene.Daten.Label(2999));
+            QVERIFY(std::abs(e.Statistik.Fluss - eigene.Statistik.Fluss) < 1e-12);
+            QCOMPARE(e.Statistik.MaxFluss, eigene.Statistik.MaxFluss);
+        }
+        QVERIFY(pool.waitForDone(30000));
+        QCOMPARE(pool.activeThreadCount(), 0);
     }
 
     // Rows out of time order are placed by their time; their labels go with them.

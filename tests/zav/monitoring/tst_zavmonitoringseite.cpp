@@ -4,6 +4,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <QPixmapCache>
+#include <QRubberBand>
 #include <QtTest>
 
 #include <malloc.h>
@@ -418,6 +419,78 @@ private slots:
         s->ChartZoom(s->ChartStrom);
         QTest::mouseClick(s->ChartGas->viewport(), Qt::RightButton);
         QCOMPARE(s->ZeitachseZustand(), TFrameZAVMonitoring::Zeitachse::Automatisch);
+    }
+
+    // The panel has no right button: a drag from right to left undoes the zoom of both charts,
+    // as the press, moves and release of a finger on it arrive.
+    void zoomZurueckDurchZiehen_data()
+    {
+        QTest::addColumn<QPointF>("von");
+        QTest::addColumn<QPointF>("bis");
+        QTest::newRow("nach links oben") << QPointF(0.8, 0.8) << QPointF(0.2, 0.1);
+        QTest::newRow("nach links unten") << QPointF(0.7, 0.2) << QPointF(0.3, 0.9);
+        QTest::newRow("waagrecht nach links") << QPointF(0.9, 0.5) << QPointF(0.1, 0.5);
+    }
+
+    void zoomZurueckDurchZiehen()
+    {
+        QFETCH(QPointF, von);
+        QFETCH(QPointF, bis);
+        TFrameZAVMonitoring* s = neueSeite(1);
+        for (quint64 ms = 0; ms <= 20000; ms += 100)
+            s->MesswertHinzufuegen(0, ms, 1, 1, 1, 1, 1, 1);
+        QTRY_VERIFY(s->Zeichnungen() > 0);
+        const double breite = s->AchseStromUnten->max() - s->AchseStromUnten->min();
+        QVERIFY(breite >= 20.0);
+        const auto ziehen = [](TZAVMonitoringDiagramm* c, QPointF a, QPointF b) {
+            const QRectF flaeche = c->chart()->plotArea();
+            const auto punkt = [&](QPointF anteil) {
+                return c->mapFromScene(flaeche.topLeft()
+                                       + QPointF(anteil.x() * flaeche.width(), anteil.y() * flaeche.height()));
+            };
+            QTest::mousePress(c->viewport(), Qt::LeftButton, {}, punkt(a));
+            for (int i = 1; i <= 4; ++i)
+                QTest::mouseMove(c->viewport(), punkt(a + (b - a) * i / 4.0));
+            QTest::mouseRelease(c->viewport(), Qt::LeftButton, {}, punkt(b));
+        };
+
+        // A drag toward the right zooms, both time axes follow.
+        ziehen(s->ChartStrom, QPointF(0.25, 0.1), QPointF(0.5, 0.9));
+        QCOMPARE(s->ZeitachseZustand(), TFrameZAVMonitoring::Zeitachse::Gezoomt);
+        QVERIFY(s->ChartStrom->chart()->isZoomed());
+        const double zoomVon = s->AchseStromUnten->min();
+        const double zoomBis = s->AchseStromUnten->max();
+        QVERIFY2(zoomVon > 0 && zoomBis - zoomVon < breite / 2,
+                 qPrintable(QStringLiteral("%1..%2").arg(zoomVon).arg(zoomBis)));
+        QCOMPARE(s->AchseGasUnten->min(), zoomVon);
+        QCOMPARE(s->AchseGasUnten->max(), zoomBis);
+
+        // Back on the other chart: both charts are whole again (the time axes fit the samples),
+        // value axes included.
+        ziehen(s->ChartGas, von, bis);
+        QCOMPARE(s->ZeitachseZustand(), TFrameZAVMonitoring::Zeitachse::Automatisch);
+        QVERIFY(!s->ChartStrom->chart()->isZoomed());
+        QVERIFY(!s->ChartGas->chart()->isZoomed());
+        QTRY_COMPARE(s->AchseStromUnten->max(), 20.0);
+        QCOMPARE(s->AchseStromUnten->min(), 0.0);
+        QTRY_COMPARE(s->AchseGasUnten->max(), 20.0);
+
+        // The reverse drag never zooms in, not even on a chart that is not zoomed.
+        ziehen(s->ChartStrom, von, bis);
+        QCOMPARE(s->ZeitachseZustand(), TFrameZAVMonitoring::Zeitachse::Automatisch);
+        QVERIFY(!s->ChartStrom->chart()->isZoomed());
+        QCOMPARE(s->AchseStromUnten->min(), 0.0);
+        QCOMPARE(s->AchseStromUnten->max(), 20.0);
+        for (auto* band : s->ChartStrom->findChildren<QRubberBand*>())
+            QVERIFY(!band->isVisible());
+
+        // The right button still undoes it.
+        ziehen(s->ChartGas, QPointF(0.25, 0.1), QPointF(0.5, 0.9));
+        QCOMPARE(s->ZeitachseZustand(), TFrameZAVMonitoring::Zeitachse::Gezoomt);
+        QVERIFY(s->ChartGas->chart()->isZoomed());
+        QTest::mouseClick(s->ChartStrom->viewport(), Qt::RightButton);
+        QCOMPARE(s->ZeitachseZustand(), TFrameZAVMonitoring::Zeitachse::Automatisch);
+        QVERIFY(!s->ChartGas->chart()->isZoomed());
     }
 
     void basisflussAnzeige()
