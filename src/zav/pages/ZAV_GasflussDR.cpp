@@ -8,6 +8,7 @@
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "zav/ZAVTeil.h"
+#include "zav/steuerung/ZAVSchrittwerte.h"
 
 QPointer<TFrameZAVGasFlussDR> FrameZAVGasFlussDR;
 
@@ -24,7 +25,7 @@ TZAVSollwertSeite::Aufbau GasflussDRAufbau()
     a.wertName = QStringLiteral("GasFlussDR");
     a.wertBeschriftung = TFrameZAVGasFlussDR::tr("Gas-Fluss in Druckregelung");
     a.einheit = EinheitLiterProMinute;
-    a.anfangswert = QLocale().toString(0.0, 'f', 1) + QLatin1Char(' '); // the separator of the values
+    a.anfangswert = QString(); // no number before the regulator reports one
     a.codeWert = 186;
     a.codeErhoehen = 187;
     a.codeVerringern = 188;
@@ -59,6 +60,9 @@ TFrameZAVGasFlussDR::TFrameZAVGasFlussDR(THauptfenster* owner)
         VerborgenGaten(PanelAus, false);
 
     KachelnFertig();
+    // A value the regulator reported on this link shows at once, not only with the next reply.
+    if (ZAVTeil && ZAVSchrittwerte::Bekannt(ZAVTeil, QStringLiteral("fpr")))
+        GasflussAnzeigen(ZAVTeil->ZAVGasflussDR, 5, 30);
 }
 
 void TFrameZAVGasFlussDR::GasflussAnzeigen(double wert, int minimum, int maximum)
