@@ -411,6 +411,7 @@ bool TZAVTeil::Eingabe(int kontext, int code)
         if (ok && GasSlotGueltig(ZAVGasartAuswahl)) {
             const int slot = ZAVGasartAuswahl;
             const int faktor = GasfaktorTausendstel(ZAVGasfaktorEingabe);
+            ZAVGasfaktor[slot] = faktor;
             ZAVSchrittwerte::Setzen(this, QStringLiteral("gf %1 %2").arg(slot).arg(faktor),
                                     [slot, faktor] { ZAVGasfaktorSchreiben(slot, faktor); });
         }

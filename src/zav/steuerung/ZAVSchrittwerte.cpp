@@ -72,6 +72,11 @@ bool Bekannt(const TZAVTeil* f, const QString& schluessel)
 
 void Setzen(TZAVTeil* f, const QString& zeile, const std::function<void()>& schreiben)
 {
+    // Without a link the write goes nowhere, and the record keeps the last regulator's value.
+    if (f->ZAVVerbindungsart == 0) {
+        schreiben();
+        return;
+    }
     const QString schluessel = Schluessel(zeile);
     ZAVSchrittwertUnterwegs& w = f->ZAVSchrittwerteUnterwegs[schluessel];
     ++w.offen;

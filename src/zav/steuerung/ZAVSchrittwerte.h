@@ -27,7 +27,7 @@ bool Bekannt(const TZAVTeil* f, const QString& schluessel);
 
 // zeile is the reply the regulator gives for the new value ("outp 16", "gs 3 1"): the record
 // and the page take it at once, and it is held until the write has ended. schreiben queues the
-// write; it runs before the record takes the value.
+// write; it runs before the record takes the value. Without a link only schreiben runs.
 void Setzen(TZAVTeil* f, const QString& zeile, const std::function<void()>& schreiben);
 
 // Setzen for a whole-number setting: "wort wert", written by schreiben(wert).

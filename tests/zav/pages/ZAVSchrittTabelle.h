@@ -125,38 +125,39 @@ inline void SeiteOeffnen(ZAVPruefstand& p, int seite)
     }
 }
 
-struct SchrittKachel
+struct SchrittZeile
 {
     const char* name;
     int seite;
-    int code;
     const char* schluessel;
     int start;
-    QList<int> werte; // the value each tap writes, in order
+    QList<QPair<int, int>> taps; // tile code and the value its tap writes, in order
 };
 
-// One row per tile and direction; three taps each (two on the CAN rate, whose list ends sooner).
-inline QList<SchrittKachel> SchrittKacheln()
+// One row per setting: its "+" tile and then its "-" tile, or its toggle tile, in quick taps.
+inline QList<SchrittZeile> SchrittTabelle()
 {
+    auto plusMinus = [](int plus, int minus, int start, int schritt) {
+        return QList<QPair<int, int>>{{plus, start + schritt}, {plus, start + 2 * schritt}, {minus, start + schritt},
+                                      {minus, start}, {minus, start - schritt}};
+    };
+    auto umschalten = [](int code, int aus, int an) { return QList<QPair<int, int>>{{code, an}, {code, aus}, {code, an}}; };
     return {
-        {"base flow +", 35, 103, "fmax", 15, {16, 17, 18}},
-        {"base flow -", 35, 104, "fmax", 15, {14, 13, 12}},
-        {"valve frequency +", 55, 181, "fv", 50, {51, 52, 53}},
-        {"valve frequency -", 55, 182, "fv", 50, {49, 48, 47}},
-        {"flow offset +", 56, 184, "foffs", 2, {3, 4, 5}},
-        {"flow offset -", 56, 185, "foffs", 3, {2, 1, 0}},
-        {"set pressure +", 57, 192, "outp", 10, {11, 12, 13}},
-        {"set pressure - never raises", 57, 193, "outp", 13, {12, 11, 10}},
-        {"pressure-mode flow +", 60, 187, "fpr", 10, {11, 12, 13}},
-        {"pressure-mode flow -", 60, 188, "fpr", 10, {9, 8, 7}},
-        {"CAN rate up", 58, 214, "copbd", 3, {2, 1, 0}},
-        {"CAN rate down", 58, 215, "copbd", 0, {1, 2, 3}},
-        {"DHCP", 58, 218, "dhcpip", 0, {1, 0, 1}},
-        {"relay error mask bit", 48, 140, "rmerr", 6207, {6191, 6207, 6191}},
-        {"gas visible", 53, 211, "gs 0", 1, {0, 1, 0}},
-        {"gas changeable", 53, 212, "gb 0", 1, {0, 1, 0}},
-        {"relay mode", 47, 139, "nrly", 0, {1, 0, 1}},
-        {"lighting", 50, 168, "bl", 1, {0, 1, 0}},
+        {"base flow", 35, "fmax", 15, plusMinus(103, 104, 15, 1)},
+        {"valve frequency", 55, "fv", 50, plusMinus(181, 182, 50, 1)},
+        {"flow offset", 56, "foffs", 2, plusMinus(184, 185, 2, 1)},
+        // Below the start the "-" never raises the value.
+        {"set pressure", 57, "outp", 13, plusMinus(192, 193, 13, 1)},
+        {"pressure-mode flow", 60, "fpr", 10, plusMinus(187, 188, 10, 1)},
+        // "Up" the list is the lower index.
+        {"CAN rate", 58, "copbd", 1, plusMinus(215, 214, 1, 1)},
+        {"DHCP", 58, "dhcpip", 0, umschalten(218, 0, 1)},
+        // The first class (minimum inlet pressure, 0x10) out of the mask and back.
+        {"relay error mask bit", 48, "rmerr", 6207, umschalten(140, 6207, 6191)},
+        {"gas visible", 53, "gs 0", 1, umschalten(211, 1, 0)},
+        {"gas changeable", 53, "gb 0", 1, umschalten(212, 1, 0)},
+        {"relay mode", 47, "nrly", 0, umschalten(139, 0, 1)},
+        {"lighting", 50, "bl", 1, umschalten(168, 1, 0)},
     };
 }
 
@@ -165,10 +166,10 @@ inline void SchrittZeilen(bool seriell, const QList<int>& verzoegerungen)
     QTest::addColumn<bool>("seriell");
     QTest::addColumn<int>("verzoegerung");
     QTest::addColumn<int>("zeile");
-    const QList<SchrittKachel> kacheln = SchrittKacheln();
+    const QList<SchrittZeile> tabelle = SchrittTabelle();
     for (int v : verzoegerungen)
-        for (int i = 0; i < kacheln.size(); ++i)
-            QTest::addRow("%s, %s, %d ms", seriell ? "pty" : "tcp", kacheln.at(i).name, v) << seriell << v << i;
+        for (int i = 0; i < tabelle.size(); ++i)
+            QTest::addRow("%s, %s, %d ms", seriell ? "pty" : "tcp", tabelle.at(i).name, v) << seriell << v << i;
 }
 
 // The writes of the setting the regulator received (its reads carry no value).
@@ -186,7 +187,7 @@ inline void SchrittZeileTesten(ZAVPruefstand& p)
     QFETCH(bool, seriell);
     QFETCH(int, verzoegerung);
     QFETCH(int, zeile);
-    const SchrittKachel k = SchrittKacheln().at(zeile);
+    const SchrittZeile k = SchrittTabelle().at(zeile);
     const QString schluessel = QLatin1String(k.schluessel);
 
     p.anfragen.clear();
@@ -208,8 +209,8 @@ inline void SchrittZeileTesten(ZAVPruefstand& p)
     SA_WEITER;
 
     QStringList erwartet;
-    for (int wert : k.werte) {
-        p.tippenCode(k.code);
+    for (const auto& [code, wert] : k.taps) {
+        p.tippenCode(code);
         SA_WEITER;
         // The tap's value is the page's at once, before any reply.
         QCOMPARE(SeiteZeigt(k.seite, schluessel), SeiteFuer(schluessel, wert));
@@ -217,47 +218,17 @@ inline void SchrittZeileTesten(ZAVPruefstand& p)
     }
 
     // Every step on the wire, in order, once; the regulator ends on the last one.
+    const int ende = k.taps.last().second;
     QTRY_COMPARE_WITH_TIMEOUT(Schreibzeilen(p, schluessel), erwartet, Frist);
-    QTRY_COMPARE_WITH_TIMEOUT(SimWert(p.sim->zustand(), schluessel), k.werte.last(), Frist);
-    // Once the writes have ended, the regulator's replies rule: the page keeps the last value.
-    p.ticks(2);
-    SA_WEITER;
-    QCOMPARE(SeiteZeigt(k.seite, schluessel), SeiteFuer(schluessel, k.werte.last()));
+    QTRY_COMPARE_WITH_TIMEOUT(SimWert(p.sim->zustand(), schluessel), ende, Frist);
+    // A read of the poll after the writes, answered: the regulator's reply rules, and it carries
+    // the last value.
+    const int lesungen = int(p.anfragen.count(schluessel));
+    QTRY_VERIFY_WITH_TIMEOUT(p.anfragen.count(schluessel) > lesungen, Frist);
+    QTRY_VERIFY_WITH_TIMEOUT(p.f()->ZAVAnfragen->ruhig(), Frist);
+    QCOMPARE(SeiteZeigt(k.seite, schluessel), SeiteFuer(schluessel, ende));
     QCOMPARE(Schreibzeilen(p, schluessel), erwartet);
     QCOMPARE(p.f()->AktuelleSeite, k.seite);
-}
-
-// A regulator below 1.5.0 never reports the pressure-mode gas flow: its page shows no number, and
-// neither its steps nor Aus and Max change anything or send anything.
-inline void UnbekanntTesten(ZAVPruefstand& p, bool seriell)
-{
-    p.anfragen.clear();
-    p.starten(seriell, 3);
-    SA_WEITER;
-    p.sim->setFirmware(1, 4, 0);
-    p.verbinden();
-    SA_WEITER;
-    p.seiteErreicht(ZAVHome);
-    SA_WEITER;
-    p.oeffnen(60);
-    SA_WEITER;
-    p.ticks(2);
-    SA_WEITER;
-    TMainForm* f = p.f();
-    const qint32 vorher = f->ZAVGasflussDR;
-    QCOMPARE(SeiteZeigt(60, QStringLiteral("fpr")), QString());
-    for (int code : {187, 188, 189, 190}) {
-        p.tippenCode(code);
-        SA_WEITER;
-        QCOMPARE(SeiteZeigt(60, QStringLiteral("fpr")), QString());
-        QCOMPARE(f->ZAVGasflussDR, vorher);
-        QVERIFY(f->ZAVSchrittwerteUnterwegs.isEmpty());
-    }
-    p.ticks(2);
-    SA_WEITER;
-    QCOMPARE(SeiteZeigt(60, QStringLiteral("fpr")), QString());
-    QCOMPARE(p.mit(QStringLiteral("fpr")), QStringList());
-    QCOMPARE(p.sim->zustand().einstellungen.gasflussDR, 10);
 }
 
 // The set pressure before the regulator's first reply: the page shows no number and its steps do

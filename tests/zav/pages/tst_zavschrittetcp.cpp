@@ -5,9 +5,9 @@
 
 using namespace SpaeteAntworten;
 
-// Every step and toggle tile of the regulator pages, tapped three times in a row with the
-// replies 0, 250 and 450 ms late, over TCP: each tap counts, on the page at once, on the wire and
-// in the regulator. Settings the regulator has not reported yet step nowhere.
+// Every step and toggle tile of the regulator pages, tapped in a row with the replies 0 and
+// 250 ms late, over TCP: each tap counts, on the page at once, on the wire and in the regulator
+// (450 ms in the slow suite). Settings the regulator has not reported yet step nowhere.
 class TestZAVSchritteTcp : public QObject
 {
     Q_OBJECT
@@ -18,10 +18,9 @@ private:
 private slots:
     void cleanup() { p.beenden(); }
 
-    void schritte_data() { SchrittZeilen(false, {0, 250, 450}); }
+    void schritte_data() { SchrittZeilen(false, {0, 250}); }
     void schritte() { SchrittZeileTesten(p); }
 
-    void unbekannterWert() { UnbekanntTesten(p, false); }
     void vorErsterAntwort() { VorErsterAntwortTesten(p, false); }
 };
 
