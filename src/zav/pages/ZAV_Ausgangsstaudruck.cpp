@@ -1,6 +1,7 @@
 #include "zav/pages/ZAV_Ausgangsstaudruck.h"
 
 #include <QLocale>
+
 #include "zav/ZAVTeil.h"
 #include "zav/steuerung/ZAVSchrittwerte.h"
 

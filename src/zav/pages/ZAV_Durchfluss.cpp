@@ -1,6 +1,5 @@
 #include "zav/pages/ZAV_Durchfluss.h"
 
-#include <QLocale>
 #include "zav/ZAVTeil.h"
 #include "zav/steuerung/ZAVSchrittwerte.h"
 

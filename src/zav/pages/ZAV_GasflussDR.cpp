@@ -1,7 +1,6 @@
 #include "zav/pages/ZAV_GasflussDR.h"
 
 #include <QLabel>
-#include <QLocale>
 
 #include <cmath>
 

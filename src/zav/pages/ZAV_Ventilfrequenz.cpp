@@ -1,4 +1,5 @@
 #include "zav/pages/ZAV_Ventilfrequenz.h"
+
 #include "zav/ZAVTeil.h"
 #include "zav/steuerung/ZAVSchrittwerte.h"
 
