@@ -134,6 +134,9 @@ public:
     // Settings the regulator has reported on the link numbered ZAVBekanntVerbindung, by key.
     QSet<QString> ZAVBekannt;
     quint32 ZAVBekanntVerbindung = 0;
+    // The regulator reported the setting (its reply's word, "gs 3" for the gas table) or the
+    // user set it on the current link; pages show no value before (ZAVSchrittwerte.cpp).
+    bool ZAVWertBekannt(const QString& schluessel) const;
     // sofort: the program ends, nothing may wait (the log-out is written without its reply).
     void ZAVTrennen(bool sofort = false);
     void ZAVVerbindenSeriell();

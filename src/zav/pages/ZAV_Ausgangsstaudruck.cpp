@@ -3,7 +3,6 @@
 #include <QLocale>
 
 #include "zav/ZAVTeil.h"
-#include "zav/steuerung/ZAVSchrittwerte.h"
 
 QPointer<TFrameZAVAusgangsstaudruck> FrameZAVAusgangsstaudruck;
 
@@ -38,7 +37,7 @@ TFrameZAVAusgangsstaudruck::TFrameZAVAusgangsstaudruck(THauptfenster* owner)
     LabelAusgangsstaudruckEinheit = PanelAusgangsstaudruck->EinheitLabel();
     KachelnFertig();
     // A value the regulator reported on this link shows at once, not only with the next reply.
-    if (ZAVTeil && ZAVSchrittwerte::Bekannt(ZAVTeil, QStringLiteral("outp")))
+    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("outp")))
         DruckAnzeigen(ZAVTeil->ZAVAusgangsstaudruck, 2);
 }
 

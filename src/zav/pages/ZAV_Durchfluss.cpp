@@ -1,7 +1,6 @@
 #include "zav/pages/ZAV_Durchfluss.h"
 
 #include "zav/ZAVTeil.h"
-#include "zav/steuerung/ZAVSchrittwerte.h"
 
 QPointer<TFrameZAVDurchfluss> FrameZAVDurchfluss;
 
@@ -36,7 +35,7 @@ TFrameZAVDurchfluss::TFrameZAVDurchfluss(THauptfenster* owner)
     LabelDurchflussEinheit = PanelDurchfluss->EinheitLabel();
     KachelnFertig();
     // A value the regulator reported on this link shows at once, not only with the next reply.
-    if (ZAVTeil && ZAVSchrittwerte::Bekannt(ZAVTeil, QStringLiteral("fmax")))
+    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("fmax")))
         DurchflussAnzeigen(ZAVTeil->ZAVBasisfluss, 23);
 }
 

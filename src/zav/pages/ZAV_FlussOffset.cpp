@@ -1,7 +1,6 @@
 #include "zav/pages/ZAV_FlussOffset.h"
 
 #include "zav/ZAVTeil.h"
-#include "zav/steuerung/ZAVSchrittwerte.h"
 
 QPointer<TFrameZAVFlussOffset> FrameZAVFlussOffset;
 
@@ -35,7 +34,7 @@ TFrameZAVFlussOffset::TFrameZAVFlussOffset(THauptfenster* owner)
     LabelFlussOffsetEinheit = PanelFlussOffset->EinheitLabel();
     KachelnFertig();
     // A value the regulator reported on this link shows at once, not only with the next reply.
-    if (ZAVTeil && ZAVSchrittwerte::Bekannt(ZAVTeil, QStringLiteral("foffs")))
+    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("foffs")))
         FlussOffsetAnzeigen(ZAVTeil->ZAVFlussOffset, 0, 7);
 }
 

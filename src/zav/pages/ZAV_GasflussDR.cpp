@@ -7,7 +7,6 @@
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "zav/ZAVTeil.h"
-#include "zav/steuerung/ZAVSchrittwerte.h"
 
 QPointer<TFrameZAVGasFlussDR> FrameZAVGasFlussDR;
 
@@ -60,7 +59,7 @@ TFrameZAVGasFlussDR::TFrameZAVGasFlussDR(THauptfenster* owner)
 
     KachelnFertig();
     // A value the regulator reported on this link shows at once, not only with the next reply.
-    if (ZAVTeil && ZAVSchrittwerte::Bekannt(ZAVTeil, QStringLiteral("fpr")))
+    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("fpr")))
         GasflussAnzeigen(ZAVTeil->ZAVGasflussDR, 5, 30);
 }
 

@@ -1,7 +1,6 @@
 #include "zav/pages/ZAV_Ventilfrequenz.h"
 
 #include "zav/ZAVTeil.h"
-#include "zav/steuerung/ZAVSchrittwerte.h"
 
 QPointer<TFrameZAVVentilfrequenz> FrameZAVVentilfrequenz;
 
@@ -35,7 +34,7 @@ TFrameZAVVentilfrequenz::TFrameZAVVentilfrequenz(THauptfenster* owner)
     LabelVentilfrequenzEinheit = PanelVentilfrequenz->EinheitLabel();
     KachelnFertig();
     // A value the regulator reported on this link shows at once, not only with the next reply.
-    if (ZAVTeil && ZAVSchrittwerte::Bekannt(ZAVTeil, QStringLiteral("fv")))
+    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("fv")))
         VentilfrequenzAnzeigen(ZAVTeil->ZAVVentilfrequenz, 40, 60);
 }
 

@@ -6,7 +6,6 @@
 #include "app/Hauptfenster.h"
 #include "zav/ZAVTeil.h"
 #include "zav/pages/ZAV_SystemInfo.h"
-#include "zav/steuerung/ZAVSchrittwerte.h"
 
 QPointer<TFrameZAVVerbindungseinstellung> FrameZAVVerbindungseinstellung;
 
@@ -123,7 +122,7 @@ void TFrameZAVVerbindungseinstellung::EinstellungenAnzeigen()
         return;
     // What the regulator has not reported on this link shows nothing.
     const TZAVTeil* f = ZAVTeil;
-    auto bekannt = [f](const char* wort) { return ZAVSchrittwerte::Bekannt(f, QLatin1String(wort)); };
+    auto bekannt = [f](const char* wort) { return f->ZAVWertBekannt(QLatin1String(wort)); };
     LabelIPAdresseWert->setText(bekannt("ip") ? f->ZAVGeraetIP : QString());
     LabelSubnetzmaskeWert->setText(bekannt("nmask") ? f->ZAVSubnetzmaske : QString());
     LabelGatewayWert->setText(bekannt("gateway") ? f->ZAVGateway : QString());

@@ -31,6 +31,10 @@
 //
 // Requests are queued and their replies come later, when a page may be gone: a case (and a step
 // queued by it) reaches pages only through their global pointers, tested before each use.
+//
+// A tile that steps or toggles a setting counts from the value the regulator reported on this
+// link and does nothing before (ZAVWertBekannt); the value it sets is the page's at once and is
+// held against poll replies until its write has ended (ZAVSchrittwerte).
 
 namespace {
 
@@ -55,13 +59,6 @@ QString OrdnerWaehlen(TZAVTeil* f, const QString& ordner)
     if (!pfad.endsWith(QDir::separator()))
         pfad += QDir::separator();
     return pfad;
-}
-
-// A tile that steps or toggles a setting counts from its value: nothing before the regulator
-// reported it.
-bool Bekannt(const TZAVTeil* f, const QString& schluessel)
-{
-    return ZAVSchrittwerte::Bekannt(f, schluessel);
 }
 
 QString Flag(bool wert)
@@ -159,12 +156,12 @@ void TZAVTeil::BefehlZAV(int code)
         break;
     case 103:
     case 110:
-        if (Bekannt(this, QStringLiteral("fmax")) && ZAVBasisfluss <= 22)
+        if (ZAVWertBekannt(QStringLiteral("fmax")) && ZAVBasisfluss <= 22)
             ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss + 1, ZAVBasisflussSchreiben);
         break;
     case 104:
     case 111:
-        if (Bekannt(this, QStringLiteral("fmax")) && ZAVBasisfluss >= 3)
+        if (ZAVWertBekannt(QStringLiteral("fmax")) && ZAVBasisfluss >= 3)
             ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss - 1, ZAVBasisflussSchreiben);
         break;
 
@@ -300,12 +297,12 @@ void TZAVTeil::BefehlZAV(int code)
     // ---- relay box (47, 48) ----
     case 138: fenster.SeiteWechseln(48); break;
     case 139:
-        if (Bekannt(this, QStringLiteral("nrly")))
+        if (ZAVWertBekannt(QStringLiteral("nrly")))
             ZAVSchrittwerte::Setzen(this, QStringLiteral("nrly ") + Flag(!ZAVRelaisModus), ZAVRelaisModusUmschalten);
         break;
     case 140: case 141: case 142: case 143: case 144: case 145:
     case 146: case 147: case 148: case 149: case 150: case 151:
-        if (Bekannt(this, QStringLiteral("rmerr"))) {
+        if (ZAVWertBekannt(QStringLiteral("rmerr"))) {
             bool maske[ZAVFehlerklassenAnzahl];
             std::copy(std::begin(ZAVRelaisFehlermaske), std::end(ZAVRelaisFehlermaske), std::begin(maske));
             maske[code - 140] = !maske[code - 140];
@@ -379,7 +376,7 @@ void TZAVTeil::BefehlZAV(int code)
             fenster.TimerMenu.start();
         break;
     case 168:
-        if (Bekannt(this, QStringLiteral("bl")))
+        if (ZAVWertBekannt(QStringLiteral("bl")))
             ZAVSchrittwerte::Setzen(this, QStringLiteral("bl ") + Flag(!ZAVBeleuchtung), ZAVBeleuchtungUmschalten);
         break;
     case 169:
@@ -414,11 +411,11 @@ void TZAVTeil::BefehlZAV(int code)
         fenster.ZahlEingeben(&ZAVVentilfrequenz, Texte("LabelVentilfrequenzEingeben"), 40, 60);
         break;
     case 181:
-        if (Bekannt(this, QStringLiteral("fv")) && ZAVVentilfrequenz <= 59)
+        if (ZAVWertBekannt(QStringLiteral("fv")) && ZAVVentilfrequenz <= 59)
             ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz + 1, ZAVVentilfrequenzSchreiben);
         break;
     case 182:
-        if (Bekannt(this, QStringLiteral("fv")) && ZAVVentilfrequenz >= 41)
+        if (ZAVWertBekannt(QStringLiteral("fv")) && ZAVVentilfrequenz >= 41)
             ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz - 1, ZAVVentilfrequenzSchreiben);
         break;
     case 183:
@@ -426,11 +423,11 @@ void TZAVTeil::BefehlZAV(int code)
         fenster.ZahlEingeben(&ZAVFlussOffset, Texte("LabelFlussOffsetEingeben"), 0, 7);
         break;
     case 184:
-        if (Bekannt(this, QStringLiteral("foffs")) && ZAVFlussOffset <= 6)
+        if (ZAVWertBekannt(QStringLiteral("foffs")) && ZAVFlussOffset <= 6)
             ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset + 1, ZAVFlussOffsetSchreiben);
         break;
     case 185:
-        if (Bekannt(this, QStringLiteral("foffs")) && ZAVFlussOffset >= 1)
+        if (ZAVWertBekannt(QStringLiteral("foffs")) && ZAVFlussOffset >= 1)
             ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset - 1, ZAVFlussOffsetSchreiben);
         break;
     case 186:
@@ -439,17 +436,17 @@ void TZAVTeil::BefehlZAV(int code)
         break;
     case 187:
         // From off straight to the lowest flow, from 30 to the maximum 31.
-        if (Bekannt(this, QStringLiteral("fpr")) && ZAVGasflussDR <= 30)
+        if (ZAVWertBekannt(QStringLiteral("fpr")) && ZAVGasflussDR <= 30)
             ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR <= 4 ? 5 : ZAVGasflussDR + 1, ZAVGasflussDRSchreiben);
         break;
     case 188:
-        if (Bekannt(this, QStringLiteral("fpr")) && ZAVGasflussDR >= 6)
+        if (ZAVWertBekannt(QStringLiteral("fpr")) && ZAVGasflussDR >= 6)
             ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR - 1, ZAVGasflussDRSchreiben);
         break;
     case 189:
     case 190:
         // A regulator that never reports the value (before 1.5.0) has no such setting to switch.
-        if (Bekannt(this, QStringLiteral("fpr")))
+        if (ZAVWertBekannt(QStringLiteral("fpr")))
             ZAVSchrittwerte::Schreiben(this, "fpr", code == 189 ? 0 : 31, ZAVGasflussDRSchreiben);
         break;
     case 191:
@@ -460,7 +457,7 @@ void TZAVTeil::BefehlZAV(int code)
     case 193:
         // Stepped in whole tenths and kept in 0.2..2.0 bar: repeated binary +0.1 would drift, and
         // a prompt's 1.95 or 0.25 stepped by a plain tenth would leave the range.
-        if (Bekannt(this, QStringLiteral("outp"))
+        if (ZAVWertBekannt(QStringLiteral("outp"))
             && (code == 192 ? ZAVAusgangsstaudruck < 2.0 : ZAVAusgangsstaudruck > 0.2)) {
             const double zehntel = std::nearbyint(ZAVAusgangsstaudruck * 10.0) + (code == 192 ? 1.0 : -1.0);
             const int neu = int(qBound(2.0, zehntel, 20.0));
@@ -510,14 +507,14 @@ void TZAVTeil::BefehlZAV(int code)
         fenster.KommazahlEingeben(&ZAVGasfaktorEingabe, Texte("LabelGasartfaktorEingeben"), 0.5, 3.0);
         break;
     case 211:
-        if (slotGueltig && Bekannt(this, QStringLiteral("gs %1").arg(s))) {
+        if (slotGueltig && ZAVWertBekannt(QStringLiteral("gs %1").arg(s))) {
             const bool neu = !ZAVGasSichtbar[s];
             ZAVSchrittwerte::Setzen(this, QStringLiteral("gs %1 ").arg(s) + Flag(neu),
                                     [s, neu] { ZAVGasSichtbarSchreiben(s, neu); });
         }
         break;
     case 212:
-        if (slotGueltig && Bekannt(this, QStringLiteral("gb %1").arg(s))) {
+        if (slotGueltig && ZAVWertBekannt(QStringLiteral("gb %1").arg(s))) {
             const bool neu = !ZAVGasAenderbar[s];
             ZAVSchrittwerte::Setzen(this, QStringLiteral("gb %1 ").arg(s) + Flag(neu),
                                     [s, neu] { ZAVGasAenderbarSchreiben(s, neu); });
@@ -535,7 +532,7 @@ void TZAVTeil::BefehlZAV(int code)
     // ---- network settings (58) ----
     case 214:
     case 215:
-        if (Bekannt(this, QStringLiteral("copbd")) && ZAVCANBaudrate >= 0 && ZAVCANBaudrate <= 4
+        if (ZAVWertBekannt(QStringLiteral("copbd")) && ZAVCANBaudrate >= 0 && ZAVCANBaudrate <= 4
             && (code == 215 || ZAVCANBaudrate > 0)) {
             const int index = code == 214 ? ZAVCANBaudrate - 1 : qMin(ZAVCANBaudrate + 1, 4);
             ZAVSchrittwerte::Schreiben(this, "copbd", index, ZAVCANBaudrateSchreiben);
@@ -552,7 +549,7 @@ void TZAVTeil::BefehlZAV(int code)
         fenster.ZahlEingeben(&ZAVCANNodeID, Texte("LabelCanOpenIDEingeben"), 0, 255);
         break;
     case 218:
-        if (Bekannt(this, QStringLiteral("dhcpip"))) {
+        if (ZAVWertBekannt(QStringLiteral("dhcpip"))) {
             const bool neu = !ZAVDhcp;
             ZAVSchrittwerte::Setzen(this, QStringLiteral("dhcpip ") + Flag(neu), [neu] { ZAVDhcpSchreiben(neu); });
         }

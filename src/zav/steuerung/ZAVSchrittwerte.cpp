@@ -55,6 +55,11 @@ ZAVAntwortErgebnis Uebernehmen(TZAVTeil* f, const QString& zeile)
 
 } // namespace
 
+bool TZAVTeil::ZAVWertBekannt(const QString& schluessel) const
+{
+    return ZAVBekanntVerbindung == ZAVAnfragen->verbindungsNummer() && ZAVBekannt.contains(schluessel);
+}
+
 namespace ZAVSchrittwerte {
 
 QString Schluessel(const QString& zeile)
@@ -63,11 +68,6 @@ QString Schluessel(const QString& zeile)
     if (Enthalten(wort, std::begin(MitSlot), std::end(MitSlot)))
         return wort + QLatin1Char(' ') + zeile.section(QLatin1Char(' '), 1, 1);
     return wort;
-}
-
-bool Bekannt(const TZAVTeil* f, const QString& schluessel)
-{
-    return f->ZAVBekanntVerbindung == f->ZAVAnfragen->verbindungsNummer() && f->ZAVBekannt.contains(schluessel);
 }
 
 void Setzen(TZAVTeil* f, const QString& zeile, const std::function<void()>& schreiben)

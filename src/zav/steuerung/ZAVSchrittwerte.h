@@ -14,16 +14,13 @@ struct ZAVAntwortErgebnis;
 // the write reached the regulator carries the old value: while a write of the setting is on its
 // way, replies keep the record (and the page) at the value the user chose, so no step or toggle
 // is lost; once the write has ended, the regulator's next reply rules.
-// A setting counts as known once the regulator has reported it on the current link; tiles that
-// step or toggle it from its value wait for that.
+// A setting counts as known (TZAVTeil::ZAVWertBekannt) once the regulator has reported it on the
+// current link; tiles that step or toggle it from its value wait for that.
 namespace ZAVSchrittwerte {
 
 // Key of the setting a request or reply line is about: its word, for the gas table the word and
 // the slot ("gs 3").
 QString Schluessel(const QString& zeile);
-
-// The regulator reported the setting (or the user set it) on the current link.
-bool Bekannt(const TZAVTeil* f, const QString& schluessel);
 
 // zeile is the reply the regulator gives for the new value ("outp 16", "gs 3 1"): the record
 // and the page take it at once, and it is held until the write has ended. schreiben queues the

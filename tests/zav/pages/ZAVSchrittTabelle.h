@@ -172,13 +172,17 @@ inline void SchrittZeilen(bool seriell, const QList<int>& verzoegerungen)
             QTest::addRow("%s, %s, %d ms", seriell ? "pty" : "tcp", tabelle.at(i).name, v) << seriell << v << i;
 }
 
-// The writes of the setting the regulator received (its reads carry no value).
+// The writes of the setting the regulator received (its reads carry no value). A request
+// straight after the same one is its resend after the time-out (a reply 450 ms late on a loaded
+// machine), not a write of its own.
 inline QStringList Schreibzeilen(const ZAVPruefstand& p, const QString& schluessel)
 {
     QStringList l;
-    for (const QString& z : p.anfragen)
-        if (z.startsWith(schluessel + QLatin1Char(' ')))
+    for (int i = 0; i < p.anfragen.size(); ++i) {
+        const QString& z = p.anfragen.at(i);
+        if (z.startsWith(schluessel + QLatin1Char(' ')) && (i == 0 || p.anfragen.at(i - 1) != z))
             l.append(z);
+    }
     return l;
 }
 
