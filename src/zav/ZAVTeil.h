@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -17,11 +18,12 @@ class Anfragesteuerung;
 class ZAVAnbindung;
 struct ZAVSeitenaufruf;
 
-// A stepped or typed setting: its writes on their way and the value the user chose.
+// A setting changed by a tile or a prompt: its writes on their way and the value the user chose,
+// as the regulator's reply to it reads.
 struct ZAVSchrittwertUnterwegs
 {
     int offen = 0;
-    qint32 wert = 0;
+    QString zeile;
 };
 
 // The gas-flow regulator's part of the main form: its values, its link (ZAVAnbindung on the shared
@@ -129,8 +131,14 @@ public:
 
     bool ZAVKomponentenBereit = false;
     bool ZAVOhneAbmeldung = false;        // the next disconnect skips the log-out (link failing)
-    // Stepped or typed settings whose write is still on its way, by request word (ZAVSchrittwerte).
+    // Settings whose write is still on its way, by key (ZAVSchrittwerte).
     QHash<QString, ZAVSchrittwertUnterwegs> ZAVSchrittwerteUnterwegs;
+    // Settings the regulator has reported on the link numbered ZAVBekanntVerbindung, by key.
+    QSet<QString> ZAVBekannt;
+    quint32 ZAVBekanntVerbindung = 0;
+    // The regulator reported the setting (its reply's word, "gs 3" for the gas table) or the
+    // user set it on the current link; pages show no value before (ZAVSchrittwerte.cpp).
+    bool ZAVWertBekannt(const QString& schluessel) const;
     // sofort: the program ends, nothing may wait (the log-out is written without its reply).
     void ZAVTrennen(bool sofort = false);
     void ZAVVerbindenSeriell();

@@ -304,11 +304,13 @@ void ZAVBeleuchtungSchreiben(bool an)
 
 void ZAVBeleuchtungUmschalten()
 {
-    // The state to negate is the one known when the version is in.
-    NachVersion(1, 3, 0, [] {
-        if (TZAVTeil* f = ZAVTeil)
-            Setzen(QStringLiteral("bl ") + Flag(!f->ZAVBeleuchtung));
-    });
+    TZAVTeil* f = ZAVTeil;
+    if (!f)
+        return;
+    // The state to negate is the one of the call: a tap shows its new state at once, and a
+    // second tap counts from that, not from the reply to the version query.
+    const bool an = !f->ZAVBeleuchtung;
+    NachVersion(1, 3, 0, [an] { Setzen(QStringLiteral("bl ") + Flag(an)); });
 }
 
 void ZAVGeraetepasswortLesen() { Abfrage(QStringLiteral("cspw")); }
@@ -390,10 +392,12 @@ void ZAVRelaisModusSchreiben(bool beiOK)
 
 void ZAVRelaisModusUmschalten()
 {
-    NachVersion(1, 7, 0, [] {
-        if (TZAVTeil* f = ZAVTeil)
-            ZAVRelaisModusSchreiben(!f->ZAVRelaisModus);
-    });
+    TZAVTeil* f = ZAVTeil;
+    if (!f)
+        return;
+    // The state of the call, as for the lighting.
+    const bool beiOK = !f->ZAVRelaisModus;
+    NachVersion(1, 7, 0, [beiOK] { ZAVRelaisModusSchreiben(beiOK); });
 }
 
 // ---- adjustment and calibration ----

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "zav/ZAVTeil.h"
+
 QPointer<TFrameZAVAusgangsstaudruck> FrameZAVAusgangsstaudruck;
 
 namespace {
@@ -12,7 +14,7 @@ TZAVSollwertSeite::Aufbau AusgangsstaudruckAufbau()
     a.wertName = QStringLiteral("Ausgangsstaudruck");
     a.wertBeschriftung = TFrameZAVAusgangsstaudruck::tr("Solldruck");
     a.einheit = QStringLiteral("bar");
-    a.anfangswert = QLocale().toString(0.0, 'f', 1) + QLatin1Char(' '); // the separator of the values
+    a.anfangswert = QString(); // no number before the regulator reports one
     a.codeWert = 191;
     a.codeErhoehen = 192;
     a.codeVerringern = 193;
@@ -34,6 +36,9 @@ TFrameZAVAusgangsstaudruck::TFrameZAVAusgangsstaudruck(THauptfenster* owner)
     LabelAusgangsstaudruckWert = PanelAusgangsstaudruck->WertLabel();
     LabelAusgangsstaudruckEinheit = PanelAusgangsstaudruck->EinheitLabel();
     KachelnFertig();
+    // A value the regulator reported on this link shows at once, not only with the next reply.
+    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("outp")))
+        DruckAnzeigen(ZAVTeil->ZAVAusgangsstaudruck, 2);
 }
 
 void TFrameZAVAusgangsstaudruck::DruckAnzeigen(double wert, int maximum)

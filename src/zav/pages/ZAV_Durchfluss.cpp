@@ -1,6 +1,6 @@
 #include "zav/pages/ZAV_Durchfluss.h"
 
-#include <QLocale>
+#include "zav/ZAVTeil.h"
 
 QPointer<TFrameZAVDurchfluss> FrameZAVDurchfluss;
 
@@ -12,7 +12,7 @@ TZAVSollwertSeite::Aufbau DurchflussAufbau()
     a.wertName = QStringLiteral("Durchfluss");
     a.wertBeschriftung = TFrameZAVDurchfluss::tr("Basis-Fluss");
     a.einheit = QStringLiteral("l/min");
-    a.anfangswert = QLocale().toString(0.0, 'f', 1) + QLatin1Char(' '); // the separator of the values
+    a.anfangswert = QString(); // no number before the regulator reports one
     a.codeWert = 102;
     a.codeErhoehen = 103;
     a.codeVerringern = 104;
@@ -34,6 +34,9 @@ TFrameZAVDurchfluss::TFrameZAVDurchfluss(THauptfenster* owner)
     LabelDurchflussWert = PanelDurchfluss->WertLabel();
     LabelDurchflussEinheit = PanelDurchfluss->EinheitLabel();
     KachelnFertig();
+    // A value the regulator reported on this link shows at once, not only with the next reply.
+    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("fmax")))
+        DurchflussAnzeigen(ZAVTeil->ZAVBasisfluss, 23);
 }
 
 void TFrameZAVDurchfluss::DurchflussAnzeigen(double wert, int maximum)

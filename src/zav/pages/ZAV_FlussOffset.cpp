@@ -1,5 +1,7 @@
 #include "zav/pages/ZAV_FlussOffset.h"
 
+#include "zav/ZAVTeil.h"
+
 QPointer<TFrameZAVFlussOffset> FrameZAVFlussOffset;
 
 namespace {
@@ -10,7 +12,7 @@ TZAVSollwertSeite::Aufbau FlussOffsetAufbau()
     a.wertName = QStringLiteral("FlussOffset");
     a.wertBeschriftung = TFrameZAVFlussOffset::tr("Fluss Offset bei Maximum");
     a.einheit = QStringLiteral("L/min");
-    a.anfangswert = QStringLiteral("0 ");
+    a.anfangswert = QString(); // no number before the regulator reports one
     a.codeWert = 183;
     a.codeErhoehen = 184;
     a.codeVerringern = 185;
@@ -31,6 +33,9 @@ TFrameZAVFlussOffset::TFrameZAVFlussOffset(THauptfenster* owner)
     LabelFlussOffsetWert = PanelFlussOffset->WertLabel();
     LabelFlussOffsetEinheit = PanelFlussOffset->EinheitLabel();
     KachelnFertig();
+    // A value the regulator reported on this link shows at once, not only with the next reply.
+    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("foffs")))
+        FlussOffsetAnzeigen(ZAVTeil->ZAVFlussOffset, 0, 7);
 }
 
 void TFrameZAVFlussOffset::FlussOffsetAnzeigen(int wert, int minimum, int maximum)

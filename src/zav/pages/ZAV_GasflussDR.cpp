@@ -1,7 +1,6 @@
 #include "zav/pages/ZAV_GasflussDR.h"
 
 #include <QLabel>
-#include <QLocale>
 
 #include <cmath>
 
@@ -24,7 +23,7 @@ TZAVSollwertSeite::Aufbau GasflussDRAufbau()
     a.wertName = QStringLiteral("GasFlussDR");
     a.wertBeschriftung = TFrameZAVGasFlussDR::tr("Gas-Fluss in Druckregelung");
     a.einheit = EinheitLiterProMinute;
-    a.anfangswert = QLocale().toString(0.0, 'f', 1) + QLatin1Char(' '); // the separator of the values
+    a.anfangswert = QString(); // no number before the regulator reports one
     a.codeWert = 186;
     a.codeErhoehen = 187;
     a.codeVerringern = 188;
@@ -59,6 +58,9 @@ TFrameZAVGasFlussDR::TFrameZAVGasFlussDR(THauptfenster* owner)
         VerborgenGaten(PanelAus, false);
 
     KachelnFertig();
+    // A value the regulator reported on this link shows at once, not only with the next reply.
+    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("fpr")))
+        GasflussAnzeigen(ZAVTeil->ZAVGasflussDR, 5, 30);
 }
 
 void TFrameZAVGasFlussDR::GasflussAnzeigen(double wert, int minimum, int maximum)

@@ -1,5 +1,7 @@
 #include "zav/pages/ZAV_Ventilfrequenz.h"
 
+#include "zav/ZAVTeil.h"
+
 QPointer<TFrameZAVVentilfrequenz> FrameZAVVentilfrequenz;
 
 namespace {
@@ -10,7 +12,7 @@ TZAVSollwertSeite::Aufbau VentilfrequenzAufbau()
     a.wertName = QStringLiteral("Ventilfrequenz");
     a.wertBeschriftung = TFrameZAVVentilfrequenz::tr("Ventilfrequenz");
     a.einheit = QStringLiteral("Hz");
-    a.anfangswert = QStringLiteral("0 ");
+    a.anfangswert = QString(); // no number before the regulator reports one
     a.codeWert = 180;
     a.codeErhoehen = 181;
     a.codeVerringern = 182;
@@ -31,6 +33,9 @@ TFrameZAVVentilfrequenz::TFrameZAVVentilfrequenz(THauptfenster* owner)
     LabelVentilfrequenzWert = PanelVentilfrequenz->WertLabel();
     LabelVentilfrequenzEinheit = PanelVentilfrequenz->EinheitLabel();
     KachelnFertig();
+    // A value the regulator reported on this link shows at once, not only with the next reply.
+    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("fv")))
+        VentilfrequenzAnzeigen(ZAVTeil->ZAVVentilfrequenz, 40, 60);
 }
 
 void TFrameZAVVentilfrequenz::VentilfrequenzAnzeigen(int wert, int minimum, int maximum)

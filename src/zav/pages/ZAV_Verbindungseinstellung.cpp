@@ -120,13 +120,16 @@ void TFrameZAVVerbindungseinstellung::EinstellungenAnzeigen()
 {
     if (!ZAVTeil)
         return;
-    LabelIPAdresseWert->setText(ZAVTeil->ZAVGeraetIP);
-    LabelSubnetzmaskeWert->setText(ZAVTeil->ZAVSubnetzmaske);
-    LabelGatewayWert->setText(ZAVTeil->ZAVGateway);
+    // What the regulator has not reported on this link shows nothing.
+    const TZAVTeil* f = ZAVTeil;
+    auto bekannt = [f](const char* wort) { return f->ZAVWertBekannt(QLatin1String(wort)); };
+    LabelIPAdresseWert->setText(bekannt("ip") ? f->ZAVGeraetIP : QString());
+    LabelSubnetzmaskeWert->setText(bekannt("nmask") ? f->ZAVSubnetzmaske : QString());
+    LabelGatewayWert->setText(bekannt("gateway") ? f->ZAVGateway : QString());
     // Index 4 is a rate the list has no row for: then no row is current.
-    StringGridBaudrate->AktuelleZeileSetzen(ZAVTeil->ZAVCANBaudrate);
-    LabelCanOpenIDWert->setText(QString::number(ZAVTeil->ZAVCANNodeID));
-    PanelDHCP->SymbolSetzen(ZAVTeil->ZAVDhcp ? RSSVGDocumentJa : RSSVGDocumentNein);
+    StringGridBaudrate->AktuelleZeileSetzen(bekannt("copbd") ? f->ZAVCANBaudrate : -1);
+    LabelCanOpenIDWert->setText(bekannt("copid") ? QString::number(f->ZAVCANNodeID) : QString());
+    PanelDHCP->SymbolSetzen(!bekannt("dhcpip") ? QString() : f->ZAVDhcp ? RSSVGDocumentJa : RSSVGDocumentNein);
 }
 
 void TFrameZAVVerbindungseinstellung::InnenAnordnen()

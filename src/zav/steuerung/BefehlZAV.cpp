@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/IniDatei.h"
@@ -31,6 +32,10 @@
 //
 // Requests are queued and their replies come later, when a page may be gone: a case (and a step
 // queued by it) reaches pages only through their global pointers, tested before each use.
+//
+// A tile that steps or toggles a setting counts from the value the regulator reported on this
+// link and does nothing before (ZAVWertBekannt); the value it sets is the page's at once and is
+// held against poll replies until its write has ended (ZAVSchrittwerte).
 
 namespace {
 
@@ -57,6 +62,11 @@ QString OrdnerWaehlen(TZAVTeil* f, const QString& ordner)
     if (!pfad.endsWith(QDir::separator()))
         pfad += QDir::separator();
     return pfad;
+}
+
+QString Flag(bool wert)
+{
+    return wert ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 bool OrdnerExistiert(const QString& pfad)
@@ -136,8 +146,9 @@ void TZAVTeil::BefehlZAV(int code)
     // ---- gas-type choice (36) ----
     case 92: case 93: case 94: case 95: case 96:
     case 97: case 98: case 99: case 100: case 101:
+        // The write sends the record's slot.
         ZAVAktiveGasart = code - 92;
-        ZAVGasartSetzen();
+        ZAVSchrittwerte::Setzen(this, QStringLiteral("ga %1").arg(code - 92), ZAVGasartSetzen);
         fenster.SeiteWechseln(34);
         break;
 
@@ -148,13 +159,13 @@ void TZAVTeil::BefehlZAV(int code)
         break;
     case 103:
     case 110:
-        if (ZAVBasisfluss <= 22)
-            ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss, ZAVBasisfluss + 1, ZAVBasisflussSchreiben);
+        if (ZAVWertBekannt(QStringLiteral("fmax")) && ZAVBasisfluss <= 22)
+            ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss + 1, ZAVBasisflussSchreiben);
         break;
     case 104:
     case 111:
-        if (ZAVBasisfluss >= 3)
-            ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss, ZAVBasisfluss - 1, ZAVBasisflussSchreiben);
+        if (ZAVWertBekannt(QStringLiteral("fmax")) && ZAVBasisfluss >= 3)
+            ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss - 1, ZAVBasisflussSchreiben);
         break;
 
     // ---- monitoring page (40) ----
@@ -289,12 +300,19 @@ void TZAVTeil::BefehlZAV(int code)
     // ---- relay box (47, 48) ----
     case 138: fenster.SeiteWechseln(48); break;
     case 139:
-        ZAVRelaisModusUmschalten();
+        if (ZAVWertBekannt(QStringLiteral("nrly")))
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("nrly ") + Flag(!ZAVRelaisModus), ZAVRelaisModusUmschalten);
         break;
     case 140: case 141: case 142: case 143: case 144: case 145:
     case 146: case 147: case 148: case 149: case 150: case 151:
-        ZAVRelaisFehlermaske[code - 140] = !ZAVRelaisFehlermaske[code - 140];
-        ZAVRelaisFehlermaskeSchreiben();
+        if (ZAVWertBekannt(QStringLiteral("rmerr"))) {
+            bool maske[ZAVFehlerklassenAnzahl];
+            std::copy(std::begin(ZAVRelaisFehlermaske), std::end(ZAVRelaisFehlermaske), std::begin(maske));
+            maske[code - 140] = !maske[code - 140];
+            const int wert = ZAVRelaisFehlermaskeWert(maske);
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("rmerr %1").arg(wert),
+                                    [wert] { ZAVRelaisFehlermaskeWertSchreiben(wert); });
+        }
         break;
 
     // ---- firmware update (49) ----
@@ -361,7 +379,8 @@ void TZAVTeil::BefehlZAV(int code)
             fenster.TimerMenu.start();
         break;
     case 168:
-        ZAVBeleuchtungUmschalten();
+        if (ZAVWertBekannt(QStringLiteral("bl")))
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("bl ") + Flag(!ZAVBeleuchtung), ZAVBeleuchtungUmschalten);
         break;
     case 169:
     case 170:
@@ -395,24 +414,24 @@ void TZAVTeil::BefehlZAV(int code)
         fenster.ZahlEingeben(&ZAVVentilfrequenz, Texte("LabelVentilfrequenzEingeben"), 40, 60);
         break;
     case 181:
-        if (ZAVVentilfrequenz <= 59)
-            ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz, ZAVVentilfrequenz + 1, ZAVVentilfrequenzSchreiben);
+        if (ZAVWertBekannt(QStringLiteral("fv")) && ZAVVentilfrequenz <= 59)
+            ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz + 1, ZAVVentilfrequenzSchreiben);
         break;
     case 182:
-        if (ZAVVentilfrequenz >= 41)
-            ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz, ZAVVentilfrequenz - 1, ZAVVentilfrequenzSchreiben);
+        if (ZAVWertBekannt(QStringLiteral("fv")) && ZAVVentilfrequenz >= 41)
+            ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz - 1, ZAVVentilfrequenzSchreiben);
         break;
     case 183:
         fenster.Eingabekontext = 12;
         fenster.ZahlEingeben(&ZAVFlussOffset, Texte("LabelFlussOffsetEingeben"), 0, 7);
         break;
     case 184:
-        if (ZAVFlussOffset <= 6)
-            ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset, ZAVFlussOffset + 1, ZAVFlussOffsetSchreiben);
+        if (ZAVWertBekannt(QStringLiteral("foffs")) && ZAVFlussOffset <= 6)
+            ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset + 1, ZAVFlussOffsetSchreiben);
         break;
     case 185:
-        if (ZAVFlussOffset >= 1)
-            ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset, ZAVFlussOffset - 1, ZAVFlussOffsetSchreiben);
+        if (ZAVWertBekannt(QStringLiteral("foffs")) && ZAVFlussOffset >= 1)
+            ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset - 1, ZAVFlussOffsetSchreiben);
         break;
     case 186:
         fenster.Eingabekontext = 14;
@@ -420,19 +439,18 @@ void TZAVTeil::BefehlZAV(int code)
         break;
     case 187:
         // From off straight to the lowest flow, from 30 to the maximum 31.
-        if (ZAVGasflussDR <= 30)
-            ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR, ZAVGasflussDR <= 4 ? 5 : ZAVGasflussDR + 1,
-                                       ZAVGasflussDRSchreiben);
+        if (ZAVWertBekannt(QStringLiteral("fpr")) && ZAVGasflussDR <= 30)
+            ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR <= 4 ? 5 : ZAVGasflussDR + 1, ZAVGasflussDRSchreiben);
         break;
     case 188:
-        if (ZAVGasflussDR >= 6)
-            ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR, ZAVGasflussDR - 1, ZAVGasflussDRSchreiben);
+        if (ZAVWertBekannt(QStringLiteral("fpr")) && ZAVGasflussDR >= 6)
+            ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR - 1, ZAVGasflussDRSchreiben);
         break;
     case 189:
-        ZAVGasflussDRSchreiben(0);
-        break;
     case 190:
-        ZAVGasflussDRSchreiben(31);
+        // A regulator that never reports the value (before 1.5.0) has no such setting to switch.
+        if (ZAVWertBekannt(QStringLiteral("fpr")))
+            ZAVSchrittwerte::Schreiben(this, "fpr", code == 189 ? 0 : 31, ZAVGasflussDRSchreiben);
         break;
     case 191:
         fenster.Eingabekontext = 11;
@@ -442,23 +460,27 @@ void TZAVTeil::BefehlZAV(int code)
     case 193:
         // Stepped in whole tenths and kept in 0.2..2.0 bar: repeated binary +0.1 would drift, and
         // a prompt's 1.95 or 0.25 stepped by a plain tenth would leave the range.
-        if (code == 192 ? ZAVAusgangsstaudruck < 2.0 : ZAVAusgangsstaudruck > 0.2) {
+        if (ZAVWertBekannt(QStringLiteral("outp"))
+            && (code == 192 ? ZAVAusgangsstaudruck < 2.0 : ZAVAusgangsstaudruck > 0.2)) {
             const double zehntel = std::nearbyint(ZAVAusgangsstaudruck * 10.0) + (code == 192 ? 1.0 : -1.0);
-            ZAVAusgangsstaudruck = qBound(2.0, zehntel, 20.0) / 10.0;
-            ZAVAusgangsstaudruckSchreiben(ZAVAusgangsstaudruck);
+            const int neu = int(qBound(2.0, zehntel, 20.0));
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("outp %1").arg(neu),
+                                    [neu] { ZAVAusgangsstaudruckSchreiben(neu / 10.0); });
         }
         break;
 
     // ---- device language (54): program-language numbers 1, 2, 5 ----
     case 194:
-        ZAVGeraetespracheSchreiben(1);
-        break;
     case 195:
-        ZAVGeraetespracheSchreiben(2);
+    case 196: {
+        // Program-language number and the regulator's digit for it.
+        static const struct { int sprache; const char* ziffer; } sprachen[] = {{1, "1"}, {2, "0"}, {5, "2"}};
+        const auto& eintrag = sprachen[code - 194];
+        const int sprache = eintrag.sprache;
+        ZAVSchrittwerte::Setzen(this, QStringLiteral("lang ") + QLatin1String(eintrag.ziffer),
+                                [sprache] { ZAVGeraetespracheSchreiben(sprache); });
         break;
-    case 196:
-        ZAVGeraetespracheSchreiben(5);
-        break;
+    }
 
     // ---- gas-type configuration (52, 53) ----
     case 197: case 198: case 199: case 200: case 201:
@@ -488,12 +510,18 @@ void TZAVTeil::BefehlZAV(int code)
         fenster.KommazahlEingeben(&ZAVGasfaktorEingabe, Texte("LabelGasartfaktorEingeben"), 0.5, 3.0);
         break;
     case 211:
-        if (slotGueltig)
-            ZAVGasSichtbarSchreiben(s, !ZAVGasSichtbar[s]);
+        if (slotGueltig && ZAVWertBekannt(QStringLiteral("gs %1").arg(s))) {
+            const bool neu = !ZAVGasSichtbar[s];
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("gs %1 ").arg(s) + Flag(neu),
+                                    [s, neu] { ZAVGasSichtbarSchreiben(s, neu); });
+        }
         break;
     case 212:
-        if (slotGueltig)
-            ZAVGasAenderbarSchreiben(s, !ZAVGasAenderbar[s]);
+        if (slotGueltig && ZAVWertBekannt(QStringLiteral("gb %1").arg(s))) {
+            const bool neu = !ZAVGasAenderbar[s];
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("gb %1 ").arg(s) + Flag(neu),
+                                    [s, neu] { ZAVGasAenderbarSchreiben(s, neu); });
+        }
         break;
 
     // ---- connection page (51) ----
@@ -506,16 +534,11 @@ void TZAVTeil::BefehlZAV(int code)
 
     // ---- network settings (58) ----
     case 214:
-        if (ZAVCANBaudrate > 0) {
-            if (ZAVCANBaudrate <= 4)
-                --ZAVCANBaudrate;
-            ZAVCANBaudrateSchreiben(ZAVCANBaudrate);
-        }
-        break;
     case 215:
-        if (ZAVCANBaudrate >= 0 && ZAVCANBaudrate <= 4) {
-            ZAVCANBaudrate = qMin(ZAVCANBaudrate + 1, 4);
-            ZAVCANBaudrateSchreiben(ZAVCANBaudrate);
+        if (ZAVWertBekannt(QStringLiteral("copbd")) && ZAVCANBaudrate >= 0 && ZAVCANBaudrate <= 4
+            && (code == 215 || ZAVCANBaudrate > 0)) {
+            const int index = code == 214 ? ZAVCANBaudrate - 1 : qMin(ZAVCANBaudrate + 1, 4);
+            ZAVSchrittwerte::Schreiben(this, "copbd", index, ZAVCANBaudrateSchreiben);
         }
         break;
     case 216:
@@ -529,7 +552,10 @@ void TZAVTeil::BefehlZAV(int code)
         fenster.ZahlEingeben(&ZAVCANNodeID, Texte("LabelCanOpenIDEingeben"), 0, 255);
         break;
     case 218:
-        ZAVDhcpSchreiben(!ZAVDhcp);
+        if (ZAVWertBekannt(QStringLiteral("dhcpip"))) {
+            const bool neu = !ZAVDhcp;
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("dhcpip ") + Flag(neu), [neu] { ZAVDhcpSchreiben(neu); });
+        }
         break;
     case 219:
         fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));

@@ -96,6 +96,19 @@ void UpdateStartNachAbfrage(TZAVTeil* f)
     fenster.HinweisAnzeigen(TexteZeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}), true, true, false, false);
 }
 
+// An address prompt's value: held like a stepped value when it is one the writer sends (four
+// dotted parts), otherwise left to the writer, which refuses it.
+void AdresseSetzen(TZAVTeil* f, const char* wort, const QString& adresse, void (*schreiben)(const QString&))
+{
+    const QStringList teile = adresse.split(QLatin1Char('.'));
+    if (teile.size() != 4 || adresse.contains(QLatin1Char('\r')) || adresse.contains(QLatin1Char('\n'))) {
+        schreiben(adresse);
+        return;
+    }
+    ZAVSchrittwerte::Setzen(f, QLatin1String(wort) + QLatin1Char(' ') + teile.join(QLatin1Char(' ')),
+                            [schreiben, adresse] { schreiben(adresse); });
+}
+
 } // namespace
 
 void TZAVTeil::LogdateinameNeu()
@@ -394,16 +407,23 @@ bool TZAVTeil::Eingabe(int kontext, int code)
         return false;
 
     case 8:
-        if (ok && GasSlotGueltig(ZAVGasartAuswahl))
-            ZAVGasnameSchreiben(ZAVGasartAuswahl, ZAVGasname[ZAVGasartAuswahl]);
+        if (ok && GasSlotGueltig(ZAVGasartAuswahl)) {
+            const int slot = ZAVGasartAuswahl;
+            const QString name = ZAVGasname[slot];
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("gn %1 ").arg(slot) + name,
+                                    [slot, name] { ZAVGasnameSchreiben(slot, name); });
+        }
         schliessen();
         if (ok)
             ZAVAbfragePause = false;
         break;
     case 9:
         if (ok && GasSlotGueltig(ZAVGasartAuswahl)) {
-            ZAVGasfaktor[ZAVGasartAuswahl] = GasfaktorTausendstel(ZAVGasfaktorEingabe);
-            ZAVGasfaktorSchreiben(ZAVGasartAuswahl, ZAVGasfaktor[ZAVGasartAuswahl]);
+            const int slot = ZAVGasartAuswahl;
+            const int faktor = GasfaktorTausendstel(ZAVGasfaktorEingabe);
+            ZAVGasfaktor[slot] = faktor;
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("gf %1 %2").arg(slot).arg(faktor),
+                                    [slot, faktor] { ZAVGasfaktorSchreiben(slot, faktor); });
         }
         schliessen();
         if (ok)
@@ -411,27 +431,32 @@ bool TZAVTeil::Eingabe(int kontext, int code)
         break;
     case 10:
         if (ok)
-            ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz, ZAVVentilfrequenz, ZAVVentilfrequenzSchreiben);
+            ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz, ZAVVentilfrequenzSchreiben);
         schliessen();
         break;
     case 11:
-        if (ok)
-            ZAVAusgangsstaudruckSchreiben(ZAVAusgangsstaudruck);
+        if (ok) {
+            // The tenths the write sends (halves to even, as the writer rounds).
+            const double bar = ZAVAusgangsstaudruck;
+            const long double zehntel = std::nearbyint(static_cast<long double>(bar) * 10.0L);
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("outp %1").arg(qint64(zehntel)),
+                                    [bar] { ZAVAusgangsstaudruckSchreiben(bar); });
+        }
         schliessen();
         break;
     case 12:
         if (ok)
-            ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset, ZAVFlussOffset, ZAVFlussOffsetSchreiben);
+            ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset, ZAVFlussOffsetSchreiben);
         schliessen();
         break;
     case 13:
         if (ok)
-            ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss, ZAVBasisfluss, ZAVBasisflussSchreiben);
+            ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss, ZAVBasisflussSchreiben);
         schliessen();
         break;
     case 14:
         if (ok)
-            ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR, ZAVGasflussDR, ZAVGasflussDRSchreiben);
+            ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR, ZAVGasflussDRSchreiben);
         schliessen();
         break;
     case 15:
@@ -452,13 +477,13 @@ bool TZAVTeil::Eingabe(int kontext, int code)
             break;
         }
         if (kontext == 16)
-            ZAVGeraetIPSchreiben(ZAVGeraetIP);
+            AdresseSetzen(this, "ip", ZAVGeraetIP, ZAVGeraetIPSchreiben);
         else if (kontext == 17)
-            ZAVSubnetzmaskeSchreiben(ZAVSubnetzmaske);
+            AdresseSetzen(this, "nmask", ZAVSubnetzmaske, ZAVSubnetzmaskeSchreiben);
         else if (kontext == 18)
-            ZAVGatewaySchreiben(ZAVGateway);
+            AdresseSetzen(this, "gateway", ZAVGateway, ZAVGatewaySchreiben);
         else
-            ZAVCANNodeIDSchreiben(ZAVCANNodeID);
+            ZAVSchrittwerte::Schreiben(this, "copid", ZAVCANNodeID, ZAVCANNodeIDSchreiben);
         schliessen();
         if (kontext == 19)
             neuAufbauen();

@@ -3,22 +3,35 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class TZAVTeil;
 struct ZAVAntwortErgebnis;
 
-// Settings the user steps with the + and - tiles (base flow, valve frequency, flow offset,
-// pressure-mode gas flow). A tap takes the new value into the record at once and queues its
-// write; the next tap counts from the record. A poll reply read before the write reached the
-// regulator carries the old value: while a write of the setting is on its way, replies keep the
-// record (and the page) at the value the user chose, so no step is lost.
+// Settings the user changes with a tile or a prompt (set points, CAN and network values, relay
+// error mask, gas table flags, ...). A change is the record's and the page's value at once: it is
+// taken as if the regulator had reported it, and its write is queued. A poll reply read before
+// the write reached the regulator carries the old value: while a write of the setting is on its
+// way, replies keep the record (and the page) at the value the user chose, so no step or toggle
+// is lost; once the write has ended, the regulator's next reply rules.
+// A setting counts as known (TZAVTeil::ZAVWertBekannt) once the regulator has reported it on the
+// current link; tiles that step or toggle it from its value wait for that.
 namespace ZAVSchrittwerte {
 
-// Takes neu into feld (the record's field of the setting wort: "fmax", "fv", "foffs", "fpr") and
-// queues its write with schreiben; the value counts as on its way until that write has ended.
-void Schreiben(TZAVTeil* f, const char* wort, qint32& feld, qint32 neu, void (*schreiben)(int));
+// Key of the setting a request or reply line is about: its word, for the gas table the word and
+// the slot ("gs 3").
+QString Schluessel(const QString& zeile);
 
-// After the parser: a reply of a setting whose write is on its way is held at the user's value,
-// in the record and in the page operations it asks for.
+// zeile is the reply the regulator gives for the new value ("outp 16", "gs 3 1"): the record
+// and the page take it at once, and it is held until the write has ended. schreiben queues the
+// write; it runs before the record takes the value. Without a link only schreiben runs.
+void Setzen(TZAVTeil* f, const QString& zeile, const std::function<void()>& schreiben);
+
+// Setzen for a whole-number setting: "wort wert", written by schreiben(wert).
+void Schreiben(TZAVTeil* f, const char* wort, qint32 wert, void (*schreiben)(int));
+
+// After the parser: marks the setting known, and a reply of a setting whose write is on its way
+// is held at the user's value, in the record and in the page operations it asks for.
 void Halten(TZAVTeil* f, const QString& zeile, ZAVAntwortErgebnis& r);
 
 } // namespace ZAVSchrittwerte

@@ -561,7 +561,7 @@ void ZavSimulator::zeileEmpfangen(const QByteArray& zeile, Quelle quelle)
 
     if (m_neustartBisMs >= 0 && m_uhr.elapsed() < m_neustartBisMs)
         return;
-    if (m_stumm)
+    if (m_stumm || m_stummFuer.contains(zeile.split(' ').at(0)))
         return;
     if (m_wiederholungen > 0) {
         if (zeile == m_letzteAnfrage) {

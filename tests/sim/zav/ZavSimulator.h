@@ -160,6 +160,8 @@ public:
 
     // Behaviour switches
     void setStumm(bool stumm) { m_stumm = stumm; }
+    // Requests whose first word is one of these get no reply (a value the regulator never reports).
+    void setStummFuer(const QList<QByteArray>& woerter) { m_stummFuer = woerter; }
     void setVerzoegerungMs(int ms) { m_verzoegerungMs = qMax(0, ms); }
     void setAntwortNachWiederholungen(int n);
     void setMuell(bool muell, bool stattAntwort = false);
@@ -230,6 +232,7 @@ private:
     QRandomGenerator m_zufall { 20240229u };
 
     bool m_stumm = false;
+    QList<QByteArray> m_stummFuer;
     int m_verzoegerungMs = 0;
     int m_wiederholungen = 0;
     QByteArray m_letzteAnfrage;

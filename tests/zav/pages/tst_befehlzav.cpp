@@ -10,6 +10,7 @@
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
 #include "zav/pages/ZAV_Verbindung.h"
 
@@ -58,6 +59,30 @@ private:
         form->Navigationsverlauf[0] = 0;
     }
 
+    // Runs the code as on a link where the regulator has reported the setting: tiles that step or
+    // toggle it count from its value only then.
+    void mitBekanntem(const QString& schluessel, int code)
+    {
+        form->ZAVVerbindungsart = 2;
+        form->ZAVBekanntVerbindung = form->ZAVAnfragen->verbindungsNummer();
+        form->ZAVBekannt.insert(schluessel);
+        form->BefehlZAV(code);
+        form->ZAVVerbindungsart = 0;
+    }
+
+    static QString Schluessel(int code)
+    {
+        switch (code) {
+        case 103: case 104: case 110: case 111: return QStringLiteral("fmax");
+        case 181: case 182: return QStringLiteral("fv");
+        case 184: case 185: return QStringLiteral("foffs");
+        case 187: case 188: case 189: case 190: return QStringLiteral("fpr");
+        case 192: case 193: return QStringLiteral("outp");
+        case 214: case 215: return QStringLiteral("copbd");
+        default: return QString();
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -82,6 +107,7 @@ private slots:
         ZAVSeitenHilfe::Ruhe(form);
         ZAVSeitenHilfe::Verbindung(form, 0);
         form->Benutzerlevel = 1;
+        form->ZAVBekannt.clear();
         form->Metrisch = true;
     }
 
@@ -386,9 +412,55 @@ private slots:
         case 192: case 193: form->ZAVAusgangsstaudruck = vorher; break;
         default: form->ZAVCANBaudrate = int(vorher); break;
         }
-        form->BefehlZAV(code);
+        mitBekanntem(Schluessel(code), code);
         QVERIFY2(qAbs(feld() - nachher) < 1e-9, qPrintable(QString::number(feld())));
         QVERIFY(!form->TimerMenu.isActive());
+    }
+
+    // Before the regulator reported a setting, its step and toggle tiles change nothing and
+    // queue nothing: there is no value to count from.
+    void unbekannt_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code : {103, 104, 110, 111, 181, 182, 184, 185, 187, 188, 189, 190, 192, 193, 214, 215, 218, 139,
+                         140, 151, 168, 211, 212})
+            QTest::addRow("%d", code) << code;
+    }
+
+    void unbekannt()
+    {
+        QFETCH(int, code);
+        form->ZAVBasisfluss = 10;
+        form->ZAVVentilfrequenz = 50;
+        form->ZAVFlussOffset = 3;
+        form->ZAVGasflussDR = 10;
+        form->ZAVAusgangsstaudruck = 1.0;
+        form->ZAVCANBaudrate = 2;
+        form->ZAVDhcp = false;
+        form->ZAVRelaisModus = false;
+        form->ZAVBeleuchtung = false;
+        form->ZAVGasartAuswahl = 0;
+        form->ZAVGasSichtbar[0] = false;
+        form->ZAVGasAenderbar[0] = false;
+        for (bool& b : form->ZAVRelaisFehlermaske)
+            b = false;
+        // Linked, but nothing reported yet.
+        form->ZAVVerbindungsart = 2;
+        form->ZAVBekannt.clear();
+        form->BefehlZAV(code);
+        form->ZAVVerbindungsart = 0;
+        QCOMPARE(form->ZAVBasisfluss, 10);
+        QCOMPARE(form->ZAVVentilfrequenz, 50);
+        QCOMPARE(form->ZAVFlussOffset, 3);
+        QCOMPARE(form->ZAVGasflussDR, 10);
+        QCOMPARE(form->ZAVAusgangsstaudruck, 1.0);
+        QCOMPARE(form->ZAVCANBaudrate, 2);
+        QVERIFY(!form->ZAVDhcp && !form->ZAVRelaisModus && !form->ZAVBeleuchtung);
+        QVERIFY(!form->ZAVGasSichtbar[0] && !form->ZAVGasAenderbar[0]);
+        for (bool b : form->ZAVRelaisFehlermaske)
+            QVERIFY(!b);
+        QVERIFY(form->ZAVSchrittwerteUnterwegs.isEmpty());
+        QVERIFY(form->ZAVAnfragen->ruhig());
     }
 
     // Steps of the set pressure stay on whole tenths: eighteen steps up from 0.2 bar end at
@@ -397,10 +469,10 @@ private slots:
     {
         form->ZAVAusgangsstaudruck = 0.2;
         for (int i = 0; i < 25; ++i)
-            form->BefehlZAV(192);
+            mitBekanntem(QStringLiteral("outp"), 192);
         QCOMPARE(form->ZAVAusgangsstaudruck, 2.0);
         for (int i = 0; i < 25; ++i)
-            form->BefehlZAV(193);
+            mitBekanntem(QStringLiteral("outp"), 193);
         QCOMPARE(form->ZAVAusgangsstaudruck, 0.2);
     }
 
@@ -419,9 +491,9 @@ private slots:
 
         for (bool& b : form->ZAVRelaisFehlermaske)
             b = false;
-        form->BefehlZAV(148);
+        mitBekanntem(QStringLiteral("rmerr"), 148);
         QVERIFY(form->ZAVRelaisFehlermaske[ZAVFehlerKalibrierung]);
-        form->BefehlZAV(148);
+        mitBekanntem(QStringLiteral("rmerr"), 148);
         QVERIFY(!form->ZAVRelaisFehlermaske[ZAVFehlerKalibrierung]);
 
         const bool relativ = form->MonitoringZeitstempelRelativ;

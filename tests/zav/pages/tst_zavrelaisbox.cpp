@@ -258,19 +258,19 @@ private slots:
             QCOMPARE(ZAVSeitenHilfe::Zellfarben(s, r2.Zelle(spalte, zeile)), QList<QColor>(3, TKachel::FarbeFueller));
     }
 
-    // A tap changes the local mask at once; without a link nothing is sent and the timer shows it.
+    // Without a link no regulator has reported its mask: a tap has nothing to toggle and changes
+    // nothing.
     void tippenOhneVerbindung()
     {
         maskeSetzen(form, QStringLiteral("000000000000"), QStringLiteral("000000001000"));
         ZAVSeitenHilfe::SeiteBauen(form, 48);
         TFrameZAVRelaisboxFehlerkonfiguration* s = FrameZAVRelaisboxFehlerkonfiguration.data();
         QVERIFY(s);
-        tippen(s->PanelKlasse[ZAVFehlerKalibrierung]);
-        QVERIFY(form->ZAVRelaisFehlermaske[ZAVFehlerKalibrierung]);
-        QTRY_COMPARE(Lampen(s), QStringLiteral("--------r---"));
+        QCOMPARE(Lampen(s), QStringLiteral("------------"));
         tippen(s->PanelKlasse[ZAVFehlerKalibrierung]);
         QVERIFY(!form->ZAVRelaisFehlermaske[ZAVFehlerKalibrierung]);
-        QTRY_COMPARE(Lampen(s), QStringLiteral("------------"));
+        QCOMPARE(Lampen(s), QStringLiteral("------------"));
+        QVERIFY(form->ZAVSchrittwerteUnterwegs.isEmpty());
     }
 
     // ---- against a simulated regulator ----
@@ -307,6 +307,8 @@ private slots:
         QVERIFY(s);
         QCOMPARE(s->PanelGegendruck->isVisible(), minor < 9);
         QTRY_COMPARE_WITH_TIMEOUT(Lampen(s), lampenVorher, 5000);
+        // The tile toggles the mask the poll read.
+        QTRY_VERIFY_WITH_TIMEOUT(Anfragen(sim).contains(QStringLiteral("rmerr")), 5000);
         PollAnhalten(form, sim);
         tippen(s->PanelKlasse[klasse]);
         QCOMPARE(Anfragen(sim), QStringList{gesendet});

@@ -7,6 +7,7 @@
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Ausgangsstaudruck.h"
 #include "zav/pages/ZAV_Durchfluss.h"
@@ -101,6 +102,7 @@ private slots:
         form->Metrisch = true;
         form->AktivesGeraet = 2;
         form->ZAVAenderungenOffen = false;
+        form->ZAVBekannt.clear();
     }
 
     void aufbau_data()
@@ -116,22 +118,22 @@ private slots:
         QTest::addColumn<QList<int>>("codes"); // value, +, -
         QTest::addColumn<QStringList>("fueller");
         QTest::newRow("35 base flow") << 35 << Texte("LabelSollflussGrundkennlinie") << "ZAVDurchfluss" << "Basis-Fluss"
-                                      << "0,0 " << "l/min" << "+1 l/min" << "-1 l/min" << QList<int>{102, 103, 104}
+                                      << "" << "l/min" << "+1 l/min" << "-1 l/min" << QList<int>{102, 103, 104}
                                       << QStringList{"Panel1", "Panel11", "Panel16", "Panel21", "Panel26"};
         QTest::newRow("55 valve frequency") << 55 << Texte("LabelVentilfrequenz") << "ZAVVentilfrequenz"
-                                            << "Ventilfrequenz" << "0 " << "Hz" << "+1 Hz" << "-1 Hz"
+                                            << "Ventilfrequenz" << "" << "Hz" << "+1 Hz" << "-1 Hz"
                                             << QList<int>{180, 181, 182}
                                             << QStringList{"Panel1", "Panel6", "Panel11", "Panel16", "Panel21", "Panel26"};
         QTest::newRow("56 flow offset") << 56 << Texte("LabelFlussOffset") << "ZAVFlussOffset"
-                                        << "Fluss Offset bei Maximum" << "0 " << "L/min" << "+1 l/min" << "-1 l/min"
+                                        << "Fluss Offset bei Maximum" << "" << "L/min" << "+1 l/min" << "-1 l/min"
                                         << QList<int>{183, 184, 185}
                                         << QStringList{"Panel1", "Panel6", "Panel11", "Panel16", "Panel21", "Panel26"};
         QTest::newRow("57 set pressure") << 57 << Texte("LabelAusgangsstaudruck") << "ZAVAusgangsstaudruck"
-                                         << "Solldruck" << "0,0 " << "bar" << "+0,1 bar" << "-0,1 bar"
+                                         << "Solldruck" << "" << "bar" << "+0,1 bar" << "-0,1 bar"
                                          << QList<int>{191, 192, 193}
                                          << QStringList{"Panel1", "Panel11", "Panel16", "Panel21", "Panel26"};
         QTest::newRow("60 pressure-mode flow") << 60 << Texte("LabelGasFlussDR") << "ZAVGasFlussDR"
-                                               << "Gas-Fluss in Druckregelung" << "0,0 " << "l/min" << "+1 l/min"
+                                               << "Gas-Fluss in Druckregelung" << "" << "l/min" << "+1 l/min"
                                                << "-1 l/min" << QList<int>{186, 187, 188}
                                                << QStringList{"Panel16", "Panel21", "Panel26"};
     }
@@ -270,8 +272,8 @@ private slots:
         QTest::addColumn<int>("gaugeMax");
         QTest::addColumn<int>("fortschritt");
         QTest::addColumn<bool>("einheit");
-        // The zero text equals the form's caption: nothing redrawn, the gauge keeps its 30.
-        QTest::newRow("35 0 on a fresh page") << 35 << 0.0 << "0,0 " << 0 << 30 << 0 << true;
+        // A fresh page shows no number: the first value, 0 too, draws text and gauge.
+        QTest::newRow("35 0 on a fresh page") << 35 << 0.0 << "0,0 " << 0 << 230 << 0 << true;
         QTest::newRow("35 12") << 35 << 12.0 << "12,0 " << 0 << 230 << 120 << true;
         QTest::newRow("35 23 at max") << 35 << 23.0 << "23,0 " << 0 << 230 << 230 << true;
         QTest::newRow("35 24 above") << 35 << 24.0 << "MAX " << 0 << 230 << 230 << false;
@@ -316,15 +318,14 @@ private slots:
         s->Markieren(0);
     }
 
-    // One decimal separator per page, the program locale's: the step captions and the start
-    // text follow the values.
+    // One decimal separator per page, the program locale's: the step captions follow the values.
     void einTrennzeichen()
     {
         QLocale::setDefault(QLocale::c());
         TZAVSollwertSeite* s = bauen(57);
         QCOMPARE(s->PanelErhoehen->Beschriftung(), QStringLiteral("+0.1 bar"));
         QCOMPARE(s->PanelVerringern->Beschriftung(), QStringLiteral("-0.1 bar"));
-        QCOMPARE(s->PanelWert()->WertLabel()->text(), QStringLiteral("0.0 "));
+        QCOMPARE(s->PanelWert()->WertLabel()->text(), QString());
         anzeigen(57, 1.5);
         QCOMPARE(s->PanelWert()->WertLabel()->text(), QStringLiteral("1.5 "));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -436,8 +437,13 @@ private slots:
         QFETCH(double, vorher);
         QFETCH(int, code);
         QFETCH(double, nachher);
+        // The steps count from a set pressure the regulator reported on the link.
+        form->ZAVVerbindungsart = 2;
+        form->ZAVBekanntVerbindung = form->ZAVAnfragen->verbindungsNummer();
+        form->ZAVBekannt.insert(QStringLiteral("outp"));
         form->ZAVAusgangsstaudruck = vorher;
         form->BefehlZAV(code);
+        form->ZAVVerbindungsart = 0;
         QCOMPARE(form->ZAVAusgangsstaudruck, nachher);
     }
 
@@ -575,7 +581,7 @@ private slots:
         for (const QString& z : sim.protokoll())
             QVERIFY2(!z.contains(QStringLiteral(" fpr")), qPrintable(z));
         QCOMPARE(sim.zustand().einstellungen.gasflussDR, 10);
-        QCOMPARE(s->PanelWert()->WertLabel()->text(), QStringLiteral("0,0 "));
+        QCOMPARE(s->PanelWert()->WertLabel()->text(), QString());
         form->ZAVVerbinden(0);
         ZAVSeitenHilfe::Ruhe(form);
         qunsetenv("KTS_PORT_7");

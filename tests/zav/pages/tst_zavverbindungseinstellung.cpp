@@ -42,14 +42,15 @@ private:
         QVERIFY(seite());
     }
 
+    // The values as the regulator reports them; what it has not reported the page leaves empty.
     void werteSetzen()
     {
-        form->ZAVGeraetIP = QStringLiteral("192.168.100.200");
-        form->ZAVSubnetzmaske = QStringLiteral("255.255.255.0");
-        form->ZAVGateway = QStringLiteral("192.168.100.1");
-        form->ZAVCANBaudrate = 1;
-        form->ZAVCANNodeID = 12;
-        form->ZAVDhcp = false;
+        form->ZAVBekannt.clear();
+        for (const char* zeile : {"ip 192 168 100 200", "nmask 255 255 255 0", "gateway 192 168 100 1", "copbd 1",
+                                  "copid 12", "dhcpip 0"})
+            form->ZAVAntwortAuswerten(QLatin1String(zeile));
+        QCOMPARE(form->ZAVGeraetIP, QStringLiteral("192.168.100.200"));
+        QCOMPARE(form->ZAVCANBaudrate, 1);
     }
 
     // A code as a tap would send it: the command lock is free, then the code.
@@ -203,7 +204,7 @@ private slots:
         QCOMPARE(seite()->StringGridBaudrate->Zeilenanzahl(), 4);
         QCOMPARE(seite()->StringGridBaudrate->Zeilentext(0), QStringLiteral("100 kBits/s"));
         QCOMPARE(seite()->StringGridBaudrate->Zeilentext(3), QStringLiteral("500 kBits/s"));
-        // The constructor shows what the main form holds.
+        // The constructor shows what the regulator reported.
         QCOMPARE(seite()->LabelIPAdresseWert->text(), QStringLiteral("192.168.100.200"));
         QCOMPARE(seite()->LabelSubnetzmaskeWert->text(), QStringLiteral("255.255.255.0"));
         QCOMPARE(seite()->LabelGatewayWert->text(), QStringLiteral("192.168.100.1"));
@@ -253,6 +254,21 @@ private slots:
         QVERIFY(QFontMetrics(liste->font()).height() <= 22);
         QCOMPARE(seite()->LabelBaudrate->geometry().left(), 203);
         QCOMPARE(seite()->LabelBaudrate->width(), 187);
+    }
+
+    // Before the regulator reported them, the page shows no values: no address, no row, no icon.
+    void unbekannt()
+    {
+        form->ZAVBekannt.clear();
+        bauen();
+        for (QLabel* l : {seite()->LabelIPAdresseWert, seite()->LabelSubnetzmaskeWert, seite()->LabelGatewayWert,
+                          static_cast<QLabel*>(seite()->LabelCanOpenIDWert)})
+            QCOMPARE(l->text(), QString());
+        QCOMPARE(seite()->StringGridBaudrate->AktuelleZeile(), -1);
+        QCOMPARE(seite()->PanelDHCP->Symbol(), QString());
+        form->ZAVAntwortAuswerten(QStringLiteral("copid 12"));
+        QCOMPARE(seite()->LabelCanOpenIDWert->text(), QStringLiteral("12"));
+        QCOMPARE(seite()->LabelIPAdresseWert->text(), QString());
     }
 
     // Replies, parsed whether they answer a query or a write, refresh the page while it exists.
@@ -481,6 +497,8 @@ private slots:
         form->AktuelleSeite = 58;
         bauen();
         QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelIPAdresseWert->text(), QStringLiteral("192.168.0.10"), 5000);
+        // The tile toggles the state the regulator reported.
+        QTRY_COMPARE_WITH_TIMEOUT(seite()->PanelDHCP->Symbol(), TFrameZAVVerbindungseinstellung::RSSVGDocumentNein, 5000);
         pollAnhalten();
         QTest::mouseClick(seite()->PanelDHCP, Qt::LeftButton);
         QCOMPARE(anfragen(), QStringList{"dhcpip 1"});
