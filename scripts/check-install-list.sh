@@ -44,6 +44,11 @@ if [ -f "$build/build.ninja" ]; then
     p=$(grep -o '/[^ ]*/lrelease' "$build/build.ninja" | head -1 || true)
     [ -n "$p" ] && paths+=("$p")
 fi
+# The translation test runs lupdate.
+if [ -f "$build/tests/CTestTestfile.cmake" ]; then
+    p=$(grep -o '/[^ "]*/lupdate' "$build/tests/CTestTestfile.cmake" | head -1 || true)
+    [ -n "$p" ] && paths+=("$p")
+fi
 for tool in clang++ pdftoppm pdftotext; do
     p=$(command -v "$tool" || true)
     if [ -z "$p" ]; then

@@ -41,6 +41,14 @@ QLabel* TileLabel(const QString& name, const QString& text, QWidget* parent, Qt:
     return l;
 }
 
+// A value in the cell height of its tile, smaller where a translation is wider than the tile.
+void WertEinpassen(QLabel* l, int zellhoehe)
+{
+    SchriftZellhoeheSetzen(l, zellhoehe);
+    if (l->width() > 0)
+        l->setFont(EingepassteSchrift(l->font(), l->text(), l->width(), KachelSchriftMinimum));
+}
+
 QFont DigitSchrift()
 {
     QFont f;
@@ -213,6 +221,7 @@ void TFrameDWUHome::DWUHomeAktualisieren()
         Textfarbe(LabelStatemachineWert, Qt::black);
         LabelGutWert->setText(QStringLiteral("0"));
         LabelSchlechtWert->setText(QStringLiteral("0"));
+        WerteEinpassen();
         for (QLabel* l : {LabelGut, LabelGutWert, LabelSchlecht, LabelSchlechtWert})
             l->show();
     }
@@ -275,6 +284,7 @@ void TFrameDWUHome::DWUSchrittAnzeigen(quint8 schritt, quint8 maximum, quint8 ve
         LabelKonfiguration1->setText(Texte("Label1Reinigen"));
     else if (zyklen == 2)
         LabelKonfiguration1->setText(Texte("Label2Reinigen"));
+    WerteEinpassen();
 
     const bool wartung = schritt == 98;
     if (wartung) {
@@ -315,6 +325,7 @@ void TFrameDWUHome::DWUZaehlerAnzeigen(quint32 gut, quint32 schlecht)
 {
     LabelGutWert->setText(QString::number(gut));
     LabelSchlechtWert->setText(QString::number(schlecht));
+    WerteEinpassen();
 }
 
 void TFrameDWUHome::FrameResize()
@@ -330,7 +341,6 @@ void TFrameDWUHome::FrameResize()
     LabelStatemachine->setGeometry(TKachel::BeschriftungsRechteck(breit, h));
     GaugeStatemachine->setGeometry(9, 9, qMax(0, breit - 18), h / 5);
     LabelStatemachineWert->setGeometry(9, 9 + h / 5 + f1 / 3, qMax(0, breit - 18), f1);
-    SchriftZellhoeheSetzen(LabelStatemachineWert, f1);
 
     LabelStatus->setGeometry(TKachel::BeschriftungsRechteck(w, h));
     RSSVGImageLED->setGeometry(TKachel::SymbolRechteck(w, h));
@@ -338,13 +348,19 @@ void TFrameDWUHome::FrameResize()
     int oben = 9;
     for (QLabel* l : {LabelGut, LabelGutWert, LabelSchlecht, LabelSchlechtWert}) {
         l->setGeometry(9, oben, qMax(0, w - 18), f2);
-        SchriftZellhoeheSetzen(l, f2);
         oben += f2 + (l == LabelGutWert ? 10 : 0);
     }
 
     LabelKonfiguration->setGeometry(TKachel::BeschriftungsRechteck(w, h));
     LabelKonfiguration1->setGeometry(9, 9, qMax(0, w - 18), f2);
     LabelKonfiguration2->setGeometry(9, 9 + f2 + 6, qMax(0, w - 18), f2);
-    SchriftZellhoeheSetzen(LabelKonfiguration1, f2);
-    SchriftZellhoeheSetzen(LabelKonfiguration2, f2);
+    WerteEinpassen();
+}
+
+void TFrameDWUHome::WerteEinpassen()
+{
+    const TKachelRaster r = Raster(width(), height());
+    WertEinpassen(LabelStatemachineWert, r.Schrifthoehe(5.5, 11.0));
+    for (QLabel* l : {LabelGut, LabelGutWert, LabelSchlecht, LabelSchlechtWert, LabelKonfiguration1, LabelKonfiguration2})
+        WertEinpassen(l, r.Schrifthoehe(6.25, 13.5));
 }

@@ -84,6 +84,7 @@ protected:
 
 private:
     void LampeZeigen(Lampe lampe);
+    void WerteEinpassen();
 
     Lampe m_lampe = Lampe::Grau;
 };

@@ -33,6 +33,7 @@ constexpr Block KernelBloecke[] = {
     {73, 99, "/dev/ttyACM"},
 };
 
+// Callers mark their texts with QT_TRANSLATE_NOOP("SeriellePorts", ...), so lupdate finds them.
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("SeriellePorts", text);
@@ -124,7 +125,7 @@ QString Anzeigename(int nummer)
 {
     const QString geraet = Geraet(nummer);
     if (geraet.isEmpty())
-        return Tr("Nr. %1").arg(nummer);
+        return Tr(QT_TRANSLATE_NOOP("SeriellePorts", "Nr. %1")).arg(nummer);
     if (!Ueberschreibung(nummer).isEmpty())
         return NameUnterDev(geraet);
     return NameUnterDev(Kanonisch(geraet));
@@ -192,21 +193,24 @@ QString Fehlergrund(int nummer, const QString& geraet, QSerialPort::SerialPortEr
                     const QString& systemtext)
 {
     if (geraet.isEmpty())
-        return Tr("Schnittstelle Nr. %1 ist keinem Gerät zugeordnet (Adapter nicht angeschlossen?)").arg(nummer);
+        return Tr(QT_TRANSLATE_NOOP("SeriellePorts",
+                                    "Schnittstelle Nr. %1 ist keinem Gerät zugeordnet (Adapter nicht angeschlossen?)"))
+            .arg(nummer);
     const QString name = NameUnterDev(geraet);
     struct stat info {};
     if (fehler == QSerialPort::DeviceNotFoundError || ::stat(QFile::encodeName(geraet).constData(), &info) != 0)
-        return Tr("%1 ist nicht vorhanden").arg(name);
+        return Tr(QT_TRANSLATE_NOOP("SeriellePorts", "%1 ist nicht vorhanden")).arg(name);
     if (fehler == QSerialPort::PermissionError) {
         if (::access(QFile::encodeName(geraet).constData(), R_OK | W_OK) != 0 && errno == EACCES) {
             QString gruppe = QStringLiteral("dialout");
             if (const group* g = ::getgrgid(info.st_gid); g && g->gr_name && info.st_gid != 0)
                 gruppe = QString::fromLocal8Bit(g->gr_name);
-            return Tr("Keine Berechtigung für %1: Zugriff haben Mitglieder der Gruppe \"%2\" "
-                      "(sudo usermod -aG %2 <Benutzer>, danach neu anmelden)")
+            return Tr(QT_TRANSLATE_NOOP("SeriellePorts",
+                                        "Keine Berechtigung für %1: Zugriff haben Mitglieder der Gruppe \"%2\" "
+                                        "(sudo usermod -aG %2 <Benutzer>, danach neu anmelden)"))
                 .arg(name, gruppe);
         }
-        return Tr("%1 wird bereits von einem anderen Programm benutzt").arg(name);
+        return Tr(QT_TRANSLATE_NOOP("SeriellePorts", "%1 wird bereits von einem anderen Programm benutzt")).arg(name);
     }
     return name + QStringLiteral(": ") + systemtext;
 }

@@ -53,7 +53,8 @@ private:
             if (!l->isVisibleTo(frame) || l->text().isEmpty() || l->wordWrap())
                 continue;
             const int breite = QFontMetrics(l->font()).horizontalAdvance(l->text());
-            QVERIFY2(breite <= l->width(), qPrintable(l->objectName() + QStringLiteral(": text clipped ") + l->text()));
+            QVERIFY2(breite <= l->width(), qPrintable(l->objectName() + QStringLiteral(": text clipped ") + l->text()
+                                                      + QStringLiteral(" (%1 of %2 px)").arg(breite).arg(l->width())));
             QVERIFY2(QFontMetrics(l->font()).height() <= qMax(l->height(), 16),
                      qPrintable(l->objectName() + QStringLiteral(": too tall")));
         }
@@ -375,29 +376,66 @@ private slots:
     void sprachen()
     {
         QFETCH(int, locale);
+        const QString sprache = QLatin1String(QTest::currentDataTag());
         const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
         SprachdateienOrdnerSetzen((binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer))
                                   + QStringLiteral("/translations"));
         QVERIFY(ProgrammspracheLaden(locale));
         verbinden(3, 1);
+        for (bool& b : form->DWUOptionen)
+            b = true;
         QStringList zuLang;
-        for (int seite = 62; seite <= 69; ++seite) {
-            TSeitenFrame* s = bauen(seite);
-            QVERIFY(s);
-            if (seite == 63)
-                FrameDWUTiming->DWUStartverzoegerungVerfuegbar(true);
+        const auto beschriftungen = [&](TSeitenFrame* s, int seite) {
             for (TKachel* k : s->Kacheln()) {
                 const QLabel* l = k->LabelBeschriftung();
                 if (l->isHidden() || l->text().isEmpty())
                     continue;
                 const int breite = QFontMetrics(l->font()).horizontalAdvance(l->text());
                 if (breite + 6 > l->width())
-                    zuLang.append(l->text());
+                    zuLang.append(QStringLiteral("%1 page %2: ").arg(sprache).arg(seite) + l->text());
             }
-            textePassen(s);
-            if (seite == 62 || seite == 69)
-                speichern(QStringLiteral("dwu%1-lang-%2").arg(seite).arg(QLatin1String(QTest::currentDataTag())));
+        };
+        for (int seite = 62; seite <= 69; ++seite) {
+            TSeitenFrame* s = bauen(seite);
+            QVERIFY(s);
+            if (seite == 63) {
+                FrameDWUTiming->DWUStartverzoegerungVerfuegbar(true);
+                FrameDWUTiming->DWUZeitenAnzeigen(9999, 9999, 9999, 9999);
+            } else if (seite == 69) {
+                FrameDWUEinstellungenEndschalter->DWUOptionenAnzeigen();
+            }
+            beschriftungen(s, seite);
+            pruefen(s);
+            if (QTest::currentTestFailed())
+                break;
+            if (seite == 62) {
+                // Every step text of the station's cycle, both cleaning counts, counters at their widest.
+                TFrameDWUHome* h = FrameDWUHome.data();
+                h->DWUZaehlerAnzeigen(4294967295u, 4294967295u);
+                const int schritte[] = {0, 1, 3, 5, 7, 8, 10, 16, 18, 20, 21, 50, 51, 53, 54, 98};
+                for (const int schritt : schritte) {
+                    for (const quint8 zyklen : {quint8(1), quint8(2)}) {
+                        h->DWUSchrittAnzeigen(quint8(schritt), 23, 0, zyklen, 0);
+                        QVERIFY(!h->LabelStatemachineWert->text().isEmpty());
+                        QVERIFY(!h->LabelKonfiguration1->text().isEmpty());
+                        pruefen(s);
+                        if (QTest::currentTestFailed()) {
+                            speichern(QStringLiteral("fehler-dwu62-%1-step%2").arg(sprache).arg(schritt));
+                            break;
+                        }
+                    }
+                    if (QTest::currentTestFailed())
+                        break;
+                }
+                h->DWUSchrittAnzeigen(0, 23, 0, 1, 0);
+                h->TimerLED.stop();
+            }
+            if (QTest::currentTestFailed())
+                break;
+            speichern(QStringLiteral("dwu%1-lang-%2").arg(seite).arg(sprache));
         }
+        for (bool& b : form->DWUOptionen)
+            b = false;
         form->DWUVerbindung = 0;
         QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
         QVERIFY2(zuLang.isEmpty(), qPrintable(zuLang.join(QStringLiteral(" | "))));

@@ -19,7 +19,8 @@ const QString kVerbindung = QStringLiteral("Verbindung");
 const QString kGaseinstellungen = QStringLiteral("Gaseinstellungen");
 const QString kEinstellungen = QStringLiteral("Einstellungen");
 
-// Shown to the user under the failure notice.
+// Shown to the user under the failure notice. Every caller marks its text with
+// QT_TRANSLATE_NOOP("ZAVDateiformat", ...): lupdate does not look into this wrapper.
 QString Text(const char* text)
 {
     return QCoreApplication::translate("ZAVDateiformat", text);
@@ -50,19 +51,22 @@ enum class Art { Text, Ganzzahl, Kommazahl, Schalter };
 QString Fehlend(const TIniDatei& ini, const QString& abschnitt, std::initializer_list<std::pair<const char*, Art>> schluessel)
 {
     if (!ini.SectionExists(abschnitt))
-        return Grund("Abschnitt [%1] fehlt", abschnitt);
+        return Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "Abschnitt [%1] fehlt"), abschnitt);
     for (const auto& [name, art] : schluessel) {
         const QString k = QString::fromLatin1(name);
         if (!ini.ValueExists(abschnitt, k))
-            return Ort(abschnitt, k) + Text("fehlt");
+            return Ort(abschnitt, k) + Text(QT_TRANSLATE_NOOP("ZAVDateiformat", "fehlt"));
         const QString wert = ini.ReadString(abschnitt, k, QString());
         int i = 0;
         double d = 0;
         if (((art == Art::Ganzzahl || art == Art::Schalter) && !TIniDatei::IntegerLesen(wert, &i))
             || (art == Art::Kommazahl && !TIniDatei::FloatLesen(wert, &d)))
-            return Ort(abschnitt, k) + Grund("keine Zahl: \"%1\"", Gekuerzt(wert));
+            return Ort(abschnitt, k) + Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "keine Zahl: \"%1\""), Gekuerzt(wert));
         if (art == Art::Schalter && i != 0 && i != 1)
-            return Ort(abschnitt, k) + Grund("%1 außerhalb von %2..%3", QString::number(i)).arg(0).arg(1);
+            return Ort(abschnitt, k)
+                   + Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "%1 außerhalb von %2..%3"), QString::number(i))
+                         .arg(0)
+                         .arg(1);
     }
     return QString();
 }
@@ -162,30 +166,32 @@ QString ZAVGasnamePruefen(const QString& name, int maxLaenge)
 {
     // Checked before anything else: a name of megabytes is not scanned further.
     if (name.size() > maxLaenge)
-        return Grund("Gasname zu lang (%1 Zeichen, höchstens %2): \"%3\"", QString::number(name.size()))
+        return Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gasname zu lang (%1 Zeichen, höchstens %2): \"%3\""),
+                     QString::number(name.size()))
             .arg(maxLaenge)
             .arg(Gekuerzt(name));
     // "gn s " with nothing readable after it: the poll could not read the name back.
     if (name.trimmed().isEmpty())
-        return Text("Gasname leer");
+        return Text(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gasname leer"));
     for (const QChar c : name) {
         // A control character would end or corrupt the request line.
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            return Text("Gasname mit Steuerzeichen");
+            return Text(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gasname mit Steuerzeichen"));
         // The line goes out as Latin-1: anything beyond it would arrive as "?".
         if (c.unicode() > 0xFF)
-            return Grund("Gasname mit Zeichen außerhalb von Latin-1: \"%1\"", Gekuerzt(name));
+            return Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gasname mit Zeichen außerhalb von Latin-1: \"%1\""),
+                         Gekuerzt(name));
     }
     // The reply parser takes any line holding " err <n>" for an error reply.
     if (name.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QLatin1String("err")))
-        return Grund("Gasname mit dem Wort \"err\": \"%1\"", Gekuerzt(name));
+        return Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gasname mit dem Wort \"err\": \"%1\""), Gekuerzt(name));
     return QString();
 }
 
 QString ZAVGasfaktorPruefen(int faktor)
 {
     if (faktor < ZAVDateiGrenzen::FaktorMin || faktor > ZAVDateiGrenzen::FaktorMax)
-        return Grund("Gasfaktor %1 außerhalb von %2..%3", QString::number(faktor))
+        return Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gasfaktor %1 außerhalb von %2..%3"), QString::number(faktor))
             .arg(ZAVDateiGrenzen::FaktorMin)
             .arg(ZAVDateiGrenzen::FaktorMax);
     return QString();
@@ -199,12 +205,12 @@ QString ZAVAdressePruefen(const QString& adresse)
     // Any other text that is not four parts would be left out silently.
     const QStringList teile = adresse.split(QLatin1Char('.'));
     if (teile.size() != 4)
-        return Grund("Adresse ungültig: \"%1\"", Gekuerzt(adresse));
+        return Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "Adresse ungültig: \"%1\""), Gekuerzt(adresse));
     for (const QString& t : teile) {
         bool ok = false;
         const int n = t.toInt(&ok);
         if (!ok || t.isEmpty() || t.size() > 3 || !t.at(0).isDigit() || n < 0 || n > 255)
-            return Grund("Adresse ungültig: \"%1\"", Gekuerzt(adresse));
+            return Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "Adresse ungültig: \"%1\""), Gekuerzt(adresse));
     }
     return QString();
 }
@@ -224,7 +230,9 @@ QString ZAVBackupPruefen(const ZAVBackupWerte& w)
     }
     const auto bereich = [](const QString& abschnitt, const char* schluessel, auto wert, auto min, auto max) {
         return Ort(abschnitt, QString::fromLatin1(schluessel))
-               + Grund("%1 außerhalb von %2..%3", QString::number(wert)).arg(min).arg(max);
+               + Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "%1 außerhalb von %2..%3"), QString::number(wert))
+                     .arg(min)
+                     .arg(max);
     };
     if (w.aktiveGasart < 0 || w.aktiveGasart >= ZAVDateiSlots)
         return bereich(kGaseinstellungen, "Gasart", w.aktiveGasart, 0, ZAVDateiSlots - 1);
@@ -250,13 +258,16 @@ QString ZAVBackupPruefen(const ZAVBackupWerte& w)
     const long double zehntel = static_cast<long double>(w.ausgangsstaudruck) * 10.0L;
     if (std::fabs(zehntel - std::nearbyint(zehntel)) > 1e-6L)
         return Ort(kGaseinstellungen, QStringLiteral("Staudruck"))
-               + Grund("%1 nicht in Zehntel bar", QString::number(w.ausgangsstaudruck));
+               + Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "%1 nicht in Zehntel bar"),
+                       QString::number(w.ausgangsstaudruck));
     if (!ZAVDateiGrenzen::SpracheBekannt(w.geraetesprache))
         return Ort(kEinstellungen, QStringLiteral("Sprache"))
-               + Grund("Sprache %1 kennt das Gerät nicht (1, 2 oder 5)", QString::number(w.geraetesprache));
+               + Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "Sprache %1 kennt das Gerät nicht (1, 2 oder 5)"),
+                       QString::number(w.geraetesprache));
     // The value itself stays out of the notice: it is the device password.
     if (w.geraetepasswort < PasswortMin || w.geraetepasswort > PasswortMax)
-        return Ort(kEinstellungen, QStringLiteral("EPW")) + Text("Gerätepasswort außerhalb des Bereichs");
+        return Ort(kEinstellungen, QStringLiteral("EPW"))
+               + Text(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gerätepasswort außerhalb des Bereichs"));
     return QString();
 }
 

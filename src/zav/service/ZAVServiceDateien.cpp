@@ -87,6 +87,7 @@ void Melden(const QString& text, bool ok)
     Hauptfenster->HinweisAnzeigen(text, ok, !ok, false, false);
 }
 
+// Callers mark their texts with QT_TRANSLATE_NOOP("ZAVServiceDateien", ...), so lupdate finds them.
 QString Tr(const char* text) { return QCoreApplication::translate("ZAVServiceDateien", text); }
 
 } // namespace
@@ -254,20 +255,29 @@ QString ZAVDateiWaehlen(ZAVDateiDialogArt art)
     const bool laden = art == ZAVDateiDialogArt::GasartenLaden || art == ZAVDateiDialogArt::BackupLaden;
     QString titel;
     switch (art) {
-    case ZAVDateiDialogArt::GasartenLaden: titel = Tr("Konfiguration der Gasarten laden"); break;
-    case ZAVDateiDialogArt::GasartenSpeichern: titel = Tr("Konfiguration der Gasarten speichern"); break;
-    case ZAVDateiDialogArt::BackupLaden: titel = Tr("ZAV-Konfiguration laden"); break;
-    case ZAVDateiDialogArt::BackupSpeichern: titel = Tr("Backup der ZAV-Konfiguration speichern"); break;
+    case ZAVDateiDialogArt::GasartenLaden:
+        titel = Tr(QT_TRANSLATE_NOOP("ZAVServiceDateien", "Konfiguration der Gasarten laden"));
+        break;
+    case ZAVDateiDialogArt::GasartenSpeichern:
+        titel = Tr(QT_TRANSLATE_NOOP("ZAVServiceDateien", "Konfiguration der Gasarten speichern"));
+        break;
+    case ZAVDateiDialogArt::BackupLaden:
+        titel = Tr(QT_TRANSLATE_NOOP("ZAVServiceDateien", "ZAV-Konfiguration laden"));
+        break;
+    case ZAVDateiDialogArt::BackupSpeichern:
+        titel = Tr(QT_TRANSLATE_NOOP("ZAVServiceDateien", "Backup der ZAV-Konfiguration speichern"));
+        break;
     }
     // No parent: the gas-type load disables the main form while the dialog is open.
     QFileDialog dialog(nullptr, titel);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(gas ? Tr("Gasarten (*.gas)") : Tr("ZAV Backup (*.zav)"));
+    dialog.setNameFilter(gas ? Tr(QT_TRANSLATE_NOOP("ZAVServiceDateien", "Gasarten (*.gas)"))
+                             : Tr(QT_TRANSLATE_NOOP("ZAVServiceDateien", "ZAV Backup (*.zav)")));
     dialog.setDefaultSuffix(gas ? QStringLiteral("gas") : QStringLiteral("zav"));
     dialog.setAcceptMode(laden ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(laden ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (laden)
-        dialog.setLabelText(QFileDialog::Accept, Tr("Laden"));
+        dialog.setLabelText(QFileDialog::Accept, Tr(QT_TRANSLATE_NOOP("ZAVServiceDateien", "Laden")));
     // Like the report dialogs: the folder used last, or the home folder, never the working directory.
     static QString letzterOrdner;
     dialog.setDirectory(letzterOrdner.isEmpty() ? QDir::homePath() : letzterOrdner);

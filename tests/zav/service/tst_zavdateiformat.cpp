@@ -1,6 +1,9 @@
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/IniDatei.h"
+#include "app/Sprache.h"
 #include "zav/service/ZAVDateiformat.h"
 
 // The gas-type and backup file formats without a device: exact bytes, read-back, defaults of
@@ -46,6 +49,8 @@ class TestZAVDateiformat : public QObject
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    // A case that stops half-way must not leave its language to the next.
+    void cleanup() { ProgrammspracheLaden(LocaleDeutsch); }
 
     void gasdateiExakt()
     {
@@ -338,6 +343,78 @@ private slots:
         QCOMPARE(grund.isEmpty(), schluessel.isEmpty());
         QVERIFY2(grund.contains(key.isEmpty() ? abschnitt : schluessel), qPrintable(grund));
         QCOMPARE(!ZAVGasdateiVollstaendig(ini).isEmpty(), gasdatei);
+    }
+
+    // A refused file's reason is in the program language: what the check finds, and what the file
+    // reader finds, never stays German in the other five languages.
+    void gruendeUebersetzt_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("deutsch"); // a part only the German reason holds
+        QTest::newRow("factor 0") << "Gasart3/Faktor=0" << "außerhalb von";
+        QTest::newRow("name empty") << "Gasart2/Name=" << "Gasname leer";
+        QTest::newRow("name control char") << "Gasart2/Name=A\tB" << "Steuerzeichen";
+        QTest::newRow("name not Latin-1") << QStringLiteral("Gasart2/Name=Gas€") << "Zeichen außerhalb";
+        QTest::newRow("name error reply") << "Gasart2/Name=x err 1" << "mit dem Wort";
+        QTest::newRow("name too long") << "Gasart2/Name=" + QString(600, QLatin1Char('A')) << "Gasname zu lang";
+        QTest::newRow("address") << "Verbindung/Gateway=1.2.3.x" << "Adresse ungültig";
+        QTest::newRow("pressure in hundredths") << "Gaseinstellungen/Staudruck=1,25" << "nicht in Zehntel";
+        QTest::newRow("device language") << "Einstellungen/Sprache=3" << "kennt das Gerät nicht";
+        QTest::newRow("device password") << "Einstellungen/EPW=-7" << "Gerätepasswort";
+        QTest::newRow("section missing") << "-Verbindung" << "Abschnitt";
+        QTest::newRow("key missing") << "-Gaseinstellungen/Basisfluss" << "fehlt";
+        QTest::newRow("not a number") << "Gaseinstellungen/Staudruck=hoch" << "keine Zahl";
+        QTest::newRow("flag 2") << "Verbindung/DHCP=2" << "außerhalb von";
+        QTest::newRow("file is a folder") << "ordner" << "ist ein Ordner";
+        QTest::newRow("file is a device") << "/dev/null" << "keine gewöhnliche Datei";
+    }
+
+    void gruendeUebersetzt()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QString, deutsch);
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        SprachdateienOrdnerSetzen((binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer))
+                                  + QStringLiteral("/translations"));
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const auto grund = [&] {
+            if (fall == QLatin1String("ordner") || fall.startsWith(QLatin1Char('/'))) {
+                TIniDatei ini;
+                QString fehler;
+                const bool gelesen = ini.Laden(fall.startsWith(QLatin1Char('/')) ? fall : tmp.path(), &fehler);
+                return gelesen ? QString() : fehler;
+            }
+            TIniDatei ini;
+            ZAVBackupSchreiben(ini, Backup());
+            if (fall.startsWith(QLatin1Char('-'))) {
+                const QString ort = fall.mid(1);
+                if (ort.contains(QLatin1Char('/')))
+                    ini.DeleteKey(ort.section(QLatin1Char('/'), 0, 0), ort.section(QLatin1Char('/'), 1));
+                else
+                    ini.EraseSection(ort);
+                return ZAVBackupVollstaendig(ini);
+            }
+            const QString schluessel = fall.section(QLatin1Char('='), 0, 0);
+            QString wert = fall.section(QLatin1Char('='), 1);
+            wert.replace(QStringLiteral("\\t"), QStringLiteral("\t"));
+            ini.WriteString(schluessel.section(QLatin1Char('/'), 0, 0), schluessel.section(QLatin1Char('/'), 1), wert);
+            const QString f = ZAVBackupVollstaendig(ini);
+            return f.isEmpty() ? ZAVBackupPruefen(ZAVBackupLesen(ini, ZAVBackupWerte())) : f;
+        };
+        QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
+        const QString de = grund();
+        QVERIFY2(de.contains(deutsch), qPrintable(de));
+        for (const int sprache : {LocaleEnglisch, LocaleFranzoesisch, LocaleItalienisch, LocaleSpanisch, LocalePolnisch}) {
+            QVERIFY(ProgrammspracheLaden(sprache));
+            const QString text = grund();
+            const QString wo = ProgrammspracheKuerzel() + QStringLiteral(": ") + text;
+            QVERIFY2(!text.isEmpty() && text != de, qPrintable(wo));
+            QVERIFY2(!text.contains(deutsch), qPrintable(wo));
+            // Every placeholder filled in.
+            QVERIFY2(!QRegularExpression(QStringLiteral("%\\d")).match(text).hasMatch(), qPrintable(wo));
+        }
+        QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
     }
 
     void leereDateiIstKeineTabelle()
