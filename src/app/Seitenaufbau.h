@@ -12,7 +12,8 @@
 // What the page switcher and the families' page builders share.
 
 // Frees a page: the global is cleared at once, the frame itself is deleted once the event loop
-// has unwound, because one of its own handlers may still be on the stack (nested waits).
+// has unwound, because the call may come from one of its own handlers (a tap that leaves the
+// page, a reply step that refreshes it).
 template <class T>
 void FrameFreigeben(QPointer<T>& global)
 {

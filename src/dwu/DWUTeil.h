@@ -25,7 +25,8 @@ public:
     void DWUVerbinden(int modus);
     void BefehlDWU(int code);
 
-    // Station requests, true when answered.
+    // Station requests, queued on the link's engine; true when queued (the reply is evaluated
+    // when it comes).
     bool DWUFraeszeitSchreiben(int ms);
     bool DWUPausenzeitSchreiben(int ms);
     bool DWUStartverzoegerungSchreiben(int ms);
@@ -36,9 +37,10 @@ public:
 
     // Connects the station's link object to the pages and panels; runs once (later calls do nothing).
     void DWUKomponentenErstellen();
-    // Builds one request frame and writes it. A frame that opens a transaction (DWUAntwortErwartet)
-    // returns after the reply was evaluated or the request given up; true when the station
-    // answered. wiederholung: a copy written without opening or waiting.
+    // Builds one request frame and queues it on the engine; a frame that opens a transaction
+    // (DWUAntwortErwartet) holds the line until its reply or give-up. Returns at once: true when
+    // queued, false while the link is down or the payload fits no frame. wiederholung: a copy
+    // written without opening or queueing.
     bool DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederholung);
     bool DWUTextSenden(const QString& text, bool wiederholung);
     // Received bytes, each through the receive assembler; every good frame is evaluated.

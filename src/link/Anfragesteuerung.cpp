@@ -216,8 +216,7 @@ void Anfragesteuerung::eintragAusfuehren(Eintrag& e)
         return;
     }
     m_zeitlimit.stop();
-    schreiben(e.daten);
-    beenden(e, Ergebnis::OhneAntwort);
+    beenden(e, schreiben(e.daten) ? Ergebnis::OhneAntwort : Ergebnis::Abgebrochen);
 }
 
 void Anfragesteuerung::offenenBeenden(Ergebnis ergebnis)
@@ -323,14 +322,41 @@ void Anfragesteuerung::nachsenden(const QByteArray& daten)
     schreiben(daten);
 }
 
-void Anfragesteuerung::schreiben(const QByteArray& daten)
+bool Anfragesteuerung::schreiben(const QByteArray& daten)
 {
     if (m_leerenVorAnfrage && m_leeren)
         m_leeren();
-    // A device that closed before anyone reported it gone takes the request like a line nobody
-    // listens on; the time-out then ends the link as for a silent device.
-    if (m_geraet && m_geraet->isOpen() && m_geraet->isWritable())
-        m_geraet->write(daten);
+    QIODevice* geraet = m_geraet;
+    if (!geraet)
+        return false;
+    // A device closed under the link (before anyone reported it gone) or one whose write fails is
+    // gone: the request would only run into its give-up. A short write without an error is left
+    // to the time-out's resend.
+    bool weg = !geraet->isOpen() || !geraet->isWritable();
+    if (!weg) {
+        const QString fehlerVorher = geraet->errorString();
+        const qint64 n = geraet->write(daten);
+        weg = n < 0 || (n < daten.size() && geraet->errorString() != fehlerVorher);
+    }
+    if (weg)
+        schreibenFehlgeschlagen();
+    return !weg;
+}
+
+void Anfragesteuerung::schreibenFehlgeschlagen()
+{
+    // Ended now, so nothing more goes to the dead device; reported from the event loop, like the
+    // device's own reports, never inside the call that queued or resent the request.
+    verbindungEndet();
+    const quint32 verbindung = m_verbindungsNummer;
+    QMetaObject::invokeMethod(
+        this,
+        [this, verbindung] {
+            // A disconnect or a new link meanwhile has nothing left to lose.
+            if (m_verbindungsNummer == verbindung)
+                verlustMelden(Verlust::Getrennt);
+        },
+        Qt::QueuedConnection);
 }
 
 void Anfragesteuerung::zeitlimitAbgelaufen()

@@ -16,7 +16,8 @@
 //   - one request on the wire at a time;
 //   - an open request is sent again when the time-out expires (3 times, 500 ms apart), then given up;
 //   - after 20 writes without any sign of life the link counts as lost;
-//   - a device that went away (closed by its far end, unplugged) ends the link at once;
+//   - a device that went away (closed by its far end, unplugged, its write failed) ends the link
+//     at once;
 //   - every connect and disconnect counts the link number up; a request queued on one link is
 //     never written on another.
 // Besides requests the queue holds steps (code that runs once everything before it has ended) and
@@ -41,7 +42,7 @@ public:
         Abgebrochen,       // ended without a reply (its link ended while it was open or queued)
     };
     Q_ENUM(Ergebnis)
-    // Getrennt: the device itself went away (geraetVerloren).
+    // Getrennt: the device itself went away (geraetVerloren, or a write on it failed).
     enum class Verlust { KeineAntwort, KeineVerbindung, Getrennt };
     Q_ENUM(Verlust)
 
@@ -164,7 +165,9 @@ private:
     void offenenBeenden(Ergebnis ergebnis);
     void verlustMelden(Verlust grund);
     void zeitlimitAbgelaufen();
-    void schreiben(const QByteArray& daten);
+    // False when the device is gone (closed, or its write failed): the link has ended then.
+    bool schreiben(const QByteArray& daten);
+    void schreibenFehlgeschlagen();
     void lesen();
     bool grenzeErreicht();
 

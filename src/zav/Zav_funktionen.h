@@ -26,8 +26,8 @@ void ZAVBenutzerlevelAnmelden(int Benutzerlevel);
 
 // ---- link, status, identity and measured values ----
 void ZAVEinschaltzustandLesen();           // "on"
-// true: "on 1". false: "on 0" without reply, then every request is dropped for 4 s while the
-// "Bitte warten" notice stands.
+// true: "on 1". false: "on 0" without reply, then a 4 s pause while the "Bitte warten" notice
+// stands: what is asked meanwhile is held in the queue and goes out after it.
 void ZAVEinAusSchalten(bool ein);
 void ZAVRegelungsartLesen();               // "bm"
 void ZAVStatusLesen();                     // "sys"

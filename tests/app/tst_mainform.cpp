@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QtTest>
@@ -30,13 +31,31 @@ private:
         form->Navigationsverlauf[0] = 0;
     }
 
-private slots:
-    void initTestCase()
+    // The program has one main form at a time: its pages and parts reach it through global
+    // pointers, which the newest form takes and its end clears. A function that needs a form of
+    // its own puts the suite's form away and gets a new one afterwards (ready by the next init()).
+    void neueForm()
     {
         TMainForm::SplashDauerMs = 0;
         form = new TMainForm;
         form->resize(800, 480);
         form->show();
+    }
+
+    [[nodiscard]] auto eigeneFormZeit()
+    {
+        delete form;
+        form = nullptr;
+        return qScopeGuard([this] { neueForm(); });
+    }
+
+private slots:
+    void initTestCase() { neueForm(); }
+
+    void init()
+    {
+        QVERIFY(form);
+        QCOMPARE(MainForm, form);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QTRY_VERIFY(!form->TimerMenu.isActive());
     }
@@ -321,9 +340,9 @@ private slots:
 
     // A settings file with a window far larger than any screen and far outside it: the window
     // starts fitted to the screen's available area (it used to spin, growing towards 4 GB).
-    // Near the end of the suite: a second main form takes over the global pointer while it lives.
     void riesigesFensterAusDatei()
     {
+        const auto danach = eigeneFormZeit();
         const QString pfad = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                              + QStringLiteral("/Kelmor Tuvask Service Software/Einstellungen.ini");
         QVERIFY(QDir().mkpath(QFileInfo(pfad).path()));
@@ -347,9 +366,10 @@ private slots:
 
     // Beenden, Ja (the Return key) with settings that cannot be written: the window takes no
     // more input, but the message of the failed write, a window of its own, takes its OK tap.
-    // A main form of its own, after the suite's form is done with.
+    // A main form of its own: the suite's form is put away meanwhile.
     void beendenMitSpeicherfehler()
     {
+        const auto danach = eigeneFormZeit();
         QGuiApplication::setQuitOnLastWindowClosed(false);
         auto eigene = std::make_unique<TMainForm>();
         eigene->resize(800, 480);

@@ -34,6 +34,11 @@ public:
     QList<QByteArray> geschrieben;
     QStringList* folge = nullptr;                  // gets "w:<request>" for every write
     std::function<void(int nummer)> beimSchreiben; // nummer: 1 for the first write
+    // From this write on (1 = the first) each write takes only annahme bytes (-1: none, a
+    // failure), reporting an error when fehlerMelden; 0: every write is whole.
+    int versagenAb = 0;
+    qint64 annahme = -1;
+    bool fehlerMelden = true;
 
     void liefern(const QByteArray& daten)
     {
@@ -61,6 +66,11 @@ protected:
         if (beimSchreiben)
             beimSchreiben(int(geschrieben.size()));
         --imSchreiben;
+        if (versagenAb > 0 && geschrieben.size() >= versagenAb) {
+            if (fehlerMelden)
+                setErrorString(QStringLiteral("Input/output error"));
+            return annahme;
+        }
         return len;
     }
 
@@ -720,20 +730,111 @@ private slots:
         QVERIFY(p.a.ruhig());
     }
 
-    void totesGeraetLaeuftInDieAufgabe()
+    // A write that fails (or a device closed before anyone reported it gone) is the device gone:
+    // the link ends at once, with what was open and queued on it, and the loss is reported as
+    // Getrennt from the event loop, not inside the call that wrote. Before, the request ran into
+    // its give-up with the loss two seconds later.
+    void schreibfehler_data()
     {
-        // A closed device takes the writes like a line nobody listens on; the time-out ends it.
+        QTest::addColumn<int>("versagenAb");
+        QTest::addColumn<qint64>("annahme");
+        QTest::addColumn<bool>("geschlossen");
+        QTest::addColumn<bool>("erwartet"); // the failing request expects a reply
+        QTest::addColumn<QStringList>("folge");
+        QTest::newRow("refused") << 1 << qint64(-1) << false << true << QStringList{"w:A", "A=Abgebrochen", "B=Abgebrochen"};
+        QTest::newRow("refused, no reply expected")
+            << 1 << qint64(-1) << false << false << QStringList{"w:A", "A=Abgebrochen", "B=Abgebrochen"};
+        QTest::newRow("short with an error") << 1 << qint64(1) << false << true << QStringList{"w:A", "A=Abgebrochen", "B=Abgebrochen"};
+        QTest::newRow("resend refused")
+            << 2 << qint64(-1) << false << true << QStringList{"w:A", "w:A", "A=Abgebrochen", "B=Abgebrochen"};
+        QTest::newRow("closed device") << 0 << qint64(0) << true << true << QStringList{"A=Abgebrochen", "B=Abgebrochen"};
+    }
+
+    void schreibfehler()
+    {
+        QFETCH(int, versagenAb);
+        QFETCH(qint64, annahme);
+        QFETCH(bool, geschlossen);
+        QFETCH(bool, erwartet);
+        QFETCH(QStringList, folge);
         Pruefling p;
         FakeGeraet g;
-        p.a.setZeitlimitMs(5);
+        g.versagenAb = versagenAb;
+        g.annahme = annahme;
+        // Only the resend row lets a time-out come at all.
+        p.a.setZeitlimitMs(versagenAb == 2 ? 5 : 60000);
         p.verbinden(g);
-        g.close();
-        p.senden("on");
-        QTRY_VERIFY_WITH_TIMEOUT(p.beendet("on"), 10000);
-        QCOMPARE(p.ergebnisse.value("on"), Ergebnis::Aufgegeben);
-        QVERIFY(g.geschrieben.isEmpty());
-        QCOMPARE(p.verluste, QList<Verlust>{Verlust::KeineAntwort});
-        QCOMPARE(p.a.unbeantwortet(), 4);
+        const quint32 nummer = p.a.verbindungsNummer();
+        if (geschlossen)
+            g.close();
+
+        // Both on the link, B behind A.
+        p.a.schritt([&] {
+            p.senden("A", erwartet);
+            p.senden("B");
+        });
+        // The resend comes from the time-out; the others fail inside the step's write.
+        if (versagenAb == 2)
+            QTRY_VERIFY_WITH_TIMEOUT(p.beendet("A"), 10000);
+        else
+            QVERIFY(p.verluste.isEmpty());
+        QCOMPARE(p.folge.mid(0, folge.size()), folge);
+        QVERIFY(!p.a.verbunden());
+        QVERIFY(!p.a.zeitlimit().isActive());
+        QVERIFY(p.a.verbindungsNummer() != nummer);
+        // Neither the queued request nor anything later reaches the dead device.
+        QCOMPARE(g.geschrieben.size(), folge.count(QStringLiteral("w:A")));
+        // The report comes from the event loop, once, after the requests have ended.
+        QTRY_COMPARE_WITH_TIMEOUT(p.verluste, QList<Verlust>{Verlust::Getrennt}, 10000);
+        QCOMPARE(p.folge, folge + QStringList{"verlust:Getrennt"});
+        p.senden("C");
+        QCOMPARE(p.ergebnisse.value("C"), Ergebnis::Verworfen);
+        QCOMPARE(g.geschrieben.size(), folge.count(QStringLiteral("w:A")));
+        QVERIFY(p.a.ruhig());
+    }
+
+    // A write that takes only part without an error leaves the link: the time-out sends the request
+    // again whole.
+    void kurzesSchreibenOhneFehler()
+    {
+        Pruefling p;
+        FakeGeraet g;
+        g.versagenAb = 1;
+        g.annahme = 1;
+        g.fehlerMelden = false;
+        p.a.setZeitlimitMs(5);
+        // No give-up and no write limit, however many time-outs pass meanwhile.
+        p.a.setMaxWiederholungen(1000000);
+        p.a.setUnbeantwortetGrenze(1000000);
+        p.verbinden(g);
+        p.senden("A");
+        QTRY_VERIFY_WITH_TIMEOUT(g.geschrieben.size() >= 2, 10000);
+        QCOMPARE(g.geschrieben.count(QByteArray("A\r")), g.geschrieben.size()); // whole each time
+        QVERIFY(p.a.verbunden());
+        QVERIFY(p.verluste.isEmpty());
+        g.liefern("ok\n");
+        QCOMPARE(p.ergebnisse.value("A"), Ergebnis::Beantwortet);
+        QVERIFY(p.verluste.isEmpty());
+    }
+
+    // A report still on its way when the link has ended anyway (a disconnect, a new connect) is
+    // not made: that link has nothing left to lose.
+    void schreibfehlerNachNeuerVerbindung()
+    {
+        Pruefling p;
+        FakeGeraet tot;
+        tot.versagenAb = 1;
+        p.verbinden(tot);
+        p.senden("A");
+        QVERIFY(!p.a.verbunden());
+        FakeGeraet neu;
+        p.verbinden(neu);
+        p.senden("B");
+        neu.liefern("ok\n");
+        QTRY_COMPARE_WITH_TIMEOUT(p.ergebnisse.value("B"), Ergebnis::Beantwortet, 10000);
+        QTest::qWait(20); // the posted report, had there been one, is delivered by now
+        QVERIFY(p.verluste.isEmpty());
+        QVERIFY(p.a.verbunden());
     }
 
     // The limit counts writes of queued requests too: the 21st is not written, the link ends, and

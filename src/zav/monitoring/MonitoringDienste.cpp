@@ -14,8 +14,7 @@
 #include "zav/monitoring/ZAV_Monitoring.h"
 
 // The main form's side of the monitoring page (page 40): the way in, the recording commands and
-// the end of a recording whenever the page goes. Every wait processes messages, so the page is
-// looked up again after each request.
+// the end of a recording whenever the page goes.
 
 bool TZAVTeil::ZAVMonitoringDateinameAnzeigen()
 {
@@ -62,8 +61,8 @@ void TZAVTeil::ZAVMonitoringLogStart()
 {
     if (!FrameZAVMonitoring || AufzeichnungLaeuft)
         return;
-    // Fresh slow values for the first line. The recording is not marked running here: a poll tick
-    // inside these waits must not take a sample for a log that is not open yet.
+    // Fresh slow values for the first line: queued ahead of the firmware question the start goes
+    // on from, so their replies are in before the recording runs.
     ZAVAusgangsdruckLesen();
     ZAVVersorgungsspannungLesen();
     ZAVMedientemperaturLesen();

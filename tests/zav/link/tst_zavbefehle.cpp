@@ -691,13 +691,22 @@ private slots:
     void fehlerspeicherWerte()
     {
         QVERIFY(verbinden());
+        // Values no reply carries, so every entry checked below was written by this read.
+        for (ZAVFehlerspeicherEintrag& e : form->ZAVFehlerspeicher)
+            e = {-1, -1};
         ZAVFehlerspeicherLesen();
+        QStringList zeilen;
+        for (int i = 0; i < ZAVFehlerspeicherAnzahl; ++i)
+            zeilen << QString("bsz %1").arg(10 + i) << QString("bsz %1").arg(20 + i);
+        // nehmen() waits until the replies have come in.
+        QCOMPARE(regler->nehmen(), zeilen);
         // The simulator's memory: code 6 (7200 s), 1 (93600 s), 12 (360000 s), then empty entries.
-        QCOMPARE(form->ZAVFehlerspeicher[0].Fehlercode, 6);
-        QCOMPARE(form->ZAVFehlerspeicher[0].Fehleralter, qint64(7200));
-        QCOMPARE(form->ZAVFehlerspeicher[2].Fehlercode, 12);
-        QCOMPARE(form->ZAVFehlerspeicher[2].Fehleralter, qint64(360000));
-        QCOMPARE(form->ZAVFehlerspeicher[9].Fehlercode, 0);
+        const ZAVFehlerspeicherEintrag erwartet[3] = {{6, 7200}, {1, 93600}, {12, 360000}};
+        for (int i = 0; i < ZAVFehlerspeicherAnzahl; ++i) {
+            const ZAVFehlerspeicherEintrag soll = i < 3 ? erwartet[i] : ZAVFehlerspeicherEintrag{};
+            QCOMPARE(form->ZAVFehlerspeicher[i].Fehlercode, soll.Fehlercode);
+            QCOMPARE(form->ZAVFehlerspeicher[i].Fehleralter, soll.Fehleralter);
+        }
         QCOMPARE(ZAVFehlertext(form->ZAVFehlerspeicher[2].Fehlercode), QString("Ventil-Dichtheit"));
     }
 

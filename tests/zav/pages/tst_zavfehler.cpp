@@ -282,26 +282,20 @@ private slots:
         QVERIFY(SimVerbinden(form, sim));
         form->AktuelleSeite = 42;
         ZAVSeitenHilfe::SeiteBauen(form, 42);
-        TFrameZAVFehlerspeicher* s = FrameZAVFehlerspeicher.data();
+        const QPointer<TFrameZAVFehlerspeicher> s = FrameZAVFehlerspeicher;
         QVERIFY(s);
         // The simulator's memory: Unterspannung 2 h, Min. Eing.druck 26 h, Ventil-Dichtheit 100 h.
-        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVFehlerspeicher[2].Fehlercode, 12, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVFehlerspeicher[2].Fehleralter, qint64(360000), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVFehlerspeicher[2].Fehlercode, 12, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVFehlerspeicher[2].Fehleralter, qint64(360000), 20000);
         const QList<int> anfragen = {10, 20, 11, 21};
         QStringList erwartet;
         for (int n : anfragen)
             erwartet.append(QStringLiteral("bsz %1").arg(n));
         const QStringList gehoert = Anfragen(sim);
         QVERIFY(gehoert.join(QLatin1Char('|')).contains(erwartet.join(QLatin1Char('|'))));
-        // Shown by the poll's refresh once it calls the page; a page built now shows it at once.
-        if (!QTest::qWaitFor([&] { return Zeilenlabel(s, "LabelFehlerName", 3)->text() == QStringLiteral("Ventil-Dichtheit"); },
-                             3000)) {
-            form->FrameAnzeigen(42);
-            QVERIFY(FrameZAVFehlerspeicher);
-            QCOMPARE(Zeilenlabel(FrameZAVFehlerspeicher.data(), "LabelFehlerName", 3)->text(),
-                     QStringLiteral("Ventil-Dichtheit"));
-            QSKIP("the poll reads the error memory but does not refresh page 42 yet");
-        }
+        // The poll's pass refreshes the page on screen once the replies are in.
+        const auto name3 = [&] { return s ? Zeilenlabel(s, "LabelFehlerName", 3)->text() : QStringLiteral("(page gone)"); };
+        QTRY_COMPARE_WITH_TIMEOUT(name3(), QStringLiteral("Ventil-Dichtheit"), 20000);
         QCOMPARE(Zeilenlabel(s, "LabelFehlerZeit", 3)->text(), QStringLiteral("100 [h]"));
         QCOMPARE(Zeilenlabel(s, "LabelFehlerName", 1)->text(), QStringLiteral("Unterspannung"));
         QCOMPARE(Zeilenlabel(s, "LabelFehlerZeit", 1)->text(), QStringLiteral("2 [h]"));
