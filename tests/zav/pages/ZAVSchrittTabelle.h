@@ -108,23 +108,6 @@ inline QString SeiteFuer(const QString& schluessel, int wert)
     return QString::number(wert);
 }
 
-// The page opened by its tiles; a code no tile sends (pages 55 and 56) as the command set gets it.
-inline void SeiteOeffnen(ZAVPruefstand& p, int seite)
-{
-    for (const Schritt& s : ZAVWeg(seite)) {
-        if (s.ohneKachel) {
-            p.sperreAbwarten();
-            SA_WEITER;
-            p.f()->BefehlAusfuehren(s.code);
-        } else {
-            p.tippenCode(s.code);
-        }
-        SA_WEITER;
-        p.seiteErreicht(s.ziel);
-        SA_WEITER;
-    }
-}
-
 struct SchrittZeile
 {
     const char* name;
@@ -202,7 +185,7 @@ inline void SchrittZeileTesten(ZAVPruefstand& p)
     SA_WEITER;
     p.seiteErreicht(ZAVHome);
     SA_WEITER;
-    SeiteOeffnen(p, k.seite);
+    p.oeffnen(k.seite);
     SA_WEITER;
     // The tiles count from the regulator's value: it is on the page before the first tap.
     QTRY_COMPARE_WITH_TIMEOUT(SeiteZeigt(k.seite, schluessel), SeiteFuer(schluessel, k.start), Frist);

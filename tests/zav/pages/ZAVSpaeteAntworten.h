@@ -137,12 +137,25 @@ public:
     }
 
     // The page opened from the page on screen by its tiles, each page reached before the next tap.
+    // One step of a page's way: its tile, or for a code no tile sends (pages 55 and 56) the
+    // command as the command set gets it.
+    void schrittGehen(const Schritt& s)
+    {
+        if (s.ohneKachel) {
+            sperreAbwarten();
+            SA_WEITER;
+            f()->BefehlAusfuehren(s.code);
+        } else {
+            tippenCode(s.code);
+        }
+        SA_WEITER;
+        seiteErreicht(s.ziel);
+    }
+
     void oeffnen(int seite)
     {
         for (const Schritt& s : ZAVWeg(seite)) {
-            tippenCode(s.code);
-            SA_WEITER;
-            seiteErreicht(s.ziel);
+            schrittGehen(s);
             SA_WEITER;
         }
     }
@@ -204,15 +217,7 @@ inline void ZAVSeiteDurchlaufen(ZAVPruefstand& p, int seite, bool homeTick)
     QVERIFY(!weg.isEmpty());
     int vorige = ZAVHome;
     for (const Schritt& s : weg) {
-        if (s.ohneKachel) {
-            p.sperreAbwarten();
-            SA_WEITER;
-            p.f()->BefehlAusfuehren(s.code);
-        } else {
-            p.tippenCode(s.code);
-        }
-        SA_WEITER;
-        p.seiteErreicht(s.ziel);
+        p.schrittGehen(s);
         SA_WEITER;
         p.stimmig();
         SA_WEITER;
