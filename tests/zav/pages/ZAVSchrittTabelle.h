@@ -181,9 +181,7 @@ inline void SchrittZeileTesten(ZAVPruefstand& p)
     p.starten(seriell, 3);
     SA_WEITER;
     SimSetzen(p.sim->zustand(), schluessel, k.start);
-    p.verbinden();
-    SA_WEITER;
-    p.seiteErreicht(ZAVHome);
+    p.verbindenBisHome();
     SA_WEITER;
     p.oeffnen(k.seite);
     SA_WEITER;
@@ -225,9 +223,7 @@ inline void VorErsterAntwortTesten(ZAVPruefstand& p, bool seriell)
     p.anfragen.clear();
     p.starten(seriell, 3);
     SA_WEITER;
-    p.verbinden();
-    SA_WEITER;
-    p.seiteErreicht(ZAVHome);
+    p.verbindenBisHome();
     SA_WEITER;
     p.oeffnen(50);
     SA_WEITER;

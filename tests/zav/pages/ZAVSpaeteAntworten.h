@@ -172,6 +172,14 @@ public:
         QCOMPARE(form->ZAVVerbindungsart, seriell ? 1 : 2);
     }
 
+    // Linked, and the home page it leads to is built.
+    void verbindenBisHome()
+    {
+        verbinden();
+        SA_WEITER;
+        seiteErreicht(ZAVHome);
+    }
+
     // The page is built and on screen, no change is pending, nothing is open on the wire.
     void seiteErreicht(int seite)
     {
@@ -286,9 +294,7 @@ inline void ZAVSeitenZeileTesten(ZAVPruefstand& p)
     p.starten(seriell, 3);
     SA_WEITER;
     p.sim->setVerzoegerungMs(verzoegerung);
-    p.verbinden();
-    SA_WEITER;
-    p.seiteErreicht(ZAVHome);
+    p.verbindenBisHome();
     SA_WEITER;
     ZAVSeiteDurchlaufen(p, seite, verzoegerung <= 120);
 }
@@ -321,9 +327,7 @@ inline void ZAVZurueckZeileTesten(ZAVPruefstand& p)
     p.starten(seriell, 3);
     SA_WEITER;
     p.sim->setVerzoegerungMs(verzoegerung);
-    p.verbinden();
-    SA_WEITER;
-    p.seiteErreicht(ZAVHome);
+    p.verbindenBisHome();
     SA_WEITER;
     p.oeffnen(von);
     SA_WEITER;

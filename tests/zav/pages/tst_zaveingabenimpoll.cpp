@@ -25,9 +25,7 @@ private:
         p.anfragen.clear();
         p.starten(seriell, 3);
         SA_WEITER;
-        p.verbinden();
-        SA_WEITER;
-        p.seiteErreicht(ZAVHome);
+        p.verbindenBisHome();
     }
 
 private slots:
