@@ -48,11 +48,6 @@ QString Zahl(qint64 wert)
     return QString::number(wert);
 }
 
-QString Flag(bool wert)
-{
-    return wert ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 // A line break inside a text would end the request early and put the rest on the wire as a
 // request of its own.
 bool EineZeile(const QString& text)
@@ -229,7 +224,7 @@ void ZAVAlleGasSichtbarLesen() { AlleSlots(&ZAVGasSichtbarLesen); }
 void ZAVGasSichtbarSchreiben(int slot, bool sichtbar)
 {
     if (SlotGueltig(slot))
-        Setzen(QStringLiteral("gs ") + Zahl(slot) + QLatin1Char(' ') + Flag(sichtbar));
+        Setzen(QStringLiteral("gs ") + Zahl(slot) + QLatin1Char(' ') + ZAVFlagText(sichtbar));
 }
 
 void ZAVGasAenderbarLesen(int slot) { GasSlotAbfrage("gb", slot); }
@@ -238,7 +233,7 @@ void ZAVAlleGasAenderbarLesen() { AlleSlots(&ZAVGasAenderbarLesen); }
 void ZAVGasAenderbarSchreiben(int slot, bool aenderbar)
 {
     if (SlotGueltig(slot))
-        Setzen(QStringLiteral("gb ") + Zahl(slot) + QLatin1Char(' ') + Flag(aenderbar));
+        Setzen(QStringLiteral("gb ") + Zahl(slot) + QLatin1Char(' ') + ZAVFlagText(aenderbar));
 }
 
 // ---- set points and device settings ----
@@ -299,7 +294,7 @@ void ZAVBeleuchtungLesen()
 
 void ZAVBeleuchtungSchreiben(bool an)
 {
-    NachVersion(1, 3, 0, [an] { Abfrage(QStringLiteral("bl ") + Flag(an)); });
+    NachVersion(1, 3, 0, [an] { Abfrage(QStringLiteral("bl ") + ZAVFlagText(an)); });
 }
 
 void ZAVBeleuchtungUmschalten()
@@ -310,7 +305,7 @@ void ZAVBeleuchtungUmschalten()
     // The state to negate is the one of the call: a tap shows its new state at once, and a
     // second tap counts from that, not from the reply to the version query.
     const bool an = !f->ZAVBeleuchtung;
-    NachVersion(1, 3, 0, [an] { Setzen(QStringLiteral("bl ") + Flag(an)); });
+    NachVersion(1, 3, 0, [an] { Setzen(QStringLiteral("bl ") + ZAVFlagText(an)); });
 }
 
 void ZAVGeraetepasswortLesen() { Abfrage(QStringLiteral("cspw")); }
@@ -352,7 +347,7 @@ void ZAVSubnetzmaskeSchreiben(const QString& maske) { AdresseSchreiben("nmask", 
 void ZAVGatewayLesen() { Abfrage(QStringLiteral("gateway")); }
 void ZAVGatewaySchreiben(const QString& adresse) { AdresseSchreiben("gateway", adresse); }
 void ZAVDhcpLesen() { Abfrage(QStringLiteral("dhcpip")); }
-void ZAVDhcpSchreiben(bool an) { Setzen(QStringLiteral("dhcpip ") + Flag(an)); }
+void ZAVDhcpSchreiben(bool an) { Setzen(QStringLiteral("dhcpip ") + ZAVFlagText(an)); }
 void ZAVCANNodeIDLesen() { Abfrage(QStringLiteral("copid")); }
 void ZAVCANNodeIDSchreiben(int wert) { Setzen(QStringLiteral("copid ") + Zahl(wert)); }
 void ZAVCANBaudrateLesen() { Abfrage(QStringLiteral("copbd")); }
@@ -377,7 +372,7 @@ void ZAVRelaisFehlermaskeWertSchreiben(int wert) { Setzen(QStringLiteral("rmerr 
 
 void ZAVRelaisFreigeben(bool frei)
 {
-    NachVersion(1, 4, 0, [frei] { Abfrage(QStringLiteral("rlyoff ") + Flag(!frei)); });
+    NachVersion(1, 4, 0, [frei] { Abfrage(QStringLiteral("rlyoff ") + ZAVFlagText(!frei)); });
 }
 
 void ZAVRelaisModusLesen()
@@ -387,7 +382,7 @@ void ZAVRelaisModusLesen()
 
 void ZAVRelaisModusSchreiben(bool beiOK)
 {
-    NachVersion(1, 7, 0, [beiOK] { MitServicezugang(QStringLiteral("nrly ") + Flag(beiOK)); });
+    NachVersion(1, 7, 0, [beiOK] { MitServicezugang(QStringLiteral("nrly ") + ZAVFlagText(beiOK)); });
 }
 
 void ZAVRelaisModusUmschalten()
@@ -432,4 +427,9 @@ QString ZAVFehlertext(int code)
     if (code < 1 || code > 12)
         return QString();
     return Texte(labels[code - 1]);
+}
+
+QString ZAVFlagText(bool wert)
+{
+    return wert ? QStringLiteral("1") : QStringLiteral("0");
 }

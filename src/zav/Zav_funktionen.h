@@ -129,6 +129,8 @@ void ZAVKalibriersollwertSetzen(int wert); // "sf 0 " + hundredths of l/min
 void ZAVJustagedatumSchreiben();
 
 // ---- texts ----
+// A flag as the regulator writes it: "1" or "0".
+QString ZAVFlagText(bool wert);
 // Text of an error-memory code 1..12 in the current program language; empty for any other code.
 QString ZAVFehlertext(int code);
 

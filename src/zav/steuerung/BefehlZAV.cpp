@@ -64,11 +64,6 @@ QString OrdnerWaehlen(TZAVTeil* f, const QString& ordner)
     return pfad;
 }
 
-QString Flag(bool wert)
-{
-    return wert ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 bool OrdnerExistiert(const QString& pfad)
 {
     // An empty path would name the working folder.
@@ -301,7 +296,7 @@ void TZAVTeil::BefehlZAV(int code)
     case 138: fenster.SeiteWechseln(48); break;
     case 139:
         if (ZAVWertBekannt(QStringLiteral("nrly")))
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("nrly ") + Flag(!ZAVRelaisModus), ZAVRelaisModusUmschalten);
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("nrly ") + ZAVFlagText(!ZAVRelaisModus), ZAVRelaisModusUmschalten);
         break;
     case 140: case 141: case 142: case 143: case 144: case 145:
     case 146: case 147: case 148: case 149: case 150: case 151:
@@ -380,7 +375,7 @@ void TZAVTeil::BefehlZAV(int code)
         break;
     case 168:
         if (ZAVWertBekannt(QStringLiteral("bl")))
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("bl ") + Flag(!ZAVBeleuchtung), ZAVBeleuchtungUmschalten);
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("bl ") + ZAVFlagText(!ZAVBeleuchtung), ZAVBeleuchtungUmschalten);
         break;
     case 169:
     case 170:
@@ -512,14 +507,14 @@ void TZAVTeil::BefehlZAV(int code)
     case 211:
         if (slotGueltig && ZAVWertBekannt(QStringLiteral("gs %1").arg(s))) {
             const bool neu = !ZAVGasSichtbar[s];
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("gs %1 ").arg(s) + Flag(neu),
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("gs %1 ").arg(s) + ZAVFlagText(neu),
                                     [s, neu] { ZAVGasSichtbarSchreiben(s, neu); });
         }
         break;
     case 212:
         if (slotGueltig && ZAVWertBekannt(QStringLiteral("gb %1").arg(s))) {
             const bool neu = !ZAVGasAenderbar[s];
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("gb %1 ").arg(s) + Flag(neu),
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("gb %1 ").arg(s) + ZAVFlagText(neu),
                                     [s, neu] { ZAVGasAenderbarSchreiben(s, neu); });
         }
         break;
@@ -554,7 +549,7 @@ void TZAVTeil::BefehlZAV(int code)
     case 218:
         if (ZAVWertBekannt(QStringLiteral("dhcpip"))) {
             const bool neu = !ZAVDhcp;
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("dhcpip ") + Flag(neu), [neu] { ZAVDhcpSchreiben(neu); });
+            ZAVSchrittwerte::Setzen(this, QStringLiteral("dhcpip ") + ZAVFlagText(neu), [neu] { ZAVDhcpSchreiben(neu); });
         }
         break;
     case 219:
