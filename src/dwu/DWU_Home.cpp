@@ -269,6 +269,7 @@ void TFrameDWUHome::DWUSchrittAnzeigen(quint8 schritt, quint8 maximum, quint8 ve
     GaugeStatemachine->MaximumSetzen(maximum);
     const int position = int(schritt) - int(versatz);
     GaugeStatemachine->ProgressSetzen(position > maximum ? int(maximum) : position);
+    const QString texteVorher = LabelStatemachineWert->text() + QLatin1Char('\n') + LabelKonfiguration1->text();
     if (const char* label = SchrittLabel(schritt))
         LabelStatemachineWert->setText(Texte(label));
 
@@ -284,7 +285,9 @@ void TFrameDWUHome::DWUSchrittAnzeigen(quint8 schritt, quint8 maximum, quint8 ve
         LabelKonfiguration1->setText(Texte("Label1Reinigen"));
     else if (zyklen == 2)
         LabelKonfiguration1->setText(Texte("Label2Reinigen"));
-    WerteEinpassen();
+    // Fitted when a text changes, not on every poll reply.
+    if (LabelStatemachineWert->text() + QLatin1Char('\n') + LabelKonfiguration1->text() != texteVorher)
+        WerteEinpassen();
 
     const bool wartung = schritt == 98;
     if (wartung) {
@@ -323,8 +326,12 @@ void TFrameDWUHome::DrahtschneidenGaten()
 
 void TFrameDWUHome::DWUZaehlerAnzeigen(quint32 gut, quint32 schlecht)
 {
-    LabelGutWert->setText(QString::number(gut));
-    LabelSchlechtWert->setText(QString::number(schlecht));
+    const QString gutText = QString::number(gut);
+    const QString schlechtText = QString::number(schlecht);
+    if (gutText == LabelGutWert->text() && schlechtText == LabelSchlechtWert->text())
+        return;
+    LabelGutWert->setText(gutText);
+    LabelSchlechtWert->setText(schlechtText);
     WerteEinpassen();
 }
 
