@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <limits>
 #include <new>
 #include <numeric>
@@ -60,6 +59,9 @@ struct Teil
     double SummeFluss = 0.0, SummeDruck = 0.0;
     double MaxStrom = -std::numeric_limits<double>::infinity();
     double MaxFluss = -std::numeric_limits<double>::infinity();
+    float MinStrom = std::numeric_limits<float>::infinity();
+    float MinFluss = std::numeric_limits<float>::infinity();
+    float MinDruck = std::numeric_limits<float>::infinity();
     bool Sortiert = true;
     bool LetzteUhrzeit = false;
     qint64 Zeilen = 0;     // lines seen, also the one that failed
@@ -78,6 +80,7 @@ struct Teil
         Uhrzeiten.clear();
         SummeFluss = SummeDruck = 0.0;
         MaxStrom = MaxFluss = -std::numeric_limits<double>::infinity();
+        MinStrom = MinFluss = MinDruck = std::numeric_limits<float>::infinity();
         Sortiert = true;
         LetzteUhrzeit = false;
         Zeilen = 0;
@@ -164,6 +167,9 @@ void TeilLesen(Teil& t, const Umrechnung& u, bool relativ)
         t.Strom.push_back(float(strom));
         t.Fluss.push_back(float(fluss));
         t.Druck.push_back(float(druck));
+        t.MinStrom = std::min(t.MinStrom, t.Strom.back());
+        t.MinFluss = std::min(t.MinFluss, t.Fluss.back());
+        t.MinDruck = std::min(t.MinDruck, t.Druck.back());
         t.SummeFluss += fluss;
         t.SummeDruck += druck;
         t.MaxStrom = std::max(t.MaxStrom, strom);
@@ -193,6 +199,19 @@ void Anhaengen(std::vector<T>& ziel, std::vector<T>& quelle)
     quelle.clear();
 }
 
+QThreadPool* LeserPool()
+{
+    // Threads started for every log read, and ended after it, cost more than the reading of a
+    // short log; a long-running program keeps one set.
+    static QThreadPool* const pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(QThread::idealThreadCount());
+        p->setExpiryTimeout(-1);
+        return p;
+    }();
+    return pool;
+}
+
 class Sammler
 {
 public:
@@ -203,10 +222,7 @@ public:
     {
         m_threads = o.Threads > 0 ? o.Threads : QThread::idealThreadCount();
         m_einThread = o.EinThread;
-        if (o.Pool)
-            m_pool = o.Pool;
-        else
-            m_eigenerPool.setMaxThreadCount(std::max(1, m_threads));
+        m_pool = o.Pool ? o.Pool : LeserPool();
         m_metrisch = o.Metrisch;
     }
 
@@ -264,6 +280,9 @@ public:
             s.MinX = d.X.front();
             s.MaxStrom = m_maxStrom;
             s.MaxFluss = m_maxFluss;
+            s.MinStrom = m_minStrom;
+            s.MinFluss = m_minFluss;
+            s.MinDruck = m_minDruck;
         }
         s.Gasmenge = s.Fluss * (s.Dauer / 60.0);
         if (!m_metrisch)
@@ -364,6 +383,9 @@ private:
             m_summeDruck += t.SummeDruck;
             m_maxStrom = std::max(m_maxStrom, t.MaxStrom);
             m_maxFluss = std::max(m_maxFluss, t.MaxFluss);
+            m_minStrom = std::min(m_minStrom, t.MinStrom);
+            m_minFluss = std::min(m_minFluss, t.MinFluss);
+            m_minDruck = std::min(m_minDruck, t.MinDruck);
             m_e.Uhrzeitachse = t.LetzteUhrzeit;
         }
         return true;
@@ -396,8 +418,7 @@ private:
     ZAVLogErgebnis& m_e;
     std::vector<Teil> m_teile;
     const void* m_grosseSeiten = nullptr; // columns already advised
-    QThreadPool m_eigenerPool; // idle, and without a thread, when the caller hands in a pool
-    QThreadPool* m_pool = &m_eigenerPool;
+    QThreadPool* m_pool = nullptr;
     int m_threads = 1;
     bool m_einThread = false;
     bool m_relativ = true;
@@ -410,6 +431,9 @@ private:
     double m_summeFluss = 0.0, m_summeDruck = 0.0;
     double m_maxStrom = -std::numeric_limits<double>::infinity();
     double m_maxFluss = -std::numeric_limits<double>::infinity();
+    float m_minStrom = std::numeric_limits<float>::infinity();
+    float m_minFluss = std::numeric_limits<float>::infinity();
+    float m_minDruck = std::numeric_limits<float>::infinity();
 };
 
 } // namespace
@@ -595,8 +619,7 @@ static ZAVLogErgebnis GeraetLesen(QIODevice& geraet, const ZAVLogOptionen& optio
         ZAVGrosseSeiten(b.constData(), std::size_t(b.size()));
     // The next block is read beside the lines of this one, unless the device reads only in turn.
     const bool nebenherLesen = !geraet.isSequential() && !optionen.EinThread;
-    const std::launch nebenher = nebenherLesen ? std::launch::async : std::launch::deferred;
-    const bool imCallerPool = nebenherLesen && optionen.Pool;
+    QThreadPool* const pool = optionen.Pool ? optionen.Pool : LeserPool();
     int aktuell = 0;
     qsizetype rest = 0; // bytes of an unfinished line at the start of the buffer
     qint64 n = geraet.read(puffer[0].data(), block);
@@ -642,20 +665,17 @@ static ZAVLogErgebnis GeraetLesen(QIODevice& geraet, const ZAVLogOptionen& optio
         rest = offenLaenge;
         const auto weiterlesen = [&geraet, naechster, rest, block] { return geraet.read(naechster + rest, block); };
         QFuture<qint64> imPool;
-        // Unlike the std::future of std::async, a QFuture lets go without waiting: a failure while
-        // the lines are taken apart must not leave the read writing into a freed buffer.
+        // A QFuture lets go without waiting: a failure while the lines are taken apart must not
+        // leave the read writing into a freed buffer.
         struct Abwarten
         {
             QFuture<qint64>& f;
             ~Abwarten() { f.waitForFinished(); }
         } abwarten{imPool};
-        std::future<qint64> eigen;
-        if (imCallerPool)
-            imPool = QtConcurrent::run(optionen.Pool, weiterlesen);
-        else
-            eigen = std::async(nebenher, weiterlesen);
+        if (nebenherLesen)
+            imPool = QtConcurrent::run(pool, weiterlesen);
         const bool ok = !lf || s.Zeilen(a, lf);
-        n = imCallerPool ? imPool.result() : eigen.get();
+        n = nebenherLesen ? imPool.result() : weiterlesen();
         if (!ok) {
             e.Daten = ZAVLogDaten();
             return e;

@@ -46,6 +46,10 @@ struct ZAVLogStatistik
     double MaxStrom = 0.0;    // largest current (0 without rows)
     double MaxFluss = 0.0;    // largest flow (0 without rows)
     double MinX = 0.0;
+    // Smallest values as the charts hold them (0 without rows): the value axes start below them.
+    double MinStrom = 0.0;
+    double MinFluss = 0.0;
+    double MinDruck = 0.0;
     // Left-axis maxima the charts take after a load: largest + 10 and largest + 1, ties to even.
     double StromAchseMaximum() const;
     double FlussAchseMaximum() const;
@@ -58,9 +62,8 @@ struct ZAVLogOptionen
     int Threads = 0;                 // 0: every core
     qint64 Blockgroesse = 0;         // bytes per read; 0: 16 MiB (tests use small blocks)
     qint64 Stueckgroesse = 0;        // bytes of data lines per parallel piece; 0: 256 KiB (tests use small pieces)
-    // Threads for the pieces and the read-ahead. Null: a pool of the read's own with Threads
-    // threads; callers that read many small files in a row hand in one that outlives them, so
-    // the threads are not started anew for every file.
+    // Threads for the pieces and the read-ahead. Null: the reader's pool, one for the program,
+    // whose threads stay between reads.
     QThreadPool* Pool = nullptr;
     // The same pieces one after another and each block read after the lines of the one before, in
     // the calling thread: for many tiny files, where handing work to threads costs more than it.

@@ -310,7 +310,7 @@ QImage ZAVBerichtDiagrammStrom(const ZAVLogErgebnis& log, const ZAVBerichtDiagra
     QCategoryAxis* x = Zeitachse(p);
     strom->replace(p.Strom);
     QValueAxis* links = Werteachse(log.Statistik.StromAchseMaximum(), Texte("LabelStromEinheit"), Rot, true,
-                                   ZAVDiagrammRegeln::LogAchseMinimum(log.Daten.Strom, 10.0));
+                                   ZAVDiagrammRegeln::LogAchseMinimum(log.Statistik.MinStrom, 10.0));
     // The current chart's right axis is laid out like the gas chart's, but white on white.
     QValueAxis* rechts = Werteachse(6.0, QStringLiteral("Pressure [bar]"), Qt::white, false);
     rechts->setGridLineVisible(false);
@@ -342,10 +342,10 @@ QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagramm
     QValueAxis* links = Werteachse(log.Statistik.FlussAchseMaximum(),
                                    Texte(o.Metrisch ? "LabelDurchflussEinheitLiterProMinute"
                                                     : "LabelDurchflussEinheitKubikfussProStunde"),
-                                   Gruen, true, ZAVDiagrammRegeln::LogAchseMinimum(d.Fluss, 1.0));
+                                   Gruen, true, ZAVDiagrammRegeln::LogAchseMinimum(log.Statistik.MinFluss, 1.0));
     QValueAxis* rechts = Werteachse(o.DruckAchseMaximum,
                                     Texte(o.Metrisch ? "LabelEingangsdruckEinheitBar" : "LabelEingangsdruckEinheitPsi"),
-                                    Blau, true, ZAVDiagrammRegeln::LogAchseMinimum(d.Druck, 1.0));
+                                    Blau, true, ZAVDiagrammRegeln::LogAchseMinimum(log.Statistik.MinDruck, 1.0));
     rechts->setGridLineVisible(false);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(links, Qt::AlignLeft);

@@ -66,11 +66,8 @@ double Teilung(double spanne, int hoechstensTeile)
     return spanne;
 }
 
-double LogAchseMinimum(const std::vector<float>& werte, double rand)
+double LogAchseMinimum(double kleinster, double rand)
 {
-    if (werte.empty())
-        return 0.0;
-    const double kleinster = double(*std::min_element(werte.begin(), werte.end()));
     return kleinster < 0.0 ? std::floor(kleinster - rand) : 0.0;
 }
 

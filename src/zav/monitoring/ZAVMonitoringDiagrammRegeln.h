@@ -35,8 +35,9 @@ BasisflussAnzeige Basisfluss(double wert, int maximum, const QString& maxBeschri
 
 // Lower end of a value axis over a loaded log: 0 while no value is below 0; otherwise the
 // smallest value less the margin that the top keeps above the largest (10 A, 1 l/min), rounded
-// down, so negative values stay in view.
-double LogAchseMinimum(const std::vector<float>& werte, double rand);
+// down, so negative values stay in view. `kleinster`: the log's smallest value of the axis (the
+// reader's statistics carry it; 0 without rows).
+double LogAchseMinimum(double kleinster, double rand);
 
 // Label step of an axis spanning the given range: 0.1, 0.2, 0.5, 1, 2, 5, 10, ... with at most
 // the given number of steps between labels, for any span (a span that is no finite positive

@@ -757,10 +757,10 @@ void TFrameZAVMonitoring::LogAnzeigen(std::shared_ptr<const ZAVLogErgebnis> log)
     m_log = std::move(log);
     LinienEnden({LineSeries1, Series1, Series2}, Qt::RoundCap);
     const ZAVLogDaten& d = m_log->Daten;
-    WertachseSetzen(AchseStromLinks, m_log->Statistik.StromAchseMaximum(), ZAVDiagrammRegeln::LogAchseMinimum(d.Strom, 10.0));
-    WertachseSetzen(AchseGasLinks, m_log->Statistik.FlussAchseMaximum(), ZAVDiagrammRegeln::LogAchseMinimum(d.Fluss, 1.0));
+    WertachseSetzen(AchseStromLinks, m_log->Statistik.StromAchseMaximum(), ZAVDiagrammRegeln::LogAchseMinimum(m_log->Statistik.MinStrom, 10.0));
+    WertachseSetzen(AchseGasLinks, m_log->Statistik.FlussAchseMaximum(), ZAVDiagrammRegeln::LogAchseMinimum(m_log->Statistik.MinFluss, 1.0));
     // The pressure axis keeps its top; negative pressures move its bottom only.
-    WertachseSetzen(AchseGasRechts, AchseGasRechts->max(), ZAVDiagrammRegeln::LogAchseMinimum(d.Druck, 1.0));
+    WertachseSetzen(AchseGasRechts, AchseGasRechts->max(), ZAVDiagrammRegeln::LogAchseMinimum(m_log->Statistik.MinDruck, 1.0));
     UhrzeitmodusSetzen(m_log->Uhrzeitachse);
     // Clock labels: the time of day of the first row that carries one, minus its seconds.
     m_startEpochMs = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();

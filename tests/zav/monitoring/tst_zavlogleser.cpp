@@ -3,6 +3,7 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -24,6 +25,12 @@ const char KopfImperial[] = "Software;1.0.0\r\nFirmware;A.1.9.0\r\nimperial\r\n"
                             "Timestamp [ms];Current [A];Gas flow [cf/h];Incoming pressure [psi];outgoing pressure "
                             "[psi];Supply voltage [V];Temperature[\xb0"
                             "F];Date[yy.MM.dd];Time [HH:mm:ss.zzz]\r\n";
+
+// A column's smallest value as the charts' axes need it (0 without rows).
+double Kleinster(const std::vector<float>& v)
+{
+    return v.empty() ? 0.0 : double(*std::min_element(v.begin(), v.end()));
+}
 
 QByteArray Zeile(qint64 ms, double strom, double fluss, double druck)
 {
@@ -423,6 +430,8 @@ private slots:
         QTest::newRow("-1.7e308 ms") << QByteArray("-1.7e308;1;2;3\n") << true << zeit << 0.0 << 0.0 << 0.0 << 0.0
                                      << 0.0;
         QTest::newRow("2e19 ms") << QByteArray("2e19;1;2;3\n") << true << zeit << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("negative values") << QByteArray("1000;-5;-2.5;-0.5\n2000;3;1;-1.5\n") << true << keiner << 1.0
+                                         << 2.0 << 3.0 << 1.0 << -0.75;
     }
 
     void grenzwerte()
@@ -445,6 +454,9 @@ private slots:
         QTEST(s.MaxStrom, "maxStrom");
         QTEST(s.MaxFluss, "maxFluss");
         QTEST(s.Fluss, "mittelFluss");
+        QCOMPARE(s.MinStrom, Kleinster(e.Daten.Strom));
+        QCOMPARE(s.MinFluss, Kleinster(e.Daten.Fluss));
+        QCOMPARE(s.MinDruck, Kleinster(e.Daten.Druck));
         for (double w : {s.Fluss, s.Druck, s.Gasmenge, s.StromAchseMaximum(), s.FlussAchseMaximum()})
             QVERIFY(std::isfinite(w));
         for (std::size_t i = 0; i < e.Daten.Anzahl(); ++i)
@@ -506,6 +518,8 @@ private slots:
                 QCOMPARE(e.Statistik.Zeilen, qint64(5000));
                 QVERIFY(std::abs(e.Statistik.Fluss - eins.Statistik.Fluss) < 1e-12);
                 QCOMPARE(e.Statistik.MaxStrom, eins.Statistik.MaxStrom);
+                QCOMPARE(e.Statistik.MinFluss, Kleinster(eins.Daten.Fluss));
+                QCOMPARE(e.Statistik.MinDruck, Kleinster(eins.Daten.Druck));
             }
         }
     }
