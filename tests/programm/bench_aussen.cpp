@@ -812,9 +812,9 @@ int Lauf::Aufzeichnung()
             break;
     }
     const double dt = Sekunden(t0, tVorher);
-    std::printf("\nafter %d s of recording: %.1f samples per second (%lld lines), the program's CPU %.1f %% "
-                "(user %.2f s, system %.2f s), threads %d, VmRSS %.1f MB; load %s -> %s\n",
-                vorlauf, (zVorher - z0) / dt, zVorher - z0,
+    std::printf("\n%.0f s of recording from %d s on: %.1f samples per second (%lld lines), "
+                "the program's CPU %.1f %% (user %.2f s, system %.2f s), threads %d, VmRSS %.1f MB; load %s -> %s\n",
+                dt, vorlauf, (zVorher - z0) / dt, zVorher - z0,
                 100.0 * (vorher.Utime + vorher.Stime - p0.Utime - p0.Stime) / dt, vorher.Utime - p0.Utime,
                 vorher.Stime - p0.Stime, vorher.Threads, vorher.VmRSS / 1024.0, last0.constData(), Last().constData());
     Schritt(QStringLiteral("gestoppt"), LogStartStop, [](const QImage& b) { return MonitoringSeite(b) && KachelAktiv(b, LogLaden); });
