@@ -547,9 +547,10 @@ Lauf::Zeichnung Lauf::ChartsAbwarten(Uhr::time_point t0, int frist_ms)
         },
         [&] {
             const Uhr::time_point jetzt = Uhr::now();
-            // The screen is looked at only in a pause of the drawing, so reading it delays no
-            // damage report that counts.
-            if (jetzt < naechstePruefung || jetzt - ruhigSeit < std::chrono::milliseconds(100))
+            // The screen is looked at in a pause of the drawing, so reading it delays no damage
+            // report that counts; at least once a second all the same.
+            if (jetzt < naechstePruefung
+                || (jetzt - ruhigSeit < std::chrono::milliseconds(100) && jetzt - naechstePruefung < std::chrono::seconds(1)))
                 return false;
             naechstePruefung = jetzt + std::chrono::milliseconds(100);
             if (!seiteDa)
@@ -756,14 +757,20 @@ int Lauf::Runden()
     const Runde& z = runden.back();
     const double spitzeB = spitze * 1024.0;
     std::printf("\nfile %.0f MB, %d rounds, %d retries of a step\n", groesse / 1048576.0, int(runden.size()), m_wiederholungen);
-    std::printf("median: awk %.2f s, Log Laden %.2f s (%.2f x awk, goal <= 0.25), Log Speichern to PDF %.2f s "
-                "(%.2f x awk, goal <= 0.5), charts after the report %.2f s\n",
-                Median(awk), Median(laden), Median(lq), Median(pdf), Median(pq), Median(charts));
-    std::printf("first -> last round: Log Laden %.2f -> %.2f s (x %.2f), Log Speichern %.2f -> %.2f s (x %.2f), "
-                "VmRSS %.1f -> %.1f MB (x %.2f), kernel time %.2f -> %.2f s; goal: last within 10 %% of the first\n",
-                a.Laden, z.Laden, z.Laden / a.Laden, a.Pdf, z.Pdf, z.Pdf / a.Pdf, a.P.VmRSS / 1024.0, z.P.VmRSS / 1024.0,
-                double(z.P.VmRSS) / double(a.P.VmRSS), a.Stime, z.Stime);
-    std::printf("peak memory VmHWM %.1f MB = %.2f x the file (goal <= 1.5)\n", spitze / 1024.0, spitzeB / groesse);
+    const auto ziel = [](bool erreicht) { return erreicht ? "met" : "MISSED"; };
+    std::printf("median: awk %.2f s, Log Laden %.2f s (%.2f x awk, goal <= 0.25: %s), Log Speichern to PDF %.2f s "
+                "(%.2f x awk, goal <= 0.5: %s), charts after the report %.2f s\n",
+                Median(awk), Median(laden), Median(lq), ziel(Median(lq) <= 0.25), Median(pdf), Median(pq),
+                ziel(Median(pq) <= 0.5), Median(charts));
+    const auto innerhalb = [](double erste, double letzte) { return letzte <= erste * 1.1; };
+    std::printf("first -> last round (goal: last within 10 %% of the first): Log Laden %.2f -> %.2f s (x %.2f: %s), "
+                "Log Speichern %.2f -> %.2f s (x %.2f: %s), VmRSS %.1f -> %.1f MB (x %.2f: %s), "
+                "kernel time in the round %.2f -> %.2f s\n",
+                a.Laden, z.Laden, z.Laden / a.Laden, ziel(innerhalb(a.Laden, z.Laden)), a.Pdf, z.Pdf, z.Pdf / a.Pdf,
+                ziel(innerhalb(a.Pdf, z.Pdf)), a.P.VmRSS / 1024.0, z.P.VmRSS / 1024.0, double(z.P.VmRSS) / double(a.P.VmRSS),
+                ziel(innerhalb(double(a.P.VmRSS), double(z.P.VmRSS))), a.Stime, z.Stime);
+    std::printf("peak memory VmHWM %.1f MB = %.2f x the file (goal <= 1.5: %s)\n", spitze / 1024.0, spitzeB / groesse,
+                ziel(spitzeB <= 1.5 * groesse));
     return 0;
 }
 
