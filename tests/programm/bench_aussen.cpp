@@ -266,7 +266,11 @@ private:
         Bild(QStringLiteral("fehler"));
         return false;
     }
-    void Hinweis(const QString& text) { std::printf("%s\n", qPrintable(text)), std::fflush(stdout); }
+    void Hinweis(const QString& text)
+    {
+        std::printf("%s\n", qPrintable(text));
+        std::fflush(stdout);
+    }
 
     bool XStarten();
     bool SimStarten(bool seriell);
@@ -708,7 +712,9 @@ int Lauf::Runden()
     });
     Hinweis(QStringLiteral("idle page 40, 3 s: %1 drawings in the chart rectangles, %2 elsewhere").arg(leerlauf).arg(leerlaufAussen));
 
-    std::printf("\n%5s %7s %8s %6s %8s %6s %8s %9s %9s %8s %8s %7s %4s  %s\n", "round", "awk s", "load s", "x awk",
+    std::printf("\nload: Log Laden to the charts; pdf: Log Speichern to the PDF; charts: to the charts after it; "
+                "utime, stime: the program's CPU in the round; ended: of it, threads that ended; thr: threads after it\n");
+    std::printf("%5s %7s %8s %6s %8s %6s %8s %9s %9s %8s %8s %7s %4s  %s\n", "round", "awk s", "load s", "x awk",
                 "pdf s", "x awk", "charts s", "VmHWM MB", "VmRSS MB", "utime s", "stime s", "ended", "thr", "loadavg");
     std::vector<Runde> runden;
     Prozesswerte vorher = ProzessLesen(m_programm.processId());
