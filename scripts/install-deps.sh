@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the program and the tests need; only what is missing.
 #   install-deps.sh           what the program needs to build and run
 #   install-deps.sh --test    also what the tests and fuzzers need
-#   install-deps.sh --list [--test]   prints the list, installs nothing
+#   install-deps.sh --bench   also what the benchmark of the installed program needs (bench_aussen)
+#   install-deps.sh --list [--test] [--bench]   prints the list, installs nothing
 set -euo pipefail
 # Installed without recommended packages, so every package the configure step or a test finds must be
 # here or in the Depends of one that is (scripts/check-install-list.sh proves it after configuring).
@@ -11,16 +12,19 @@ PACKAGES=(cmake ninja-build g++ pkg-config
     qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev libjpeg-dev zlib1g-dev
     fonts-liberation fonts-dejavu-core)
 TEST_PACKAGES=(clang libclang-rt-14-dev poppler-utils)
+BENCH_PACKAGES=(xvfb libxtst-dev libxdamage-dev)
 
-list=false test=false
+list=false test=false bench=false
 for a in "$@"; do
     case "$a" in
         --list) list=true ;;
         --test) test=true ;;
+        --bench) bench=true ;;
         *) echo "unknown option: $a" >&2; exit 2 ;;
     esac
 done
 $test && PACKAGES+=("${TEST_PACKAGES[@]}")
+$bench && PACKAGES+=("${BENCH_PACKAGES[@]}")
 if $list; then
     printf '%s\n' "${PACKAGES[@]}"
     exit 0
