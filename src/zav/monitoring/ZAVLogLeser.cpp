@@ -94,6 +94,48 @@ void GrosseSeiten(const std::vector<T>& v)
     ZAVGrosseSeiten(v.data(), v.capacity() * sizeof(T));
 }
 
+struct Bereich
+{
+    const void* Anfang;
+    std::size_t Bytes;
+};
+
+// Faults the pages of the ranges in at once, from the pool's threads: the one thread that appends
+// the rows, or reads the first block, would otherwise stop at every fresh page, and on a virtual
+// machine each one costs more than the copying into it. Ranges under 4 MiB are left to come as
+// they are touched, and so is everything where the kernel cannot do it.
+void SeitenVorbelegen(std::initializer_list<Bereich> bereiche, QThreadPool* pool)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr std::uintptr_t Seite = 4096;
+    constexpr std::uintptr_t Stueck = 2 * 1024 * 1024;
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> stuecke;
+    for (const Bereich& b : bereiche) {
+        const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(b.Anfang) + Seite - 1) & ~(Seite - 1);
+        const std::uintptr_t e = (reinterpret_cast<std::uintptr_t>(b.Anfang) + b.Bytes) & ~(Seite - 1);
+        if (e < a + 2 * Stueck)
+            continue;
+        for (std::uintptr_t p = a; p < e; p = std::min(e, (p + Stueck) & ~(Stueck - 1)))
+            stuecke.emplace_back(p, std::min(e, (p + Stueck) & ~(Stueck - 1)));
+    }
+    if (stuecke.empty())
+        return;
+    QtConcurrent::blockingMap(pool, stuecke, [](const std::pair<std::uintptr_t, std::uintptr_t>& s) {
+        madvise(reinterpret_cast<void*>(s.first), s.second - s.first, MADV_POPULATE_WRITE);
+    });
+#else
+    Q_UNUSED(bereiche);
+    Q_UNUSED(pool);
+#endif
+}
+
+template <class T>
+Bereich Unbenutzt(const std::vector<T>& v, std::size_t bis)
+{
+    bis = std::min(bis, v.capacity());
+    return {v.data() + v.size(), bis > v.size() ? (bis - v.size()) * sizeof(T) : 0};
+}
+
 struct Umrechnung
 {
     double Fluss = 1.0;
@@ -228,6 +270,7 @@ public:
 
     void Reservieren(qint64 dateigroesse)
     {
+        m_dateigroesse = std::max<qint64>(dateigroesse, 0);
         // Untouched capacity costs address space, not memory; but the size of a sparse file says
         // nothing about its rows, so no more than a long recording's worth is reserved.
         const std::size_t n = std::size_t(std::min<qint64>(std::max<qint64>(dateigroesse, 0) / 40 + 16, ReserveZeilen));
@@ -342,6 +385,17 @@ private:
             GrosseSeiten(d.Strom);
             GrosseSeiten(d.Fluss);
             GrosseSeiten(d.Druck);
+            // The rows the file will bring, judged by this block's, are given their pages now.
+            std::size_t zeilen = 0;
+            for (const Teil& t : teile)
+                zeilen += t.X.size();
+            if (!m_einThread && zeilen > 0 && m_dateigroesse > n) {
+                const std::size_t erwartet
+                    = std::max(d.X.size(), std::size_t(double(zeilen) * double(m_dateigroesse) / double(n) * 1.02));
+                SeitenVorbelegen({Unbenutzt(d.X, erwartet), Unbenutzt(d.Strom, erwartet), Unbenutzt(d.Fluss, erwartet),
+                                  Unbenutzt(d.Druck, erwartet)},
+                                 m_pool);
+            }
         }
         for (Teil& t : teile) {
             if (t.Fehler != ZAVLogFehler::Keiner) {
@@ -418,6 +472,7 @@ private:
     ZAVLogErgebnis& m_e;
     std::vector<Teil> m_teile;
     const void* m_grosseSeiten = nullptr; // columns already advised
+    qint64 m_dateigroesse = 0;
     QThreadPool* m_pool = nullptr;
     int m_threads = 1;
     bool m_einThread = false;
@@ -620,6 +675,10 @@ static ZAVLogErgebnis GeraetLesen(QIODevice& geraet, const ZAVLogOptionen& optio
     // The next block is read beside the lines of this one, unless the device reads only in turn.
     const bool nebenherLesen = !geraet.isSequential() && !optionen.EinThread;
     QThreadPool* const pool = optionen.Pool ? optionen.Pool : LeserPool();
+    if (nebenherLesen)
+        SeitenVorbelegen({{puffer[0].constData(), std::size_t(puffer[0].size())},
+                          {puffer[1].constData(), std::size_t(puffer[1].size())}},
+                         pool);
     int aktuell = 0;
     qsizetype rest = 0; // bytes of an unfinished line at the start of the buffer
     qint64 n = geraet.read(puffer[0].data(), block);
