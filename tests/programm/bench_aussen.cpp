@@ -775,6 +775,26 @@ int Lauf::Runden()
                 a.Laden, z.Laden, z.Laden / a.Laden, ziel(innerhalb(a.Laden, z.Laden)), a.Pdf, z.Pdf, z.Pdf / a.Pdf,
                 ziel(innerhalb(a.Pdf, z.Pdf)), a.P.VmRSS / 1024.0, z.P.VmRSS / 1024.0, double(z.P.VmRSS) / double(a.P.VmRSS),
                 ziel(innerhalb(double(a.P.VmRSS), double(z.P.VmRSS))), a.Stime, z.Stime);
+    // One round against one round is at the mercy of the machine: the medians of the first and the
+    // last few rounds say whether the program slows down as it runs.
+    const std::size_t k = std::max<std::size_t>(1, std::min<std::size_t>(5, runden.size() / 3));
+    const auto teil = [&runden](std::size_t von, std::size_t n, auto wert) {
+        std::vector<double> v;
+        for (std::size_t i = von; i < von + n; ++i)
+            v.push_back(wert(runden[i]));
+        return Median(v);
+    };
+    const std::size_t spaet = runden.size() - k;
+    const auto ladenQ = [](const Runde& r) { return r.Laden / r.Awk; };
+    const auto pdfQ = [](const Runde& r) { return r.Pdf / r.Awk; };
+    const auto ladenS = [](const Runde& r) { return r.Laden; };
+    const auto pdfS = [](const Runde& r) { return r.Pdf; };
+    const auto kern = [](const Runde& r) { return r.Stime; };
+    std::printf("rounds 1-%zu -> %zu-%zu, medians: Log Laden %.2f -> %.2f s (%.2f -> %.2f x awk), Log Speichern "
+                "%.2f -> %.2f s (%.2f -> %.2f x awk), kernel time in the round %.2f -> %.2f s\n",
+                k, spaet + 1, runden.size(), teil(0, k, ladenS), teil(spaet, k, ladenS), teil(0, k, ladenQ),
+                teil(spaet, k, ladenQ), teil(0, k, pdfS), teil(spaet, k, pdfS), teil(0, k, pdfQ), teil(spaet, k, pdfQ),
+                teil(0, k, kern), teil(spaet, k, kern));
     std::printf("peak memory VmHWM %.1f MB = %.2f x the file (goal <= 1.5: %s)\n", spitze / 1024.0, spitzeB / groesse,
                 ziel(spitzeB <= 1.5 * groesse));
     return 0;
