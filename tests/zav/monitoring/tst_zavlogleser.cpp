@@ -732,7 +732,9 @@ private slots:
         QTest::newRow("tiny span") << "zufall" << 20000 << 0.0 << 1e-300 << 1e-301 << 9e-301 << 300 << false;
         QTest::newRow("infinities and NaN in y") << "zufall" << 50000 << 0.0 << 600.0 << 0.0 << 600.0 << 400 << true;
         QTest::newRow("edges, NaN in y") << "grenzen" << 30000 << 0.0 << 60.0 << 0.0 << 60.0 << 800 << true;
-        QTest::newRow("parallel groups") << "grenzen" << 1200000 << 0.0 << 86399.975 << 0.0 << 86399.975 << 800 << false;
+        // Here von + s * breite and the division disagree next to a group's first column for any
+        // number of groups from 2 to 32.
+        QTest::newRow("parallel groups") << "grenzen" << 1200000 << 128694.8 << 193164.8 << 128694.8 << 193164.8 << 840 << false;
     }
 
     void dezimierenWieZeilenweise()
