@@ -747,17 +747,36 @@ void DezimierteSpalte(const std::vector<double>& x, const std::vector<float>& y,
                       QList<QPointF>& aus)
 {
     std::size_t kleinster = i, groesster = i;
-    for (std::size_t k = i + 1; k < j; ++k) {
-        if (y[k] < y[kleinster])
-            kleinster = k;
-        if (y[k] > y[groesster])
-            groesster = k;
+    float kw = y[i], gw = y[i];
+    const auto schritt = [&](std::size_t r) {
+        if (y[r] < kw) {
+            kw = y[r];
+            kleinster = r;
+        }
+        if (y[r] > gw) {
+            gw = y[r];
+            groesster = r;
+        }
+    };
+    // Most blocks of rows hold no new extreme: test a block as a whole, and step through it row by
+    // row only when it does, so the comparisons of a block need not wait on each other.
+    constexpr std::size_t Block = 16;
+    std::size_t k = i + 1;
+    for (; k + Block <= j; k += Block) {
+        bool neu = false;
+        for (std::size_t l = 0; l < Block; ++l)
+            neu |= (y[k + l] < kw) | (y[k + l] > gw);
+        if (neu)
+            for (std::size_t l = 0; l < Block; ++l)
+                schritt(k + l);
     }
+    for (; k < j; ++k)
+        schritt(k);
     std::size_t auswahl[4] = {i, kleinster, groesster, j - 1};
     std::sort(auswahl, auswahl + 4);
-    for (int k = 0; k < 4; ++k)
-        if (k == 0 || auswahl[k] != auswahl[k - 1])
-            aus.append(QPointF(x[auswahl[k]], double(y[auswahl[k]])));
+    for (int m = 0; m < 4; ++m)
+        if (m == 0 || auswahl[m] != auswahl[m - 1])
+            aus.append(QPointF(x[auswahl[m]], double(y[auswahl[m]])));
 }
 
 } // namespace

@@ -709,32 +709,33 @@ private slots:
         QTest::addColumn<double>("von");
         QTest::addColumn<double>("bis");
         QTest::addColumn<int>("spalten");
-        QTest::addColumn<bool>("besondereWerte");
+        QTest::addColumn<QString>("werte");
         const double inf = std::numeric_limits<double>::infinity();
-        QTest::newRow("repeats, whole range") << "zufall" << 50000 << 0.0 << 3600.0 << 0.0 << 3600.0 << 800 << false;
-        QTest::newRow("repeats, inside") << "zufall" << 50000 << 0.0 << 3600.0 << 123.4 << 2345.6 << 800 << false;
-        QTest::newRow("repeats, beyond both ends") << "zufall" << 50000 << 10.0 << 20.0 << -3.3 << 31.7 << 333 << false;
-        QTest::newRow("repeats, before the data") << "zufall" << 20000 << 10.0 << 20.0 << 1.0 << 10.0 << 50 << false;
-        QTest::newRow("repeats, after the data") << "zufall" << 20000 << 10.0 << 20.0 << 20.0 << 25.0 << 50 << false;
-        QTest::newRow("one column") << "zufall" << 1000 << 0.0 << 1.0 << 0.25 << 0.75 << 1 << false;
-        QTest::newRow("two columns") << "zufall" << 1000 << 0.0 << 1.0 << 0.1 << 0.7 << 2 << false;
-        QTest::newRow("5000 columns") << "zufall" << 200000 << 0.0 << 86400.0 << 100.0 << 86000.0 << 5000 << false;
-        QTest::newRow("few rows a column") << "zufall" << 3300 << 0.0 << 86400.0 << 0.0 << 86400.0 << 800 << false;
-        QTest::newRow("infinite ends") << "zufall" << 20000 << -5.0 << 5.0 << -inf << inf << 100 << false;
-        QTest::newRow("edges, tenths") << "grenzen" << 30000 << 100000.3 << 100100.3 << 100000.3 << 100100.3 << 7 << false;
-        QTest::newRow("edges, 800") << "grenzen" << 30000 << 0.0 << 86399.975 << 0.0 << 86399.975 << 800 << false;
-        QTest::newRow("edges, 5000") << "grenzen" << 60000 << 1.1 << 2.2 << 1.1 << 2.2 << 5000 << false;
-        QTest::newRow("edges, 333 odd ends") << "grenzen" << 10000 << -7.77 << 13.13 << -7.77 << 13.13 << 333 << false;
-        QTest::newRow("huge span") << "zufall" << 20000 << -1e300 << 1e300 << -1e300 << 1e300 << 640 << false;
-        QTest::newRow("huge span, edges") << "grenzen" << 20000 << -1e300 << 1e300 << -1e300 << 1e300 << 640 << false;
-        QTest::newRow("span of a few doubles") << "ulp" << 5000 << 1.0 << 0.0 << 1.0 << 1.0 + 64 * 2.220446049250313e-16 << 800 << false;
-        QTest::newRow("span of a few doubles, 5000") << "ulp" << 30000 << 1.0 << 0.0 << 1.0 << 1.0 + 1000 * 2.220446049250313e-16 << 5000 << false;
-        QTest::newRow("tiny span") << "zufall" << 20000 << 0.0 << 1e-300 << 1e-301 << 9e-301 << 300 << false;
-        QTest::newRow("infinities and NaN in y") << "zufall" << 50000 << 0.0 << 600.0 << 0.0 << 600.0 << 400 << true;
-        QTest::newRow("edges, NaN in y") << "grenzen" << 30000 << 0.0 << 60.0 << 0.0 << 60.0 << 800 << true;
+        QTest::newRow("repeats, whole range") << "zufall" << 50000 << 0.0 << 3600.0 << 0.0 << 3600.0 << 800 << "wenige";
+        QTest::newRow("repeats, inside") << "zufall" << 50000 << 0.0 << 3600.0 << 123.4 << 2345.6 << 800 << "wenige";
+        QTest::newRow("repeats, beyond both ends") << "zufall" << 50000 << 10.0 << 20.0 << -3.3 << 31.7 << 333 << "wenige";
+        QTest::newRow("repeats, before the data") << "zufall" << 20000 << 10.0 << 20.0 << 1.0 << 10.0 << 50 << "wenige";
+        QTest::newRow("repeats, after the data") << "zufall" << 20000 << 10.0 << 20.0 << 20.0 << 25.0 << 50 << "wenige";
+        QTest::newRow("one column") << "zufall" << 1000 << 0.0 << 1.0 << 0.25 << 0.75 << 1 << "wenige";
+        QTest::newRow("two columns") << "zufall" << 1000 << 0.0 << 1.0 << 0.1 << 0.7 << 2 << "wenige";
+        QTest::newRow("5000 columns") << "zufall" << 200000 << 0.0 << 86400.0 << 100.0 << 86000.0 << 5000 << "wenige";
+        QTest::newRow("few rows a column") << "zufall" << 3300 << 0.0 << 86400.0 << 0.0 << 86400.0 << 800 << "wenige";
+        QTest::newRow("infinite ends") << "zufall" << 20000 << -5.0 << 5.0 << -inf << inf << 100 << "wenige";
+        QTest::newRow("edges, tenths") << "grenzen" << 30000 << 100000.3 << 100100.3 << 100000.3 << 100100.3 << 7 << "wenige";
+        QTest::newRow("edges, 800") << "grenzen" << 30000 << 0.0 << 86399.975 << 0.0 << 86399.975 << 800 << "wenige";
+        QTest::newRow("edges, 5000") << "grenzen" << 60000 << 1.1 << 2.2 << 1.1 << 2.2 << 5000 << "wenige";
+        QTest::newRow("edges, 333 odd ends") << "grenzen" << 10000 << -7.77 << 13.13 << -7.77 << 13.13 << 333 << "wenige";
+        QTest::newRow("huge span") << "zufall" << 20000 << -1e300 << 1e300 << -1e300 << 1e300 << 640 << "wenige";
+        QTest::newRow("huge span, edges") << "grenzen" << 20000 << -1e300 << 1e300 << -1e300 << 1e300 << 640 << "wenige";
+        QTest::newRow("span of a few doubles") << "ulp" << 5000 << 1.0 << 0.0 << 1.0 << 1.0 + 64 * 2.220446049250313e-16 << 800 << "wenige";
+        QTest::newRow("span of a few doubles, 5000") << "ulp" << 30000 << 1.0 << 0.0 << 1.0 << 1.0 + 1000 * 2.220446049250313e-16 << 5000 << "wenige";
+        QTest::newRow("tiny span") << "zufall" << 20000 << 0.0 << 1e-300 << 1e-301 << 9e-301 << 300 << "wenige";
+        QTest::newRow("infinities and NaN in y") << "zufall" << 50000 << 0.0 << 600.0 << 0.0 << 600.0 << 400 << "besondere";
+        QTest::newRow("edges, NaN in y") << "grenzen" << 30000 << 0.0 << 60.0 << 0.0 << 60.0 << 800 << "besondere";
+        QTest::newRow("stairs in y") << "zufall" << 100000 << 0.0 << 3600.0 << 0.0 << 3600.0 << 300 << "treppe";
         // Here von + s * breite and the division disagree next to a group's first column for any
         // number of groups from 2 to 32.
-        QTest::newRow("parallel groups") << "grenzen" << 1200000 << 128694.8 << 193164.8 << 128694.8 << 193164.8 << 840 << false;
+        QTest::newRow("parallel groups") << "grenzen" << 1200000 << 128694.8 << 193164.8 << 128694.8 << 193164.8 << 840 << "wenige";
     }
 
     void dezimierenWieZeilenweise()
@@ -746,22 +747,27 @@ private slots:
         QFETCH(double, von);
         QFETCH(double, bis);
         QFETCH(int, spalten);
-        QFETCH(bool, besondereWerte);
+        QFETCH(QString, werte);
         std::mt19937 zufall(20261214);
         const std::vector<double> x = Zeiten(art, n, x0, x1, von, bis, spalten, zufall);
         QCOMPARE(x.size(), std::size_t(n));
         QVERIFY(std::is_sorted(x.begin(), x.end()));
-        // Few distinct values, so a column has many equal smallest and largest rows; zeros of both signs.
+        // "wenige": few distinct values, so a column has many equal smallest and largest rows, and
+        // zeros of both signs; "besondere": some NaN and infinities too; "treppe": steps up in twos
+        // and down again, so new extremes keep coming, each on equal rows.
         std::uniform_int_distribution<int> wert(-3, 3);
         std::vector<float> y(x.size());
-        for (float& w : y) {
+        for (std::size_t i = 0; i < y.size(); ++i) {
+            float& w = y[i];
             const int v = wert(zufall);
             w = v == 0 ? (zufall() % 2 ? 0.0f : -0.0f) : float(v);
-            if (besondereWerte && zufall() % 50 == 0) {
+            if (werte == QLatin1String("besondere") && zufall() % 50 == 0) {
                 const float besondere[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                                            -std::numeric_limits<float>::infinity()};
                 w = besondere[zufall() % 3];
             }
+            if (werte == QLatin1String("treppe"))
+                w = float(int(i / 2 % 1000) - (i / 2000 % 2 ? 1000 : 0)) * (i / 1000 % 2 ? -1.0f : 1.0f);
         }
         const QList<QPointF> erwartet = DezimierenZeilenweise(x, y, von, bis, spalten);
         const QList<QPointF> p = ZAVLogDezimieren(x, y, von, bis, spalten);
