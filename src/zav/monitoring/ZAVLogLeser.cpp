@@ -823,12 +823,12 @@ QList<QPointF> ZAVLogDezimieren(const std::vector<double>& x, const std::vector<
     const int gruppen = n > 1000000 ? std::max(1, std::min(QThread::idealThreadCount(), spalten)) : 1;
     std::vector<std::size_t> grenzen(static_cast<std::size_t>(gruppen) + 1, b);
     grenzen[0] = a;
-    for (int g = 1; g < gruppen; ++g) {
-        const qint64 s0 = qint64(spalten) * g / gruppen;
-        grenzen[std::size_t(g)] = std::size_t(std::partition_point(x.begin() + std::ptrdiff_t(grenzen[std::size_t(g) - 1]),
-                                                                    x.begin() + std::ptrdiff_t(b),
-                                                                    [&](double xi) { return spalteVon(xi) < s0; })
-                                              - x.begin());
+    for (std::size_t g = 1; g < grenzen.size() - 1; ++g) {
+        const qint64 s0 = qint64(spalten) * qint64(g) / gruppen;
+        const auto erste = std::partition_point(x.begin() + std::ptrdiff_t(grenzen[g - 1]),
+                                                x.begin() + std::ptrdiff_t(b),
+                                                [&](double xi) { return spalteVon(xi) < s0; });
+        grenzen[g] = std::size_t(erste - x.begin());
     }
     std::vector<QList<QPointF>> teile(static_cast<std::size_t>(gruppen));
     auto gruppeLesen = [&](int g) {
