@@ -781,6 +781,65 @@ std::pair<std::size_t, std::size_t> ZAVLogBereich(const std::vector<double>& x, 
     return {std::size_t(a - x.begin()), std::size_t(b - x.begin())};
 }
 
+namespace {
+
+// End of the column that row i starts: the first row of [i, ende) in a later column. The search
+// gallops from i, so a column costs the logarithm of its own rows, not of the whole range.
+template<typename SpalteVon>
+std::size_t SpaltenEnde(const std::vector<double>& x, std::size_t i, std::size_t ende, const SpalteVon& spalteVon)
+{
+    const qint64 s = spalteVon(x[i]);
+    const auto gleich = [&](double xi) { return spalteVon(xi) <= s; };
+    std::size_t unten = i + 1, oben = i + 1, schritt = 1;
+    while (oben < ende && gleich(x[oben])) {
+        unten = oben + 1;
+        oben = std::min(ende, oben + schritt);
+        schritt *= 2;
+    }
+    return std::size_t(std::partition_point(x.begin() + std::ptrdiff_t(unten), x.begin() + std::ptrdiff_t(oben), gleich)
+                       - x.begin());
+}
+
+// The rows [i, j) of one column: its first, first smallest, first largest and last row, in row
+// order, each once.
+void DezimierteSpalte(const std::vector<double>& x, const std::vector<float>& y, std::size_t i, std::size_t j,
+                      QList<QPointF>& aus)
+{
+    std::size_t kleinster = i, groesster = i;
+    float kw = y[i], gw = y[i];
+    const auto schritt = [&](std::size_t r) {
+        if (y[r] < kw) {
+            kw = y[r];
+            kleinster = r;
+        }
+        if (y[r] > gw) {
+            gw = y[r];
+            groesster = r;
+        }
+    };
+    // Most blocks of rows hold no new extreme: test a block as a whole, and step through it row by
+    // row only when it does, so the comparisons of a block need not wait on each other.
+    constexpr std::size_t Block = 16;
+    std::size_t k = i + 1;
+    for (; k + Block <= j; k += Block) {
+        bool neu = false;
+        for (std::size_t l = 0; l < Block; ++l)
+            neu |= (y[k + l] < kw) | (y[k + l] > gw);
+        if (neu)
+            for (std::size_t l = 0; l < Block; ++l)
+                schritt(k + l);
+    }
+    for (; k < j; ++k)
+        schritt(k);
+    std::size_t auswahl[4] = {i, kleinster, groesster, j - 1};
+    std::sort(auswahl, auswahl + 4);
+    for (int m = 0; m < 4; ++m)
+        if (m == 0 || auswahl[m] != auswahl[m - 1])
+            aus.append(QPointF(x[auswahl[m]], double(y[auswahl[m]])));
+}
+
+} // namespace
+
 QList<QPointF> ZAVLogDezimieren(const std::vector<double>& x, const std::vector<float>& y, double von, double bis,
                                 int spalten)
 {
@@ -811,36 +870,34 @@ QList<QPointF> ZAVLogDezimieren(const std::vector<double>& x, const std::vector<
     }
 
     const double breite = (bis - von) / spalten;
+    // Monotone in x, so each column is a run of rows and its ends can be found by binary search.
+    // A span too narrow to split makes breite 0: a row at von then divides 0 by 0 and belongs to column 0.
     auto spalteVon = [&](double xi) {
         const double s = std::floor((xi - von) / breite);
-        return s < 0 ? qint64(-1) : (s >= spalten ? qint64(spalten) : qint64(s));
+        if (s >= spalten)
+            return qint64(spalten);
+        return s >= 0 ? qint64(s) : (s < 0 ? qint64(-1) : qint64(0));
     };
-    // Columns in groups, one group per task; each group finds its rows by binary search.
+    // Columns in groups, one group per task; a group starts at the first row of its first column.
     const int gruppen = n > 1000000 ? std::max(1, std::min(QThread::idealThreadCount(), spalten)) : 1;
+    std::vector<std::size_t> grenzen(static_cast<std::size_t>(gruppen) + 1, b);
+    grenzen[0] = a;
+    for (std::size_t g = 1; g < grenzen.size() - 1; ++g) {
+        const qint64 s0 = qint64(spalten) * qint64(g) / gruppen;
+        const auto erste = std::partition_point(x.begin() + std::ptrdiff_t(grenzen[g - 1]),
+                                                x.begin() + std::ptrdiff_t(b),
+                                                [&](double xi) { return spalteVon(xi) < s0; });
+        grenzen[g] = std::size_t(erste - x.begin());
+    }
     std::vector<QList<QPointF>> teile(static_cast<std::size_t>(gruppen));
     auto gruppeLesen = [&](int g) {
-        const qint64 s0 = g == 0 ? -1 : qint64(spalten) * g / gruppen;
-        const qint64 s1 = g == gruppen - 1 ? qint64(spalten) + 1 : qint64(spalten) * (g + 1) / gruppen;
-        std::size_t i = g == 0 ? a : std::size_t(std::lower_bound(x.begin() + std::ptrdiff_t(a), x.begin() + std::ptrdiff_t(b), von + s0 * breite) - x.begin());
-        const std::size_t ende = g == gruppen - 1 ? b : std::size_t(std::lower_bound(x.begin() + std::ptrdiff_t(a), x.begin() + std::ptrdiff_t(b), von + s1 * breite) - x.begin());
+        std::size_t i = grenzen[std::size_t(g)];
+        const std::size_t ende = grenzen[std::size_t(g) + 1];
         QList<QPointF>& aus = teile[std::size_t(g)];
         while (i < ende) {
-            const qint64 s = spalteVon(x[i]);
-            std::size_t erster = i, kleinster = i, groesster = i, letzter = i;
-            ++i;
-            while (i < ende && spalteVon(x[i]) == s) {
-                if (y[i] < y[kleinster])
-                    kleinster = i;
-                if (y[i] > y[groesster])
-                    groesster = i;
-                letzter = i;
-                ++i;
-            }
-            std::size_t auswahl[4] = {erster, kleinster, groesster, letzter};
-            std::sort(auswahl, auswahl + 4);
-            for (int k = 0; k < 4; ++k)
-                if (k == 0 || auswahl[k] != auswahl[k - 1])
-                    aus.append(QPointF(x[auswahl[k]], double(y[auswahl[k]])));
+            const std::size_t j = SpaltenEnde(x, i, ende, spalteVon);
+            DezimierteSpalte(x, y, i, j, aus);
+            i = j;
         }
     };
     if (gruppen == 1) {

@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <random>
 
 #include "app/Sprache.h"
 #include "zav/monitoring/ZAVLogLeser.h"
@@ -71,6 +73,97 @@ ZAVLogErgebnis Lesen(const QByteArray& daten, bool metrisch = true, bool relativ
     o.Blockgroesse = block;
     o.Stueckgroesse = stueck;
     return Lesen(daten, o);
+}
+
+// The view as it was worked out row by row, each row's column by division, kept to compare the
+// faster search against. All columns run in one group: in parallel it found its group's rows
+// from von + s * breite, which can lie a row away from the column the division gives.
+QList<QPointF> DezimierenZeilenweise(const std::vector<double>& x, const std::vector<float>& y, double von,
+                                     double bis, int spalten)
+{
+    QList<QPointF> punkte;
+    if (x.empty() || y.size() != x.size() || !(bis >= von))
+        return punkte;
+    if (!std::isfinite(bis - von)) {
+        von = std::max(von, x.front());
+        bis = std::min(bis, x.back());
+        if (!(bis >= von))
+            return punkte;
+    }
+    const std::pair<std::size_t, std::size_t> bereich = ZAVLogBereich(x, von, bis);
+    std::size_t a = bereich.first;
+    std::size_t b = bereich.second;
+    if (a > 0)
+        --a;
+    if (b < x.size())
+        ++b;
+    const std::size_t n = b - a;
+    if (spalten <= 0 || n <= std::size_t(spalten) * 4 || bis <= von) {
+        for (std::size_t i = a; i < b; ++i)
+            punkte.append(QPointF(x[i], double(y[i])));
+        return punkte;
+    }
+    const double breite = (bis - von) / spalten;
+    auto spalteVon = [&](double xi) {
+        const double s = std::floor((xi - von) / breite);
+        return s < 0 ? qint64(-1) : (s >= spalten ? qint64(spalten) : qint64(s));
+    };
+    std::size_t i = a;
+    while (i < b) {
+        const qint64 s = spalteVon(x[i]);
+        std::size_t erster = i, kleinster = i, groesster = i, letzter = i;
+        ++i;
+        while (i < b && spalteVon(x[i]) == s) {
+            if (y[i] < y[kleinster])
+                kleinster = i;
+            if (y[i] > y[groesster])
+                groesster = i;
+            letzter = i;
+            ++i;
+        }
+        std::size_t auswahl[4] = {erster, kleinster, groesster, letzter};
+        std::sort(auswahl, auswahl + 4);
+        for (int k = 0; k < 4; ++k)
+            if (k == 0 || auswahl[k] != auswahl[k - 1])
+                punkte.append(QPointF(x[auswahl[k]], double(y[auswahl[k]])));
+    }
+    return punkte;
+}
+
+// Sorted times for the view tests. "zufall": n times on a grid between x0 and x1, so many repeat;
+// "grenzen": the column edges von + k * breite of the view and the doubles either side, each up to
+// three times, filled up to n with times of the first kind; "ulp": n times in steps of one double
+// from x0, each up to three times.
+std::vector<double> Zeiten(const QString& art, int n, double x0, double x1, double von, double bis, int spalten,
+                           std::mt19937& zufall)
+{
+    std::vector<double> x;
+    std::uniform_int_distribution<int> mal(1, 3);
+    if (art == QLatin1String("ulp")) {
+        double t = x0;
+        while (int(x.size()) < n) {
+            for (int k = mal(zufall); k > 0; --k)
+                x.push_back(t);
+            t = std::nextafter(t, std::numeric_limits<double>::infinity());
+        }
+        x.resize(std::size_t(n));
+        return x;
+    }
+    if (art == QLatin1String("grenzen")) {
+        const double breite = (bis - von) / spalten;
+        for (int k = -1; k <= spalten + 1; ++k) {
+            const double g = von + k * breite;
+            for (double t : {std::nextafter(g, -std::numeric_limits<double>::infinity()), g,
+                             std::nextafter(g, std::numeric_limits<double>::infinity())})
+                for (int m = mal(zufall); m > 0; --m)
+                    x.push_back(t);
+        }
+    }
+    std::uniform_int_distribution<int> stelle(0, 1 << 20);
+    while (int(x.size()) < n)
+        x.push_back(x0 + (x1 - x0) * (stelle(zufall) / double(1 << 20)));
+    std::sort(x.begin(), x.end());
+    return x;
 }
 
 } // namespace
@@ -602,6 +695,103 @@ private slots:
         QCOMPARE(z.size(), 401 + 2);
         QCOMPARE(z[1].x(), 3000.0);
         QCOMPARE(z[z.size() - 2].x(), 3010.0);
+    }
+
+    // The view picks the same rows in the same order as the row-by-row division did: ties go to the
+    // first smallest and first largest, rows on and beside the column edges land where the division
+    // puts them, with or without the parallel groups.
+    void dezimierenWieZeilenweise_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("x0");
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("von");
+        QTest::addColumn<double>("bis");
+        QTest::addColumn<int>("spalten");
+        QTest::addColumn<QString>("werte");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("repeats, whole range") << "zufall" << 50000 << 0.0 << 3600.0 << 0.0 << 3600.0 << 800 << "wenige";
+        QTest::newRow("repeats, inside") << "zufall" << 50000 << 0.0 << 3600.0 << 123.4 << 2345.6 << 800 << "wenige";
+        QTest::newRow("repeats, beyond both ends") << "zufall" << 50000 << 10.0 << 20.0 << -3.3 << 31.7 << 333 << "wenige";
+        QTest::newRow("repeats, before the data") << "zufall" << 20000 << 10.0 << 20.0 << 1.0 << 10.0 << 50 << "wenige";
+        QTest::newRow("repeats, after the data") << "zufall" << 20000 << 10.0 << 20.0 << 20.0 << 25.0 << 50 << "wenige";
+        QTest::newRow("one column") << "zufall" << 1000 << 0.0 << 1.0 << 0.25 << 0.75 << 1 << "wenige";
+        QTest::newRow("two columns") << "zufall" << 1000 << 0.0 << 1.0 << 0.1 << 0.7 << 2 << "wenige";
+        QTest::newRow("5000 columns") << "zufall" << 200000 << 0.0 << 86400.0 << 100.0 << 86000.0 << 5000 << "wenige";
+        QTest::newRow("few rows a column") << "zufall" << 3300 << 0.0 << 86400.0 << 0.0 << 86400.0 << 800 << "wenige";
+        QTest::newRow("infinite ends") << "zufall" << 20000 << -5.0 << 5.0 << -inf << inf << 100 << "wenige";
+        QTest::newRow("edges, tenths") << "grenzen" << 30000 << 100000.3 << 100100.3 << 100000.3 << 100100.3 << 7 << "wenige";
+        QTest::newRow("edges, 800") << "grenzen" << 30000 << 0.0 << 86399.975 << 0.0 << 86399.975 << 800 << "wenige";
+        QTest::newRow("edges, 5000") << "grenzen" << 60000 << 1.1 << 2.2 << 1.1 << 2.2 << 5000 << "wenige";
+        QTest::newRow("edges, 333 odd ends") << "grenzen" << 10000 << -7.77 << 13.13 << -7.77 << 13.13 << 333 << "wenige";
+        QTest::newRow("huge span") << "zufall" << 20000 << -1e300 << 1e300 << -1e300 << 1e300 << 640 << "wenige";
+        QTest::newRow("huge span, edges") << "grenzen" << 20000 << -1e300 << 1e300 << -1e300 << 1e300 << 640 << "wenige";
+        QTest::newRow("span of a few doubles") << "ulp" << 5000 << 1.0 << 0.0 << 1.0 << 1.0 + 64 * 2.220446049250313e-16 << 800 << "wenige";
+        QTest::newRow("span of a few doubles, 5000") << "ulp" << 30000 << 1.0 << 0.0 << 1.0 << 1.0 + 1000 * 2.220446049250313e-16 << 5000 << "wenige";
+        QTest::newRow("tiny span") << "zufall" << 20000 << 0.0 << 1e-300 << 1e-301 << 9e-301 << 300 << "wenige";
+        QTest::newRow("infinities and NaN in y") << "zufall" << 50000 << 0.0 << 600.0 << 0.0 << 600.0 << 400 << "besondere";
+        QTest::newRow("edges, NaN in y") << "grenzen" << 30000 << 0.0 << 60.0 << 0.0 << 60.0 << 800 << "besondere";
+        QTest::newRow("stairs in y") << "zufall" << 100000 << 0.0 << 3600.0 << 0.0 << 3600.0 << 300 << "treppe";
+        // Here von + s * breite and the division disagree next to a group's first column for any
+        // number of groups from 2 to 32.
+        QTest::newRow("parallel groups") << "grenzen" << 1200000 << 128694.8 << 193164.8 << 128694.8 << 193164.8 << 840 << "wenige";
+    }
+
+    void dezimierenWieZeilenweise()
+    {
+        QFETCH(QString, art);
+        QFETCH(int, n);
+        QFETCH(double, x0);
+        QFETCH(double, x1);
+        QFETCH(double, von);
+        QFETCH(double, bis);
+        QFETCH(int, spalten);
+        QFETCH(QString, werte);
+        std::mt19937 zufall(20261214);
+        const std::vector<double> x = Zeiten(art, n, x0, x1, von, bis, spalten, zufall);
+        QCOMPARE(x.size(), std::size_t(n));
+        QVERIFY(std::is_sorted(x.begin(), x.end()));
+        // "wenige": few distinct values, so a column has many equal smallest and largest rows, and
+        // zeros of both signs; "besondere": some NaN and infinities too; "treppe": steps up in twos
+        // and down again, so new extremes keep coming, each on equal rows.
+        std::uniform_int_distribution<int> wert(-3, 3);
+        std::vector<float> y(x.size());
+        for (std::size_t i = 0; i < y.size(); ++i) {
+            float& w = y[i];
+            const int v = wert(zufall);
+            w = v == 0 ? (zufall() % 2 ? 0.0f : -0.0f) : float(v);
+            if (werte == QLatin1String("besondere") && zufall() % 50 == 0) {
+                const float besondere[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                           -std::numeric_limits<float>::infinity()};
+                w = besondere[zufall() % 3];
+            }
+            if (werte == QLatin1String("treppe"))
+                w = float(int(i / 2 % 1000) - (i / 2000 % 2 ? 1000 : 0)) * (i / 1000 % 2 ? -1.0f : 1.0f);
+        }
+        const QList<QPointF> erwartet = DezimierenZeilenweise(x, y, von, bis, spalten);
+        const QList<QPointF> p = ZAVLogDezimieren(x, y, von, bis, spalten);
+        QCOMPARE(p.size(), erwartet.size());
+        QVERIFY(!p.isEmpty());
+        // Bit for bit, so NaN, infinities and the sign of zero count too.
+        for (qsizetype i = 0; i < p.size(); ++i) {
+            const double a[2] = {p[i].x(), p[i].y()}, e[2] = {erwartet[i].x(), erwartet[i].y()};
+            if (std::memcmp(a, e, sizeof a) != 0)
+                QFAIL(qPrintable(QStringLiteral("point %1: (%2, %3) instead of (%4, %5)")
+                                     .arg(i).arg(a[0], 0, 'g', 17).arg(a[1]).arg(e[0], 0, 'g', 17).arg(e[1])));
+        }
+    }
+
+    // A span too narrow to split gives columns 0 wide: the rows at von form one column, the rows
+    // after it the column beyond bis.
+    void dezimierenOhneBreite()
+    {
+        const double d = std::numeric_limits<double>::denorm_min();
+        const std::vector<double> x = {-1.0, 0.0, 0.0, 0.0, 0.0, 0.0, d, d, d, d, 2 * d, 2 * d, 1.0};
+        const std::vector<float> y = {9, 5, 2, 7, 2, 4, 1, 8, 1, 3, 6, 6, 0};
+        const QList<QPointF> p = ZAVLogDezimieren(x, y, 0.0, d, 2);
+        const QList<QPointF> erwartet = {{-1.0, 9}, {0.0, 5}, {0.0, 2}, {0.0, 7}, {0.0, 4}, {d, 1}, {d, 8}, {2 * d, 6}};
+        QCOMPARE(p, erwartet);
     }
 
     void runden_data()
