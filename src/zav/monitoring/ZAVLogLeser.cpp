@@ -675,10 +675,10 @@ static ZAVLogErgebnis GeraetLesen(QIODevice& geraet, const ZAVLogOptionen& optio
     // The next block is read beside the lines of this one, unless the device reads only in turn.
     const bool nebenherLesen = !geraet.isSequential() && !optionen.EinThread;
     QThreadPool* const pool = optionen.Pool ? optionen.Pool : LeserPool();
+    // The first block is read before anything else can go on; the other buffer is filled beside the
+    // parsing and may take its pages as it goes.
     if (nebenherLesen)
-        SeitenVorbelegen({{puffer[0].constData(), std::size_t(puffer[0].size())},
-                          {puffer[1].constData(), std::size_t(puffer[1].size())}},
-                         pool);
+        SeitenVorbelegen({{puffer[0].constData(), std::size_t(puffer[0].size())}}, pool);
     int aktuell = 0;
     qsizetype rest = 0; // bytes of an unfinished line at the start of the buffer
     qint64 n = geraet.read(puffer[0].data(), block);
