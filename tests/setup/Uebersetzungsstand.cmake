@@ -81,17 +81,22 @@ function(klartext roh ergebnis)
     set(${ergebnis} "${t}" PARENT_SCOPE)
 endfunction()
 
+# A .ts file for the lists below: quotes written plainly or as entities are the same text; list
+# separators and brackets of the texts must not split the lists.
+function(lesen datei ergebnis)
+    file(READ "${datei}" t)
+    string(REPLACE "&quot;" "\"" t "${t}")
+    string(REPLACE "&apos;" "'" t "${t}")
+    string(REPLACE ";" "@S@" t "${t}")
+    string(REPLACE "[" "@A@" t "${t}")
+    string(REPLACE "]" "@Z@" t "${t}")
+    set(${ergebnis} "${t}" PARENT_SCOPE)
+endfunction()
+
 # Which entries, so the message says what to translate or mark.
 foreach(ts IN LISTS originale)
     get_filename_component(name "${ts}" NAME)
-    file(READ "${ARBEIT}/${name}" neu)
-    # Quotes written plainly or as entities are the same text; list separators and brackets of the
-    # texts must not split the lists below.
-    string(REPLACE "&quot;" "\"" neu "${neu}")
-    string(REPLACE "&apos;" "'" neu "${neu}")
-    string(REPLACE ";" "@S@" neu "${neu}")
-    string(REPLACE "[" "@A@" neu "${neu}")
-    string(REPLACE "]" "@Z@" neu "${neu}")
+    lesen("${ARBEIT}/${name}" neu)
     string(REGEX MATCHALL "<source>[^<]*</source>[^<]*(<comment>[^<]*</comment>[^<]*)?<translation type=\"unfinished\""
            offen "${neu}")
     string(REGEX MATCHALL "<source>[^<]*</source>[^<]*(<comment>[^<]*</comment>[^<]*)?<translation(/>|></translation>)"
@@ -105,12 +110,7 @@ foreach(ts IN LISTS originale)
         string(APPEND fehler "${name}: holds obsolete entries\n")
     endif()
     # Named by source text: a dropped entry is in the checked-in file and not in the refreshed one.
-    file(READ "${ts}" vorher)
-    string(REPLACE "&quot;" "\"" vorher "${vorher}")
-    string(REPLACE "&apos;" "'" vorher "${vorher}")
-    string(REPLACE ";" "@S@" vorher "${vorher}")
-    string(REPLACE "[" "@A@" vorher "${vorher}")
-    string(REPLACE "]" "@Z@" vorher "${vorher}")
+    lesen("${ts}" vorher)
     string(REGEX MATCHALL "<source>[^<]*</source>" quellen_vorher "${vorher}")
     string(REGEX MATCHALL "<source>[^<]*</source>" quellen_neu "${neu}")
     list(REMOVE_DUPLICATES quellen_vorher)

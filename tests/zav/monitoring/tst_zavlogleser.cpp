@@ -618,7 +618,7 @@ private slots:
     }
 
     // The same pieces on the caller's pool, reused from read to read, and in turn in the calling
-    // thread give the rows and statistics of the read's own threads.
+    // thread give the rows and statistics of the reader's own pool.
     void ausfuehrungGleich()
     {
         QByteArray log = KopfMetrisch;
