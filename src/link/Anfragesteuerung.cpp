@@ -53,6 +53,7 @@ void Anfragesteuerung::verbindungBeginnt(QIODevice* geraet)
     m_unbeantwortet = 0;
     // A give-up on an earlier link says nothing about this one (a disconnect asks it).
     m_wiederholungen = 0;
+    m_geschuldet.clear();
     weiter();
 }
 
@@ -66,6 +67,8 @@ void Anfragesteuerung::verbindungEndet()
     m_zeitlimit.stop();
     if (m_leeren)
         m_leeren();
+    // What the old link owed will never come on a new one.
+    m_geschuldet.clear();
     ++m_verbindungsNummer;
     m_abschliessend = false;
     m_kommt = false;
@@ -208,6 +211,7 @@ void Anfragesteuerung::eintragAusfuehren(Eintrag& e)
     if (e.antwortErwartet) {
         m_offen = true;
         m_wiederholungen = 0;
+        m_kopien = 1;
         m_offenerEintrag = e;
         m_zeitlimit.start();
         // The reply may come while the write is still running (a device that answers at once);
@@ -221,6 +225,13 @@ void Anfragesteuerung::eintragAusfuehren(Eintrag& e)
 
 void Anfragesteuerung::offenenBeenden(Ergebnis ergebnis)
 {
+    // Answered: the resends still owe theirs. Dropped: every copy does. Given up or cut off:
+    // the link ends and forgets them.
+    if (ergebnis == Ergebnis::Beantwortet)
+        schuldMerken(m_offenerEintrag.daten, m_kopien - 1);
+    else if (ergebnis == Ergebnis::Verworfen)
+        schuldMerken(m_offenerEintrag.daten, m_kopien);
+    m_kopien = 0;
     m_offen = false;
     m_zeitlimit.stop();
     m_fertige.append({std::move(m_offenerEintrag), ergebnis});
@@ -282,6 +293,44 @@ void Anfragesteuerung::beantwortet()
     weiter();
 }
 
+void Anfragesteuerung::schuldMerken(const QByteArray& daten, int anzahl)
+{
+    if (anzahl <= 0 || !verbunden())
+        return;
+    // Consecutive copies of one request stay one entry.
+    if (!m_geschuldet.isEmpty() && m_geschuldet.last().daten == daten)
+        m_geschuldet.last().anzahl += anzahl;
+    else
+        m_geschuldet.append({daten, anzahl});
+}
+
+Anfragesteuerung::Zuordnung Anfragesteuerung::zuordnen(const Benennt& benennt)
+{
+    for (int i = 0; i < m_geschuldet.size(); ++i) {
+        if (!benennt(m_geschuldet.at(i).daten, false))
+            continue;
+        // The device answers in order: what was written before this copy and is still owed
+        // was skipped.
+        m_geschuldet.remove(0, i);
+        if (--m_geschuldet.first().anzahl <= 0)
+            m_geschuldet.removeFirst();
+        return Zuordnung::Spaet;
+    }
+    if (m_offen && benennt(m_offenerEintrag.daten, true)) {
+        m_geschuldet.clear();
+        return Zuordnung::Offen;
+    }
+    return Zuordnung::Keine;
+}
+
+int Anfragesteuerung::geschuldet() const
+{
+    int n = 0;
+    for (const Geschuldet& g : m_geschuldet)
+        n += g.anzahl;
+    return n;
+}
+
 bool Anfragesteuerung::durchgangLaeuft() const
 {
     if (m_offen && m_offenerEintrag.durchgang)
@@ -313,13 +362,13 @@ bool Anfragesteuerung::grenzeErreicht()
     return true;
 }
 
-void Anfragesteuerung::nachsenden(const QByteArray& daten)
+bool Anfragesteuerung::nachsenden(const QByteArray& daten)
 {
     if (!verbunden())
-        return;
+        return false;
     if (grenzeErreicht())
-        return;
-    schreiben(daten);
+        return false;
+    return schreiben(daten);
 }
 
 bool Anfragesteuerung::schreiben(const QByteArray& daten)
@@ -371,7 +420,8 @@ void Anfragesteuerung::zeitlimitAbgelaufen()
         {
             const QScopedValueRollback<bool> laeuft(m_laeuft, true);
             m_zeitlimit.start();
-            nachsenden(m_offenerEintrag.daten);
+            if (nachsenden(m_offenerEintrag.daten))
+                ++m_kopien;
         }
         weiter();
         return;

@@ -83,14 +83,29 @@ public:
     // Queues a pause: nothing after it is written for ms milliseconds.
     void pause(int ms);
     // Writes a copy of the open request (or any line) at once, without queueing or opening: the
-    // send limit applies, the open request stays as it is.
-    void nachsenden(const QByteArray& daten);
+    // send limit applies, the open request stays as it is. False when nothing was written.
+    bool nachsenden(const QByteArray& daten);
     // The family's evaluation found the reply of the open request.
     void beantwortet();
     // Something arrived from the device: it is alive.
     void lebenszeichen() { m_unbeantwortet = 0; }
     // Drops the open request without a reply (Verworfen; no resend follows); the queue goes on.
     void verwerfen();
+
+    // Which written copy a reply answers. Every copy of a request (the first and each resend)
+    // is owed one answer; the device answers them in the order written. A request that ended on
+    // its first answer still owes the answers of its resends: a reply that names such an earlier
+    // request (the oldest first) is that copy's late answer (Spaet), ends nothing and forgets the
+    // copies written before it, which the device skipped. Otherwise a reply that names the open
+    // request is its answer (Offen; the family ends it with beantwortet()). benennt(anfrage, offen)
+    // is the family's test whether the reply names a request, given its bytes as written; offen
+    // says whether it is the open one.
+    enum class Zuordnung { Offen, Spaet, Keine };
+    Q_ENUM(Zuordnung)
+    using Benennt = std::function<bool(const QByteArray& anfrage, bool offen)>;
+    Zuordnung zuordnen(const Benennt& benennt);
+    // Copies of ended requests that still owe an answer.
+    int geschuldet() const;
     // Ends every queued request that is not written yet (Verworfen); steps still run, in order.
     void warteschlangeLeeren();
     // A disconnect: a running pause ends, every queued request not written yet is dropped
@@ -171,8 +186,18 @@ private:
     void lesen();
     bool grenzeErreicht();
 
+    // Copies of ended requests still owed an answer, oldest first.
+    struct Geschuldet
+    {
+        QByteArray daten;
+        int anzahl = 0;
+    };
+    void schuldMerken(const QByteArray& daten, int anzahl);
+
     QList<Eintrag> m_schlange;
     Eintrag m_offenerEintrag;
+    int m_kopien = 0; // copies of the open request written
+    QList<Geschuldet> m_geschuldet;
     // Ended, their fertig not run yet (it runs from weiter(), never inside a reply handler).
     QList<QPair<Eintrag, Ergebnis>> m_fertige;
     bool m_offen = false;

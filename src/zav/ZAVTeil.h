@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/Geraetefamilie.h"
+#include "zav/link/ZAVBefehlstabelle.h"
 #include "zav/link/ZAVDaten.h"
 
 class QTcpSocket;
@@ -24,6 +25,7 @@ struct ZAVSchrittwertUnterwegs
 {
     int offen = 0;
     QString zeile;
+    quint64 nummer = 0; // of this hold; a new one begins when the last ended
 };
 
 // The gas-flow regulator's part of the main form: its values, its link (ZAVAnbindung on the shared
@@ -117,6 +119,7 @@ public:
     void ZAVAntwortAuswerten(const QString& zeile);
     // The request open on the wire, without its CR; empty when none is open.
     QString ZAVOffeneAnfrage() const;
+    static QString ZAVAnfrageText(const QByteArray& anfrage); // a request as written, without its CR
     void DataPacketZAVStringPacket(const QByteArray& zeile); // one line (serial or TCP), line end removed
     void TimerZAVWartenNachAusschaltenTimer();
     // The poll (src/zav/steuerung/ZAVPolling.cpp): login, control mode and the queries of the page shown.
@@ -132,13 +135,15 @@ public:
     bool ZAVKomponentenBereit = false;
     bool ZAVOhneAbmeldung = false;        // the next disconnect skips the log-out (link failing)
     // Settings whose write is still on its way, by key (ZAVSchrittwerte).
-    QHash<QString, ZAVSchrittwertUnterwegs> ZAVSchrittwerteUnterwegs;
-    // Settings the regulator has reported on the link numbered ZAVBekanntVerbindung, by key.
-    QSet<QString> ZAVBekannt;
+    QHash<ZAVWertschluessel, ZAVSchrittwertUnterwegs> ZAVSchrittwerteUnterwegs;
+    // Values the regulator has reported on the link numbered ZAVBekanntVerbindung.
+    QSet<ZAVWertschluessel> ZAVBekannt;
     quint32 ZAVBekanntVerbindung = 0;
-    // The regulator reported the setting (its reply's word, "gs 3" for the gas table) or the
-    // user set it on the current link; pages show no value before (ZAVSchrittwerte.cpp).
-    bool ZAVWertBekannt(const QString& schluessel) const;
+    // The regulator reported the value (its reply's keyword, with the channel, slot or counter
+    // number where it has one) or the user set it on the current link; pages show no value
+    // before (ZAVSchrittwerte.cpp).
+    bool ZAVWertBekannt(const ZAVWertschluessel& schluessel) const;
+    bool ZAVWertBekannt(const QString& schluessel) const; // "outp", "gs 3"
     // sofort: the program ends, nothing may wait (the log-out is written without its reply).
     void ZAVTrennen(bool sofort = false);
     void ZAVVerbindenSeriell();

@@ -298,6 +298,73 @@ private slots:
         QCOMPARE(p.verluste, QList<Verlust>{Verlust::KeineAntwort});
     }
 
+    // Late copies: every copy written owes one answer, answered in the order written. A script of
+    // "s:X" (send X), "t" (wait for X's resend), "r:X" (the device answers X), "v" (drop the open
+    // request), "n" (a new link); each reply's place: O (the open request), S (a late copy), K.
+    void spaeteKopien_data()
+    {
+        QTest::addColumn<QStringList>("skript");
+        QTest::addColumn<QString>("zuordnungen");
+        QTest::addColumn<QString>("ergebnisse"); // of B, the newer request
+        QTest::addColumn<int>("geschuldet");
+        QTest::newRow("late copy of a resent read ends no newer request")
+            << QStringList{"s:A", "t", "r:A", "s:B", "r:A", "r:B"} << "OSO" << "Beantwortet" << 0;
+        QTest::newRow("two resends, two late copies")
+            << QStringList{"s:A", "t", "t", "r:A", "s:B", "r:A", "r:A", "r:B"} << "OSSO" << "Beantwortet" << 0;
+        QTest::newRow("a copy the device skipped is forgotten")
+            << QStringList{"s:A", "t", "r:A", "s:B", "r:B", "r:A"} << "OOK" << "Beantwortet" << 0;
+        QTest::newRow("older owed copies go with a newer late one")
+            << QStringList{"s:A", "t", "r:A", "s:C", "t", "r:C", "s:B", "r:C", "r:A", "r:B"} << "OOSKO" << "Beantwortet"
+            << 0;
+        QTest::newRow("a dropped request owes every copy")
+            << QStringList{"s:A", "v", "s:B", "r:A", "r:B"} << "SO" << "Beantwortet" << 0;
+        QTest::newRow("a new link owes nothing of the old")
+            << QStringList{"s:A", "t", "r:A", "n", "s:B", "r:A", "r:B"} << "OKO" << "Beantwortet" << 0;
+        QTest::newRow("still owed") << QStringList{"s:A", "t", "t", "r:A", "s:B", "r:B"} << "OO" << "Beantwortet" << 0;
+        QTest::newRow("the open request's own resend") << QStringList{"s:B", "t", "r:B", "r:B"} << "OS" << "Beantwortet"
+                                                       << 0;
+        QTest::newRow("owed while open") << QStringList{"s:A", "t", "r:A", "s:B"} << "O" << "" << 1;
+    }
+    void spaeteKopien()
+    {
+        QFETCH(QStringList, skript);
+        QFETCH(QString, zuordnungen);
+        QFETCH(QString, ergebnisse);
+        QFETCH(int, geschuldet);
+        Pruefling p;
+        FakeGeraet g;
+        p.a.setZeitlimitMs(200);
+        p.verlustTrennt = false;
+        p.verbinden(g);
+        QString gesehen;
+        QObject::connect(&p.a, &Anfragesteuerung::antwort, &p.a, [&](const QByteArray& z) {
+            const auto zu = p.a.zuordnen([&](const QByteArray& anfrage, bool) { return anfrage.trimmed() == z; });
+            gesehen += zu == Anfragesteuerung::Zuordnung::Offen ? 'O' : zu == Anfragesteuerung::Zuordnung::Spaet ? 'S' : 'K';
+            if (zu == Anfragesteuerung::Zuordnung::Offen)
+                p.a.beantwortet();
+        });
+        FakeGeraet neu;
+        for (const QString& schritt : skript) {
+            if (schritt.startsWith("s:")) {
+                p.senden(schritt.mid(2));
+            } else if (schritt == "t") {
+                const int vorher = int(g.geschrieben.size() + neu.geschrieben.size());
+                QTRY_VERIFY_WITH_TIMEOUT(g.geschrieben.size() + neu.geschrieben.size() > vorher, 20000);
+            } else if (schritt.startsWith("r:")) {
+                (neu.geschrieben.isEmpty() ? g : neu).liefern(schritt.mid(2).toLatin1() + '\n');
+            } else if (schritt == "v") {
+                p.a.verwerfen();
+            } else if (schritt == "n") {
+                p.a.verbindungEndet();
+                p.verbinden(neu);
+            }
+        }
+        QCOMPARE(gesehen, zuordnungen);
+        QCOMPARE(p.ergebnisse.contains("B") ? text(p.ergebnisse.value("B")) : QString(), ergebnisse);
+        QCOMPARE(p.a.geschuldet(), geschuldet);
+        QVERIFY(p.verluste.isEmpty());
+    }
+
     // The link ended during the second resend: the request ends, its resend count stays, and
     // without a link what is queued is dropped without a write.
     void ohneVerbindungVerworfen()

@@ -74,6 +74,12 @@ const char* const Hilfe =
     "  adjust CODE [MS]     result code of the adjustment's end command, and its duration\n"
     "  adjustline TEXT|-|default  start line of the adjustment (\"-\": none)\n"
     "  adjustend on|off     report the adjustment's end\n"
+    "  clamp on|off         setters store the nearest limit of a value out of range and answer it\n"
+    "                       (instead of \"<keyword> err 3\")\n"
+    "  max KEYWORD N|off    narrow a setting's upper limit (\"max outp 12\": at most 1.2 bar)\n"
+    "  barerlyoff on|off    acknowledge \"rlyoff N\" with the bare keyword\n"
+    "  uppernames on|off    store and answer gas names in capitals\n"
+    "  refuseon on|off      answer \"on 1\" with \"on 0\" and stay off (a regulator in error)\n"
     "  show                 print the main state\n"
     "  help                 this text";
 
@@ -293,6 +299,21 @@ int main(int argc, char** argv)
             z.justageStartZeile = text == QLatin1String("default") ? QByteArray() : text.toLatin1();
         } else if (k == QLatin1String("adjustend") && anAus) {
             z.justageEndeMelden = an;
+        } else if (k == QLatin1String("clamp") && anAus) {
+            z.begrenzen = an;
+        } else if (k == QLatin1String("max") && w.size() == 3) {
+            if (w.at(2) == QLatin1String("off"))
+                z.obergrenzen.remove(a.toLatin1());
+            else if (ganzzahl(w.at(2), &v))
+                z.obergrenzen[a.toLatin1()] = v;
+            else
+                melden(QStringLiteral("? max KEYWORD N|off"));
+        } else if (k == QLatin1String("barerlyoff") && anAus) {
+            z.rlyoffNurWort = an;
+        } else if (k == QLatin1String("uppernames") && anAus) {
+            z.gasnamenGross = an;
+        } else if (k == QLatin1String("refuseon") && anAus) {
+            z.einschaltenGesperrt = an;
         } else if (k == QLatin1String("show")) {
             const ZavSimEinstellungen& e = z.einstellungen;
             const ZavSimMesswerte& m = z.messwerte;

@@ -7,6 +7,7 @@
 
 #include "app/Programmeinstellungen.h"
 #include "app/Texte.h"
+#include "zav/link/ZAVBefehlstabelle.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ private:
     }
 
     void Fehlerantwort(int code, const QString& zeile);
-    bool Schluesselwort(const QStringList& p, const QString& zeile);
+    void Wirkung(ZAVWort wort, const QStringList& p);
     void Messwert(const QString& kanal, double v);
     void Statuswort(qint32 s, bool relaismaske);
     void GaswerteAktualisieren(int slot);
@@ -166,8 +167,15 @@ void Auswertung::Zeile(const QString& zeile)
     }
     if (zeile.isEmpty())
         return;
+    // A known keyword whose line has the wrong shape is no reply at all: the request stays open.
     const QStringList teile = zeile.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    r.erkannt = Schluesselwort(teile, zeile);
+    const ZAVBefehl* b = ZAVBefehlSuchen(teile.first());
+    if (!b || !b->passt(teile))
+        return;
+    r.erkannt = true;
+    if (b->quittiert)
+        Quittieren();
+    Wirkung(b->wort, teile);
 }
 
 void Auswertung::Fehlerantwort(int code, const QString& zeile)
@@ -255,112 +263,73 @@ void Auswertung::Betriebszaehler(const QString& nummer, const QString& wert)
     Aufruf(ZAVSeitenaufrufArt::BetriebsdatenAnzeigen).texte = ZAVBetriebszaehlerTexte(d.ZAVBetriebszaehler);
 }
 
-bool Auswertung::Schluesselwort(const QStringList& p, const QString& zeile)
+void Auswertung::Wirkung(ZAVWort wort, const QStringList& p)
 {
-    const QString& k = p[0];
-    const int n = int(p.size());
-    auto ist = [&](const char* wort) { return k == QLatin1String(wort); };
-    auto p2ist = [&](const char* wort) { return n >= 2 && p[1] == QLatin1String(wort); };
+    using W = ZAVWort;
+    auto ist = [&](ZAVWort w) { return wort == w; };
+    auto p2ist = [&](const char* text) { return p.size() >= 2 && p[1] == QLatin1String(text); };
 
-    if (ist("ky") || ist("kx")) {
-        if (n != 2 || !p2ist("done"))
-            return false;
-        Quittieren();
+    switch (wort) {
+
+    case W::Ky:
+    case W::Kx: {
         d.ZAVAenderungenOffen = false;
         if (d.ZAVSpeichernMelden) {
             d.ZAVSpeichernMelden = false;
             Hinweis(Texte("LabelParameterGespeichert"), true, false);
         }
-        return true;
+        return;
     }
-    if (ist("Access")) {
-        if (n != 3 || !p2ist("Level"))
-            return false;
-        Quittieren();
-        return true;
-    }
-    if (ist("pw")) {
-        if (n != 2)
-            return false;
-        Quittieren();
-        return true;
-    }
-    if (ist("cspw")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Cspw: {
         d.ZAVGeraetepasswort = Int(p[1], e.ZAVGeraetepasswortStandard);
-        return true;
+        return;
     }
-    if (ist("on")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::On: {
         if (p2ist("0") || p2ist("1")) {
             d.ZAVEingeschaltet = p2ist("1");
             Aufruf(ZAVSeitenaufrufArt::HomeLEDSetzen).ganzzahl = LEDZustand(d.ZAVFehlerfrei, d.ZAVEingeschaltet);
         }
-        return true;
+        return;
     }
-    if (ist("variante")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Variante: {
         if (p2ist("0") || p2ist("1")) {
             d.ZAVNetVariante = p2ist("1");
             Aufruf(ZAVSeitenaufrufArt::EinstellungenZAVVerbindungFreigeben);
         }
-        return true;
+        return;
     }
-    if (ist("bm")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Bm: {
         if (p2ist("0") || p2ist("1")) {
             d.ZAVRegelungsart = p2ist("1") ? 1 : 0;
             Aufruf(ZAVSeitenaufrufArt::NavigationRegelungsart).texte
                 = QStringList{Texte(d.ZAVRegelungsart ? "LabelVolumenstromregelung" : "LabelAusgangsdruckregelung")};
         }
-        return true;
+        return;
     }
-    if (ist("bl")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Bl: {
         if (p2ist("0") || p2ist("1"))
             d.ZAVBeleuchtung = p2ist("1");
         Aufruf(ZAVSeitenaufrufArt::EinstellungenZAVBeleuchtungAnzeigen);
-        return true;
+        return;
     }
-    if (ist("iv")) {
-        if (n != 3)
-            return false;
-        Quittieren();
+    case W::Iv: {
         Messwert(p[1], Num(p[2], 0.0));
-        return true;
+        return;
     }
-    if (ist("ii")) {
-        if (n != 3)
-            return false;
-        Quittieren();
+    case W::Ii: {
         if (p2ist("1"))
             ZAVIstflussHinzufuegen(d, Int(p[2], 0) / 100.0);
-        return true;
+        return;
     }
-    if (ist("sf")) {
-        if (n != 3)
-            return false;
-        Quittieren();
+    case W::Sf: {
         static const char* const sollwerte[] = {"0", "200", "500", "1000", "2000", "3000"};
         for (const char* s : sollwerte)
             if (p[2] == QLatin1String(s))
                 d.ZAVKalibriersollwert = p[2];
-        return true;
+        return;
     }
-    if (ist("akalib") || ist("fkalib")) {
-        if (n != 3)
-            return false;
-        Quittieren();
+    case W::Akalib:
+    case W::Fkalib: {
         const QString& ergebnis = p[2];
         if (ergebnis.size() >= 20)
             d.ZAVJustageErgebnis = QStringLiteral("ErrorLength");
@@ -368,52 +337,40 @@ bool Auswertung::Schluesselwort(const QStringList& p, const QString& zeile)
             d.ZAVJustageErgebnis = QStringLiteral("Erfolgreich");
         else if (ergebnis != QLatin1String("0"))
             d.ZAVJustageErgebnis = ergebnis;
-        return true;
+        return;
     }
-    if (ist("Start")) {
+    case W::Start: {
         // Progress line of an adjustment: the device sends it unasked, so it acknowledges nothing.
-        if (n != 3)
-            return false;
         if (p2ist("Auto") && p[2] == QLatin1String("Kalibrierung"))
             d.ZAVJustageStatus = QStringLiteral("Start Auto Kalibrierung");
         else if (p2ist("Schnell") && p[2] == QLatin1String("Kalibrierung"))
             d.ZAVJustageStatus = QStringLiteral("Start Schnell Kalibrierung");
-        return true;
+        return;
     }
-    if (ist("Autokalibrierung")) {
-        if (n != 6)
-            return false;
+    case W::Autokalibrierung: {
         if (p[4] == QLatin1String("erfolgreich") && p[5] == QLatin1String("beendet"))
             d.ZAVJustageStatus = QStringLiteral("erfolgreich beendet");
-        return true;
+        return;
     }
-    if (ist("sys")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Sys: {
         Statuswort(Int(p[1], 0), false);
-        return true;
+        return;
     }
-    if (ist("ga")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Ga: {
         const qint32 g = Int(p[1], -1);
         if (g >= 0 && g < ZAVGasartenAnzahl)
             d.ZAVAktiveGasart = g;
         if (d.ZAVAktiveGasart >= 0 && d.ZAVAktiveGasart < ZAVGasartenAnzahl)
             Aufruf(ZAVSeitenaufrufArt::HomeGasartTyp).texte = QStringList{d.ZAVGasname[d.ZAVAktiveGasart]};
-        return true;
+        return;
     }
-    if (ist("gs") || ist("gb")) {
-        if (n != 3)
-            return false;
-        Quittieren();
+    case W::Gs:
+    case W::Gb: {
         const qint32 slot = Int(p[1], -1);
         if (slot >= 0 && slot < ZAVGasartenAnzahl) {
             // A value that is no flag keeps the slot's flag.
             bool wert = false;
-            if (ist("gs")) {
+            if (ist(W::Gs)) {
                 if (BoolLesen(p[2], wert))
                     d.ZAVGasSichtbar[slot] = wert;
                 Aufruf(ZAVSeitenaufrufArt::GasartSichtbarkeitAnzeigen);
@@ -422,12 +379,9 @@ bool Auswertung::Schluesselwort(const QStringList& p, const QString& zeile)
             }
         }
         GaswerteAktualisieren(slot);
-        return true;
+        return;
     }
-    if (ist("gn")) {
-        if (n < 3)
-            return false;
-        Quittieren();
+    case W::Gn: {
         const qint32 slot = Int(p[1], -1);
         if (slot >= 0 && slot < ZAVGasartenAnzahl)
             d.ZAVGasname[slot] = p.mid(2).join(QLatin1Char(' '));
@@ -436,12 +390,9 @@ bool Auswertung::Schluesselwort(const QStringList& p, const QString& zeile)
             namen.append(name);
         Aufruf(ZAVSeitenaufrufArt::GasnamenAnzeigen).texte = namen;
         GaswerteAktualisieren(slot);
-        return true;
+        return;
     }
-    if (ist("gf")) {
-        if (n != 3)
-            return false;
-        Quittieren();
+    case W::Gf: {
         const qint32 slot = Int(p[1], -1);
         if (slot >= 0 && slot < ZAVGasartenAnzahl) {
             const qint32 f = Int(p[2], -1);
@@ -453,186 +404,127 @@ bool Auswertung::Schluesselwort(const QStringList& p, const QString& zeile)
             faktoren.append(ZAVGasfaktorText(f));
         Aufruf(ZAVSeitenaufrufArt::GasfaktorenAnzeigen).texte = faktoren;
         GaswerteAktualisieren(slot);
-        return true;
+        return;
     }
-    if (ist("fmax")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Fmax: {
         d.ZAVBasisfluss = Int(p[1], d.ZAVBasisfluss);
         Aufruf(ZAVSeitenaufrufArt::DurchflussAnzeigen, d.ZAVBasisfluss, 23);
         Aufruf(ZAVSeitenaufrufArt::MonitoringBasisFlussAnzeigen, d.ZAVBasisfluss, 23);
-        return true;
+        return;
     }
-    if (ist("fpr")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Fpr: {
         d.ZAVGasflussDR = Int(p[1], d.ZAVGasflussDR);
         Aufruf(ZAVSeitenaufrufArt::GasFlussDRAnzeigen, d.ZAVGasflussDR, 5, 30);
-        return true;
+        return;
     }
-    if (ist("lang")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Lang: {
         if (p2ist("0"))
             d.ZAVGeraetesprache = 2;
         else if (p2ist("1"))
             d.ZAVGeraetesprache = 1;
         else if (p2ist("2"))
             d.ZAVGeraetesprache = 5;
-        return true;
+        return;
     }
-    if (ist("fv")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Fv: {
         d.ZAVVentilfrequenz = Int(p[1], 50);
         Aufruf(ZAVSeitenaufrufArt::VentilfrequenzAnzeigen, d.ZAVVentilfrequenz, 40, 60);
-        return true;
+        return;
     }
-    if (ist("v")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::V: {
         d.ZAVFirmwareText = p[1];
         d.ZAVFirmwareVersion = ZAVFirmwareVersionPacken(d.ZAVFirmwareText);
         Aufruf(ZAVSeitenaufrufArt::SystemInfoFirmware).texte = QStringList{d.ZAVFirmwareText};
-        return true;
+        return;
     }
-    if (ist("kpn")) {
-        if (n != 2)
-            return false;
-        Quittieren();
-        return true;
-    }
-    if (ist("ksn")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Ksn: {
         d.ZAVSeriennummer = Int(p[1], 0) % 100000;
         Aufruf(ZAVSeitenaufrufArt::SystemInfoSeriennummer).texte = QStringList{QString::number(d.ZAVSeriennummer)};
         if (d.ZAVSeriennummer >= 1)
             Aufruf(ZAVSeitenaufrufArt::BetriebsdatenMessungFreigeben);
-        return true;
+        return;
     }
-    if (ist("kdt")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Kdt: {
         d.ZAVJustagedatum = Int(p[1], 0);
         if (d.ZAVJustagedatum > 10000000)
             Aufruf(ZAVSeitenaufrufArt::SystemInfoJustagedatum).texte
                 = QStringList{ZAVJustagedatumText(d.ZAVJustagedatum)};
-        return true;
+        return;
     }
-    if (ist("gsn")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Gsn: {
         d.ZAVGeraeteseriennummer = Int(p[1], d.ZAVGeraeteseriennummer);
         if (d.ZAVGeraeteseriennummer > 100000000)
             Aufruf(ZAVSeitenaufrufArt::SystemInfoGeraeteseriennummer).texte
                 = ZAVGeraeteseriennummerTexte(d.ZAVGeraeteseriennummer);
-        return true;
+        return;
     }
-    if (ist("bsz")) {
-        if (n != 3)
-            return false;
-        Quittieren();
+    case W::Bsz: {
         Betriebszaehler(p[1], p[2]);
-        return true;
+        return;
     }
-    if (ist("foffs")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Foffs: {
         d.ZAVFlussOffset = Int(p[1], d.ZAVFlussOffset);
         Aufruf(ZAVSeitenaufrufArt::FlussOffsetAnzeigen, d.ZAVFlussOffset, 0, 7);
-        return true;
+        return;
     }
-    if (ist("outp")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Outp: {
         // Tenths of bar; rounding the tenths to whole numbers is rounding the bar value to one decimal.
         const double zehntel = Num(p[1], d.ZAVAusgangsstaudruck * 10.0);
         d.ZAVAusgangsstaudruck = AufDezimalenRunden(zehntel, 0) / 10.0;
         Aufruf(ZAVSeitenaufrufArt::AusgangsstaudruckAnzeigen, d.ZAVAusgangsstaudruck, 2);
-        return true;
+        return;
     }
-    if (ist("copid")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Copid: {
         d.ZAVCANNodeID = Int(p[1], d.ZAVCANNodeID);
         Aufruf(ZAVSeitenaufrufArt::VerbindungseinstellungAnzeigen);
-        return true;
+        return;
     }
-    if (ist("copbd")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Copbd: {
         static const char* const indizes[] = {"0", "1", "2", "3", "4"};
         for (int i = 0; i < 5; ++i)
             if (p2ist(indizes[i]))
                 d.ZAVCANBaudrate = i;
         Aufruf(ZAVSeitenaufrufArt::VerbindungseinstellungAnzeigen);
-        return true;
+        return;
     }
-    if (ist("ip") || ist("nmask") || ist("gateway")) {
-        if (n != 5)
-            return false;
-        Quittieren();
+    case W::Ip:
+    case W::Nmask:
+    case W::Gateway: {
         const QString adresse = p.mid(1).join(QLatin1Char('.'));
-        if (ist("ip"))
+        if (ist(W::Ip))
             d.ZAVGeraetIP = adresse;
-        else if (ist("nmask"))
+        else if (ist(W::Nmask))
             d.ZAVSubnetzmaske = adresse;
         else
             d.ZAVGateway = adresse;
         Aufruf(ZAVSeitenaufrufArt::VerbindungseinstellungAnzeigen);
-        return true;
+        return;
     }
-    if (ist("dhcpip")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Dhcpip: {
         if (p2ist("0") || p2ist("1"))
             d.ZAVDhcp = p2ist("1");
         Aufruf(ZAVSeitenaufrufArt::VerbindungseinstellungAnzeigen);
-        return true;
+        return;
     }
-    if (ist("rmerr")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Rmerr: {
         Statuswort(Int(p[1], 0), true);
-        return true;
+        return;
     }
-    if (ist("rlyoff")) {
-        Quittieren();
-        return true;
-    }
-    if (ist("nrly")) {
-        if (n != 2)
-            return false;
-        Quittieren();
+    case W::Nrly: {
         if (p2ist("0") || p2ist("1"))
             d.ZAVRelaisModus = p2ist("1");
         Aufruf(ZAVSeitenaufrufArt::RelaisboxSchaltmodusAnzeigen);
-        return true;
+        return;
     }
-    if (ist("cbsz") || ist("wbsz")) {
-        // Clearing and storing the counters have no reply of their own; the regulator echoes the request.
-        if (n != 1)
-            return false;
-        Quittieren();
-        return true;
+    case W::Access:
+    case W::Pw:
+    case W::Kpn:
+    case W::Rlyoff:
+    case W::Cbsz:
+    case W::Wbsz:
+    case W::Anzahl:
+        return;
     }
-    Q_UNUSED(zeile);
-    return false;
 }
 
 } // namespace
@@ -642,75 +534,6 @@ ZAVAntwortErgebnis ZAVAntwortAuswerten(ZAVDaten& d, const Programmeinstellungen&
     ZAVAntwortErgebnis r;
     Auswertung(d, e, r).Zeile(zeile);
     return r;
-}
-
-namespace {
-
-// One value part as the regulator may write it back: an integer by its number (a leading zero or a
-// plus sign is the same value), a flag word by its digit, anything else by its text.
-QString Wertform(const QString& teil)
-{
-    qint64 v = 0;
-    if (GanzzahlLesen(teil, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), v))
-        return QString::number(v);
-    if (teil.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("1");
-    if (teil.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("0");
-    return teil;
-}
-
-bool WerteGleich(const QStringList& a, const QStringList& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i)
-        if (Wertform(a.at(i)) != Wertform(b.at(i)))
-            return false;
-    return true;
-}
-
-} // namespace
-
-bool ZAVAntwortPasst(const QString& anfrage, const QString& zeile)
-{
-    // Keywords whose reply repeats the request's first argument (channel, slot, counter number).
-    static const QStringList mitNummer{QStringLiteral("iv"), QStringLiteral("ii"), QStringLiteral("bsz"),
-                                       QStringLiteral("gn"), QStringLiteral("gf"), QStringLiteral("gs"),
-                                       QStringLiteral("gb"), QStringLiteral("sf"), QStringLiteral("akalib"),
-                                       QStringLiteral("fkalib")};
-    // Settings whose reply carries the value as it now stands.
-    static const QStringList einstellungen{
-        QStringLiteral("on"),     QStringLiteral("bm"),      QStringLiteral("bl"),     QStringLiteral("fmax"),
-        QStringLiteral("foffs"),  QStringLiteral("fv"),      QStringLiteral("outp"),   QStringLiteral("fpr"),
-        QStringLiteral("lang"),   QStringLiteral("cspw"),    QStringLiteral("copid"),  QStringLiteral("copbd"),
-        QStringLiteral("dhcpip"), QStringLiteral("ip"),      QStringLiteral("nmask"),  QStringLiteral("gateway"),
-        QStringLiteral("rmerr"),  QStringLiteral("nrly"),    QStringLiteral("rlyoff"), QStringLiteral("ga"),
-        QStringLiteral("gn"),     QStringLiteral("gf"),      QStringLiteral("gs"),     QStringLiteral("gb"),
-        QStringLiteral("kdt")};
-    // Queries whose reply has the request's keyword.
-    static const QStringList abfragen{QStringLiteral("variante"), QStringLiteral("sys"), QStringLiteral("v"),
-                                      QStringLiteral("ksn"),      QStringLiteral("gsn"), QStringLiteral("kpn"),
-                                      QStringLiteral("ky"),       QStringLiteral("kx")};
-
-    const QStringList a = anfrage.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    const QStringList z = zeile.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    const QString& wort = a.first();
-    const bool nummer = mitNummer.contains(wort);
-    const bool einstellung = einstellungen.contains(wort);
-    if (!nummer && !einstellung && !abfragen.contains(wort))
-        return true;
-    if (z.first() != wort)
-        return false;
-    const int fest = nummer ? 2 : 1; // keyword and number
-    if (nummer && (z.size() < 2 || a.size() < 2 || Wertform(z.at(1)) != Wertform(a.at(1))))
-        return false;
-    if (!einstellung || a.size() <= fest)
-        return true;
-    // A name is the rest of the line, blanks and all.
-    if (wort == QLatin1String("gn"))
-        return z.mid(fest).join(QLatin1Char(' ')) == a.mid(fest).join(QLatin1Char(' '));
-    return WerteGleich(a.mid(fest), z.mid(fest));
 }
 
 QString ZAVGasfaktorText(qint32 tausendstel)

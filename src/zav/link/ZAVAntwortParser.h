@@ -73,13 +73,6 @@ struct ZAVAntwortErgebnis
 // the shunt selection from the settings. Keeps no state of its own between lines.
 ZAVAntwortErgebnis ZAVAntwortAuswerten(ZAVDaten& d, const Programmeinstellungen& e, const QString& zeile);
 
-// Whether an acknowledging line (not an error reply) answers the open request, as far as the line
-// tells: where the command set names the reply's keyword, the line must carry it (and the request's
-// channel, slot or counter number); a setter is answered only by a line carrying the value it
-// wrote, not by a late poll reply with the old one. Requests without a keyword of their own reply
-// (the login, "cbsz", "wbsz") take any acknowledging line, as before. anfrage without its CR.
-bool ZAVAntwortPasst(const QString& anfrage, const QString& zeile);
-
 // Texts the reply table defines; the pages use the same when they fill their labels themselves.
 QString ZAVGasfaktorText(qint32 tausendstel);           // 1500 -> "1.5" or "1,5" (user's separator)
 QString ZAVJustagedatumText(qint32 yyyymmdd);          // 20230915 -> "15.09.2023"

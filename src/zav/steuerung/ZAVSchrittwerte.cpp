@@ -4,36 +4,13 @@
 #include "link/Anfragesteuerung.h"
 #include "zav/ZAVTeil.h"
 #include "zav/link/ZAVAntwortParser.h"
+#include "zav/link/ZAVBefehlstabelle.h"
 
 namespace {
 
-// The words of the settings a tile or a prompt changes; the gas table's carry their slot.
-const char* const Einstellungen[] = {"fmax", "fv",    "foffs",   "fpr",   "outp", "copbd", "copid",
-                                     "dhcpip", "ip",  "nmask",   "gateway", "rmerr", "nrly", "bl",
-                                     "lang", "ga",    "gs",      "gb",    "gn",   "gf"};
-const char* const MitSlot[] = {"gs", "gb", "gn", "gf"};
-
-bool Enthalten(const QString& wort, const char* const* anfang, const char* const* ende)
-{
-    for (const char* const* w = anfang; w != ende; ++w)
-        if (wort == QLatin1String(*w))
-            return true;
-    return false;
-}
-
-QString Wort(const QString& zeile)
-{
-    return zeile.section(QLatin1Char(' '), 0, 0);
-}
-
-bool IstEinstellung(const QString& zeile)
-{
-    return Enthalten(Wort(zeile), std::begin(Einstellungen), std::end(Einstellungen));
-}
-
-// The known settings belong to the link they were reported on: every connect and disconnect
+// The known values belong to the link they were reported on: every connect and disconnect
 // counts the link number up.
-void BekanntMerken(TZAVTeil* f, const QString& schluessel)
+void BekanntMerken(TZAVTeil* f, const ZAVWertschluessel& schluessel)
 {
     const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
     if (f->ZAVBekanntVerbindung != verbindung) {
@@ -53,34 +30,38 @@ ZAVAntwortErgebnis Uebernehmen(TZAVTeil* f, const QString& zeile)
     return r;
 }
 
+// Tells the holds of one setting apart: a write whose hold ended early must not count down the
+// hold of a later tap.
+quint64 HalteNummer = 0;
+
 } // namespace
 
-bool TZAVTeil::ZAVWertBekannt(const QString& schluessel) const
+bool TZAVTeil::ZAVWertBekannt(const ZAVWertschluessel& schluessel) const
 {
     return ZAVBekanntVerbindung == ZAVAnfragen->verbindungsNummer() && ZAVBekannt.contains(schluessel);
 }
 
-namespace ZAVSchrittwerte {
-
-QString Schluessel(const QString& zeile)
+bool TZAVTeil::ZAVWertBekannt(const QString& schluessel) const
 {
-    const QString wort = Wort(zeile);
-    if (Enthalten(wort, std::begin(MitSlot), std::end(MitSlot)))
-        return wort + QLatin1Char(' ') + zeile.section(QLatin1Char(' '), 1, 1);
-    return wort;
+    return ZAVWertBekannt(ZAVWertschluessel::aus(schluessel));
 }
+
+namespace ZAVSchrittwerte {
 
 void Setzen(TZAVTeil* f, const QString& zeile, const std::function<void()>& schreiben)
 {
+    const ZAVWertschluessel schluessel = ZAVWertschluessel::aus(zeile);
     // Without a link the write goes nowhere, and the record keeps the last regulator's value.
-    if (f->ZAVVerbindungsart == 0) {
+    if (f->ZAVVerbindungsart == 0 || !schluessel.gueltig()) {
         schreiben();
         return;
     }
-    const QString schluessel = Schluessel(zeile);
     ZAVSchrittwertUnterwegs& w = f->ZAVSchrittwerteUnterwegs[schluessel];
+    if (w.offen == 0)
+        w.nummer = ++HalteNummer;
     ++w.offen;
     w.zeile = zeile;
+    const quint64 nummer = w.nummer;
     schreiben();
     BekanntMerken(f, schluessel);
     const ZAVAntwortErgebnis r = Uebernehmen(f, zeile);
@@ -88,11 +69,17 @@ void Setzen(TZAVTeil* f, const QString& zeile, const std::function<void()>& schr
         f->ZAVSeitenaufrufAusfuehren(a);
     // Runs after the write and whatever it queued (a version query, the access level around it);
     // steps run also when the link ends, so the count always comes down.
-    f->ZAVDanach([f, schluessel] {
+    f->ZAVDanach([f, schluessel, nummer] {
         auto it = f->ZAVSchrittwerteUnterwegs.find(schluessel);
-        if (it != f->ZAVSchrittwerteUnterwegs.end() && --it->offen <= 0)
+        if (it != f->ZAVSchrittwerteUnterwegs.end() && it->nummer == nummer && --it->offen <= 0)
             f->ZAVSchrittwerteUnterwegs.erase(it);
     });
+}
+
+void Schreiben(TZAVTeil* f, ZAVWort wort, qint32 wert, void (*schreiben)(int))
+{
+    Setzen(f, QLatin1String(ZAVBefehlZeile(wort).text) + QLatin1Char(' ') + QString::number(wert),
+           [schreiben, wert] { schreiben(int(wert)); });
 }
 
 void Schreiben(TZAVTeil* f, const char* wort, qint32 wert, void (*schreiben)(int))
@@ -100,15 +87,26 @@ void Schreiben(TZAVTeil* f, const char* wort, qint32 wert, void (*schreiben)(int
     Setzen(f, QLatin1String(wort) + QLatin1Char(' ') + QString::number(wert), [schreiben, wert] { schreiben(int(wert)); });
 }
 
-void Halten(TZAVTeil* f, const QString& zeile, ZAVAntwortErgebnis& r)
+void Halten(TZAVTeil* f, const QString& zeile, ZAVAntwortErgebnis& r, const QString& beantwortet)
 {
-    if (!r.erkannt || r.fehlerAntwort || !IstEinstellung(zeile))
+    if (!r.erkannt || r.fehlerAntwort)
         return;
-    const QString schluessel = Schluessel(zeile);
+    const ZAVWertschluessel schluessel = ZAVWertschluessel::aus(zeile);
+    if (!schluessel.gueltig())
+        return;
     BekanntMerken(f, schluessel);
-    const auto it = f->ZAVSchrittwerteUnterwegs.constFind(schluessel);
-    if (it == f->ZAVSchrittwerteUnterwegs.constEnd())
+    if (!ZAVBefehlZeile(schluessel.wort).einstellung)
         return;
+    const auto it = f->ZAVSchrittwerteUnterwegs.find(schluessel);
+    if (it == f->ZAVSchrittwerteUnterwegs.end())
+        return;
+    if (!beantwortet.isEmpty() && ZAVIstSchreiben(beantwortet) && ZAVWertschluessel::aus(beantwortet) == schluessel
+        && !ZAVWerteGleich(beantwortet, zeile)) {
+        // The regulator answered the write with another value (it limits it, or refuses it in
+        // its own way): its value rules at once, and the taps after it step from there.
+        f->ZAVSchrittwerteUnterwegs.erase(it);
+        return;
+    }
     r.aufrufe = Uebernehmen(f, it->zeile).aufrufe;
 }
 

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "zav/link/ZAVBefehlstabelle.h"
+
 class TZAVTeil;
 struct ZAVAntwortErgebnis;
 
@@ -14,13 +16,9 @@ struct ZAVAntwortErgebnis;
 // the write reached the regulator carries the old value: while a write of the setting is on its
 // way, replies keep the record (and the page) at the value the user chose, so no step or toggle
 // is lost; once the write has ended, the regulator's next reply rules.
-// A setting counts as known (TZAVTeil::ZAVWertBekannt) once the regulator has reported it on the
+// A value counts as known (TZAVTeil::ZAVWertBekannt) once the regulator has reported it on the
 // current link; tiles that step or toggle it from its value wait for that.
 namespace ZAVSchrittwerte {
-
-// Key of the setting a request or reply line is about: its word, for the gas table the word and
-// the slot ("gs 3").
-QString Schluessel(const QString& zeile);
 
 // zeile is the reply the regulator gives for the new value ("outp 16", "gs 3 1"): the record
 // and the page take it at once, and it is held until the write has ended. schreiben queues the
@@ -28,10 +26,14 @@ QString Schluessel(const QString& zeile);
 void Setzen(TZAVTeil* f, const QString& zeile, const std::function<void()>& schreiben);
 
 // Setzen for a whole-number setting: "wort wert", written by schreiben(wert).
+void Schreiben(TZAVTeil* f, ZAVWort wort, qint32 wert, void (*schreiben)(int));
 void Schreiben(TZAVTeil* f, const char* wort, qint32 wert, void (*schreiben)(int));
 
-// After the parser: marks the setting known, and a reply of a setting whose write is on its way
+// After the parser: marks the value known, and a reply of a setting whose write is on its way
 // is held at the user's value, in the record and in the page operations it asks for.
-void Halten(TZAVTeil* f, const QString& zeile, ZAVAntwortErgebnis& r);
+// beantwortet is the request the line answers (empty for a poll value or a late copy's answer):
+// a write answered with another value than it wrote ends the hold, and the regulator's value
+// stands.
+void Halten(TZAVTeil* f, const QString& zeile, ZAVAntwortErgebnis& r, const QString& beantwortet);
 
 } // namespace ZAVSchrittwerte

@@ -200,10 +200,18 @@ void TZAVTeil::ZAVAntwortAuswerten(const QString& zeile)
     // Any line at all shows that the regulator is alive.
     ZAVAnfragen->lebenszeichen();
     ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(*this, *Hauptfenster, zeile);
-    ZAVSchrittwerte::Halten(this, zeile, r);
-    // A late reply to an earlier request is stored, but it does not answer the one now open; an
-    // error reply ends whatever is open.
-    if (r.quittiert && (r.fehlerAntwort || ZAVAntwortPasst(ZAVOffeneAnfrage(), zeile)))
+    // A line that names the open request is its answer, whatever value it carries; one that names
+    // an earlier request still owed an answer (a copy resent after its time-out) is that copy's
+    // late answer and is stored like a poll reply. An error reply ends whatever is open.
+    const QString offen = ZAVOffeneAnfrage();
+    auto zuordnung = Anfragesteuerung::Zuordnung::Keine;
+    if (r.quittiert)
+        zuordnung = ZAVAnfragen->zuordnen([&](const QByteArray& anfrage, bool istOffen) {
+            return ZAVAntwortBenennt(ZAVAnfrageText(anfrage), zeile, r.fehlerAntwort, istOffen);
+        });
+    const bool beantwortet = zuordnung == Anfragesteuerung::Zuordnung::Offen;
+    ZAVSchrittwerte::Halten(this, zeile, r, beantwortet ? offen : QString());
+    if (beantwortet)
         ZAVAnfragen->beantwortet();
     for (const ZAVSeitenaufruf& a : r.aufrufe)
         ZAVSeitenaufrufAusfuehren(a);
@@ -213,12 +221,17 @@ void TZAVTeil::ZAVAntwortAuswerten(const QString& zeile)
     }
 }
 
-QString TZAVTeil::ZAVOffeneAnfrage() const
+QString TZAVTeil::ZAVAnfrageText(const QByteArray& anfrage)
 {
-    QString text = QString::fromLatin1(ZAVAnfragen->offeneAnfrage());
+    QString text = QString::fromLatin1(anfrage);
     if (text.endsWith(QLatin1Char('\r')))
         text.chop(1);
     return text;
+}
+
+QString TZAVTeil::ZAVOffeneAnfrage() const
+{
+    return ZAVAnfrageText(ZAVAnfragen->offeneAnfrage());
 }
 
 void TZAVTeil::ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& a)

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "zav/ZavSimulator.h"
 
 #include <QDate>
@@ -8,6 +10,7 @@
 #include <QTime>
 
 #include <cerrno>
+#include <limits>
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -178,8 +181,11 @@ QByteArray ZavSimulator::antwortIntern(const QList<QByteArray>& teile, const QBy
             return fehler(2);
         if (z.zugriffsstufe < stufe)
             return fehler(1);
+        max = qMin(max, z.obergrenzen.value(kw, max));
         int v = 0;
-        if (!zahl(teile.at(1), min, max, &v))
+        if (z.begrenzen && zahl(teile.at(1), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), &v))
+            v = qBound(min, v, max);
+        else if (!zahl(teile.at(1), min, max, &v))
             return fehler(3);
         feld = v;
         geaendert();
@@ -244,6 +250,8 @@ QByteArray ZavSimulator::antwortIntern(const QList<QByteArray>& teile, const QBy
         if (n != 2)
             return fehler(2);
         if (teile.at(1) == "1") {
+            if (z.einschaltenGesperrt)
+                return "on 0";
             z.eingeschaltet = true;
             return "on 1";
         }
@@ -330,6 +338,8 @@ QByteArray ZavSimulator::antwortIntern(const QList<QByteArray>& teile, const QBy
         const bool vorher = z.aenderungenUngespeichert;
         const QByteArray r = flag(z.relaisGesperrt, 0);
         z.aenderungenUngespeichert = vorher;
+        if (z.rlyoffNurWort && n == 2 && !r.contains(" err "))
+            return kw;
         return r;
     }
 
@@ -379,6 +389,8 @@ QByteArray ZavSimulator::antwortIntern(const QList<QByteArray>& teile, const QBy
             if (kw == "gn") {
                 // The name is the rest of the line after the second blank, blanks kept.
                 g.name = zeile.mid(teile.at(0).size() + 1 + teile.at(1).size() + 1);
+                if (z.gasnamenGross)
+                    g.name = g.name.toUpper();
             } else {
                 int f = 0;
                 if (!zahl(teile.at(2), 1, 2147483647, &f))
@@ -584,6 +596,8 @@ void ZavSimulator::zeileEmpfangen(const QByteArray& zeile, Quelle quelle)
         antwortZeile = antwort(zeile);
         m_aktuelleQuelle = Quelle::Keine;
     }
+    if (m_antwortForm)
+        antwortZeile = m_antwortForm(zeile, antwortZeile);
 
     if (m_neustartAngefordert) {
         m_neustartAngefordert = false;

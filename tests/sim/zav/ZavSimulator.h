@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 #include "zav/ZavZeilenpuffer.h"
 
@@ -101,6 +102,15 @@ struct ZavSimZustand
     bool zugriffsantwortKurz = false;        // login reply "pw N" instead of "Access Level N"
 
     bool relaisGesperrt = false;             // rlyoff
+
+    // Answer forms the command set allows besides the echo.
+    // Setters with a value outside the range store the nearest limit and answer with it, instead
+    // of " err 3"; obergrenzen narrows a setting's range ("outp" -> 12: at most 1.2 bar).
+    bool begrenzen = false;
+    QMap<QByteArray, int> obergrenzen;
+    bool rlyoffNurWort = false;              // "rlyoff N" is acknowledged by the bare keyword
+    bool gasnamenGross = false;              // names are stored (and answered) in capitals
+    bool einschaltenGesperrt = false;        // in error: "on 1" stays off and is answered "on 0"
     int kalibriersollwert = 0;               // sf, 0.01 l/min
     int feinflussAbweichung = 0;             // ii 1 = set point + this while a set point is given
 
@@ -166,6 +176,10 @@ public:
     void setAntwortNachWiederholungen(int n);
     void setMuell(bool muell, bool stattAntwort = false);
     void setFehlerAntwort(int code); // 1..3: every request gets "<keyword> err N"; 0 = off
+    // A test's own answer form: gets the request and the reply the state gave (after its effect)
+    // and returns the line to send instead (empty: none). Null: the state's reply.
+    using AntwortForm = std::function<QByteArray(const QByteArray& anfrage, const QByteArray& antwort)>;
+    void setAntwortForm(AntwortForm form) { m_antwortForm = std::move(form); }
     void setNeustartDauerMs(int ms) { m_neustartDauerMs = qMax(0, ms); }
     void setTcpNurCr(bool nurCr) { m_tcpZeilenende = nurCr ? QByteArray("\r") : QByteArray("\r\n"); }
     // true: the TCP client stays connected through a "reset" (by default the restart drops it).
@@ -208,6 +222,7 @@ private:
     };
 
     QByteArray antwortIntern(const QList<QByteArray>& teile, const QByteArray& zeile);
+    AntwortForm m_antwortForm;
     void ausgabePlanen(Quelle quelle, const QByteArray& zeile, int verzoegerungMs);
     void faelligeAusgaben();
     void senden(Quelle quelle, const QByteArray& zeile);

@@ -6,6 +6,7 @@
 #include "app/Programmeinstellungen.h"
 #include "app/Texte.h"
 #include "zav/link/ZAVAntwortParser.h"
+#include "zav/link/ZAVBefehlstabelle.h"
 
 using Vorbereitung = std::function<void(ZAVDaten&, Programmeinstellungen&)>;
 using Pruefung = std::function<void(const ZAVDaten&, const ZAVAntwortErgebnis&)>;
@@ -44,8 +45,12 @@ private slots:
     void betriebszaehlerTexte();
     void betriebsstundenRunden_data();
     void betriebsstundenRunden();
-    void antwortPasst_data();
-    void antwortPasst();
+    void antwortBenennt_data();
+    void antwortBenennt();
+    void werteGleich_data();
+    void werteGleich();
+    void befehlstabelle_data();
+    void befehlstabelle();
 };
 
 void TestZAVAntwortParser::zeile_data()
@@ -590,48 +595,190 @@ void TestZAVAntwortParser::betriebsstundenRunden()
     QCOMPARE(komma, QString(stunden).replace('.', ',') + h);
 }
 
-// Which acknowledging line answers the open request (the keyword of its reply, its number, the
-// value a setter wrote).
-void TestZAVAntwortParser::antwortPasst_data()
+// Which line names a request: the keyword of its reply and its number, whatever value it carries.
+// An earlier copy still owed an answer (offen false) is named the same way, but requests without
+// a reply keyword of their own take only their echo or a stored-parameters line then.
+void TestZAVAntwortParser::antwortBenennt_data()
 {
     QTest::addColumn<QString>("anfrage");
     QTest::addColumn<QString>("zeile");
-    QTest::addColumn<bool>("passt");
-    QTest::newRow("fmax <- fmax 15") << "fmax" << "fmax 15" << true;
-    QTest::newRow("fmax <- foffs 2 (late, another setting)") << "fmax" << "foffs 2" << false;
-    QTest::newRow("v <- bsz 3 7 (late)") << "v" << "bsz 3 7" << false;
-    QTest::newRow("v <- v A.1.7.0") << "v" << "v A.1.7.0" << true;
-    QTest::newRow("fmax 20 <- fmax 20") << "fmax 20" << "fmax 20" << true;
-    QTest::newRow("fmax 20 <- fmax 15 (late, old value)") << "fmax 20" << "fmax 15" << false;
-    QTest::newRow("outp 11 <- outp 011") << "outp 11" << "outp 011" << true;
-    QTest::newRow("outp 12 <- outp 11") << "outp 12" << "outp 11" << false;
-    QTest::newRow("copbd 1 <- copbd 2") << "copbd 1" << "copbd 2" << false;
-    QTest::newRow("iv 3 <- iv 3 1500") << "iv 3" << "iv 3 1500" << true;
-    QTest::newRow("iv 3 <- iv 2 4000 (late, another channel)") << "iv 3" << "iv 2 4000" << false;
-    QTest::newRow("bsz 20 <- bsz 10 4") << "bsz 20" << "bsz 10 4" << false;
-    QTest::newRow("gs 3 1 <- gs 3 True") << "gs 3 1" << "gs 3 True" << true;
-    QTest::newRow("gs 3 1 <- gs 3 0") << "gs 3 1" << "gs 3 0" << false;
-    QTest::newRow("gs 3 1 <- gs 4 1") << "gs 3 1" << "gs 4 1" << false;
-    QTest::newRow("gn 2 Ar CO2 <- gn 2 Ar CO2") << "gn 2 Ar CO2" << "gn 2 Ar CO2" << true;
-    QTest::newRow("gn 2 Ar CO2 <- gn 2 Ar") << "gn 2 Ar CO2" << "gn 2 Ar" << false;
-    QTest::newRow("ip 192 168 000 010 <- ip 192 168 0 10") << "ip 192 168 000 010" << "ip 192 168 0 10" << true;
-    QTest::newRow("on 1 <- on 0 (late poll)") << "on 1" << "on 0" << false;
-    QTest::newRow("ky <- ky done") << "ky" << "ky done" << true;
-    QTest::newRow("ky <- on 1") << "ky" << "on 1" << false;
-    QTest::newRow("sf 0 500 <- sf 0 200") << "sf 0 500" << "sf 0 200" << true;
-    QTest::newRow("akalib 0 1 <- akalib 0 0") << "akalib 0 1" << "akalib 0 0" << true;
-    QTest::newRow("akalib 0 <- fkalib 0 0") << "akalib 0" << "fkalib 0 0" << false;
-    // No keyword of their own: any acknowledging line, as before.
-    QTest::newRow("cbsz <- cbsz") << "cbsz" << "cbsz" << true;
-    QTest::newRow("pw code <- Access Level 2") << "pw 1234" << "Access Level 2" << true;
+    QTest::addColumn<bool>("fehler");
+    QTest::addColumn<bool>("offen");
+    QTest::addColumn<bool>("benennt");
+    auto zeile = [](const char* name, const char* anfrage, const char* z, bool benennt) {
+        QTest::newRow(name) << anfrage << z << false << true << benennt;
+    };
+    zeile("fmax <- fmax 15", "fmax", "fmax 15", true);
+    zeile("fmax <- foffs 2", "fmax", "foffs 2", false);
+    zeile("v <- bsz 3 7", "v", "bsz 3 7", false);
+    zeile("v <- v A.1.7.0", "v", "v A.1.7.0", true);
+    zeile("fmax 20 <- fmax 20 (echo)", "fmax 20", "fmax 20", true);
+    zeile("fmax 20 <- fmax 15 (another value)", "fmax 20", "fmax 15", true);
+    zeile("outp 13 <- outp 12 (limited)", "outp 13", "outp 12", true);
+    zeile("copid 300 <- copid 127", "copid 300", "copid 127", true);
+    zeile("ga 4 <- ga 0", "ga 4", "ga 0", true);
+    zeile("on 1 <- on 0 (regulator in error)", "on 1", "on 0", true);
+    zeile("gn 3 argon <- gn 3 ARGON", "gn 3 argon", "gn 3 ARGON", true);
+    zeile("iv 3 <- iv 3 1500", "iv 3", "iv 3 1500", true);
+    zeile("iv 3 <- iv 2 4000 (another channel)", "iv 3", "iv 2 4000", false);
+    zeile("bsz 20 <- bsz 10 4 (another counter)", "bsz 20", "bsz 10 4", false);
+    zeile("bsz 20 <- bsz 020 4", "bsz 20", "bsz 020 4", true);
+    zeile("gs 3 1 <- gs 3 0", "gs 3 1", "gs 3 0", true);
+    zeile("gs 3 1 <- gs 4 1 (another slot)", "gs 3 1", "gs 4 1", false);
+    zeile("rlyoff 1 <- rlyoff", "rlyoff 1", "rlyoff", true);
+    zeile("rlyoff 1 <- rlyoff 1", "rlyoff 1", "rlyoff 1", true);
+    zeile("rlyoff 1 <- rlyoff ok 1 2", "rlyoff 1", "rlyoff ok 1 2", true);
+    zeile("ky <- ky done", "ky", "ky done", true);
+    zeile("ky <- on 1", "ky", "on 1", false);
+    zeile("kx <- ky done", "kx", "ky done", false);
+    zeile("sf 0 500 <- sf 0 200", "sf 0 500", "sf 0 200", true);
+    zeile("akalib 0 <- fkalib 0 0", "akalib 0", "fkalib 0 0", false);
+    zeile("pw code <- Access Level 2", "pw 1234", "Access Level 2", true);
+    zeile("pw code <- pw 2", "pw 1234", "pw 2", true);
+    zeile("pw code <- on 1", "pw 1234", "on 1", false);
+    zeile("cbsz <- cbsz", "cbsz", "cbsz", true);
+    zeile("cbsz <- on 1 (no keyword of its own)", "cbsz", "on 1", true);
+    // Earlier copies: by their own keyword only.
+    QTest::newRow("owed cbsz <- on 1") << "cbsz" << "on 1" << false << false << false;
+    QTest::newRow("owed wbsz <- wbsz") << "wbsz" << "wbsz" << false << false << true;
+    QTest::newRow("owed wbsz <- kx done") << "wbsz" << "kx done" << false << false << true;
+    QTest::newRow("owed outp <- outp 12") << "outp" << "outp 12" << false << false << true;
+    // Error replies end the open request; an earlier copy only by its keyword.
+    QTest::newRow("open fmax 40 <- fmax err 3") << "fmax 40" << "fmax err 3" << true << true << true;
+    QTest::newRow("open fmax 40 <- xyz err 1") << "fmax 40" << "xyz err 1" << true << true << true;
+    QTest::newRow("owed fmax <- fmax err 3") << "fmax" << "fmax err 3" << true << false << true;
+    QTest::newRow("owed fmax <- foffs err 3") << "fmax" << "foffs err 3" << true << false << false;
 }
 
-void TestZAVAntwortParser::antwortPasst()
+void TestZAVAntwortParser::antwortBenennt()
 {
     QFETCH(QString, anfrage);
     QFETCH(QString, zeile);
-    QFETCH(bool, passt);
-    QCOMPARE(ZAVAntwortPasst(anfrage, zeile), passt);
+    QFETCH(bool, fehler);
+    QFETCH(bool, offen);
+    QFETCH(bool, benennt);
+    QCOMPARE(ZAVAntwortBenennt(anfrage, zeile, fehler, offen), benennt);
+}
+
+// Whether a write's answer carries the value it wrote (then the user's value is held on).
+void TestZAVAntwortParser::werteGleich_data()
+{
+    QTest::addColumn<QString>("anfrage");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<bool>("gleich");
+    QTest::newRow("outp 11 <- outp 011") << "outp 11" << "outp 011" << true;
+    QTest::newRow("outp 13 <- outp 12") << "outp 13" << "outp 12" << false;
+    QTest::newRow("gs 3 1 <- gs 3 True") << "gs 3 1" << "gs 3 True" << true;
+    QTest::newRow("gs 3 0 <- gs 3 false") << "gs 3 0" << "gs 3 false" << true;
+    QTest::newRow("gn 2 Ar CO2 <- gn 2 Ar CO2") << "gn 2 Ar CO2" << "gn 2 Ar CO2" << true;
+    QTest::newRow("gn 2 Ar CO2 <- gn 2 Ar") << "gn 2 Ar CO2" << "gn 2 Ar" << false;
+    QTest::newRow("gn 3 argon <- gn 3 ARGON") << "gn 3 argon" << "gn 3 ARGON" << false;
+    QTest::newRow("ip 192 168 000 010 <- ip 192 168 0 10") << "ip 192 168 000 010" << "ip 192 168 0 10" << true;
+    QTest::newRow("ip 10 0 0 1 <- ip 10 0 0 2") << "ip 10 0 0 1" << "ip 10 0 0 2" << false;
+}
+
+void TestZAVAntwortParser::werteGleich()
+{
+    QFETCH(QString, anfrage);
+    QFETCH(QString, zeile);
+    QFETCH(bool, gleich);
+    QCOMPARE(ZAVWerteGleich(anfrage, zeile), gleich);
+}
+
+// The command table against the command set as documented for the regulator, row by row: the
+// reply's words, whether it acknowledges, whether it repeats the request's number, and the
+// firmware its query and its write need.
+void TestZAVAntwortParser::befehlstabelle_data()
+{
+    QTest::addColumn<QString>("wort");
+    QTest::addColumn<QString>("teile"); // "2", "3+", "*"
+    QTest::addColumn<QString>("zweites");
+    QTest::addColumn<bool>("quittiert");
+    QTest::addColumn<bool>("nummer");
+    QTest::addColumn<int>("gateLesen");
+    QTest::addColumn<int>("gateSchreiben");
+    struct Z
+    {
+        const char* wort;
+        const char* teile;
+        const char* zweites;
+        bool quittiert, nummer;
+        int lesen, schreiben;
+    };
+    // clang-format off
+    const Z zeilen[] = {
+        {"ky", "2", "done", true, false, 0, 0},   {"kx", "2", "done", true, false, 0, 0},
+        {"Access", "3", "Level", true, false, 0, 0}, {"pw", "2", "", true, false, 0, 0},
+        {"cspw", "2", "", true, false, 0, 0},     {"on", "2", "", true, false, 0, 0},
+        {"variante", "2", "", true, false, 0, 0}, {"bm", "2", "", true, false, 0, 0},
+        {"bl", "2", "", true, false, 3, 3},       {"iv", "3", "", true, true, 0, 0},
+        {"ii", "3", "", true, true, 0, 0},        {"sf", "3", "", true, true, 0, 0},
+        {"akalib", "3", "", true, true, 0, 0},    {"fkalib", "3", "", true, true, 0, 0},
+        {"Start", "3", "", false, false, 0, 0},   {"Autokalibrierung", "6", "", false, false, 0, 0},
+        {"sys", "2", "", true, false, 0, 0},      {"ga", "2", "", true, false, 0, 0},
+        {"gs", "3", "", true, true, 0, 0},        {"gb", "3", "", true, true, 0, 0},
+        {"gn", "3+", "", true, true, 0, 0},       {"gf", "3", "", true, true, 0, 0},
+        {"fmax", "2", "", true, false, 0, 0},     {"fpr", "2", "", true, false, 5, 5},
+        {"lang", "2", "", true, false, 0, 0},     {"fv", "2", "", true, false, 0, 0},
+        {"v", "2", "", true, false, 0, 0},        {"kpn", "2", "", true, false, 0, 0},
+        {"ksn", "2", "", true, false, 0, 0},      {"kdt", "2", "", true, false, 0, 3},
+        {"gsn", "2", "", true, false, 0, 0},      {"bsz", "3", "", true, true, 0, 0},
+        {"foffs", "2", "", true, false, 0, 0},    {"outp", "2", "", true, false, 0, 0},
+        {"copid", "2", "", true, false, 0, 0},    {"copbd", "2", "", true, false, 0, 0},
+        {"ip", "5", "", true, false, 0, 0},       {"nmask", "5", "", true, false, 0, 0},
+        {"gateway", "5", "", true, false, 0, 0},  {"dhcpip", "2", "", true, false, 0, 0},
+        {"rmerr", "2", "", true, false, 0, 0},    {"rlyoff", "*", "", true, false, 0, 4},
+        {"nrly", "2", "", true, false, 7, 7},
+        // The counters' clear and store: answered by their echo.
+        {"cbsz", "1", "", true, false, 0, 0},     {"wbsz", "1", "", true, false, 0, 0},
+    };
+    // clang-format on
+    QCOMPARE(int(std::size(zeilen)), ZAVBefehlAnzahl());
+    for (const Z& z : zeilen)
+        QTest::newRow(z.wort) << z.wort << z.teile << z.zweites << z.quittiert << z.nummer << z.lesen << z.schreiben;
+}
+
+void TestZAVAntwortParser::befehlstabelle()
+{
+    QFETCH(QString, wort);
+    QFETCH(QString, teile);
+    QFETCH(QString, zweites);
+    QFETCH(bool, quittiert);
+    QFETCH(bool, nummer);
+    QFETCH(int, gateLesen);
+    QFETCH(int, gateSchreiben);
+    const ZAVBefehl* b = ZAVBefehlSuchen(wort);
+    QVERIFY(b);
+    QCOMPARE(&ZAVBefehlZeile(b->wort), b);
+    QString regel = QString::number(b->teile);
+    if (b->regel == ZAVBefehl::Teile::Mindestens)
+        regel += '+';
+    else if (b->regel == ZAVBefehl::Teile::Beliebig)
+        regel = "*";
+    QCOMPARE(regel, teile);
+    QCOMPARE(QString::fromLatin1(b->zweites ? b->zweites : ""), zweites);
+    QCOMPARE(b->quittiert, quittiert);
+    QCOMPARE(b->mitNummer, nummer);
+    QCOMPARE(b->gateLesen, gateLesen);
+    QCOMPARE(b->gateSchreiben, gateSchreiben);
+
+    // The parser applies the row: a line of the row's shape is recognised (and acknowledges as
+    // the row says), one word more or less is not.
+    QStringList woerter{wort};
+    const int n = b->regel == ZAVBefehl::Teile::Beliebig ? 1 : b->teile;
+    for (int i = 1; i < n; ++i)
+        woerter << (i == 1 && b->zweites ? QString::fromLatin1(b->zweites) : QStringLiteral("1"));
+    ZAVDaten d;
+    Programmeinstellungen e;
+    const ZAVAntwortErgebnis r = ZAVAntwortAuswerten(d, e, woerter.join(' '));
+    QVERIFY(r.erkannt);
+    QCOMPARE(r.quittiert, quittiert);
+    if (b->regel != ZAVBefehl::Teile::Beliebig) {
+        ZAVDaten d2;
+        QVERIFY(!ZAVAntwortAuswerten(d2, e, (woerter.mid(0, n - 1)).join(' ')).erkannt || n == 1);
+        if (b->regel == ZAVBefehl::Teile::Genau)
+            QVERIFY(!ZAVAntwortAuswerten(d2, e, (woerter + QStringList{"1"}).join(' ')).erkannt);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZAVAntwortParser)

@@ -65,7 +65,7 @@ private:
     {
         form->ZAVVerbindungsart = 2;
         form->ZAVBekanntVerbindung = form->ZAVAnfragen->verbindungsNummer();
-        form->ZAVBekannt.insert(schluessel);
+        form->ZAVBekannt.insert(ZAVWertschluessel::aus(schluessel));
         form->BefehlZAV(code);
         form->ZAVVerbindungsart = 0;
     }

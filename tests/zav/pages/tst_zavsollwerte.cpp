@@ -440,7 +440,7 @@ private slots:
         // The steps count from a set pressure the regulator reported on the link.
         form->ZAVVerbindungsart = 2;
         form->ZAVBekanntVerbindung = form->ZAVAnfragen->verbindungsNummer();
-        form->ZAVBekannt.insert(QStringLiteral("outp"));
+        form->ZAVBekannt.insert(ZAVWertschluessel(ZAVWort::Outp));
         form->ZAVAusgangsstaudruck = vorher;
         form->BefehlZAV(code);
         form->ZAVVerbindungsart = 0;
