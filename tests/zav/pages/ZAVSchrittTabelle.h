@@ -258,4 +258,52 @@ inline void VorErsterAntwortTesten(ZAVPruefstand& p, bool seriell)
     QTRY_COMPARE_WITH_TIMEOUT(p.sim->zustand().einstellungen.ausgangsstaudruckZehntel, 16, Frist);
 }
 
+// A regulator that limits the set pressure to 1.2 bar instead of refusing more. Three taps on "+"
+// from 1.0 bar: each write goes out once, the third is answered with 1.2 bar, which the page
+// shows as soon as that answer is in (no read of the poll follows here), and the link stays.
+inline void BegrenzterReglerTesten(ZAVPruefstand& p, bool seriell)
+{
+    p.anfragen.clear();
+    p.starten(seriell, 3);
+    SA_WEITER;
+    ZavSimZustand& z = p.sim->zustand();
+    z.einstellungen.ausgangsstaudruckZehntel = 10;
+    z.begrenzen = true;
+    z.obergrenzen.insert("outp", 12);
+    p.verbindenBisHome();
+    SA_WEITER;
+    p.oeffnen(57);
+    SA_WEITER;
+    const QString outp = QStringLiteral("outp");
+    QTRY_COMPARE_WITH_TIMEOUT(SeiteZeigt(57, outp), SeiteFuer(outp, 10), Frist);
+
+    // The page's poll stays away, so only the writes' answers can change the page.
+    TMainForm* f = p.f();
+    QTRY_VERIFY_WITH_TIMEOUT(f->ZAVAnfragen->ruhig(), Frist);
+    f->TimerZAVDatenabfrage.stop();
+    const int lesungen = int(p.anfragen.count(outp));
+    for (int wert : {11, 12, 13}) {
+        p.tippenCode(192);
+        SA_WEITER;
+        QCOMPARE(SeiteZeigt(57, outp), SeiteFuer(outp, wert));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(p.anfragen.contains(QStringLiteral("outp 13")) && f->ZAVAnfragen->ruhig(), Frist);
+    QCOMPARE(SeiteZeigt(57, outp), SeiteFuer(outp, 12));
+    QCOMPARE(f->ZAVAusgangsstaudruck, 1.2);
+    QCOMPARE(p.anfragen.count(QStringLiteral("outp 11")), 1);
+    QCOMPARE(p.anfragen.count(QStringLiteral("outp 12")), 1);
+    QCOMPARE(p.anfragen.count(QStringLiteral("outp 13")), 1);
+    QCOMPARE(int(p.anfragen.count(outp)), lesungen);
+    QCOMPARE(z.einstellungen.ausgangsstaudruckZehntel, 12);
+    QCOMPARE(f->ZAVVerbindungsart, seriell ? 1 : 2);
+    QVERIFY(f->PanelHinweis->isHidden());
+
+    // The next "+" steps from the regulator's value again.
+    p.tippenCode(192);
+    SA_WEITER;
+    QCOMPARE(SeiteZeigt(57, outp), SeiteFuer(outp, 13));
+    QTRY_VERIFY_WITH_TIMEOUT(p.anfragen.count(QStringLiteral("outp 13")) == 2 && f->ZAVAnfragen->ruhig(), Frist);
+    QCOMPARE(SeiteZeigt(57, outp), SeiteFuer(outp, 12));
+}
+
 } // namespace SpaeteAntworten

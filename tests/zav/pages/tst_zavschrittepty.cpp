@@ -22,6 +22,8 @@ private slots:
     void schritte() { SchrittZeileTesten(p); }
 
     void vorErsterAntwort() { VorErsterAntwortTesten(p, true); }
+
+    void begrenzterRegler() { BegrenzterReglerTesten(p, true); }
 };
 
 KTS_PANEL_TEST_MAIN(TestZAVSchrittePty)

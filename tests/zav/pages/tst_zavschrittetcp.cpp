@@ -22,6 +22,8 @@ private slots:
     void schritte() { SchrittZeileTesten(p); }
 
     void vorErsterAntwort() { VorErsterAntwortTesten(p, false); }
+
+    void begrenzterRegler() { BegrenzterReglerTesten(p, false); }
 };
 
 KTS_PANEL_TEST_MAIN(TestZAVSchritteTcp)

@@ -312,6 +312,36 @@ private slots:
         QVERIFY(form->PanelHinweis->isHidden());
     }
 
+    // A regulator that acknowledges the relay request with its bare keyword (its reply may have
+    // any number of words): the run goes through, the request goes out once, the link stays.
+    void rlyoffOhneWert_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::newRow("pty") << 1;
+        QTest::newRow("tcp") << 2;
+    }
+    void rlyoffOhneWert()
+    {
+        QFETCH(int, modus);
+        genaueFluesse();
+        sim().rlyoffNurWort = true;
+        QStringList antworten;
+        Beobachter b(regler->sim, &ZavSimulator::zeileGesendet, [&](const QByteArray& z) {
+            if (z.startsWith("rlyoff"))
+                antworten.append(QString::fromLatin1(z));
+        });
+        QVERIFY(Verbinden(form.get(), *regler, modus));
+        seiteOeffnen();
+        tippen(seite()->PanelStartKalibrierung);
+        laufAbwarten();
+        QCOMPARE(antworten, QStringList{"rlyoff"});
+        QCOMPARE(ablaufAnfragen(), (QStringList{"rlyoff 1", "gf 9 1000", "ga 9", "sf 0 200", "sf 0 500", "sf 0 1000",
+                                                "sf 0 2000", "sf 0 3000", "reset", "kdt " + heute(), "kx"}));
+        QCOMPARE(form->Hinweisfrage, 14);
+        QCOMPARE(ablauf()->Kalibrierergebnis, QStringLiteral("Ok"));
+        QCOMPARE(form->ZAVVerbindungsart, modus);
+    }
+
     // The first point: outside 1..3 l/min it is measured again, at most three times in all; the
     // third value is taken whatever it is and the band test decides.
     void ersterPunkt_data()
