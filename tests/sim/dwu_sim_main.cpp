@@ -31,7 +31,12 @@ const char* const Hilfe =
     "  resends N         ignore the first N copies of a request, answer the next\n"
     "  badsum on|off     send replies with a wrong checksum\n"
     "  garbage on|off    send noise bytes (with stray start bytes) before every reply\n"
-    "  step N            state-machine step (0 ready, 1..23 cleaning, 50..56 wire cutter, 98 maintenance)\n"
+    "  ack MODE          how writes and actions are acknowledged: echo, readback (the setting's\n"
+    "                    read reply, STAMA of the step an action led to), empty, none, or\n"
+    "                    unchanged (actions refused, answered with the step as it is)\n"
+    "  short on|off      answer reads with their tag alone, without the values"
+    "  step N            state-machine step (0 ready, 1..23 cleaning, 50..56 wire cutter, 98 maintenance,\n"
+    "                    99.. fault: Start or DAVSt acknowledges it and goes to 0)\n"
     "  status N          status byte (LED: 0 grey, 1 red, 2 yellow, 3 green, 4 red/green)\n"
     "  option K 0|1      option K (1..8)\n"
     "  counters G B      good and bad cycle counters\n"
@@ -46,6 +51,22 @@ bool zahl(const QString& text, int* wert, int min, int max)
         return false;
     *wert = v;
     return true;
+}
+
+bool quittung(const QString& text, DwuSimulator::Quittung* q)
+{
+    using Q = DwuSimulator::Quittung;
+    static const QList<QPair<QString, Q>> arten{{QStringLiteral("echo"), Q::Echo},
+                                                {QStringLiteral("readback"), Q::Rueckmeldung},
+                                                {QStringLiteral("empty"), Q::Leer},
+                                                {QStringLiteral("none"), Q::Keine},
+                                                {QStringLiteral("unchanged"), Q::Unveraendert}};
+    for (const auto& [name, art] : arten)
+        if (text == name) {
+            *q = art;
+            return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -73,7 +94,11 @@ int main(int argc, char** argv)
     const QCommandLineOption optBadsum(QStringLiteral("badsum"), QStringLiteral("Replies with a wrong checksum."));
     const QCommandLineOption optGarbage(QStringLiteral("garbage"), QStringLiteral("Noise bytes before every reply."));
     const QCommandLineOption optLog(QStringLiteral("log"), QStringLiteral("Also log the replies (hex)."));
-    parser.addOptions({optSilent, optDelay, optResends, optBadsum, optGarbage, optLog});
+    const QCommandLineOption optAck(QStringLiteral("ack"),
+                                    QStringLiteral("Acknowledge writes and actions: echo, readback, empty, none, unchanged."),
+                                    QStringLiteral("MODE"), QStringLiteral("echo"));
+    const QCommandLineOption optShort(QStringLiteral("short"), QStringLiteral("Answer reads with their tag alone."));
+    parser.addOptions({optSilent, optDelay, optResends, optBadsum, optGarbage, optLog, optAck, optShort});
     parser.process(app);
 
     DwuSimulator sim;
@@ -91,6 +116,13 @@ int main(int argc, char** argv)
     sim.setStumm(parser.isSet(optSilent));
     sim.setFalschePruefsumme(parser.isSet(optBadsum));
     sim.setMuell(parser.isSet(optGarbage));
+    DwuSimulator::Quittung q = DwuSimulator::Quittung::Echo;
+    if (!quittung(parser.value(optAck), &q)) {
+        melden(QStringLiteral("dwu_sim: bad --ack"));
+        return 2;
+    }
+    sim.setQuittung(q);
+    sim.setKurzeLeseantworten(parser.isSet(optShort));
     bool antwortenLoggen = parser.isSet(optLog);
 
     QString pfad;
@@ -132,6 +164,10 @@ int main(int argc, char** argv)
             sim.setFalschePruefsumme(an);
         } else if (k == QLatin1String("garbage") && anAus) {
             sim.setMuell(an);
+        } else if (k == QLatin1String("ack") && quittung(a, &q)) {
+            sim.setQuittung(q);
+        } else if (k == QLatin1String("short") && anAus) {
+            sim.setKurzeLeseantworten(an);
         } else if (k == QLatin1String("step") && zahl(a, &x, 0, 255)) {
             z.schritt = quint8(x);
         } else if (k == QLatin1String("status") && zahl(a, &x, 0, 255)) {

@@ -2,7 +2,9 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -121,8 +123,13 @@ QByteArray DwuSimulator::antwort(const QByteArray& p)
             return p;
         }
     }
+    // At a fault (99 and up) Start and DAVSt only acknowledge it: back to 0, nothing starts.
+    if ((ist("Start", 5) || ist("DAVSt", 5)) && z.schritt >= 99) {
+        z.schritt = 0;
+        return p;
+    }
     if (ist("Start", 5)) {
-        if ((z.schritt == 0 || z.schritt >= 99) && m_ablauf) {
+        if (z.schritt == 0 && m_ablauf) {
             z.schritt = 1;
             m_ablaufEnde = 23;
             m_ablaufTimer.start();
@@ -130,7 +137,7 @@ QByteArray DwuSimulator::antwort(const QByteArray& p)
         return p;
     }
     if (ist("DAVSt", 5)) {
-        if ((z.schritt == 0 || z.schritt >= 99) && z.optionen[6] && m_ablauf) {
+        if (z.schritt == 0 && z.optionen[6] && m_ablauf) {
             z.schritt = 50;
             m_ablaufEnde = 56;
             m_ablaufTimer.start();
@@ -295,19 +302,35 @@ void DwuSimulator::anfrageBearbeiten(const QByteArray& nutzdaten)
         m_kopien = 0;
         m_letzte.clear();
     }
-    QByteArray nutz = antwort(nutzdaten);
+    static const char* const aktionen[] = {"Start", "DAVSt", "MAINT", "OUT"};
+    const bool aktion = std::any_of(std::begin(aktionen), std::end(aktionen),
+                                    [&nutzdaten](const char* t) { return nutzdaten.startsWith(t); });
+    QByteArray nutz;
     bool leererRahmen = false;
-    // A write or an action is answered by its echo; the station may acknowledge it otherwise.
-    if (!nutz.isEmpty() && nutz == nutzdaten) {
-        switch (m_quittung) {
-        case Quittung::Echo: break;
-        case Quittung::Rueckmeldung: nutz = rueckmeldung(nutzdaten); break;
-        case Quittung::Leer: nutz.clear(); leererRahmen = true; break;
-        case Quittung::Keine: return;
+    if (aktion && m_quittung == Quittung::Unveraendert) {
+        // Refused: the station stays where it is and says so.
+        nutz = antwort("STAMA");
+    } else {
+        nutz = antwort(nutzdaten);
+        // A write or an action is answered by its echo; the station may acknowledge it otherwise.
+        if (!nutz.isEmpty() && nutz == nutzdaten) {
+            switch (m_quittung) {
+            case Quittung::Echo:
+            case Quittung::Unveraendert: break;
+            case Quittung::Rueckmeldung: nutz = rueckmeldung(nutzdaten); break;
+            case Quittung::Leer: nutz.clear(); leererRahmen = true; break;
+            case Quittung::Keine: return;
+            }
         }
     }
     if (nutz.isEmpty() && !leererRahmen)
         return;
+    // A read answered by its tag alone, without its values.
+    static const char* const lesen[] = {"CNT", "RINI", "RARZ", "STATUS", "STAMA", "RFRZ", "RPAZ", "RDSP", "RHBP"};
+    if (m_kurz)
+        for (const char* t : lesen)
+            if (nutzdaten.startsWith(t) && nutz.startsWith(t))
+                nutz = t;
     QByteArray r = rahmen(0x3E, nutz);
     if (m_falschePruefsumme)
         r[r.size() - 1] = char(r.at(r.size() - 1) ^ 0x5A);

@@ -14,7 +14,7 @@ class QSocketNotifier;
 // What the station keeps.
 struct DwuSimZustand
 {
-    quint8 schritt = 0;                 // state machine: 0 ready, 1..23 cleaning, 50..56 wire cutter, 98 maintenance
+    quint8 schritt = 0;                 // state machine: 0 ready, 1..23 cleaning, 50..56 wire cutter, 98 maintenance, 99.. fault
     std::array<bool, 9> optionen {};    // options 1..8 (index 0 unused)
     quint8 reinigungszyklen = 1;
     quint8 status = 3;                  // LED: 0 grey, 1 red, 2 yellow, 3 green
@@ -61,10 +61,14 @@ public:
     void setGeteiltMs(int ms) { m_geteiltMs = qMax(0, ms); }     // noise bytes (with stray start bytes) before every reply
     void setAblauf(bool an) { m_ablauf = an; }   // "Start"/"DAVSt" step through their sequences
     // How a write or an action is acknowledged: its echo, the read reply of the same setting
-    // (INI k: RINI k v, ARZ: RARZ, FRZ/PAZ/DSP/HBP: their R-reply, MAINT/Start/DAVSt: STAMA; OUT,
-    // which has none, is echoed), an empty frame, or not at all.
-    enum class Quittung { Echo, Rueckmeldung, Leer, Keine };
+    // (INI k: RINI k v, ARZ: RARZ, FRZ/PAZ/DSP/HBP: their R-reply, MAINT/Start/DAVSt: STAMA of the
+    // step it led to; OUT, which has none, is echoed), an empty frame, or not at all. Unveraendert:
+    // every action (Start, DAVSt, MAINT, OUT) is refused and answered with the step as it is;
+    // writes are echoed.
+    enum class Quittung { Echo, Rueckmeldung, Leer, Keine, Unveraendert };
     void setQuittung(Quittung q) { m_quittung = q; }
+    // Reads are answered with their tag alone, without the values ("RINI" for "RINI 06").
+    void setKurzeLeseantworten(bool an) { m_kurz = an; }
 
     // Requests as text: the tag, then the value bytes in hex ("RINI 06", "FRZ 01 F4").
     QStringList protokoll() const { return m_protokoll; }
@@ -103,4 +107,5 @@ private:
     bool m_ablauf = true;
     quint8 m_ablaufEnde = 0;
     Quittung m_quittung = Quittung::Echo;
+    bool m_kurz = false;
 };
