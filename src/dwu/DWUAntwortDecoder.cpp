@@ -57,64 +57,96 @@ bool IstTag(int index, const char* tag)
     return index >= 0 && std::strcmp(Lesetags[index].tag, tag) == 0;
 }
 
-// Writes and actions the program sends; their echoes name them.
-bool IstAnfrageEcho(const QByteArray& nutz)
+// What the program writes besides reads: its tag, the read reply that reports what it set (none
+// for OUT) and whether it moves the machine.
+struct Auftrag
 {
-    static const char* const tags[] = {"DAVSt", "MAINT", "Start", "INI", "ARZ", "FRZ", "PAZ", "DSP", "HBP", "OUT"};
-    for (const char* t : tags)
-        if (hatTag(nutz, t))
-            return true;
-    return false;
+    const char* tag;
+    const char* rueckmeldung;
+    bool aktion;
+};
+constexpr Auftrag Auftraege[] = {
+    {"INI", "RINI", false},    {"ARZ", "RARZ", false},    {"FRZ", "RFRZ", false},   {"PAZ", "RPAZ", false},
+    {"DSP", "RDSP", false},    {"HBP", "RHBP", false},    {"Start", "STAMA", true}, {"DAVSt", "STAMA", true},
+    {"MAINT", "STAMA", true},  {"OUT", nullptr, true},
+};
+
+const Auftrag* AuftragVon(const QByteArray& nutz)
+{
+    for (const Auftrag& a : Auftraege)
+        if (hatTag(nutz, a.tag))
+            return &a;
+    return nullptr;
+}
+
+bool IstKennung(const QByteArray& nutz)
+{
+    return nutz.startsWith("Kelmor T");
 }
 
 // A complete read reply that reports what the write or action set.
-bool TraegtGeschriebenenWert(const QByteArray& anfrage, const QByteArray& nutz, int lesetag)
+bool TraegtGeschriebenenWert(const QByteArray& anfrage, const Auftrag& auftrag, const QByteArray& nutz, int lesetag)
 {
+    if (!auftrag.rueckmeldung || !IstTag(lesetag, auftrag.rueckmeldung))
+        return false;
     auto byte = [](const QByteArray& b, int i) { return i < b.size() ? int(quint8(b.at(i))) : -1; };
     if (hatTag(anfrage, "INI"))
-        return IstTag(lesetag, "RINI") && byte(nutz, 4) == byte(anfrage, 3)
-               && (byte(nutz, 5) != 0) == (byte(anfrage, 4) != 0);
+        return byte(nutz, 4) == byte(anfrage, 3) && (byte(nutz, 5) != 0) == (byte(anfrage, 4) != 0);
     if (hatTag(anfrage, "ARZ"))
-        return IstTag(lesetag, "RARZ") && byte(nutz, 4) == byte(anfrage, 3);
-    static const char* const zeiten[][2] = {{"FRZ", "RFRZ"}, {"PAZ", "RPAZ"}, {"DSP", "RDSP"}, {"HBP", "RHBP"}};
-    for (const auto& z : zeiten)
-        if (hatTag(anfrage, z[0]))
-            return IstTag(lesetag, z[1]) && byte(nutz, 4) == byte(anfrage, 3) && byte(nutz, 5) == byte(anfrage, 4);
-    if (!IstTag(lesetag, "STAMA"))
-        return false;
-    const int schritt = byte(nutz, 5);
+        return byte(nutz, 4) == byte(anfrage, 3);
     if (hatTag(anfrage, "MAINT"))
-        return byte(anfrage, 5) != 0 ? schritt == 98 : schritt != 98;
-    // A started cycle leaves the idle steps: the cleaning sequence, or the wire cutter's.
-    if (hatTag(anfrage, "Start"))
-        return schritt >= 1 && schritt <= 49;
-    if (hatTag(anfrage, "DAVSt"))
-        return schritt >= 50 && schritt <= 97;
-    return false;
+        return byte(anfrage, 5) != 0 ? byte(nutz, 5) == 98 : byte(nutz, 5) != 98;
+    // Start and DAVSt may lead anywhere: a cycle, the fault's acknowledgement, or no step at all.
+    if (auftrag.aktion)
+        return true;
+    return byte(nutz, 4) == byte(anfrage, 3) && byte(nutz, 5) == byte(anfrage, 4);
 }
 
 } // namespace
 
-bool DWUAntwortBeendet(const QByteArray& anfrage, const QByteArray& rahmen)
+bool DWUAntwortBeendet(const QByteArray& anfrage, const QByteArray& rahmen, bool offen)
 {
     if (rahmen.size() < 3)
         return false;
     const QByteArray nutz = rahmen.mid(2, rahmen.size() - 3);
     const int lesetag = LesetagIndex(nutz);
-    const bool vollstaendig = lesetag >= 0 && nutz.size() >= Lesetags[lesetag].laenge;
 
     const int eigenerLesetag = LesetagIndex(anfrage);
     if (eigenerLesetag >= 0) {
-        if (lesetag != eigenerLesetag || !vollstaendig)
+        // The tag names the read even when the values are missing: that is the station's answer.
+        if (lesetag != eigenerLesetag)
             return false;
-        return !IstTag(lesetag, "RINI") || (anfrage.size() >= 5 && nutz.at(4) == anfrage.at(4));
+        return !IstTag(lesetag, "RINI") || nutz.size() < 5 || (anfrage.size() >= 5 && nutz.at(4) == anfrage.at(4));
     }
-    if (lesetag >= 0)
-        return vollstaendig && TraegtGeschriebenenWert(anfrage, nutz, lesetag);
     if (hatTag(anfrage, "VER"))
+        return offen ? lesetag < 0 : IstKennung(nutz);
+    const Auftrag* auftrag = AuftragVon(anfrage);
+    if (offen && auftrag && auftrag->aktion)
         return true;
-    // Another request's echo is not this one's answer; a frame that names nothing may be.
-    return nutz == anfrage || !IstAnfrageEcho(nutz);
+    if (nutz == anfrage)
+        return true;
+    if (lesetag >= 0)
+        return auftrag && nutz.size() >= Lesetags[lesetag].laenge
+               && TraegtGeschriebenenWert(anfrage, *auftrag, nutz, lesetag);
+    // An owed copy takes no identification (VER's), the open request no frame naming another one.
+    if (!offen)
+        return nutz.isEmpty();
+    return !AuftragVon(nutz);
+}
+
+Anfragesteuerung::Zuordnung DWUAntwortZuordnen(Anfragesteuerung& anfragen, const QByteArray& rahmen)
+{
+    const QByteArray offeneAnfrage = anfragen.offeneAnfrage();
+    const Anfragesteuerung::Zuordnung z = anfragen.zuordnen([&](const QByteArray& anfrage, bool offen) {
+        // An owed copy of the very request that is open again names nothing the open one does not:
+        // the reply goes to the one waiting for it (a station that skipped a copy never answers it).
+        if (!offen && anfrage == offeneAnfrage)
+            return false;
+        return anfrage.size() >= 3 && DWUAntwortBeendet(anfrage.mid(2, anfrage.size() - 3), rahmen, offen);
+    });
+    if (z == Anfragesteuerung::Zuordnung::Offen)
+        anfragen.beantwortet();
+    return z;
 }
 
 DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& werte)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include "dwu/DWUDaten.h"
+#include "link/Anfragesteuerung.h"
 
 // What a reply changed, so the link can refresh the pages that show it. No widgets here.
 struct DWUAuswertung
@@ -21,10 +22,18 @@ struct DWUAuswertung
 // A reply shorter than its tag's layout changes nothing: its fields were never received.
 DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& werte);
 
-// Whether a reply frame (start byte to checksum) ends the open request of this payload, as far as
-// the frame tells. A read ends only on its own complete reply (RINI with its option). A write or
-// an action ends on its echo, on a frame that is no read reply and no other request's echo (an
-// empty frame, the identification), or on the read reply of its own setting carrying the value
-// written; never on another setting's reply nor on a late reply with the old value. VER ends on
-// anything but a read reply.
-bool DWUAntwortBeendet(const QByteArray& anfrageNutzdaten, const QByteArray& rahmen);
+// Whether a reply frame (start byte to checksum) names the request of this payload, as far as the
+// frame tells; offen: the request is the open one, else an earlier copy still owed an answer.
+// A read is named by its tag, however few values follow (RINI: not by another option number).
+// An open action (Start, DAVSt, MAINT, OUT) by any frame: the station has answered it, and an
+// action that moves the machine is never sent twice. An open write by its echo, by a frame that is
+// no read reply and no other request's echo (an empty frame, the identification), or by the read
+// reply of its own setting carrying the value written; never by another setting's reply nor by
+// one with the old value. An open VER by anything but a read reply. An owed copy of a write or an
+// action by fewer forms: its echo, an empty frame or the setting's read-back (Start and DAVSt:
+// STAMA of any step); an owed VER by the identification.
+bool DWUAntwortBeendet(const QByteArray& anfrageNutzdaten, const QByteArray& rahmen, bool offen);
+
+// Which written copy the reply answers, by the engine's accounting and the rule above; the open
+// request's answer ends it.
+Anfragesteuerung::Zuordnung DWUAntwortZuordnen(Anfragesteuerung& anfragen, const QByteArray& rahmen);

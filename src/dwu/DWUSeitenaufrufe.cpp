@@ -9,13 +9,11 @@
 void TDWUTeil::DWUAntwortAuswerten(const QByteArray& rahmen)
 {
     // Every valid reply shows the station is alive, but it ends the open transaction only when
-    // it can be that request's answer: a station that answers late would otherwise have the late
-    // reply of one request taken for the answer of the next.
+    // it is that request's answer: the late answer of an earlier copy still owed one ends nothing,
+    // its values are stored and shown all the same.
     DWUKomponentenErstellen();
     DWUAnfragen->lebenszeichen();
-    const QByteArray offen = DWUAnfragen->offeneAnfrage();
-    if (offen.size() >= 3 && DWUAntwortBeendet(offen.mid(2, offen.size() - 3), rahmen))
-        DWUAnfragen->beantwortet();
+    DWUAntwortZuordnen(*DWUAnfragen, rahmen);
 
     const DWUAuswertung a = DWUAntwortDekodieren(rahmen, *this);
     switch (a.art) {

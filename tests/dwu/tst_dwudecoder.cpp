@@ -1,7 +1,98 @@
+#include <QIODevice>
+#include <QMetaEnum>
 #include <QtTest>
+
+#include <functional>
 
 #include "dwu/DWUAntwortDecoder.h"
 #include "dwu/DWUProtokoll.h"
+
+namespace {
+
+// An in-memory station: records the payload of every request frame written and lets the test
+// answer with reply frames.
+class FakeStation : public QIODevice
+{
+public:
+    FakeStation() { open(QIODevice::ReadWrite); }
+
+    QByteArrayList geschrieben;
+    std::function<void(const QByteArray& nutz, int kopie)> beimSchreiben; // kopie: 1 for the first of this payload
+
+    void liefern(const QByteArray& daten)
+    {
+        m_eingang += daten;
+        emit readyRead();
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_eingang.size() + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxlen) override
+    {
+        const qint64 n = qMin<qint64>(maxlen, m_eingang.size());
+        memcpy(data, m_eingang.constData(), size_t(n));
+        m_eingang.remove(0, int(n));
+        return n;
+    }
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        const QByteArray nutz = QByteArray(data, int(len)).mid(2, int(len) - 3);
+        geschrieben.append(nutz);
+        if (beimSchreiben)
+            beimSchreiben(nutz, int(geschrieben.count(nutz)));
+        return len;
+    }
+
+private:
+    QByteArray m_eingang;
+};
+
+// The station's request engine set up as its link does, each reply given to the station's rule.
+struct Station
+{
+    Anfragesteuerung anfragen;
+    DWUEmpfaenger empfang;
+    FakeStation geraet;
+    QStringList zuordnungen;
+    QMap<QByteArray, Anfragesteuerung::Ergebnis> ergebnisse;
+
+    Station()
+    {
+        anfragen.setRahmung([this](const QByteArray& d) { return empfang.Hinzufuegen(d); },
+                            [this] { empfang.Zuruecksetzen(); });
+        anfragen.setLeerenVorJederAnfrage(true);
+        anfragen.setZeitlimitMs(600000);
+        QObject::connect(&anfragen, &Anfragesteuerung::antwort, &anfragen, [this](const QByteArray& rahmen) {
+            anfragen.lebenszeichen();
+            const Anfragesteuerung::Zuordnung z = DWUAntwortZuordnen(anfragen, rahmen);
+            zuordnungen.append(QString::fromLatin1(QMetaEnum::fromType<Anfragesteuerung::Zuordnung>().valueToKey(int(z))));
+        });
+        anfragen.verbindungBeginnt(&geraet);
+    }
+
+    void senden(const QByteArray& nutz)
+    {
+        anfragen.senden(DWUProtokoll::AnfrageBauen(nutz), true,
+                        [this, nutz](Anfragesteuerung::Ergebnis e) { ergebnisse.insert(nutz, e); });
+    }
+};
+
+// What the station answers a request with, in the echoing station's forms.
+QByteArray EchoAntwort(const QByteArray& anfrage)
+{
+    if (anfrage == "VER")
+        return "Kelmor T DWU 2 V1.04";
+    if (anfrage == "STAMA")
+        return QByteArray("STAMA") + char(0);
+    if (anfrage == "CNT")
+        return QByteArray("CNT") + QByteArray(8, char(0));
+    if (anfrage.startsWith("RINI"))
+        return anfrage + char(1);
+    return anfrage;
+}
+
+} // namespace
 
 // The reply decoder: which field a reply fills and which page refresh it asks for.
 class TestDWUDecoder : public QObject
@@ -131,68 +222,207 @@ private slots:
         QVERIFY(!a.startMeldung);
     }
 
-    // Which reply ends which open request: the request's payload, the reply's payload.
+    // Which reply names which request: the request's payload, the reply's payload, whether the
+    // request is the open one (else an earlier copy still owed an answer).
     void antwortBeendet_data()
     {
         QTest::addColumn<QByteArray>("anfrage");
         QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<bool>("offen");
         QTest::addColumn<bool>("beendet");
 
         const QByteArray rini6 = QByteArray("RINI") + hex("06");
         const QByteArray frz1700 = QByteArray("FRZ") + hex("06A4");
         const QByteArray ini6an = QByteArray("INI") + hex("0601");
         const QByteArray ident("Kelmor T DWU 2 V1.04");
-        // Reads: only their own complete reply.
-        QTest::newRow("RINI 6 <- RINI 6") << rini6 << (QByteArray("RINI") + hex("0600")) << true;
-        QTest::newRow("RINI 6 <- RINI 5") << rini6 << (QByteArray("RINI") + hex("0501")) << false;
-        QTest::newRow("RINI 6 <- short RINI") << rini6 << (QByteArray("RINI") + hex("06")) << false;
-        QTest::newRow("STAMA <- STAMA") << QByteArray("STAMA") << (QByteArray("STAMA") + hex("00")) << true;
-        QTest::newRow("STAMA <- identification") << QByteArray("STAMA") << ident << false;
-        QTest::newRow("STAMA <- STATUS") << QByteArray("STAMA") << (QByteArray("STATUS") + hex("00")) << false;
-        QTest::newRow("STATUS <- STAMA") << QByteArray("STATUS") << (QByteArray("STAMA") + hex("00")) << false;
-        QTest::newRow("RFRZ <- RDSP") << QByteArray("RFRZ") << (QByteArray("RDSP") + hex("00C8")) << false;
-        QTest::newRow("RFRZ <- empty") << QByteArray("RFRZ") << QByteArray() << false;
-        QTest::newRow("CNT <- CNT") << QByteArray("CNT") << (QByteArray("CNT") + hex("0000000100000002")) << true;
-        QTest::newRow("RARZ <- echo of ARZ") << QByteArray("RARZ") << (QByteArray("ARZ") + hex("02")) << false;
-        // VER: anything that is no read reply.
-        QTest::newRow("VER <- identification") << QByteArray("VER") << ident << true;
-        QTest::newRow("VER <- empty") << QByteArray("VER") << QByteArray() << true;
-        QTest::newRow("VER <- CNT") << QByteArray("VER") << (QByteArray("CNT") + hex("0000000100000002")) << false;
+        // Reads: their own reply, also one without its values.
+        QTest::newRow("RINI 6 <- RINI 6") << rini6 << (QByteArray("RINI") + hex("0600")) << true << true;
+        QTest::newRow("RINI 6 <- RINI 5") << rini6 << (QByteArray("RINI") + hex("0501")) << true << false;
+        QTest::newRow("RINI 6 <- short RINI") << rini6 << (QByteArray("RINI") + hex("06")) << true << true;
+        QTest::newRow("RINI 6 <- RINI without option") << rini6 << QByteArray("RINI") << true << true;
+        QTest::newRow("RINI 6 <- short RINI 5") << rini6 << (QByteArray("RINI") + hex("05")) << true << false;
+        QTest::newRow("STAMA <- STAMA") << QByteArray("STAMA") << (QByteArray("STAMA") + hex("00")) << true << true;
+        QTest::newRow("STAMA <- STAMA without step") << QByteArray("STAMA") << QByteArray("STAMA") << true << true;
+        QTest::newRow("STAMA <- identification") << QByteArray("STAMA") << ident << true << false;
+        QTest::newRow("STAMA <- STATUS") << QByteArray("STAMA") << (QByteArray("STATUS") + hex("00")) << true << false;
+        QTest::newRow("STATUS <- STAMA") << QByteArray("STATUS") << (QByteArray("STAMA") + hex("00")) << true << false;
+        QTest::newRow("RFRZ <- RDSP") << QByteArray("RFRZ") << (QByteArray("RDSP") + hex("00C8")) << true << false;
+        QTest::newRow("RFRZ <- empty") << QByteArray("RFRZ") << QByteArray() << true << false;
+        QTest::newRow("CNT <- CNT") << QByteArray("CNT") << (QByteArray("CNT") + hex("0000000100000002")) << true << true;
+        QTest::newRow("CNT <- short CNT") << QByteArray("CNT") << (QByteArray("CNT") + hex("00")) << true << true;
+        QTest::newRow("RARZ <- echo of ARZ") << QByteArray("RARZ") << (QByteArray("ARZ") + hex("02")) << true << false;
+        QTest::newRow("owed STAMA <- STAMA") << QByteArray("STAMA") << (QByteArray("STAMA") + hex("00")) << false << true;
+        QTest::newRow("owed RINI 6 <- RINI 5") << rini6 << (QByteArray("RINI") + hex("0501")) << false << false;
+        // VER: open, anything that is no read reply; owed, the identification only.
+        QTest::newRow("VER <- identification") << QByteArray("VER") << ident << true << true;
+        QTest::newRow("VER <- empty") << QByteArray("VER") << QByteArray() << true << true;
+        QTest::newRow("VER <- CNT") << QByteArray("VER") << (QByteArray("CNT") + hex("0000000100000002")) << true << false;
+        QTest::newRow("owed VER <- identification") << QByteArray("VER") << ident << false << true;
+        QTest::newRow("owed VER <- empty") << QByteArray("VER") << QByteArray() << false << false;
+        QTest::newRow("owed VER <- echo of Start") << QByteArray("VER") << QByteArray("Start") << false << false;
         // Writes: the echo, the read-back with the written value, a frame that names nothing.
-        QTest::newRow("FRZ 1700 <- echo") << frz1700 << frz1700 << true;
-        QTest::newRow("FRZ 1700 <- RFRZ 1700") << frz1700 << (QByteArray("RFRZ") + hex("06A4")) << true;
-        QTest::newRow("FRZ 1700 <- RFRZ 1500 (old value)") << frz1700 << (QByteArray("RFRZ") + hex("05DC")) << false;
-        QTest::newRow("FRZ 1700 <- RDSP 1700 (other setting)") << frz1700 << (QByteArray("RDSP") + hex("06A4")) << false;
-        QTest::newRow("FRZ 1700 <- empty") << frz1700 << QByteArray() << true;
-        QTest::newRow("FRZ 1700 <- identification") << frz1700 << ident << true;
-        QTest::newRow("FRZ 1700 <- echo of PAZ") << frz1700 << (QByteArray("PAZ") + hex("06A4")) << false;
-        QTest::newRow("FRZ 1700 <- echo of FRZ 1500") << frz1700 << (QByteArray("FRZ") + hex("05DC")) << false;
-        QTest::newRow("INI 6 1 <- RINI 6 1") << ini6an << (QByteArray("RINI") + hex("0601")) << true;
-        QTest::newRow("INI 6 1 <- RINI 6 0") << ini6an << (QByteArray("RINI") + hex("0600")) << false;
-        QTest::newRow("INI 6 1 <- RINI 5 1") << ini6an << (QByteArray("RINI") + hex("0501")) << false;
-        QTest::newRow("ARZ 2 <- RARZ 2") << (QByteArray("ARZ") + hex("02")) << (QByteArray("RARZ") + hex("02")) << true;
-        QTest::newRow("ARZ 2 <- RARZ 1") << (QByteArray("ARZ") + hex("02")) << (QByteArray("RARZ") + hex("01")) << false;
-        QTest::newRow("OUT 2 0 <- echo of OUT 1 0") << (QByteArray("OUT") + hex("0200")) << (QByteArray("OUT") + hex("0100")) << false;
-        QTest::newRow("OUT 2 0 <- STAMA") << (QByteArray("OUT") + hex("0200")) << (QByteArray("STAMA") + hex("62")) << false;
-        // Actions acknowledged by the step they lead to.
-        QTest::newRow("MAINT 1 <- STAMA 98") << (QByteArray("MAINT") + hex("01")) << (QByteArray("STAMA") + hex("62")) << true;
-        QTest::newRow("MAINT 1 <- STAMA 0") << (QByteArray("MAINT") + hex("01")) << (QByteArray("STAMA") + hex("00")) << false;
-        QTest::newRow("MAINT 0 <- STAMA 0") << (QByteArray("MAINT") + hex("00")) << (QByteArray("STAMA") + hex("00")) << true;
-        QTest::newRow("MAINT 0 <- STAMA 98") << (QByteArray("MAINT") + hex("00")) << (QByteArray("STAMA") + hex("62")) << false;
-        QTest::newRow("Start <- STAMA 1") << QByteArray("Start") << (QByteArray("STAMA") + hex("01")) << true;
-        QTest::newRow("Start <- STAMA 0") << QByteArray("Start") << (QByteArray("STAMA") + hex("00")) << false;
-        QTest::newRow("DAVSt <- STAMA 50") << QByteArray("DAVSt") << (QByteArray("STAMA") + hex("32")) << true;
-        QTest::newRow("DAVSt <- STAMA 1") << QByteArray("DAVSt") << (QByteArray("STAMA") + hex("01")) << false;
-        QTest::newRow("DAVSt <- STATUS") << QByteArray("DAVSt") << (QByteArray("STATUS") + hex("00")) << false;
+        QTest::newRow("FRZ 1700 <- echo") << frz1700 << frz1700 << true << true;
+        QTest::newRow("FRZ 1700 <- RFRZ 1700") << frz1700 << (QByteArray("RFRZ") + hex("06A4")) << true << true;
+        QTest::newRow("FRZ 1700 <- RFRZ 1500 (old value)") << frz1700 << (QByteArray("RFRZ") + hex("05DC")) << true << false;
+        QTest::newRow("FRZ 1700 <- RDSP 1700 (other setting)") << frz1700 << (QByteArray("RDSP") + hex("06A4")) << true << false;
+        QTest::newRow("FRZ 1700 <- short RFRZ") << frz1700 << QByteArray("RFRZ") << true << false;
+        QTest::newRow("FRZ 1700 <- empty") << frz1700 << QByteArray() << true << true;
+        QTest::newRow("FRZ 1700 <- identification") << frz1700 << ident << true << true;
+        QTest::newRow("FRZ 1700 <- echo of PAZ") << frz1700 << (QByteArray("PAZ") + hex("06A4")) << true << false;
+        QTest::newRow("FRZ 1700 <- echo of FRZ 1500") << frz1700 << (QByteArray("FRZ") + hex("05DC")) << true << false;
+        QTest::newRow("INI 6 1 <- RINI 6 1") << ini6an << (QByteArray("RINI") + hex("0601")) << true << true;
+        QTest::newRow("INI 6 1 <- RINI 6 0") << ini6an << (QByteArray("RINI") + hex("0600")) << true << false;
+        QTest::newRow("INI 6 1 <- RINI 5 1") << ini6an << (QByteArray("RINI") + hex("0501")) << true << false;
+        QTest::newRow("ARZ 2 <- RARZ 2") << (QByteArray("ARZ") + hex("02")) << (QByteArray("RARZ") + hex("02")) << true << true;
+        QTest::newRow("ARZ 2 <- RARZ 1") << (QByteArray("ARZ") + hex("02")) << (QByteArray("RARZ") + hex("01")) << true << false;
+        QTest::newRow("owed FRZ 1700 <- echo") << frz1700 << frz1700 << false << true;
+        QTest::newRow("owed FRZ 1700 <- empty") << frz1700 << QByteArray() << false << true;
+        QTest::newRow("owed FRZ 1700 <- RFRZ 1700") << frz1700 << (QByteArray("RFRZ") + hex("06A4")) << false << true;
+        QTest::newRow("owed FRZ 1700 <- identification") << frz1700 << ident << false << false;
+        // Open actions: whatever the station answers.
+        QTest::newRow("Start <- STAMA 1") << QByteArray("Start") << (QByteArray("STAMA") + hex("01")) << true << true;
+        QTest::newRow("Start <- STAMA 0") << QByteArray("Start") << (QByteArray("STAMA") + hex("00")) << true << true;
+        QTest::newRow("Start <- STAMA 99") << QByteArray("Start") << (QByteArray("STAMA") + hex("63")) << true << true;
+        QTest::newRow("DAVSt <- STATUS") << QByteArray("DAVSt") << (QByteArray("STATUS") + hex("00")) << true << true;
+        QTest::newRow("MAINT 1 <- STAMA 0") << (QByteArray("MAINT") + hex("01")) << (QByteArray("STAMA") + hex("00")) << true << true;
+        QTest::newRow("OUT 2 0 <- echo of OUT 1 0") << (QByteArray("OUT") + hex("0200")) << (QByteArray("OUT") + hex("0100")) << true << true;
+        // Owed action copies: the echo, an empty frame, the step.
+        QTest::newRow("owed OUT 2 0 <- echo of OUT 1 0") << (QByteArray("OUT") + hex("0200")) << (QByteArray("OUT") + hex("0100")) << false << false;
+        QTest::newRow("owed OUT 2 0 <- STAMA") << (QByteArray("OUT") + hex("0200")) << (QByteArray("STAMA") + hex("62")) << false << false;
+        QTest::newRow("owed OUT 2 0 <- echo") << (QByteArray("OUT") + hex("0200")) << (QByteArray("OUT") + hex("0200")) << false << true;
+        QTest::newRow("owed MAINT 1 <- STAMA 98") << (QByteArray("MAINT") + hex("01")) << (QByteArray("STAMA") + hex("62")) << false << true;
+        QTest::newRow("owed MAINT 1 <- STAMA 0") << (QByteArray("MAINT") + hex("01")) << (QByteArray("STAMA") + hex("00")) << false << false;
+        QTest::newRow("owed MAINT 0 <- STAMA 0") << (QByteArray("MAINT") + hex("00")) << (QByteArray("STAMA") + hex("00")) << false << true;
+        QTest::newRow("owed MAINT 0 <- STAMA 98") << (QByteArray("MAINT") + hex("00")) << (QByteArray("STAMA") + hex("62")) << false << false;
+        QTest::newRow("owed Start <- STAMA 0") << QByteArray("Start") << (QByteArray("STAMA") + hex("00")) << false << true;
+        QTest::newRow("owed DAVSt <- STAMA 1") << QByteArray("DAVSt") << (QByteArray("STAMA") + hex("01")) << false << true;
+        QTest::newRow("owed Start <- empty") << QByteArray("Start") << QByteArray() << false << true;
+        QTest::newRow("owed Start <- identification") << QByteArray("Start") << ident << false << false;
+        QTest::newRow("owed DAVSt <- STATUS") << QByteArray("DAVSt") << (QByteArray("STATUS") + hex("00")) << false << false;
     }
     void antwortBeendet()
     {
         QFETCH(QByteArray, anfrage);
         QFETCH(QByteArray, antwort);
+        QFETCH(bool, offen);
         QFETCH(bool, beendet);
-        QCOMPARE(DWUAntwortBeendet(anfrage, DWUProtokoll::AntwortBauen(antwort)), beendet);
+        QCOMPARE(DWUAntwortBeendet(anfrage, DWUProtokoll::AntwortBauen(antwort), offen), beendet);
+    }
+
+    // The engine's accounting with the station's rule: a request of the station (an action, a
+    // read) after another one that still owes the answer of a resent copy, and the frames the
+    // station sends then. Each frame is the late answer of the owed copy (Spaet), the answer of
+    // the open request (Offen) or neither; the open request goes out once, its time-out never ran.
+    void antwortZuordnen_data()
+    {
+        QTest::addColumn<QByteArray>("schuld");  // a request whose resent copy is still owed; empty: none
+        QTest::addColumn<QByteArray>("anfrage");
+        QTest::addColumn<QByteArrayList>("antworten");
+        QTest::addColumn<QStringList>("zuordnungen");
+        QTest::addColumn<bool>("beendet");
+
+        const QByteArray ident("Kelmor T DWU 2 V1.04");
+        const QByteArray stama0 = QByteArray("STAMA") + hex("00");
+        const QByteArray rini6an = QByteArray("RINI") + hex("0601");
+        const QByteArray out41 = QByteArray("OUT") + hex("0401");
+        struct Aktion
+        {
+            const char* name;
+            QByteArray nutz;
+            QByteArray fuehrtZu;   // STAMA of the step it leads to
+            QByteArray unveraendert; // STAMA of the step it leaves as it is
+        };
+        const Aktion aktionen[] = {
+            {"Start", "Start", QByteArray("STAMA") + hex("01"), QByteArray("STAMA") + hex("05")},
+            {"DAVSt", "DAVSt", QByteArray("STAMA") + hex("32"), stama0},
+            {"MAINT 1", QByteArray("MAINT") + hex("01"), QByteArray("STAMA") + hex("62"), stama0},
+            {"OUT 4 1", out41, {}, QByteArray("STAMA") + hex("62")},
+        };
+        const QStringList offen{QStringLiteral("Offen")};
+        const QStringList spaetOffen{QStringLiteral("Spaet"), QStringLiteral("Offen")};
+        for (const Aktion& a : aktionen) {
+            auto zeile = [&a](const char* form) -> QTestData& { return QTest::addRow("%s <- %s", a.name, form); };
+            zeile("echo") << QByteArray() << a.nutz << QByteArrayList{a.nutz} << offen << true;
+            zeile("empty frame") << QByteArray() << a.nutz << QByteArrayList{QByteArray()} << offen << true;
+            zeile("identification") << QByteArray() << a.nutz << QByteArrayList{ident} << offen << true;
+            if (!a.fuehrtZu.isEmpty())
+                zeile("STAMA it leads to") << QByteArray() << a.nutz << QByteArrayList{a.fuehrtZu} << offen << true;
+            zeile("STAMA unchanged") << QByteArray() << a.nutz << QByteArrayList{a.unveraendert} << offen << true;
+            zeile("late RINI 6 of a resent copy, then its echo")
+                << QByteArray("RINI") + hex("06") << a.nutz << QByteArrayList{rini6an, a.nutz} << spaetOffen << true;
+            zeile("late identification of a resent VER, nothing after")
+                << QByteArray("VER") << a.nutz << QByteArrayList{ident} << QStringList{QStringLiteral("Spaet")} << false;
+        }
+        for (const char* aktion : {"Start", "DAVSt"}) {
+            QTest::addRow("%s at the fault <- STAMA 0", aktion) << QByteArray() << QByteArray(aktion)
+                                                                << QByteArrayList{stama0} << offen << true;
+            QTest::addRow("%s <- late STAMA of a resent copy, then STAMA 0", aktion)
+                << QByteArray("STAMA") << QByteArray(aktion) << QByteArrayList{QByteArray("STAMA") + hex("63"), stama0}
+                << spaetOffen << true;
+        }
+        // An owed action copy is named only by its own answer forms.
+        QTest::newRow("owed Start, VER <- identification")
+            << QByteArray("Start") << QByteArray("VER") << QByteArrayList{ident} << offen << true;
+        QTest::newRow("owed Start, VER <- STAMA 1, identification")
+            << QByteArray("Start") << QByteArray("VER") << QByteArrayList{QByteArray("STAMA") + hex("01"), ident}
+            << spaetOffen << true;
+        QTest::newRow("owed OUT 4 1, OUT 5 1 <- its echo, the echo of OUT 5 1")
+            << out41 << QByteArray("OUT") + hex("0501") << QByteArrayList{out41, QByteArray("OUT") + hex("0501")}
+            << spaetOffen << true;
+        // Reads end on their tag, without values too.
+        QTest::newRow("RINI 6 <- RINI") << QByteArray() << QByteArray("RINI") + hex("06") << QByteArrayList{"RINI"} << offen << true;
+        QTest::newRow("RINI 6 <- RINI 5 without value")
+            << QByteArray() << QByteArray("RINI") + hex("06") << QByteArrayList{QByteArray("RINI") + hex("05")}
+            << QStringList{QStringLiteral("Keine")} << false;
+        // The same request open again takes the reply: a station that skipped the owed copy never
+        // answers it.
+        QTest::newRow("CNT after an owed CNT <- short CNT, short CNT")
+            << QByteArray("CNT") << QByteArray("CNT") << QByteArrayList{"CNT", "CNT"}
+            << QStringList{QStringLiteral("Offen"), QStringLiteral("Keine")} << true;
+        QTest::newRow("Start after an owed Start <- echo") << QByteArray("Start") << QByteArray("Start")
+                                                            << QByteArrayList{"Start"} << offen << true;
+    }
+    void antwortZuordnen()
+    {
+        QFETCH(QByteArray, schuld);
+        QFETCH(QByteArray, anfrage);
+        QFETCH(QByteArrayList, antworten);
+        QFETCH(QStringList, zuordnungen);
+        QFETCH(bool, beendet);
+
+        Station s;
+        if (!schuld.isEmpty()) {
+            // Resent once by a time-out that runs out at once; the copy is answered, the resend
+            // still owes its answer, and no further time-out runs out in the case.
+            s.anfragen.setZeitlimitMs(1);
+            s.geraet.beimSchreiben = [&s, schuld](const QByteArray& nutz, int kopie) {
+                if (nutz != schuld || kopie != 2)
+                    return;
+                s.anfragen.setZeitlimitMs(600000);
+                // After the write, as a line delivers it.
+                QTimer::singleShot(0, &s.anfragen, [&s, schuld] {
+                    s.geraet.liefern(DWUProtokoll::AntwortBauen(EchoAntwort(schuld)));
+                });
+            };
+            s.senden(schuld);
+            QTRY_VERIFY(s.ergebnisse.contains(schuld));
+            QCOMPARE(s.ergebnisse.value(schuld), Anfragesteuerung::Ergebnis::Beantwortet);
+            QCOMPARE(s.anfragen.geschuldet(), 1);
+            s.zuordnungen.clear();
+            s.geraet.geschrieben.clear();
+        }
+        s.senden(anfrage);
+        QVERIFY(s.anfragen.offen());
+        for (const QByteArray& a : antworten)
+            s.geraet.liefern(DWUProtokoll::AntwortBauen(a));
+        QCOMPARE(s.zuordnungen, zuordnungen);
+        QCOMPARE(s.ergebnisse.contains(anfrage), beendet);
+        if (beendet)
+            QCOMPARE(s.ergebnisse.value(anfrage), Anfragesteuerung::Ergebnis::Beantwortet);
+        QCOMPARE(s.geraet.geschrieben.count(anfrage), 1);
+        QCOMPARE(s.anfragen.wiederholungen(), 0);
     }
 };
 
-QTEST_APPLESS_MAIN(TestDWUDecoder)
+QTEST_GUILESS_MAIN(TestDWUDecoder)
 #include "tst_dwudecoder.moc"

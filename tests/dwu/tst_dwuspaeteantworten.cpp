@@ -329,20 +329,22 @@ private slots:
             QVERIFY(!FrameDWUEinstellungenWartung);
     }
 
-    // A write while the page's poll runs 700 ms late (every request answered after its first
-    // resend, so the late reply of the one before is always on its way), for each way the station
-    // may acknowledge it. Acknowledged, it ends on its acknowledgement; unacknowledged, the late
-    // replies of the poll do not end it: it is sent again and given up with the notice.
+    // A write or Start while the page's poll runs 700 ms late (every request answered after its
+    // first resend, so the late reply of the one before is always on its way; Start follows VER,
+    // whose late answer is the identification), for each way the station may acknowledge it.
+    // Acknowledged, it ends on its acknowledgement; unacknowledged, the late replies of the poll do
+    // not end it: it is sent again and given up with the notice.
     void schreibenBeiSpaeterStation_data()
     {
-        QTest::addColumn<int>("seite"); // 63: FRZ 1700 by its prompt; 69: INI 6 1 by the DAVStart tile
+        QTest::addColumn<int>("seite"); // 63: FRZ 1700 by its prompt; 69: INI 6 1 by the DAVStart tile; 62: Start
         QTest::addColumn<int>("quittung");
         using Q = DwuSimulator::Quittung;
         const QList<QPair<const char*, Q>> arten{
             {"echo", Q::Echo}, {"read-back", Q::Rueckmeldung}, {"empty frame", Q::Leer}, {"none", Q::Keine}};
-        for (int seite : {63, 69})
+        for (int seite : {63, 69, int(DWUHome)})
             for (const auto& [name, q] : arten)
-                QTest::addRow("%s, %s", seite == 63 ? "FRZ" : "INI", name) << seite << int(q);
+                QTest::addRow("%s, %s", seite == 63 ? "FRZ" : seite == 69 ? "INI" : "Start", name) << seite << int(q);
+        QTest::newRow("Start, refused with the step as it is") << int(DWUHome) << int(Q::Unveraendert);
     }
 
     void schreibenBeiSpaeterStation()
@@ -366,13 +368,19 @@ private slots:
         const int ab = int(anfragen.size());
         QTRY_VERIFY_WITH_TIMEOUT(int(anfragen.size()) >= ab + 6, Frist);
 
-        const QByteArray schreiben = seite == 63 ? QByteArray::fromHex("46525A06A4") : QByteArray::fromHex("494E490601");
+        const QByteArray schreiben = seite == 63   ? QByteArray::fromHex("46525A06A4")
+                                     : seite == 69 ? QByteArray::fromHex("494E490601")
+                                                   : QByteArray("Start");
         const QString schreibText = DwuSimulator::alsText(schreiben);
         QByteArray quittungNutz;
         if (art == Q::Echo)
             quittungNutz = schreiben;
         else if (art == Q::Rueckmeldung)
-            quittungNutz = seite == 63 ? QByteArray::fromHex("5246525A06A4") : QByteArray::fromHex("52494E490601");
+            quittungNutz = seite == 63   ? QByteArray::fromHex("5246525A06A4")
+                           : seite == 69 ? QByteArray::fromHex("52494E490601")
+                                         : QByteArray("STAMA") + char(1); // the cycle's first step
+        else if (art == Q::Unveraendert)
+            quittungNutz = QByteArray("STAMA") + char(0);
         bool geschrieben = false;
         bool quittiert = false;
         int fremde = 0; // frames the station sent after the write arrived, before its acknowledgement
@@ -398,6 +406,16 @@ private slots:
             form->TimerDoppelklick.stop();
             form->FrameTexteingabe->EditText->setText(QStringLiteral("1700"));
             form->FrameTexteingabe->Bestaetigen();
+        } else if (seite == DWUHome) {
+            // Answered Ja while VER waits for its reply: Start goes out next.
+            const auto ja = BeiAnfrage(sim.get(), Genau(QStringLiteral("VER")), 100, [] { return false; }, [this] {
+                form->TimerDoppelklick.stop();
+                form->BefehlAusfuehren(222);
+                QCOMPARE(form->Hinweisfrage, 22);
+                form->TimerDoppelklick.stop();
+                form->BefehlAusfuehren(250);
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(ja->ausgeloest, Frist);
         } else {
             QVERIFY(!form->DWUOption(6));
             tippenCode(243);
@@ -426,8 +444,12 @@ private slots:
             QVERIFY(!DWUTest::HinweisSichtbar(f()));
             if (seite == 63)
                 QCOMPARE(int(sim->zustand().fraeszeit), 1700);
-            else
+            else if (seite == 69)
                 QVERIFY(sim->zustand().optionen[6]);
+            else if (art == Q::Unveraendert)
+                QCOMPARE(int(sim->zustand().schritt), 0);
+            else
+                QVERIFY(sim->zustand().schritt != 0 || sim->zustand().zyklenGut > 1234); // running or run
         }
         disconnect(sim.get(), nullptr, &beobachter, nullptr);
     }

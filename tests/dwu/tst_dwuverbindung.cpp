@@ -2,6 +2,8 @@
 #include <QSerialPort>
 #include <QSvgWidget>
 
+#include <iterator>
+
 #include "DWUTestStation.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
@@ -277,6 +279,98 @@ private slots:
         QCOMPARE(f()->Hinweisfrage, 0);
         f()->TimerDoppelklick.stop();
         f()->TimerDoppelklick.setInterval(300);
+    }
+
+    // Start or DAVSt answered with a step that is no cycle's: the fault's acknowledgement (99 ->
+    // 0) or the step as it was (refused). Whatever step, it is the station's answer: the action
+    // goes out once, the station does not move, and the home page shows the step.
+    void aktionMitSchrittBeantwortet_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("draht");
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<int>("quittung");
+        QTest::addColumn<int>("danach");
+        using Q = DwuSimulator::Quittung;
+        for (const auto& [code, draht] : {std::pair{222, "Start"}, std::pair{224, "DAVSt"}}) {
+            QTest::addRow("%s at the fault, STAMA 0", draht) << code << draht << 99 << int(Q::Rueckmeldung) << 0;
+            QTest::addRow("%s refused at step 0, STAMA 0", draht) << code << draht << 0 << int(Q::Unveraendert) << 0;
+            QTest::addRow("%s refused at the fault, STAMA 99", draht) << code << draht << 99 << int(Q::Unveraendert) << 99;
+        }
+    }
+    void aktionMitSchrittBeantwortet()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, draht);
+        QFETCH(int, schritt);
+        QFETCH(int, quittung);
+        QFETCH(int, danach);
+        DwuSimZustand& z = station->sim.zustand();
+        z.schritt = quint8(schritt);
+        z.optionen[6] = true;
+        station->sim.setQuittung(DwuSimulator::Quittung(quittung));
+        f()->SeiteWechseln(62);
+        QTRY_VERIFY(FrameDWUHome);
+        QTRY_VERIFY(!f()->TimerMenu.isActive());
+        QVERIFY(Verbinden(f(), *station));
+        f()->TimerDoppelklick.stop();
+        f()->BefehlAusfuehren(code);
+        QCOMPARE(f()->Hinweisfrage, code == 222 ? 22 : 23);
+        f()->TimerDoppelklick.stop();
+        f()->BefehlAusfuehren(250);
+        QVERIFY(Ruhig(f()));
+        QCOMPARE(station->anfragen, QStringList{draht});
+        QCOMPARE(int(z.schritt), danach);
+        QCOMPARE(z.zyklenGut, 1234u);
+        QCOMPARE(f()->DWUVerbindung, 1);
+        QVERIFY(!HinweisSichtbar(f()));
+        QCOMPARE(int(f()->DWUSchritt), danach);
+        QVERIFY(FrameDWUHome->PanelStart->Freigegeben());
+        if (danach == 0)
+            QCOMPARE(FrameDWUHome->LabelStatemachineWert->text(), Texte("LabelGrundstellung"));
+    }
+
+    // A read answered with its tag and too few values is answered: it goes out once, stores
+    // nothing and leaves the value unknown, and the link stays.
+    void kurzeLeseantwort_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("draht");
+        const char* const lesen[] = {"CNT", "RINI 06", "RARZ", "STATUS", "STAMA", "RFRZ", "RPAZ", "RDSP"};
+        for (int i = 0; i < int(std::size(lesen)); ++i)
+            QTest::newRow(lesen[i]) << i << QString::fromLatin1(lesen[i]);
+    }
+    void kurzeLeseantwort()
+    {
+        QFETCH(int, nummer);
+        QFETCH(QString, draht);
+        const std::function<bool()> funktionen[] = {
+            [] { return DWUZaehlerLesen(); },      [] { return DWUOptionLesen(6); },
+            [] { return DWUReinigungszyklenLesen(); }, [] { return DWUStatusLesen(); },
+            [] { return DWUSchrittLesen(); },      [] { return DWUFraeszeitLesen(); },
+            [] { return DWUPausenzeitLesen(); },   [] { return DWUStartverzoegerungLesen(); }};
+        station->sim.setKurzeLeseantworten(true);
+        QVERIFY(Verbinden(f(), *station));
+        // Away from anything the station holds, so a value read from an older frame would show.
+        DWUGeraetewerte& w = *f();
+        w.DWUSchritt = 77;
+        w.DWUStatus = 77;
+        w.DWUReinigungszyklen = 77;
+        w.DWUFraeszeit = w.DWUPausenzeit = w.DWUStartverzoegerung = 77;
+        w.DWUZyklenGut = w.DWUZyklenSchlecht = 77;
+        w.DWUOptionen[DWUGeraetewerte::DWUOptionIndex(6)] = true;
+        QVERIFY(funktionen[nummer]());
+        QVERIFY(Ruhig(f()));
+        QCOMPARE(station->anfragen, QStringList{draht});
+        QCOMPARE(f()->DWUVerbindung, 1);
+        QVERIFY(!HinweisSichtbar(f()));
+        QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
+        QCOMPARE(int(w.DWUSchritt), 77);
+        QCOMPARE(int(w.DWUStatus), 77);
+        QCOMPARE(w.DWUReinigungszyklen, 77);
+        QCOMPARE(w.DWUFraeszeit + w.DWUPausenzeit + w.DWUStartverzoegerung, 3 * 77);
+        QCOMPARE(w.DWUZyklenGut + w.DWUZyklenSchlecht, 2 * 77u);
+        QVERIFY(w.DWUOption(6));
     }
 
     void antwortNachZweiterWiederholung()
