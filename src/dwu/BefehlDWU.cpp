@@ -18,6 +18,13 @@ void TDWUTeil::BefehlDWU(int code)
         fenster.Hinweisfrage = id;
         fenster.HinweisAnzeigen(Texte(label) + QLatin1Char('\n') + Texte("LabelFortfahren"), false, false, true, true);
     };
+    // A prompt is preset with the value: one the station has not reported on this link opens none.
+    auto zahl = [this, &fenster](int kontext, int* wert, DWUWert gemeldet, const QString& text, int min, int max) {
+        if (!DWUBekannt(gemeldet))
+            return;
+        fenster.Eingabekontext = kontext;
+        fenster.ZahlEingeben(wert, text, min, max);
+    };
 
     switch (code) {
     case 222: frage(22, "LabelHinweisGefahrenbereich"); break;
@@ -26,29 +33,20 @@ void TDWUTeil::BefehlDWU(int code)
     case 225: fenster.SeiteWechseln(4); break;
     case 226: fenster.SeiteWechseln(64); break;
     case 227: DWUVerbinden(DWUVerbindung == 0 ? 1 : 0); break;
-    case 228:
-        fenster.Eingabekontext = 34;
-        fenster.ZahlEingeben(&DWUFraeszeit, Texte("LabelFraeszeitEingeben"), 0, 4000);
-        break;
-    case 229:
-        fenster.Eingabekontext = 35;
-        fenster.ZahlEingeben(&DWUPausenzeit, Texte("LabelPausenzeitEingeben"), 0, 4000);
-        break;
+    case 228: zahl(34, &DWUFraeszeit, DWUWert::Fraeszeit, Texte("LabelFraeszeitEingeben"), 0, 4000); break;
+    case 229: zahl(35, &DWUPausenzeit, DWUWert::Pausenzeit, Texte("LabelPausenzeitEingeben"), 0, 4000); break;
     case 230:
-        fenster.Eingabekontext = 36;
-        fenster.ZahlEingeben(&DWUStartverzoegerung, Texte("LabelDAVStartdelayEingeben"), 0, 5000);
+        zahl(36, &DWUStartverzoegerung, DWUWert::Startverzoegerung, Texte("LabelDAVStartdelayEingeben"), 0, 5000);
         break;
     case 231:
         // No tile sends this (the lift time-out tile is locked); kept so the prompt is complete.
-        fenster.Eingabekontext = 37;
-        fenster.ZahlEingeben(&DWUHubtimeout, QCoreApplication::translate("BefehlDWU", "Bitte das Hub-Timeout in ms eingeben:"),
-                             0, 4000);
+        zahl(37, &DWUHubtimeout, DWUWert::Hubtimeout,
+             QCoreApplication::translate("BefehlDWU", "Bitte das Hub-Timeout in ms eingeben:"), 0, 4000);
         break;
     case 232: fenster.SeiteWechseln(65); break;
     case 233: fenster.SeiteWechseln(67); break;
     case 234:
-        fenster.Eingabekontext = 38;
-        fenster.ZahlEingeben(&DWUReinigungszyklen, Texte("LabelAnzahlReinigungszyklenEingeben"), 1, 2);
+        zahl(38, &DWUReinigungszyklen, DWUWert::Reinigungszyklen, Texte("LabelAnzahlReinigungszyklenEingeben"), 1, 2);
         break;
     case 235: fenster.SeiteWechseln(69); break;
     case 236: fenster.SeiteWechseln(68); break;

@@ -165,16 +165,18 @@ DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& we
         a.option = quint8(nutz.at(4));
         a.optionWert = nutz.at(5) != 0;
         const int i = DWUGeraetewerte::DWUOptionIndex(a.option);
-        if (i >= 0)
+        if (i >= 0) {
             werte.DWUOptionen[i] = a.optionWert;
+            werte.DWUMelden(DWUOptionWert(a.option));
+        }
         return a;
     }
-    struct Zeit { const char* tag; int DWUGeraetewerte::*feld; };
+    struct Zeit { const char* tag; int DWUGeraetewerte::*feld; DWUWert wert; };
     static const Zeit zeiten[] = {
-        {"RFRZ", &DWUGeraetewerte::DWUFraeszeit},
-        {"RPAZ", &DWUGeraetewerte::DWUPausenzeit},
-        {"RDSP", &DWUGeraetewerte::DWUStartverzoegerung},
-        {"RHBP", &DWUGeraetewerte::DWUHubtimeout},
+        {"RFRZ", &DWUGeraetewerte::DWUFraeszeit, DWUWert::Fraeszeit},
+        {"RPAZ", &DWUGeraetewerte::DWUPausenzeit, DWUWert::Pausenzeit},
+        {"RDSP", &DWUGeraetewerte::DWUStartverzoegerung, DWUWert::Startverzoegerung},
+        {"RHBP", &DWUGeraetewerte::DWUHubtimeout, DWUWert::Hubtimeout},
     };
     for (const Zeit& z : zeiten) {
         if (!hatTag(nutz, z.tag))
@@ -182,6 +184,7 @@ DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& we
         if (n < 6)
             return a;
         werte.*(z.feld) = int(lesen(nutz, 4, 2));
+        werte.DWUMelden(z.wert);
         a.art = DWUAuswertung::Zeiten;
         return a;
     }
@@ -190,6 +193,7 @@ DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& we
             return a;
         werte.DWUZyklenGut = lesen(nutz, 3, 4);
         werte.DWUZyklenSchlecht = lesen(nutz, 7, 4);
+        werte.DWUMelden(DWUWert::Zaehler);
         a.art = DWUAuswertung::Zaehler;
         return a;
     }
@@ -197,6 +201,7 @@ DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& we
         if (n < 5)
             return a;
         werte.DWUReinigungszyklen = quint8(nutz.at(4));
+        werte.DWUMelden(DWUWert::Reinigungszyklen);
         schrittBereich(a, werte.DWUSchritt);
         return a;
     }
@@ -204,6 +209,7 @@ DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& we
         if (n < 7)
             return a;
         werte.DWUStatus = quint8(nutz.at(6));
+        werte.DWUMelden(DWUWert::Status);
         schrittBereich(a, werte.DWUSchritt);
         return a;
     }
@@ -211,6 +217,7 @@ DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& we
         if (n < 6)
             return a;
         werte.DWUSchritt = quint8(nutz.at(5));
+        werte.DWUMelden(DWUWert::Schritt);
         schrittBereich(a, werte.DWUSchritt);
         a.startMeldung = true;
         a.startFrei = werte.DWUSchritt == 0 || werte.DWUSchritt >= 99;

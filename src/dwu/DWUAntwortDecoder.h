@@ -18,8 +18,9 @@ struct DWUAuswertung
     bool startFrei = false;      // ... free when the step is 0 or 99 and more
 };
 
-// Reads one reply frame (start byte to checksum, checksum already checked) into the values.
-// A reply shorter than its tag's layout changes nothing: its fields were never received.
+// Reads one reply frame (start byte to checksum, checksum already checked) into the values and
+// marks what it reported. A reply shorter than its tag's layout changes nothing: its fields were
+// never received.
 DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& werte);
 
 // Whether a reply frame (start byte to checksum) names the request of this payload, as far as the

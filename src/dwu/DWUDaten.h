@@ -14,6 +14,11 @@ struct DWUVerbindungsdaten
     quint8 DWULetzteAnfrageLaenge = 0;
 };
 
+// A value the station reports; the eight options follow Option1 in their wire order (1..8).
+enum class DWUWert { Schritt, Status, Reinigungszyklen, Zaehler, Fraeszeit, Pausenzeit, Startverzoegerung,
+                     Hubtimeout, Option1 };
+inline DWUWert DWUOptionWert(int option) { return DWUWert(int(DWUWert::Option1) + option - 1); }
+
 // Values the station's replies fill (and the prompts of the timing and cycle settings write).
 struct DWUGeraetewerte
 {
@@ -29,7 +34,12 @@ struct DWUGeraetewerte
     int DWUHubtimeout = 0;                 // ms
     quint32 DWUZyklenGut = 0;
     quint32 DWUZyklenSchlecht = 0;
+    // One bit per DWUWert the station reported on the current link (cleared at every connect and
+    // disconnect): a value the fields hold from before is no reading, and the pages show none.
+    quint32 DWUGemeldet = 0;
 
+    bool DWUBekannt(DWUWert w) const { return (DWUGemeldet >> int(w)) & 1u; }
+    void DWUMelden(DWUWert w) { DWUGemeldet |= 1u << int(w); }
     // Slot in DWUOptionen of option number 1..8; -1 for any other number.
     static int DWUOptionIndex(int option)
     {

@@ -54,6 +54,8 @@ public:
     QTimer& TimerDWUDatenabfrage;            // its poll: 200 ms until a station page sets its own interval
     bool DWUKomponentenBereit = false;
     void DWUPortAbgegeben();          // the regulator took the port: the station's link ends quietly
+    // A link begins or ends: nothing the station reported so far is a reading of the new one.
+    void DWUMeldungenVergessen();
     void DWUVerbindungVerloren(const char* grundLabel);
     // A regulator on the shared port is logged out and lets go of it; the composition sets it.
     std::function<void()> ReglerTrennen;
@@ -72,3 +74,9 @@ public:
 };
 
 extern TDWUTeil* DWUTeil;
+
+// Whether the station reported the value on the current link: the pages show nothing else.
+inline bool DWUWertBekannt(DWUWert w)
+{
+    return DWUTeil && DWUTeil->DWUBekannt(w);
+}

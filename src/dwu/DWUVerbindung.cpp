@@ -7,7 +7,9 @@
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "dwu/DWUAnbindung.h"
+#include "dwu/DWU_EinstellungenEndschalter.h"
 #include "dwu/DWU_Home.h"
+#include "dwu/DWU_Timing.h"
 #include "dwu/Dwu_funktionen.h"
 #include "link/Anfragesteuerung.h"
 #include "link/SeriellePorts.h"
@@ -83,6 +85,8 @@ void TDWUTeil::DWUVerbinden(int modus)
                 ReglerTrennen();
             DWUAntwortErwartet = false;
             QString grund;
+            // The old link ends here, whether the new one comes up or not.
+            DWUMeldungenVergessen();
             if (!DWUStationsAnbindung->verbinden(fenster.DWUComPort, &grund)) {
                 DWUVerbindung = 0;
                 verbindungsfehler(grund);
@@ -97,6 +101,7 @@ void TDWUTeil::DWUVerbinden(int modus)
         DWUStationsAnbindung->trennen();
         DWUVerbindung = 0;
         DWUAntwortErwartet = false;
+        DWUMeldungenVergessen();
         if (FrameDWUHome)
             FrameDWUHome->DWULedSetzen(0);
         // Another family's pages keep their control-mode line.
@@ -114,6 +119,19 @@ void TDWUTeil::DWUPortAbgegeben()
     // The link object has ended the link; its status text stays.
     DWUVerbindung = 0;
     DWUAntwortErwartet = false;
+    DWUMeldungenVergessen();
+    if (FrameDWUHome)
+        FrameDWUHome->DWUHomeAktualisieren();
+}
+
+void TDWUTeil::DWUMeldungenVergessen()
+{
+    DWUGemeldet = 0;
+    // Pages kept across the change (the home page refreshes with the link) show blanks again.
+    if (FrameDWUTiming)
+        FrameDWUTiming->DWUZeitenAnzeigen(DWUFraeszeit, DWUPausenzeit, DWUStartverzoegerung, DWUHubtimeout);
+    if (FrameDWUEinstellungenEndschalter)
+        FrameDWUEinstellungenEndschalter->DWUOptionenAnzeigen();
 }
 
 bool TDWUTeil::DWUTextSenden(const QString& text, bool wiederholung)

@@ -48,6 +48,9 @@ void TFrameDWUEinstellungenEndschalter::DWUOptionenAnzeigen()
 {
     if (!DWUTeil)
         return;
+    // An option not read on this link shows neither tick nor cross.
     for (int k = 1; k <= 8; ++k)
-        Option(k)->SymbolSetzen(DWUTeil->DWUOption(k) ? RSSVGDocumentJa : RSSVGDocumentNein);
+        Option(k)->SymbolSetzen(!DWUWertBekannt(DWUOptionWert(k)) ? QString()
+                                : DWUTeil->DWUOption(k)             ? RSSVGDocumentJa
+                                                                    : RSSVGDocumentNein);
 }

@@ -14,7 +14,8 @@ class TFrameDWUEinstellungenEndschalter : public TSeitenFrame
 public:
     explicit TFrameDWUEinstellungenEndschalter(THauptfenster* owner);
 
-    // Every icon from the options held by the main form: tick for on, cross for off.
+    // Every icon from the options held by the main form: tick for on, cross for off, none for an
+    // option the station has not reported on this link.
     void DWUOptionenAnzeigen();
 
     static const QString RSSVGDocumentJa;

@@ -45,8 +45,10 @@ TFrameDWUEinstellungenWartung::TFrameDWUEinstellungenWartung(THauptfenster* owne
 
 void TFrameDWUEinstellungenWartung::Uebernehmen()
 {
-    // The step was asked just before the page was built (nothing is sent while the link is down).
-    if (!DWUTeil || DWUTeil->DWUSchritt != 98)
+    // The step was asked just before the page was built (nothing is sent while the link is down,
+    // the step last received decides then). A step the link did not report sends nothing.
+    if (!DWUTeil || DWUTeil->DWUSchritt != 98
+        || (DWUTeil->DWUVerbindung != 0 && !DWUTeil->DWUBekannt(DWUWert::Schritt)))
         return;
     QPointer<TFrameDWUEinstellungenWartung> selbst(this);
     Wartungsmodus = true;

@@ -208,19 +208,27 @@ void TFrameDWUHome::DWUHomeAktualisieren()
             l->hide();
     } else {
         PanelVerbindenUSB->Freigeben(true);
-        PanelStart->Freigeben(true);
+        PanelStart->Freigeben(StartErlaubt());
         PanelTiming->Freigeben(true);
         DrahtschneidenGaten();
         PanelKonfiguration->setEnabled(level != 0);
         for (QLabel* l : {LabelKonfiguration, LabelKonfiguration1, LabelKonfiguration2})
             Textfarbe(l, Qt::black);
         PanelStatus->setEnabled(true);
+        if (!DWUWertBekannt(DWUWert::Status))
+            DWULedSetzen(0);
         RSSVGImageLED->show();
         Textfarbe(LabelStatus, Qt::black);
         Textfarbe(LabelStatemachine, Qt::black);
         Textfarbe(LabelStatemachineWert, Qt::black);
-        LabelGutWert->setText(QStringLiteral("0"));
-        LabelSchlechtWert->setText(QStringLiteral("0"));
+        // Counters this link has not reported stay blank: a zero would read as a count.
+        if (DWUWertBekannt(DWUWert::Zaehler)) {
+            LabelGutWert->setText(QString::number(DWUTeil->DWUZyklenGut));
+            LabelSchlechtWert->setText(QString::number(DWUTeil->DWUZyklenSchlecht));
+        } else {
+            LabelGutWert->clear();
+            LabelSchlechtWert->clear();
+        }
         WerteEinpassen();
         for (QLabel* l : {LabelGut, LabelGutWert, LabelSchlecht, LabelSchlechtWert})
             l->show();
@@ -266,35 +274,44 @@ void TFrameDWUHome::TimerLEDTimer()
 
 void TFrameDWUHome::DWUSchrittAnzeigen(quint8 schritt, quint8 maximum, quint8 versatz, quint8 zyklen, quint8 status)
 {
-    GaugeStatemachine->MaximumSetzen(maximum);
-    const int position = int(schritt) - int(versatz);
-    GaugeStatemachine->ProgressSetzen(position > maximum ? int(maximum) : position);
+    // The three values come together; each is shown once this link has reported it (a cycle count
+    // or a status may come before the first step).
+    const bool schrittBekannt = DWUWertBekannt(DWUWert::Schritt);
     const QString texteVorher = LabelStatemachineWert->text() + QLatin1Char('\n') + LabelKonfiguration1->text();
-    if (const char* label = SchrittLabel(schritt))
-        LabelStatemachineWert->setText(Texte(label));
-
-    switch (status) {
-    case 0: DWULedSetzen(3); break;
-    case 1: DWULedSetzen(4); break;
-    case 2: DWULedSetzen(2); break;
-    case 3: DWULedSetzen(1); break;
-    default: DWULedSetzen(0); break;
+    if (schrittBekannt) {
+        GaugeStatemachine->MaximumSetzen(maximum);
+        const int position = int(schritt) - int(versatz);
+        GaugeStatemachine->ProgressSetzen(position > maximum ? int(maximum) : position);
+        if (const char* label = SchrittLabel(schritt))
+            LabelStatemachineWert->setText(Texte(label));
     }
 
-    if (zyklen == 1)
-        LabelKonfiguration1->setText(Texte("Label1Reinigen"));
-    else if (zyklen == 2)
-        LabelKonfiguration1->setText(Texte("Label2Reinigen"));
+    if (DWUWertBekannt(DWUWert::Status)) {
+        switch (status) {
+        case 0: DWULedSetzen(3); break;
+        case 1: DWULedSetzen(4); break;
+        case 2: DWULedSetzen(2); break;
+        case 3: DWULedSetzen(1); break;
+        default: DWULedSetzen(0); break;
+        }
+    }
+
+    if (DWUWertBekannt(DWUWert::Reinigungszyklen)) {
+        if (zyklen == 1)
+            LabelKonfiguration1->setText(Texte("Label1Reinigen"));
+        else if (zyklen == 2)
+            LabelKonfiguration1->setText(Texte("Label2Reinigen"));
+    }
     // Fitted when a text changes, not on every poll reply.
     if (LabelStatemachineWert->text() + QLatin1Char('\n') + LabelKonfiguration1->text() != texteVorher)
         WerteEinpassen();
 
-    const bool wartung = schritt == 98;
+    const bool wartung = schrittBekannt && schritt == 98;
     if (wartung) {
         PanelStart->Freigeben(false);
         PanelTiming->Freigeben(false);
     } else {
-        PanelStart->Freigeben(StartFrei);
+        PanelStart->Freigeben(StartErlaubt());
         PanelTiming->Freigeben(true);
     }
     PanelKonfiguration->setEnabled(!wartung);
@@ -305,7 +322,7 @@ void TFrameDWUHome::DWUSchrittAnzeigen(quint8 schritt, quint8 maximum, quint8 ve
 void TFrameDWUHome::DWUStartFreigeben(bool frei)
 {
     StartFrei = frei;
-    PanelStart->Freigeben(frei);
+    PanelStart->Freigeben(StartErlaubt());
     DrahtschneidenGaten();
 }
 
@@ -321,7 +338,13 @@ void TFrameDWUHome::DrahtschneidenGaten()
     // One rule from the stored values, whichever reply came last: the STAMA and the RINI 6 replies
     // of one poll pass would otherwise each set the tile their own way and make it flicker.
     const bool verbunden = DWUTeil && DWUTeil->DWUVerbindung != 0;
-    PanelDAV->Freigeben(verbunden && StartFrei && DWUTeil->DWUOption(6));
+    PanelDAV->Freigeben(verbunden && StartErlaubt() && DWUWertBekannt(DWUOptionWert(6)) && DWUTeil->DWUOption(6));
+}
+
+bool TFrameDWUHome::StartErlaubt() const
+{
+    // A permission from an earlier link says nothing about this one.
+    return StartFrei && DWUWertBekannt(DWUWert::Schritt);
 }
 
 void TFrameDWUHome::DWUZaehlerAnzeigen(quint32 gut, quint32 schlecht)

@@ -32,9 +32,11 @@ public:
     void DWUStartFreigeben(bool frei);
     // After an RINI 6 reply: the DAV tile by its rule.
     void DWUDrahtschneidenVerfuegbar(bool davStart);
-    // The DAV tile's one rule: enabled only while linked, the start is allowed (StartFrei) and the
-    // stored option 6 (DAVStart) is on.
+    // The DAV tile's one rule: enabled only while linked, the start is allowed (StartErlaubt) and
+    // option 6 (DAVStart), as this link reported it, is on.
     void DrahtschneidenGaten();
+    // The Start tile's: StartFrei, given by a step this link reported.
+    bool StartErlaubt() const;
     void DWUZaehlerAnzeigen(quint32 gut, quint32 schlecht);
     void TimerLEDTimer();
 

@@ -81,7 +81,10 @@ TFrameDWUTiming::TFrameDWUTiming(THauptfenster* owner)
     PanelDAVStartdelay->Verbergen(true);
     LabelDAVStartdelayWert->hide();
 
-    DWUZeitenAnzeigen(0, 0, 0, 0);
+    // What this link reported already; the rest stays blank until its reply.
+    if (DWUTeil)
+        DWUZeitenAnzeigen(DWUTeil->DWUFraeszeit, DWUTeil->DWUPausenzeit, DWUTeil->DWUStartverzoegerung,
+                          DWUTeil->DWUHubtimeout);
 
     const int level = DWUTeil ? Hauptfenster->Benutzerlevel : 0;
     if (level >= 1 && level <= 3) {
@@ -100,9 +103,23 @@ TFrameDWUTiming::TFrameDWUTiming(THauptfenster* owner)
 void TFrameDWUTiming::DWUZeitenAnzeigen(int fraeszeit, int pausenzeit, int startverzoegerung, int hubtimeout)
 {
     Q_UNUSED(hubtimeout);
-    ZeitAnzeigen(LabelFraeszeitWert, fraeszeit);
-    ZeitAnzeigen(LabelPausenzeitWert, pausenzeit);
-    ZeitAnzeigen(LabelDAVStartdelayWert, startverzoegerung);
+    const struct
+    {
+        QLabel* label;
+        int wert;
+        DWUWert gemeldet;
+    } zeiten[] = {
+        {LabelFraeszeitWert, fraeszeit, DWUWert::Fraeszeit},
+        {LabelPausenzeitWert, pausenzeit, DWUWert::Pausenzeit},
+        {LabelDAVStartdelayWert, startverzoegerung, DWUWert::Startverzoegerung},
+    };
+    // A time the station has not reported on this link is no reading: blank.
+    for (const auto& z : zeiten) {
+        if (DWUWertBekannt(z.gemeldet))
+            ZeitAnzeigen(z.label, z.wert);
+        else
+            z.label->clear();
+    }
 }
 
 void TFrameDWUTiming::DWUStartverzoegerungVerfuegbar(bool davStart)

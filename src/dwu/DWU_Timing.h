@@ -17,8 +17,8 @@ class TFrameDWUTiming : public TSeitenFrame
 public:
     explicit TFrameDWUTiming(THauptfenster* owner);
 
-    // The first three values as "<n> ms"; a label is rewritten only when its number changed.
-    // The lift time-out is accepted and not shown.
+    // The first three values as "<n> ms", blank while the link has not reported them; a label is
+    // rewritten only when its number changed. The lift time-out is accepted and not shown.
     void DWUZeitenAnzeigen(int fraeszeit, int pausenzeit, int startverzoegerung, int hubtimeout);
     // Option 6 on: the start-delay tile shows its caption and value (usable from level 1);
     // off: a disabled tile in the filler look.

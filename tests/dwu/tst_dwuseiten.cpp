@@ -61,8 +61,12 @@ private:
     void nurImDatensatz(int verbindung)
     {
         form->DWUVerbindung = verbindung;
+        alleGemeldet();
         QVERIFY(!form->DWUAnfragen || !form->DWUAnfragen->verbunden());
     }
+
+    // The display operations are called as the decoder calls them: with values the link reported.
+    void alleGemeldet() { form->DWUGemeldet = ~0u; }
 
     // The frame of a station page, by name.
     static TSeitenFrame* seitenFrame(int seite)
@@ -130,6 +134,7 @@ private slots:
         ruhe();
         form->DWUVerbindung = 0;
         form->Benutzerlevel = 0;
+        alleGemeldet();
     }
 
     // ---- home page ----
@@ -169,10 +174,10 @@ private slots:
         QCOMPARE(form->LabelMenu->text(), Texte("LabelHomeDWU"));
         QCOMPARE(h->PanelEinstellungen->Freigegeben(), einstellungen);
         QCOMPARE(h->PanelEinstellungen->SymbolSichtbar(), einstellungen);
-        for (TKachel* k : {h->PanelStart, h->PanelTiming})
-            QCOMPARE(k->Freigegeben(), geraet);
-        // Wire cutting waits for a step that allows a start, even with DAVStart on.
+        QCOMPARE(h->PanelTiming->Freigegeben(), geraet);
+        // Start and wire cutting wait for a step that allows a start, even with DAVStart on.
         QVERIFY(!h->StartFrei);
+        QVERIFY(!h->PanelStart->Freigegeben());
         QVERIFY(!h->PanelDAV->Freigegeben());
         QVERIFY(h->PanelBenutzerLogin->Freigegeben());
         QVERIFY(h->PanelVerbindenUSB->Freigegeben());

@@ -110,6 +110,8 @@ private:
     {
         form->Benutzerlevel = level;
         form->DWUVerbindung = verbindung;
+        // The pictures show values as the link reported them.
+        form->DWUGemeldet = ~0u;
         form->FrameNavigation->LabelBenutzerLevel->setText(Texte("LabelBenutzerlevel") + QStringLiteral(": %1").arg(level));
         if (verbindung)
             form->FrameNavigation->VerbindungsstatusSetzen(3,

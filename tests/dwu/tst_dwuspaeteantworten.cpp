@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QSet>
 #include <QtTest>
 
 #include "PanelTestMain.h"
@@ -7,6 +8,7 @@
 #include "dwu/DwuSimulator.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "dwu/DWUAnbindung.h"
 #include "dwu/DWU_EinstellungenDWU.h"
 #include "dwu/DWU_EinstellungenWartung.h"
 #include "dwu/Dwu_funktionen.h"
@@ -28,7 +30,8 @@ private:
     TMainForm* f() const { return form.get(); }
     bool offen() const { return form && form->DWUAnfragen->offen(); }
 
-    void starten(int schritt)
+    // vorher: runs with the station and the main form there, before the USB tile is tapped.
+    void starten(int schritt, std::function<void()> vorher = {})
     {
         sim = std::make_unique<DwuSimulator>();
         QString pty;
@@ -46,6 +49,8 @@ private:
         form->DWUComPort = DWUPortNummer;
         HomeZeigen(f(), 3, DWUHome);
         QVERIFY(FrameDWUHome);
+        if (vorher)
+            vorher();
         tippen(FrameDWUHome->PanelVerbindenUSB);
         SA_WEITER;
         QTRY_COMPARE_WITH_TIMEOUT(form->DWUVerbindung, 1, Frist);
@@ -452,6 +457,101 @@ private slots:
                 QVERIFY(sim->zustand().schritt != 0 || sim->zustand().zyklenGut > 1234); // running or run
         }
         disconnect(sim.get(), nullptr, &beobachter, nullptr);
+    }
+
+    // The station answering 700 ms late from the connect on: no station page shows a value, a lamp
+    // colour, an option icon or a usable Start or DAV tile before the station has sent the
+    // complete reply that reports it, on the home page, the timing page and the option page
+    // reached by their tiles; in the end the page shows every one of them.
+    void keineWerteVorDerMeldung_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::newRow("home") << int(DWUHome);
+        QTest::newRow("timing") << 63;
+        QTest::newRow("options") << 69;
+    }
+
+    void keineWerteVorDerMeldung()
+    {
+        QFETCH(int, seite);
+        QSet<QString> gesendet; // complete read replies the station sent: "STAMA", "RINI 06", ...
+        QStringList verstoesse;
+        auto pruefen = [&](const QString& wann) {
+            auto zeigt = [&](bool angezeigt, const char* wert, const char* was) {
+                if (angezeigt && !gesendet.contains(QLatin1String(wert)))
+                    verstoesse.append(QStringLiteral("%1 before %2 (%3)").arg(QLatin1String(was), QLatin1String(wert), wann));
+            };
+            if (TFrameDWUHome* h = FrameDWUHome.data()) {
+                zeigt(!h->LabelStatemachineWert->text().isEmpty() || h->GaugeStatemachine->Progress() > 0, "STAMA", "step");
+                zeigt(h->PanelStart->Freigegeben(), "STAMA", "Start usable");
+                zeigt(h->PanelDAV->Freigegeben(), "STAMA", "DAV usable");
+                zeigt(h->PanelDAV->Freigegeben(), "RINI 06", "DAV usable");
+                zeigt(h->LampeAngezeigt() != TFrameDWUHome::Lampe::Grau, "STATUS", "lamp");
+                zeigt(!h->LabelKonfiguration1->text().isEmpty(), "RARZ", "cleaning cycles");
+                zeigt(!h->LabelGutWert->text().isEmpty() || !h->LabelSchlechtWert->text().isEmpty(), "CNT", "counters");
+            }
+            if (TFrameDWUTiming* t = FrameDWUTiming.data()) {
+                zeigt(!t->LabelFraeszeitWert->text().isEmpty(), "RFRZ", "milling time");
+                zeigt(!t->LabelPausenzeitWert->text().isEmpty(), "RPAZ", "pause time");
+                zeigt(!t->LabelDAVStartdelayWert->text().isEmpty(), "RDSP", "start delay");
+            }
+            if (TFrameDWUEinstellungenEndschalter* o = FrameDWUEinstellungenEndschalter.data())
+                for (int k = 1; k <= 8; ++k)
+                    zeigt(!o->Option(k)->Symbol().isEmpty(), qPrintable(QStringLiteral("RINI 0%1").arg(k)), "option icon");
+        };
+        QObject beobachter;
+        starten(0, [&] {
+            sim->zustand().optionen[6] = true;
+            sim->setVerzoegerungMs(700);
+            static const QPair<const char*, int> lesen[] = {{"RINI", 6}, {"RFRZ", 6}, {"CNT", 11}, {"RPAZ", 6},
+                                                            {"RDSP", 6}, {"RARZ", 5}, {"STATUS", 7}, {"STAMA", 6}};
+            connect(sim.get(), &DwuSimulator::rahmenGesendet, &beobachter, [&](const QByteArray& r) {
+                const QByteArray nutz = r.mid(2, r.size() - 3);
+                for (const auto& [tag, laenge] : lesen)
+                    if (nutz.startsWith(tag) && nutz.size() >= laenge)
+                        gesendet.insert(nutz.startsWith("RINI") ? DwuSimulator::alsText(nutz.left(5))
+                                                                : QString::fromLatin1(tag));
+            });
+            // After the main form's own evaluation of each reply.
+            form->DWUKomponentenErstellen();
+            connect(form->DWUStationsAnbindung, &DWUAnbindung::antwort, &beobachter,
+                    [&](const QByteArray& r) { pruefen(QStringLiteral("reply ") + DwuSimulator::alsText(r.mid(2, r.size() - 3))); });
+        });
+        SA_WEITER;
+        pruefen(QStringLiteral("connected"));
+        for (const auto& [code, ziel] : weg(seite)) {
+            tippenCode(code);
+            SA_WEITER;
+            seiteErreicht(ziel);
+            SA_WEITER;
+            pruefen(QStringLiteral("page %1 built").arg(ziel));
+        }
+        const QPointer<TSeitenFrame> frame = SeitenFrame(seite);
+        QVERIFY(frame);
+        auto alleDa = [&] {
+            if (seite == DWUHome) {
+                TFrameDWUHome* h = FrameDWUHome.data();
+                return !h->LabelStatemachineWert->text().isEmpty() && h->PanelStart->Freigegeben()
+                       && h->PanelDAV->Freigegeben() && h->LampeAngezeigt() == TFrameDWUHome::Lampe::Gruen
+                       && !h->LabelKonfiguration1->text().isEmpty() && h->LabelGutWert->text() == QLatin1String("1234");
+            }
+            if (seite == 63) {
+                TFrameDWUTiming* t = FrameDWUTiming.data();
+                return t->LabelFraeszeitWert->text().startsWith(QLatin1String("1500 "))
+                       && t->LabelPausenzeitWert->text().startsWith(QLatin1String("500 "))
+                       && t->LabelDAVStartdelayWert->text().startsWith(QLatin1String("200 "));
+            }
+            for (int k = 1; k <= 8; ++k)
+                if (FrameDWUEinstellungenEndschalter->Option(k)->Symbol().isEmpty())
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(frame && alleDa(), Frist);
+        QCOMPARE(SeitenFrame(seite), frame.data());
+        QVERIFY2(verstoesse.isEmpty(), qPrintable(verstoesse.join(QLatin1String("; "))));
+        QCOMPARE(form->DWUVerbindung, 1);
+        disconnect(sim.get(), nullptr, &beobachter, nullptr);
+        disconnect(form->DWUStationsAnbindung, nullptr, &beobachter, nullptr);
     }
 
     // The station was set back from maintenance to step 0; Wartung is tapped while the late

@@ -9,6 +9,7 @@
 #include "app/Texteingabe.h"
 #include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
+#include "dwu/DWU_EinstellungenWartung.h"
 #include "dwu/DWU_Home.h"
 #include "dwu/DWU_Timing.h"
 #include "dwu/Dwu_funktionen.h"
@@ -365,12 +366,33 @@ private slots:
         QCOMPARE(f()->DWUVerbindung, 1);
         QVERIFY(!HinweisSichtbar(f()));
         QVERIFY(!f()->DWUAnfragen->zeitlimit().isActive());
+        QCOMPARE(w.DWUGemeldet, 0u);
         QCOMPARE(int(w.DWUSchritt), 77);
         QCOMPARE(int(w.DWUStatus), 77);
         QCOMPARE(w.DWUReinigungszyklen, 77);
         QCOMPARE(w.DWUFraeszeit + w.DWUPausenzeit + w.DWUStartverzoegerung, 3 * 77);
         QCOMPARE(w.DWUZyklenGut + w.DWUZyklenSchlecht, 2 * 77u);
         QVERIFY(w.DWUOption(6));
+    }
+
+    // The maintenance page takes the station over only at a step 98 this link reported: a step
+    // reply without its step leaves the one stored from before alone.
+    void wartungOhneGemeldetenSchritt()
+    {
+        station->sim.setKurzeLeseantworten(true);
+        station->sim.zustand().schritt = 98;
+        f()->Benutzerlevel = 2;
+        QVERIFY(Verbinden(f(), *station));
+        f()->DWUSchritt = 98;
+        f()->SeiteWechseln(68);
+        QTRY_VERIFY(FrameDWUEinstellungenWartung);
+        QTRY_VERIFY(!f()->SeitenwechselAnstehend());
+        QVERIFY(Ruhig(f()));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(Ruhig(f()));
+        QCOMPARE(station->anfragen, QStringList{"STAMA"});
+        QVERIFY(!FrameDWUEinstellungenWartung->Wartungsmodus);
+        QCOMPARE(f()->DWUVerbindung, 1);
     }
 
     void antwortNachZweiterWiederholung()
@@ -706,7 +728,11 @@ private slots:
     void reinigungszyklenEingeben()
     {
         QVERIFY(Verbinden(f(), *station));
-        f()->DWUReinigungszyklen = 1;
+        // The prompt opens for a count the station reported (1).
+        QVERIFY(DWUReinigungszyklenLesen());
+        QVERIFY(Ruhig(f()));
+        QCOMPARE(f()->DWUReinigungszyklen, 1);
+        station->leeren();
         f()->BefehlAusfuehren(234);
         QCOMPARE(f()->Eingabekontext, 38);
         QVERIFY(!f()->PanelTexteingabe->isHidden());
@@ -724,6 +750,46 @@ private slots:
         QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, QStringList{"ARZ 02"});
         QCOMPARE(station->sim.zustand().reinigungszyklen, quint8(2));
+    }
+
+    // A prompt is preset with its value: it opens once the station reported that value on the
+    // link, not before, and not on the next link before it reports it again.
+    void eingabeNachMeldung_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("kontext");
+        QTest::addColumn<int>("lesen");
+        QTest::newRow("228 milling time") << 228 << 34 << 0;
+        QTest::newRow("229 pause time") << 229 << 35 << 1;
+        QTest::newRow("230 start delay") << 230 << 36 << 2;
+        QTest::newRow("234 cleaning cycles") << 234 << 38 << 3;
+    }
+    void eingabeNachMeldung()
+    {
+        QFETCH(int, code);
+        QFETCH(int, kontext);
+        QFETCH(int, lesen);
+        const std::function<bool()> lesefunktionen[] = {
+            [] { return DWUFraeszeitLesen(); }, [] { return DWUPausenzeitLesen(); },
+            [] { return DWUStartverzoegerungLesen(); }, [] { return DWUReinigungszyklenLesen(); }};
+        auto tippen = [this, code] {
+            f()->TimerDoppelklick.stop();
+            f()->BefehlAusfuehren(code);
+            const bool offen = !f()->PanelTexteingabe->isHidden();
+            f()->PanelTexteingabe->hide();
+            return offen;
+        };
+        f()->Eingabekontext = 0;
+        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(!tippen());
+        QCOMPARE(f()->Eingabekontext, 0);
+        QVERIFY(lesefunktionen[lesen]());
+        QVERIFY(Ruhig(f()));
+        QVERIFY(tippen());
+        QCOMPARE(f()->Eingabekontext, kontext);
+        f()->DWUVerbinden(0);
+        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(!tippen());
     }
 
     // A value prompt open on a station page when the link is lost is closed with the link: the
@@ -745,6 +811,11 @@ private slots:
         QFETCH(int, kontext);
         QFETCH(bool, stumm);
         QVERIFY(Verbinden(f(), *station));
+        // The prompts open for values the station reported.
+        QVERIFY(DWUFraeszeitLesen());
+        QVERIFY(DWUStartverzoegerungLesen());
+        QVERIFY(DWUReinigungszyklenLesen());
+        QVERIFY(Ruhig(f()));
         f()->SeiteWechseln(seite);
         QTRY_VERIFY(!f()->TimerMenu.isActive());
         QCOMPARE(f()->AktuelleSeite, seite);
