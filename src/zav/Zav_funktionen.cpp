@@ -10,9 +10,23 @@
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "zav/ZAVTeil.h"
+#include "zav/link/ZAVBefehlstabelle.h"
 #include "link/Anfragesteuerung.h"
 
 namespace {
+
+using W = ZAVWort;
+
+// A request's keyword as the command table writes it, and its arguments after one blank.
+QString Wort(ZAVWort w)
+{
+    return QLatin1String(ZAVBefehlZeile(w).text);
+}
+
+QString Wort(ZAVWort w, const QString& argumente)
+{
+    return Wort(w) + QLatin1Char(' ') + argumente;
+}
 
 // One exchange that expects a reply.
 void Anfrage(TZAVTeil* f, const QString& text)
@@ -55,10 +69,10 @@ bool EineZeile(const QString& text)
     return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
 }
 
-void GasSlotAbfrage(const char* schluessel, int slot)
+void GasSlotAbfrage(ZAVWort wort, int slot)
 {
     if (SlotGueltig(slot))
-        Abfrage(QLatin1String(schluessel) + QLatin1Char(' ') + Zahl(slot));
+        Abfrage(Wort(wort, Zahl(slot)));
 }
 
 void AlleSlots(void (*abfrage)(int))
@@ -68,14 +82,14 @@ void AlleSlots(void (*abfrage)(int))
 }
 
 // Keyword and the four dotted parts, each after one blank, exactly as they stand.
-void AdresseSchreiben(const char* schluessel, const QString& text)
+void AdresseSchreiben(ZAVWort wort, const QString& text)
 {
     if (!EineZeile(text))
         return;
     const QStringList teile = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
     if (text.isEmpty() || teile.size() != 4)
         return;
-    QString zeile = QLatin1String(schluessel);
+    QString zeile = Wort(wort);
     for (const QString& teil : teile)
         zeile += QLatin1Char(' ') + teil;
     Setzen(zeile);
@@ -88,16 +102,32 @@ void BitteWartenSpeichern(TZAVTeil* f)
                                   false, false, false, false);
 }
 
-// Runs tun after a fresh "v" when the regulator runs at least x.y.z (the last version reported
-// when no reply came).
-void NachVersion(int x, int y, int z, std::function<void()> tun)
+// The firmware 1.N.0 a keyword's query or write needs, from the command table.
+int Lesen(ZAVWort w)
+{
+    return ZAVBefehlZeile(w).gateLesen;
+}
+
+int Schreiben(ZAVWort w)
+{
+    return ZAVBefehlZeile(w).gateSchreiben;
+}
+
+bool Freigegeben(int gate)
+{
+    return ZAVFirmwareStand(1, gate, 0);
+}
+
+// Runs tun after a fresh "v" when the regulator runs at least the gate's version (the last version
+// reported when no reply came).
+void NachVersion(int gate, std::function<void()> tun)
 {
     TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
-    Anfrage(f, QStringLiteral("v"));
-    f->ZAVDanach([x, y, z, tun = std::move(tun)] {
-        if (ZAVFirmwareStand(x, y, z))
+    Anfrage(f, Wort(W::V));
+    f->ZAVDanach([gate, tun = std::move(tun)] {
+        if (Freigegeben(gate))
             tun();
     });
 }
@@ -118,7 +148,7 @@ void MitServicezugang(const QString& text)
 
 // ---- link, status, identity and measured values ----
 
-void ZAVEinschaltzustandLesen() { Abfrage(QStringLiteral("on")); }
+void ZAVEinschaltzustandLesen() { Abfrage(Wort(W::On)); }
 
 void ZAVEinAusSchalten(bool ein)
 {
@@ -126,12 +156,12 @@ void ZAVEinAusSchalten(bool ein)
     if (!f)
         return;
     if (ein) {
-        Anfrage(f, QStringLiteral("on 1"));
+        Anfrage(f, Wort(W::On, QStringLiteral("1")));
         return;
     }
     BitteWartenSpeichern(f);
     f->ZAVAntwortErwartet = false;
-    f->ZAVBefehlSenden(QStringLiteral("on 0"), false);
+    f->ZAVBefehlSenden(Wort(W::On, QStringLiteral("0")), false);
     // The regulator needs the time to store its settings: what is asked meanwhile is held in the
     // queue behind the pause and goes out after it, while the notice says why.
     f->ZAVDanach([f] {
@@ -151,20 +181,20 @@ void ZAVEinAusSchalten(bool ein)
     });
 }
 
-void ZAVRegelungsartLesen() { Abfrage(QStringLiteral("bm")); }
-void ZAVStatusLesen() { Abfrage(QStringLiteral("sys")); }
-void ZAVVersorgungsspannungLesen() { Abfrage(QStringLiteral("iv 0")); }
-void ZAVStromLesen() { Abfrage(QStringLiteral("iv 1")); }
-void ZAVEingangsdruckLesen() { Abfrage(QStringLiteral("iv 2")); }
-void ZAVAusgangsdruckLesen() { Abfrage(QStringLiteral("iv 3")); }
-void ZAVDurchflussLesen() { Abfrage(QStringLiteral("iv 4")); }
-void ZAVMedientemperaturLesen() { Abfrage(QStringLiteral("iv 5")); }
-void ZAVIstflussLesen() { Abfrage(QStringLiteral("ii 1")); }
-void ZAVVarianteLesen() { Abfrage(QStringLiteral("variante")); }
-void ZAVFirmwareLesen() { Abfrage(QStringLiteral("v")); }
-void ZAVSeriennummerLesen() { Abfrage(QStringLiteral("ksn")); }
-void ZAVGeraeteseriennummerLesen() { Abfrage(QStringLiteral("gsn")); }
-void ZAVJustagedatumLesen() { Abfrage(QStringLiteral("kdt")); }
+void ZAVRegelungsartLesen() { Abfrage(Wort(W::Bm)); }
+void ZAVStatusLesen() { Abfrage(Wort(W::Sys)); }
+void ZAVVersorgungsspannungLesen() { Abfrage(Wort(W::Iv, QStringLiteral("0"))); }
+void ZAVStromLesen() { Abfrage(Wort(W::Iv, QStringLiteral("1"))); }
+void ZAVEingangsdruckLesen() { Abfrage(Wort(W::Iv, QStringLiteral("2"))); }
+void ZAVAusgangsdruckLesen() { Abfrage(Wort(W::Iv, QStringLiteral("3"))); }
+void ZAVDurchflussLesen() { Abfrage(Wort(W::Iv, QStringLiteral("4"))); }
+void ZAVMedientemperaturLesen() { Abfrage(Wort(W::Iv, QStringLiteral("5"))); }
+void ZAVIstflussLesen() { Abfrage(Wort(W::Ii, QStringLiteral("1"))); }
+void ZAVVarianteLesen() { Abfrage(Wort(W::Variante)); }
+void ZAVFirmwareLesen() { Abfrage(Wort(W::V)); }
+void ZAVSeriennummerLesen() { Abfrage(Wort(W::Ksn)); }
+void ZAVGeraeteseriennummerLesen() { Abfrage(Wort(W::Gsn)); }
+void ZAVJustagedatumLesen() { Abfrage(Wort(W::Kdt)); }
 
 void ZAVNeustarten()
 {
@@ -184,12 +214,12 @@ void ZAVParameterSpeichern(bool melden)
     BitteWartenSpeichern(f);
     // Set when "ky" goes out: the reply it applies to is that one's.
     f->ZAVDanach([f, melden] { f->ZAVSpeichernMelden = melden; });
-    Anfrage(f, QStringLiteral("ky"));
+    Anfrage(f, Wort(W::Ky));
 }
 
 // ---- gas table ----
 
-void ZAVGasartLesen() { Abfrage(QStringLiteral("ga")); }
+void ZAVGasartLesen() { Abfrage(Wort(W::Ga)); }
 
 void ZAVGasartSetzen()
 {
@@ -197,54 +227,54 @@ void ZAVGasartSetzen()
     // -1 means the regulator has not reported its gas yet: there is nothing to activate.
     if (!f || !SlotGueltig(f->ZAVAktiveGasart))
         return;
-    Setzen(QStringLiteral("ga ") + Zahl(f->ZAVAktiveGasart));
+    Setzen(Wort(W::Ga) + QLatin1Char(' ') + Zahl(f->ZAVAktiveGasart));
 }
 
-void ZAVGasnameLesen(int slot) { GasSlotAbfrage("gn", slot); }
+void ZAVGasnameLesen(int slot) { GasSlotAbfrage(W::Gn, slot); }
 void ZAVAlleGasnamenLesen() { AlleSlots(&ZAVGasnameLesen); }
 
 void ZAVGasnameSchreiben(int slot, const QString& name)
 {
     if (SlotGueltig(slot) && EineZeile(name))
-        Setzen(QStringLiteral("gn ") + Zahl(slot) + QLatin1Char(' ') + name);
+        Setzen(Wort(W::Gn) + QLatin1Char(' ') + Zahl(slot) + QLatin1Char(' ') + name);
 }
 
-void ZAVGasfaktorLesen(int slot) { GasSlotAbfrage("gf", slot); }
+void ZAVGasfaktorLesen(int slot) { GasSlotAbfrage(W::Gf, slot); }
 void ZAVAlleGasfaktorenLesen() { AlleSlots(&ZAVGasfaktorLesen); }
 
 void ZAVGasfaktorSchreiben(int slot, int faktor)
 {
     if (SlotGueltig(slot))
-        Setzen(QStringLiteral("gf ") + Zahl(slot) + QLatin1Char(' ') + Zahl(faktor));
+        Setzen(Wort(W::Gf) + QLatin1Char(' ') + Zahl(slot) + QLatin1Char(' ') + Zahl(faktor));
 }
 
-void ZAVGasSichtbarLesen(int slot) { GasSlotAbfrage("gs", slot); }
+void ZAVGasSichtbarLesen(int slot) { GasSlotAbfrage(W::Gs, slot); }
 void ZAVAlleGasSichtbarLesen() { AlleSlots(&ZAVGasSichtbarLesen); }
 
 void ZAVGasSichtbarSchreiben(int slot, bool sichtbar)
 {
     if (SlotGueltig(slot))
-        Setzen(QStringLiteral("gs ") + Zahl(slot) + QLatin1Char(' ') + ZAVFlagText(sichtbar));
+        Setzen(Wort(W::Gs) + QLatin1Char(' ') + Zahl(slot) + QLatin1Char(' ') + ZAVFlagText(sichtbar));
 }
 
-void ZAVGasAenderbarLesen(int slot) { GasSlotAbfrage("gb", slot); }
+void ZAVGasAenderbarLesen(int slot) { GasSlotAbfrage(W::Gb, slot); }
 void ZAVAlleGasAenderbarLesen() { AlleSlots(&ZAVGasAenderbarLesen); }
 
 void ZAVGasAenderbarSchreiben(int slot, bool aenderbar)
 {
     if (SlotGueltig(slot))
-        Setzen(QStringLiteral("gb ") + Zahl(slot) + QLatin1Char(' ') + ZAVFlagText(aenderbar));
+        Setzen(Wort(W::Gb) + QLatin1Char(' ') + Zahl(slot) + QLatin1Char(' ') + ZAVFlagText(aenderbar));
 }
 
 // ---- set points and device settings ----
 
-void ZAVBasisflussLesen() { Abfrage(QStringLiteral("fmax")); }
-void ZAVBasisflussSchreiben(int wert) { Setzen(QStringLiteral("fmax ") + Zahl(wert)); }
-void ZAVFlussOffsetLesen() { Abfrage(QStringLiteral("foffs")); }
-void ZAVFlussOffsetSchreiben(int wert) { Setzen(QStringLiteral("foffs ") + Zahl(wert)); }
-void ZAVVentilfrequenzLesen() { Abfrage(QStringLiteral("fv")); }
-void ZAVVentilfrequenzSchreiben(int wert) { Setzen(QStringLiteral("fv ") + Zahl(wert)); }
-void ZAVAusgangsstaudruckLesen() { Abfrage(QStringLiteral("outp")); }
+void ZAVBasisflussLesen() { Abfrage(Wort(W::Fmax)); }
+void ZAVBasisflussSchreiben(int wert) { Setzen(Wort(W::Fmax) + QLatin1Char(' ') + Zahl(wert)); }
+void ZAVFlussOffsetLesen() { Abfrage(Wort(W::Foffs)); }
+void ZAVFlussOffsetSchreiben(int wert) { Setzen(Wort(W::Foffs) + QLatin1Char(' ') + Zahl(wert)); }
+void ZAVVentilfrequenzLesen() { Abfrage(Wort(W::Fv)); }
+void ZAVVentilfrequenzSchreiben(int wert) { Setzen(Wort(W::Fv) + QLatin1Char(' ') + Zahl(wert)); }
+void ZAVAusgangsstaudruckLesen() { Abfrage(Wort(W::Outp)); }
 
 void ZAVAusgangsstaudruckSchreiben(double bar)
 {
@@ -254,26 +284,26 @@ void ZAVAusgangsstaudruckSchreiben(double bar)
     if (!std::isfinite(zehntel) || zehntel < std::numeric_limits<qint32>::min()
         || zehntel > std::numeric_limits<qint32>::max())
         return;
-    Setzen(QStringLiteral("outp ") + Zahl(static_cast<qint64>(zehntel)));
+    Setzen(Wort(W::Outp) + QLatin1Char(' ') + Zahl(static_cast<qint64>(zehntel)));
 }
 
 void ZAVGasflussDRLesen()
 {
-    NachVersion(1, 5, 0, [] { Abfrage(QStringLiteral("fpr")); });
+    NachVersion(Lesen(W::Fpr), [] { Abfrage(Wort(W::Fpr)); });
 }
 
 void ZAVGasflussDRNachVersionLesen()
 {
-    if (ZAVFirmwareStand(1, 5, 0))
-        Abfrage(QStringLiteral("fpr"));
+    if (Freigegeben(Lesen(W::Fpr)))
+        Abfrage(Wort(W::Fpr));
 }
 
 void ZAVGasflussDRSchreiben(int wert)
 {
-    NachVersion(1, 5, 0, [wert] { MitServicezugang(QStringLiteral("fpr ") + Zahl(wert)); });
+    NachVersion(Schreiben(W::Fpr), [wert] { MitServicezugang(Wort(W::Fpr) + QLatin1Char(' ') + Zahl(wert)); });
 }
 
-void ZAVGeraetespracheLesen() { Abfrage(QStringLiteral("lang")); }
+void ZAVGeraetespracheLesen() { Abfrage(Wort(W::Lang)); }
 
 void ZAVGeraetespracheSchreiben(int sprache)
 {
@@ -284,17 +314,17 @@ void ZAVGeraetespracheSchreiben(int sprache)
     case 5: ziffer = "2"; break; // Spanisch
     default: return;             // the regulator speaks no other language
     }
-    Setzen(QStringLiteral("lang ") + QLatin1String(ziffer));
+    Setzen(Wort(W::Lang) + QLatin1Char(' ') + QLatin1String(ziffer));
 }
 
 void ZAVBeleuchtungLesen()
 {
-    NachVersion(1, 3, 0, [] { Abfrage(QStringLiteral("bl")); });
+    NachVersion(Lesen(W::Bl), [] { Abfrage(Wort(W::Bl)); });
 }
 
 void ZAVBeleuchtungSchreiben(bool an)
 {
-    NachVersion(1, 3, 0, [an] { Abfrage(QStringLiteral("bl ") + ZAVFlagText(an)); });
+    NachVersion(Schreiben(W::Bl), [an] { Abfrage(Wort(W::Bl) + QLatin1Char(' ') + ZAVFlagText(an)); });
 }
 
 void ZAVBeleuchtungUmschalten()
@@ -305,29 +335,29 @@ void ZAVBeleuchtungUmschalten()
     // The state to negate is the one of the call: a tap shows its new state at once, and a
     // second tap counts from that, not from the reply to the version query.
     const bool an = !f->ZAVBeleuchtung;
-    NachVersion(1, 3, 0, [an] { Setzen(QStringLiteral("bl ") + ZAVFlagText(an)); });
+    NachVersion(Schreiben(W::Bl), [an] { Setzen(Wort(W::Bl) + QLatin1Char(' ') + ZAVFlagText(an)); });
 }
 
-void ZAVGeraetepasswortLesen() { Abfrage(QStringLiteral("cspw")); }
-void ZAVGeraetepasswortSchreiben(int wert) { Setzen(QStringLiteral("cspw ") + Zahl(wert)); }
+void ZAVGeraetepasswortLesen() { Abfrage(Wort(W::Cspw)); }
+void ZAVGeraetepasswortSchreiben(int wert) { Setzen(Wort(W::Cspw) + QLatin1Char(' ') + Zahl(wert)); }
 
 // ---- operating counters and error memory ----
 
 void ZAVBetriebszaehlerLesen(int nummer)
 {
     if (nummer >= 0 && nummer < ZAVBetriebszaehlerAnzahl)
-        Abfrage(QStringLiteral("bsz ") + Zahl(nummer));
+        Abfrage(Wort(W::Bsz) + QLatin1Char(' ') + Zahl(nummer));
 }
 
 void ZAVFehlerspeicherLesen()
 {
     for (int i = 0; i < ZAVFehlerspeicherAnzahl; ++i) {
-        Abfrage(QStringLiteral("bsz ") + Zahl(10 + i));
-        Abfrage(QStringLiteral("bsz ") + Zahl(20 + i));
+        Abfrage(Wort(W::Bsz) + QLatin1Char(' ') + Zahl(10 + i));
+        Abfrage(Wort(W::Bsz) + QLatin1Char(' ') + Zahl(20 + i));
     }
 }
 
-void ZAVBetriebszaehlerLoeschen() { Abfrage(QStringLiteral("cbsz")); }
+void ZAVBetriebszaehlerLoeschen() { Abfrage(Wort(W::Cbsz)); }
 
 void ZAVBetriebszaehlerSichern()
 {
@@ -335,54 +365,54 @@ void ZAVBetriebszaehlerSichern()
     if (!f)
         return;
     f->ZAVDanach([f] { f->ZAVSpeichernMelden = true; });
-    Anfrage(f, QStringLiteral("wbsz"));
+    Anfrage(f, Wort(W::Wbsz));
 }
 
 // ---- network and CAN settings ----
 
-void ZAVGeraetIPLesen() { Abfrage(QStringLiteral("ip")); }
-void ZAVGeraetIPSchreiben(const QString& adresse) { AdresseSchreiben("ip", adresse); }
-void ZAVSubnetzmaskeLesen() { Abfrage(QStringLiteral("nmask")); }
-void ZAVSubnetzmaskeSchreiben(const QString& maske) { AdresseSchreiben("nmask", maske); }
-void ZAVGatewayLesen() { Abfrage(QStringLiteral("gateway")); }
-void ZAVGatewaySchreiben(const QString& adresse) { AdresseSchreiben("gateway", adresse); }
-void ZAVDhcpLesen() { Abfrage(QStringLiteral("dhcpip")); }
-void ZAVDhcpSchreiben(bool an) { Setzen(QStringLiteral("dhcpip ") + ZAVFlagText(an)); }
-void ZAVCANNodeIDLesen() { Abfrage(QStringLiteral("copid")); }
-void ZAVCANNodeIDSchreiben(int wert) { Setzen(QStringLiteral("copid ") + Zahl(wert)); }
-void ZAVCANBaudrateLesen() { Abfrage(QStringLiteral("copbd")); }
+void ZAVGeraetIPLesen() { Abfrage(Wort(W::Ip)); }
+void ZAVGeraetIPSchreiben(const QString& adresse) { AdresseSchreiben(W::Ip, adresse); }
+void ZAVSubnetzmaskeLesen() { Abfrage(Wort(W::Nmask)); }
+void ZAVSubnetzmaskeSchreiben(const QString& maske) { AdresseSchreiben(W::Nmask, maske); }
+void ZAVGatewayLesen() { Abfrage(Wort(W::Gateway)); }
+void ZAVGatewaySchreiben(const QString& adresse) { AdresseSchreiben(W::Gateway, adresse); }
+void ZAVDhcpLesen() { Abfrage(Wort(W::Dhcpip)); }
+void ZAVDhcpSchreiben(bool an) { Setzen(Wort(W::Dhcpip) + QLatin1Char(' ') + ZAVFlagText(an)); }
+void ZAVCANNodeIDLesen() { Abfrage(Wort(W::Copid)); }
+void ZAVCANNodeIDSchreiben(int wert) { Setzen(Wort(W::Copid) + QLatin1Char(' ') + Zahl(wert)); }
+void ZAVCANBaudrateLesen() { Abfrage(Wort(W::Copbd)); }
 
 void ZAVCANBaudrateSchreiben(int index)
 {
     if (index >= 0 && index <= 4)
-        Setzen(QStringLiteral("copbd ") + Zahl(index));
+        Setzen(Wort(W::Copbd) + QLatin1Char(' ') + Zahl(index));
 }
 
 // ---- relay box ----
 
-void ZAVRelaisFehlermaskeLesen() { Abfrage(QStringLiteral("rmerr")); }
+void ZAVRelaisFehlermaskeLesen() { Abfrage(Wort(W::Rmerr)); }
 
 void ZAVRelaisFehlermaskeSchreiben()
 {
     if (TZAVTeil* f = ZAVTeil)
-        Setzen(QStringLiteral("rmerr ") + Zahl(ZAVRelaisFehlermaskeWert(f->ZAVRelaisFehlermaske)));
+        Setzen(Wort(W::Rmerr) + QLatin1Char(' ') + Zahl(ZAVRelaisFehlermaskeWert(f->ZAVRelaisFehlermaske)));
 }
 
-void ZAVRelaisFehlermaskeWertSchreiben(int wert) { Setzen(QStringLiteral("rmerr ") + Zahl(wert)); }
+void ZAVRelaisFehlermaskeWertSchreiben(int wert) { Setzen(Wort(W::Rmerr) + QLatin1Char(' ') + Zahl(wert)); }
 
 void ZAVRelaisFreigeben(bool frei)
 {
-    NachVersion(1, 4, 0, [frei] { Abfrage(QStringLiteral("rlyoff ") + ZAVFlagText(!frei)); });
+    NachVersion(Schreiben(W::Rlyoff), [frei] { Abfrage(Wort(W::Rlyoff) + QLatin1Char(' ') + ZAVFlagText(!frei)); });
 }
 
 void ZAVRelaisModusLesen()
 {
-    NachVersion(1, 7, 0, [] { Abfrage(QStringLiteral("nrly")); });
+    NachVersion(Lesen(W::Nrly), [] { Abfrage(Wort(W::Nrly)); });
 }
 
 void ZAVRelaisModusSchreiben(bool beiOK)
 {
-    NachVersion(1, 7, 0, [beiOK] { MitServicezugang(QStringLiteral("nrly ") + ZAVFlagText(beiOK)); });
+    NachVersion(Schreiben(W::Nrly), [beiOK] { MitServicezugang(Wort(W::Nrly) + QLatin1Char(' ') + ZAVFlagText(beiOK)); });
 }
 
 void ZAVRelaisModusUmschalten()
@@ -392,27 +422,27 @@ void ZAVRelaisModusUmschalten()
         return;
     // The state of the call, as for the lighting.
     const bool beiOK = !f->ZAVRelaisModus;
-    NachVersion(1, 7, 0, [beiOK] { ZAVRelaisModusSchreiben(beiOK); });
+    NachVersion(Schreiben(W::Nrly), [beiOK] { ZAVRelaisModusSchreiben(beiOK); });
 }
 
 // ---- adjustment and calibration ----
 
-void ZAVAutoJustageStarten() { Abfrage(QStringLiteral("akalib 0 1")); }
-void ZAVAutoJustageBeenden() { Abfrage(QStringLiteral("akalib 0")); }
-void ZAVSchnellJustageStarten() { Abfrage(QStringLiteral("fkalib 0 1")); }
-void ZAVSchnellJustageBeenden() { Abfrage(QStringLiteral("fkalib 0")); }
-void ZAVKalibriersollwertSetzen(int wert) { Abfrage(QStringLiteral("sf 0 ") + Zahl(wert)); }
+void ZAVAutoJustageStarten() { Abfrage(Wort(W::Akalib, QStringLiteral("0 1"))); }
+void ZAVAutoJustageBeenden() { Abfrage(Wort(W::Akalib, QStringLiteral("0"))); }
+void ZAVSchnellJustageStarten() { Abfrage(Wort(W::Fkalib, QStringLiteral("0 1"))); }
+void ZAVSchnellJustageBeenden() { Abfrage(Wort(W::Fkalib, QStringLiteral("0"))); }
+void ZAVKalibriersollwertSetzen(int wert) { Abfrage(Wort(W::Sf, QStringLiteral("0 ")) + Zahl(wert)); }
 
 void ZAVJustagedatumSchreiben()
 {
-    NachVersion(1, 3, 0, [] {
+    NachVersion(Schreiben(W::Kdt), [] {
         TZAVTeil* f = ZAVTeil;
         if (!f)
             return;
-        Anfrage(f, QStringLiteral("kdt ") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        Anfrage(f, Wort(W::Kdt) + QLatin1Char(' ') + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
         // "kx" stores the date; its "done" clears the open changes, without the success notice.
         f->ZAVDanach([f] { f->ZAVSpeichernMelden = false; });
-        Anfrage(f, QStringLiteral("kx"));
+        Anfrage(f, Wort(W::Kx));
     });
 }
 
