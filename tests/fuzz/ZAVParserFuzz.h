@@ -11,6 +11,7 @@
 
 #include "app/Programmeinstellungen.h"
 #include "zav/link/ZAVAntwortParser.h"
+#include "zav/link/ZAVBefehlstabelle.h"
 #include "zav/link/ZAVZeilenpuffer.h"
 
 inline QString ZAVParserFuzzPruefen(const ZAVDaten& d, const ZAVAntwortErgebnis& r)
@@ -51,9 +52,19 @@ inline QString ZAVParserFuzzEingabe(const uint8_t* daten, size_t groesse)
             if (zeile.isEmpty() || zeile.size() > puffer.maxZeilenlaenge() || zeile.contains('\r')
                 || zeile.contains('\n'))
                 return QStringLiteral("framing handed on a bad line");
-            const QString fehler = ZAVParserFuzzPruefen(d, ZAVAntwortAuswerten(d, e, QString::fromLatin1(zeile)));
+            const QString text = QString::fromLatin1(zeile);
+            const ZAVAntwortErgebnis r = ZAVAntwortAuswerten(d, e, text);
+            const QString fehler = ZAVParserFuzzPruefen(d, r);
             if (!fehler.isEmpty())
                 return fehler;
+            // The matching takes any line as request and as reply; a line names itself when it
+            // is a recognised reply of its own keyword.
+            const bool selbst = ZAVAntwortBenennt(text, text, r.fehlerAntwort, true);
+            if (r.erkannt && r.quittiert && !selbst)
+                return QStringLiteral("a reply that does not name its own request");
+            static_cast<void>(ZAVAntwortBenennt(text, text, r.fehlerAntwort, false));
+            static_cast<void>(ZAVWerteGleich(text, text));
+            static_cast<void>(ZAVWertschluessel::aus(text));
         }
         if (puffer.offeneBytes() > puffer.maxZeilenlaenge())
             return QStringLiteral("framing buffer over its cap");

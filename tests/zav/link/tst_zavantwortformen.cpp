@@ -213,7 +213,9 @@ private slots:
         ZAVBasisflussSchreiben(20);
         QTRY_COMPARE_WITH_TIMEOUT(f->ZAVVerbindungsart, 0, 20000);
         QCOMPARE(regler->anfragen.count("fmax 20"), 4);
-        QCOMPARE(ZAVTest::HinweisText(f), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
+        // The notice comes with the home page, after the page change.
+        QTRY_COMPARE_WITH_TIMEOUT(ZAVTest::HinweisText(f),
+                                  Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"), 20000);
         regler->sim.setAntwortForm({});
     }
 };
