@@ -307,6 +307,10 @@ void Anfragesteuerung::schuldMerken(const QByteArray& daten, int anzahl)
 Anfragesteuerung::Zuordnung Anfragesteuerung::zuordnen(const Benennt& benennt)
 {
     for (int i = 0; i < m_geschuldet.size(); ++i) {
+        // A copy the device never answered must not take the answers of the same request sent
+        // again: the open one comes first then.
+        if (m_offen && m_geschuldet.at(i).daten == m_offenerEintrag.daten)
+            continue;
         if (!benennt(m_geschuldet.at(i).daten, false))
             continue;
         // The device answers in order: what was written before this copy and is still owed

@@ -97,7 +97,9 @@ public:
     // its first answer still owes the answers of its resends: a reply that names such an earlier
     // request (the oldest first) is that copy's late answer (Spaet), ends nothing and forgets the
     // copies written before it, which the device skipped. Otherwise a reply that names the open
-    // request is its answer (Offen; the family ends it with beantwortet()). benennt(anfrage, offen)
+    // request is its answer (Offen; the family ends it with beantwortet()); an owed copy of the
+    // very request that is open again does not come first, so a copy the device dropped cannot
+    // keep taking the answers of that request. benennt(anfrage, offen)
     // is the family's test whether the reply names a request, given its bytes as written; offen
     // says whether it is the open one.
     enum class Zuordnung { Offen, Spaet, Keine };

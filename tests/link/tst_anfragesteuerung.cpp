@@ -323,6 +323,9 @@ private slots:
         QTest::newRow("still owed") << QStringList{"s:A", "t", "t", "r:A", "s:B", "r:B"} << "OO" << "Beantwortet" << 0;
         QTest::newRow("the open request's own resend") << QStringList{"s:B", "t", "r:B", "r:B"} << "OS" << "Beantwortet"
                                                        << 0;
+        // A device that dropped the resend: the same request sent again is answered as itself.
+        QTest::newRow("a dropped copy takes no answer of the same request sent again")
+            << QStringList{"s:A", "t", "r:A", "s:A", "r:A", "s:B", "r:B"} << "OOO" << "Beantwortet" << 0;
         QTest::newRow("owed while open") << QStringList{"s:A", "t", "r:A", "s:B"} << "O" << "" << 1;
     }
     void spaeteKopien()
