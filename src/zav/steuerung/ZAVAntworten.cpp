@@ -98,15 +98,14 @@ void UpdateStartNachAbfrage(TZAVTeil* f)
 
 // An address prompt's value: held like a stepped value when it is one the writer sends (four
 // dotted parts), otherwise left to the writer, which refuses it.
-void AdresseSetzen(TZAVTeil* f, const char* wort, const QString& adresse, void (*schreiben)(const QString&))
+void AdresseSetzen(TZAVTeil* f, ZAVWort wort, const QString& adresse, void (*schreiben)(const QString&))
 {
     const QStringList teile = adresse.split(QLatin1Char('.'));
     if (teile.size() != 4 || adresse.contains(QLatin1Char('\r')) || adresse.contains(QLatin1Char('\n'))) {
         schreiben(adresse);
         return;
     }
-    ZAVSchrittwerte::Setzen(f, QLatin1String(wort) + QLatin1Char(' ') + teile.join(QLatin1Char(' ')),
-                            [schreiben, adresse] { schreiben(adresse); });
+    ZAVSchrittwerte::Setzen(f, wort, teile.join(QLatin1Char(' ')), [schreiben, adresse] { schreiben(adresse); });
 }
 
 } // namespace
@@ -410,7 +409,7 @@ bool TZAVTeil::Eingabe(int kontext, int code)
         if (ok && GasSlotGueltig(ZAVGasartAuswahl)) {
             const int slot = ZAVGasartAuswahl;
             const QString name = ZAVGasname[slot];
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("gn %1 ").arg(slot) + name,
+            ZAVSchrittwerte::Setzen(this, ZAVWort::Gn, QString::number(slot) + QLatin1Char(' ') + name,
                                     [slot, name] { ZAVGasnameSchreiben(slot, name); });
         }
         schliessen();
@@ -422,7 +421,7 @@ bool TZAVTeil::Eingabe(int kontext, int code)
             const int slot = ZAVGasartAuswahl;
             const int faktor = GasfaktorTausendstel(ZAVGasfaktorEingabe);
             ZAVGasfaktor[slot] = faktor;
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("gf %1 %2").arg(slot).arg(faktor),
+            ZAVSchrittwerte::Setzen(this, ZAVWort::Gf, QStringLiteral("%1 %2").arg(slot).arg(faktor),
                                     [slot, faktor] { ZAVGasfaktorSchreiben(slot, faktor); });
         }
         schliessen();
@@ -431,7 +430,7 @@ bool TZAVTeil::Eingabe(int kontext, int code)
         break;
     case 10:
         if (ok)
-            ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz, ZAVVentilfrequenzSchreiben);
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Fv, ZAVVentilfrequenz, ZAVVentilfrequenzSchreiben);
         schliessen();
         break;
     case 11:
@@ -439,24 +438,24 @@ bool TZAVTeil::Eingabe(int kontext, int code)
             // The tenths the write sends (halves to even, as the writer rounds).
             const double bar = ZAVAusgangsstaudruck;
             const long double zehntel = std::nearbyint(static_cast<long double>(bar) * 10.0L);
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("outp %1").arg(qint64(zehntel)),
+            ZAVSchrittwerte::Setzen(this, ZAVWort::Outp, QString::number(qint64(zehntel)),
                                     [bar] { ZAVAusgangsstaudruckSchreiben(bar); });
         }
         schliessen();
         break;
     case 12:
         if (ok)
-            ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset, ZAVFlussOffsetSchreiben);
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Foffs, ZAVFlussOffset, ZAVFlussOffsetSchreiben);
         schliessen();
         break;
     case 13:
         if (ok)
-            ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss, ZAVBasisflussSchreiben);
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Fmax, ZAVBasisfluss, ZAVBasisflussSchreiben);
         schliessen();
         break;
     case 14:
         if (ok)
-            ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR, ZAVGasflussDRSchreiben);
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Fpr, ZAVGasflussDR, ZAVGasflussDRSchreiben);
         schliessen();
         break;
     case 15:
@@ -477,13 +476,13 @@ bool TZAVTeil::Eingabe(int kontext, int code)
             break;
         }
         if (kontext == 16)
-            AdresseSetzen(this, "ip", ZAVGeraetIP, ZAVGeraetIPSchreiben);
+            AdresseSetzen(this, ZAVWort::Ip, ZAVGeraetIP, ZAVGeraetIPSchreiben);
         else if (kontext == 17)
-            AdresseSetzen(this, "nmask", ZAVSubnetzmaske, ZAVSubnetzmaskeSchreiben);
+            AdresseSetzen(this, ZAVWort::Nmask, ZAVSubnetzmaske, ZAVSubnetzmaskeSchreiben);
         else if (kontext == 18)
-            AdresseSetzen(this, "gateway", ZAVGateway, ZAVGatewaySchreiben);
+            AdresseSetzen(this, ZAVWort::Gateway, ZAVGateway, ZAVGatewaySchreiben);
         else
-            ZAVSchrittwerte::Schreiben(this, "copid", ZAVCANNodeID, ZAVCANNodeIDSchreiben);
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Copid, ZAVCANNodeID, ZAVCANNodeIDSchreiben);
         schliessen();
         if (kontext == 19)
             neuAufbauen();

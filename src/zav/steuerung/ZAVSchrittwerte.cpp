@@ -76,10 +76,14 @@ void Setzen(TZAVTeil* f, const QString& zeile, const std::function<void()>& schr
     });
 }
 
+void Setzen(TZAVTeil* f, ZAVWort wort, const QString& werte, const std::function<void()>& schreiben)
+{
+    Setzen(f, QLatin1String(ZAVBefehlZeile(wort).text) + QLatin1Char(' ') + werte, schreiben);
+}
+
 void Schreiben(TZAVTeil* f, ZAVWort wort, qint32 wert, void (*schreiben)(int))
 {
-    Setzen(f, QLatin1String(ZAVBefehlZeile(wort).text) + QLatin1Char(' ') + QString::number(wert),
-           [schreiben, wert] { schreiben(int(wert)); });
+    Setzen(f, wort, QString::number(wert), [schreiben, wert] { schreiben(int(wert)); });
 }
 
 void Schreiben(TZAVTeil* f, const char* wort, qint32 wert, void (*schreiben)(int))

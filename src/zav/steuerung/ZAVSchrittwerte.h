@@ -25,6 +25,9 @@ namespace ZAVSchrittwerte {
 // write; it runs before the record takes the value. Without a link only schreiben runs.
 void Setzen(TZAVTeil* f, const QString& zeile, const std::function<void()>& schreiben);
 
+// Setzen with the line made of the keyword and its values ("3 1" for "gs 3 1").
+void Setzen(TZAVTeil* f, ZAVWort wort, const QString& werte, const std::function<void()>& schreiben);
+
 // Setzen for a whole-number setting: "wort wert", written by schreiben(wert).
 void Schreiben(TZAVTeil* f, ZAVWort wort, qint32 wert, void (*schreiben)(int));
 void Schreiben(TZAVTeil* f, const char* wort, qint32 wert, void (*schreiben)(int));
