@@ -858,7 +858,8 @@ void TFrameZAVMonitoring::ChartUndoZoom()
     // Both charts, whichever was touched: the rectangle also zoomed the value axes of its own.
     ChartStrom->chart()->zoomReset();
     ChartGas->chart()->zoomReset();
-    m_zeitachse = Zeitachse::Automatisch;
+    // With nothing to fit, the page's own axes come back, not a range of no width.
+    m_zeitachse = m_log || m_fenster.Anzahl() > 0 ? Zeitachse::Automatisch : Zeitachse::Fest;
     Geaendert();
 }
 

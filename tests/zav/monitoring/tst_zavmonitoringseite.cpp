@@ -493,6 +493,48 @@ private slots:
         QVERIFY(!s->ChartGas->chart()->isZoomed());
     }
 
+    // Nothing recorded and no log: undoing, by the right button, a drag to the left or after a
+    // zoom, gives the page's own time axes back (0 to 30 s), never a range of no width.
+    void zoomZurueckOhneDaten_data()
+    {
+        QTest::addColumn<int>("weg"); // 0 right button, 1 drag to the left, 2 zoom then right button
+        QTest::newRow("right button") << 0;
+        QTest::newRow("drag to the left") << 1;
+        QTest::newRow("zoom, then undo") << 2;
+    }
+    void zoomZurueckOhneDaten()
+    {
+        QFETCH(int, weg);
+        TFrameZAVMonitoring* s = neueSeite(0);
+        QTRY_COMPARE(s->AchseGasUnten->max(), 30.0);
+        TZAVMonitoringDiagramm* c = s->ChartGas;
+        const QRectF flaeche = c->chart()->plotArea();
+        const auto punkt = [&](double x, double y) {
+            return c->mapFromScene(flaeche.topLeft() + QPointF(x * flaeche.width(), y * flaeche.height()));
+        };
+        // From top to bottom, so the rubber band has a height.
+        const auto ziehen = [&](double von, double bis) {
+            QTest::mousePress(c->viewport(), Qt::LeftButton, {}, punkt(von, 0.1));
+            for (int i = 1; i <= 4; ++i)
+                QTest::mouseMove(c->viewport(), punkt(von + (bis - von) * i / 4.0, 0.1 + 0.8 * i / 4.0));
+            QTest::mouseRelease(c->viewport(), Qt::LeftButton, {}, punkt(bis, 0.9));
+        };
+        if (weg == 2) {
+            ziehen(0.25, 0.5);
+            QCOMPARE(s->ZeitachseZustand(), TFrameZAVMonitoring::Zeitachse::Gezoomt);
+        }
+        if (weg == 1)
+            ziehen(0.9, 0.1);
+        else
+            QTest::mouseClick(c->viewport(), Qt::RightButton);
+        QTest::qWait(2 * TFrameZAVMonitoring::ZeichenTaktMs);
+        for (QValueAxis* a : {s->AchseGasUnten, s->AchseStromUnten}) {
+            QCOMPARE(a->min(), 0.0);
+            QCOMPARE(a->max(), 30.0);
+        }
+        QVERIFY(!c->chart()->isZoomed());
+    }
+
     void basisflussAnzeige()
     {
         TFrameZAVMonitoring* s = neueSeite(1);
