@@ -14,7 +14,7 @@ TZAVSollwertSeite::Aufbau AusgangsstaudruckAufbau()
     a.wertName = QStringLiteral("Ausgangsstaudruck");
     a.wertBeschriftung = TFrameZAVAusgangsstaudruck::tr("Solldruck");
     a.einheit = QStringLiteral("bar");
-    a.anfangswert = QString(); // no number before the regulator reports one
+    a.schluessel = ZAVWort::Outp;
     a.codeWert = 191;
     a.codeErhoehen = 192;
     a.codeVerringern = 193;
@@ -36,8 +36,13 @@ TFrameZAVAusgangsstaudruck::TFrameZAVAusgangsstaudruck(THauptfenster* owner)
     LabelAusgangsstaudruckWert = PanelAusgangsstaudruck->WertLabel();
     LabelAusgangsstaudruckEinheit = PanelAusgangsstaudruck->EinheitLabel();
     KachelnFertig();
-    // A value the regulator reported on this link shows at once, not only with the next reply.
-    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("outp")))
+    // A value reported on this link shows at once, not only with the next reply.
+    GemeldeteWerteAnzeigen();
+}
+
+void TFrameZAVAusgangsstaudruck::GemeldetenWertAnzeigen()
+{
+    if (ZAVTeil)
         DruckAnzeigen(ZAVTeil->ZAVAusgangsstaudruck, 2);
 }
 

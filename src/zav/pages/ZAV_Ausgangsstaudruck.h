@@ -20,6 +20,9 @@ public:
     TGauge* GaugeAusgangsstaudruck = nullptr;
     QLabel* LabelAusgangsstaudruckWert = nullptr;
     QLabel* LabelAusgangsstaudruckEinheit = nullptr;
+
+protected:
+    void GemeldetenWertAnzeigen() override;
 };
 
 // Set and cleared by the page switcher; null while page 57 does not exist.

@@ -10,6 +10,13 @@
 
 QPointer<TFrameZAVBetriebsdaten> FrameZAVBetriebsdaten;
 
+namespace {
+
+// The reply behind the counter labels; it carries the counter's number (0..6, label order).
+constexpr ZAVWort SchluesselZaehler = ZAVWort::Bsz;
+
+} // namespace
+
 TFrameZAVBetriebsdaten::TFrameZAVBetriebsdaten(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVBetriebsdaten"))
 {
@@ -60,7 +67,24 @@ TFrameZAVBetriebsdaten::TFrameZAVBetriebsdaten(THauptfenster* owner)
     PanelMessung->PanelSperren(true);
     if (ZAVTeil)
         ZAVTeil->LiterBeiStart = -1; // the next display reads the stored start again
+    GemeldeteWerteAnzeigen();
     KachelnFertig();
+}
+
+void TFrameZAVBetriebsdaten::ZaehlerAnzeigen(const QStringList& texte)
+{
+    const QList<QLabel*> labels = Zaehlerlabels();
+    for (int i = 0; i < labels.size() && i < texte.size(); ++i)
+        labels.at(i)->setText(ZAVGemeldet({SchluesselZaehler, i}) ? texte.at(i) : QString());
+}
+
+void TFrameZAVBetriebsdaten::GemeldeteWerteAnzeigen()
+{
+    // A label keeps what a reply of this link wrote; one not reported on it goes blank.
+    const QList<QLabel*> labels = Zaehlerlabels();
+    for (int i = 0; i < labels.size(); ++i)
+        if (!ZAVGemeldet({SchluesselZaehler, i}))
+            labels.at(i)->clear();
 }
 
 QList<QLabel*> TFrameZAVBetriebsdaten::Zaehlerlabels() const

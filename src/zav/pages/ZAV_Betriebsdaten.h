@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "zav/pages/ZAV_Seitenmuster.h"
 
@@ -18,6 +19,8 @@ public:
 
     // The seven counter labels in counter order (power cycles .. gas quantity).
     QList<QLabel*> Zaehlerlabels() const;
+    // The counter texts in counter order; a counter not reported on this link stays blank.
+    void ZaehlerAnzeigen(const QStringList& texte);
 
     TZAVKachel* PanelPowerCycles = nullptr;
     TZAVKachel* PanelUnterspannung = nullptr;
@@ -46,6 +49,7 @@ public:
 
 protected:
     void InnenAnordnen() override;
+    void GemeldeteWerteAnzeigen() override;
 };
 
 // Set and cleared by the page switcher; null while page 39 does not exist.

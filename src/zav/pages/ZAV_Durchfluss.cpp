@@ -12,7 +12,7 @@ TZAVSollwertSeite::Aufbau DurchflussAufbau()
     a.wertName = QStringLiteral("Durchfluss");
     a.wertBeschriftung = TFrameZAVDurchfluss::tr("Basis-Fluss");
     a.einheit = QStringLiteral("l/min");
-    a.anfangswert = QString(); // no number before the regulator reports one
+    a.schluessel = ZAVWort::Fmax;
     a.codeWert = 102;
     a.codeErhoehen = 103;
     a.codeVerringern = 104;
@@ -34,8 +34,13 @@ TFrameZAVDurchfluss::TFrameZAVDurchfluss(THauptfenster* owner)
     LabelDurchflussWert = PanelDurchfluss->WertLabel();
     LabelDurchflussEinheit = PanelDurchfluss->EinheitLabel();
     KachelnFertig();
-    // A value the regulator reported on this link shows at once, not only with the next reply.
-    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("fmax")))
+    // A value reported on this link shows at once, not only with the next reply.
+    GemeldeteWerteAnzeigen();
+}
+
+void TFrameZAVDurchfluss::GemeldetenWertAnzeigen()
+{
+    if (ZAVTeil)
         DurchflussAnzeigen(ZAVTeil->ZAVBasisfluss, 23);
 }
 

@@ -20,6 +20,9 @@ public:
     TGauge* GaugeDurchfluss = nullptr;
     QLabel* LabelDurchflussWert = nullptr;
     QLabel* LabelDurchflussEinheit = nullptr;
+
+protected:
+    void GemeldetenWertAnzeigen() override;
 };
 
 // Set and cleared by the page switcher; null while page 35 does not exist.

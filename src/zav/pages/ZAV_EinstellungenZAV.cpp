@@ -6,6 +6,19 @@
 
 QPointer<TFrameZAVEinstellungenZAV> FrameZAVEinstellungenZAV;
 
+namespace {
+
+// The replies behind the connection tile's gate, the lighting icon and the gas-flow tile's gate.
+struct EinstellungenSchluessel
+{
+    ZAVWertschluessel variante;
+    ZAVWertschluessel beleuchtung;
+    ZAVWertschluessel gasflussDR;
+};
+constexpr EinstellungenSchluessel Schluessel{{ZAVWort::Variante}, {ZAVWort::Bl}, {ZAVWort::Fpr}};
+
+} // namespace
+
 const QString TFrameZAVEinstellungenZAV::RSSVGDocumentBeleuchtungAn = QStringLiteral(":/icons/zav/beleuchtung_an.svg");
 const QString TFrameZAVEinstellungenZAV::RSSVGDocumentBeleuchtungAus = QStringLiteral(":/icons/zav/beleuchtung_aus.svg");
 
@@ -27,8 +40,7 @@ TFrameZAVEinstellungenZAV::TFrameZAVEinstellungenZAV(THauptfenster* owner)
                                  7, 160, 2, 1);
     PanelShunttyp = SymbolKachel(QStringLiteral("Shunttyp"), tr("Shunttyp"), QStringLiteral(":/icons/zav/shunttyp.svg"),
                                  8, 167, 3, 1);
-    PanelBeleuchtung = SymbolKachel(QStringLiteral("Beleuchtung"), tr("Beleuchtung"), RSSVGDocumentBeleuchtungAus,
-                                    9, 168, 0, 2);
+    PanelBeleuchtung = SymbolKachel(QStringLiteral("Beleuchtung"), tr("Beleuchtung"), QString(), 9, 168, 0, 2);
     PanelGasFlussDR = SymbolKachel(QStringLiteral("GasFlussDR"), tr("Gas-Fluss DR"),
                                    QStringLiteral(":/icons/zav/gasflussdr.svg"), 10, 165, 1, 2);
     PanelRestore = SymbolKachel(QStringLiteral("Restore"), tr("Restore"), QStringLiteral(":/icons/zav/restore.svg"),
@@ -44,25 +56,35 @@ TFrameZAVEinstellungenZAV::TFrameZAVEinstellungenZAV(THauptfenster* owner)
         GrauGaten(PanelRestore, true);
         GrauGaten(PanelBackup, true);
     }
-    VerbindungFreigeben();
     GrauGaten(PanelBeleuchtung, ZAVSeiteFirmwareMindestens(1, 3, 0));
     GrauGaten(PanelGasFlussDR, false);
     if (ZAVSeiteFirmwareMindestens(1, 5, 0)) {
         // The value was asked with the version, before the page was built.
         // Below 5 l/min the pressure-mode gas flow is off; below the service levels it stays so.
-        if (ZAVTeil && (Hauptfenster->Benutzerlevel >= 2 || ZAVTeil->ZAVGasflussDR >= 5))
+        if (ZAVTeil
+            && (Hauptfenster->Benutzerlevel >= 2
+                || (ZAVGemeldet(Schluessel.gasflussDR) && ZAVTeil->ZAVGasflussDR >= 5)))
             GrauGaten(PanelGasFlussDR, true);
     }
+    GemeldeteWerteAnzeigen();
     KachelnFertig();
 }
 
 void TFrameZAVEinstellungenZAV::VerbindungFreigeben()
 {
-    GrauGaten(PanelVerbindungZAV, ZAVTeil && ZAVTeil->ZAVNetVariante);
+    GrauGaten(PanelVerbindungZAV, ZAVGemeldet(Schluessel.variante) && ZAVTeil->ZAVNetVariante);
 }
 
 void TFrameZAVEinstellungenZAV::BeleuchtungAnzeigen()
 {
-    PanelBeleuchtung->SymbolSetzen(ZAVTeil && ZAVTeil->ZAVBeleuchtung ? RSSVGDocumentBeleuchtungAn
-                                                                        : RSSVGDocumentBeleuchtungAus);
+    // The "off" icon is a state too: none before the regulator reported its lighting.
+    PanelBeleuchtung->SymbolSetzen(!ZAVGemeldet(Schluessel.beleuchtung) ? QString()
+                                   : ZAVTeil->ZAVBeleuchtung             ? RSSVGDocumentBeleuchtungAn
+                                                                         : RSSVGDocumentBeleuchtungAus);
+}
+
+void TFrameZAVEinstellungenZAV::GemeldeteWerteAnzeigen()
+{
+    VerbindungFreigeben();
+    BeleuchtungAnzeigen();
 }

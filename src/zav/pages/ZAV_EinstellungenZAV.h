@@ -16,7 +16,7 @@ public:
 
     // Connection tile enabled exactly while the regulator reports the network variant.
     void VerbindungFreigeben();
-    // Lighting icon on or off as the regulator last reported it.
+    // Lighting icon on or off as the regulator reported it on this link; none before.
     void BeleuchtungAnzeigen();
 
     static const QString RSSVGDocumentBeleuchtungAn;
@@ -33,6 +33,9 @@ public:
     TZAVKachel* PanelGasFlussDR = nullptr;
     TZAVKachel* PanelRestore = nullptr;
     TZAVKachel* PanelBackup = nullptr;
+
+protected:
+    void GemeldeteWerteAnzeigen() override;
 };
 
 // Set and cleared by the page switcher; null while page 50 does not exist.

@@ -7,6 +7,14 @@
 
 QPointer<TFrameZAVFehler> FrameZAVFehler;
 
+namespace {
+
+// The replies behind the lamps: the status word's active classes and the relay mask.
+constexpr ZAVWertschluessel SchluesselStatus{ZAVWort::Sys};
+constexpr ZAVWertschluessel SchluesselRelaismaske{ZAVWort::Rmerr};
+
+} // namespace
+
 const QString TZAVFehlerklassenSeite::RSSVGDocumentRot = QStringLiteral(":/icons/zav/led_rot.svg");
 const QString TZAVFehlerklassenSeite::RSSVGDocumentGruen = QStringLiteral(":/icons/zav/led_gruen.svg");
 const QString TZAVFehlerklassenSeite::RSSVGDocumentGrau = QStringLiteral(":/icons/zav/led_grau.svg");
@@ -77,6 +85,20 @@ void TFrameZAVFehler::FehlerAnzeigen()
 {
     if (!ZAVTeil)
         return;
+    // Green would claim "no error": before the status word the lamps are dark.
+    const bool gemeldet = ZAVGemeldet(SchluesselStatus);
     for (int i = 0; i < ZAVFehlerklassenAnzahl; ++i)
-        PanelKlasse[i]->SymbolSetzen(ZAVTeil->ZAVFehlerflags[i] ? RSSVGDocumentRot : RSSVGDocumentGruen);
+        PanelKlasse[i]->SymbolSetzen(!gemeldet                    ? QString()
+                                     : ZAVTeil->ZAVFehlerflags[i] ? RSSVGDocumentRot
+                                                                  : RSSVGDocumentGruen);
+}
+
+bool ZAVFehlerStatusGemeldet()
+{
+    return ZAVGemeldet(SchluesselStatus);
+}
+
+bool ZAVRelaismaskeGemeldet()
+{
+    return ZAVGemeldet(SchluesselRelaismaske);
 }

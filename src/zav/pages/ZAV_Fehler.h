@@ -29,13 +29,15 @@ protected:
     // befehlBasis < 0: lamps only, no tile acts or lights; else class i sends befehlBasis + i.
     TZAVFehlerklassenSeite(THauptfenster* owner, const QString& hoverName, const QString& name, int befehlBasis);
     void InnenAnordnen() override;
+    void GemeldeteWerteAnzeigen() override { Timer1Timer(); }
 
 private:
     bool m_ohneGegendruck = false; // firmware 1.9.0 or later
 };
 
 // Page 41: one lamp per error class of the regulator, red while the class is active, green
-// otherwise. No tile acts; the lamps follow ZAVFehlerflags.
+// otherwise, dark before the regulator reported its status. No tile acts; the lamps follow
+// ZAVFehlerflags.
 class TFrameZAVFehler : public TZAVFehlerklassenSeite
 {
     Q_OBJECT
@@ -49,6 +51,10 @@ public:
 
 // Set and cleared by the page switcher; null while page 41 does not exist.
 extern QPointer<TFrameZAVFehler> FrameZAVFehler;
+
+// The regulator reported its status word ("sys") or its relay mask ("rmerr") on the current link.
+bool ZAVFehlerStatusGemeldet();
+bool ZAVRelaismaskeGemeldet();
 
 // Caption of an error class (ZAVFehlerklasse) on the lamp page and the relay-box page.
 QString ZAVFehlerklassenBeschriftung(int klasse);

@@ -12,6 +12,15 @@
 
 QPointer<TFrameZAVFehlerspeicher> FrameZAVFehlerspeicher;
 
+namespace {
+
+// The reply behind each row: the counter numbers 10..19 carry the error codes, 20..29 their ages.
+constexpr ZAVWort SchluesselSpeicher = ZAVWort::Bsz;
+constexpr int CodeNummer = 10;
+constexpr int AlterNummer = 20;
+
+} // namespace
+
 
 TFrameZAVFehlerspeicher::TFrameZAVFehlerspeicher(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVFehlerspeicher"))
@@ -57,7 +66,9 @@ void TFrameZAVFehlerspeicher::FehlerspeicherAnzeigen()
         if (!name || !vor || !zeit)
             continue;
         const ZAVFehlerspeicherEintrag& e = ZAVTeil->ZAVFehlerspeicher[i];
-        if (e.Fehlercode < 1) {
+        const bool gemeldet = ZAVGemeldet({SchluesselSpeicher, CodeNummer + i})
+                              && ZAVGemeldet({SchluesselSpeicher, AlterNummer + i});
+        if (!gemeldet || e.Fehlercode < 1) {
             name->clear();
             zeit->clear();
             vor->hide();

@@ -16,7 +16,8 @@ class TFrameZAVFehlerspeicher : public TZAVSeite
 public:
     explicit TFrameZAVFehlerspeicher(THauptfenster* owner);
 
-    // The ten rows from ZAVFehlerspeicher; the row labels are looked up by their names.
+    // The ten rows from ZAVFehlerspeicher, a row blank until its code and age are reported; the row
+    // labels are looked up by their names.
     void FehlerspeicherAnzeigen();
 
     // Age text: hours with one decimal (an exact tie to the even tenth), the user's separator,
@@ -29,6 +30,7 @@ public:
 
 protected:
     void InnenAnordnen() override;
+    void GemeldeteWerteAnzeigen() override { FehlerspeicherAnzeigen(); }
 };
 
 // Set and cleared by the page switcher; null while page 42 does not exist.

@@ -12,7 +12,7 @@ TZAVSollwertSeite::Aufbau FlussOffsetAufbau()
     a.wertName = QStringLiteral("FlussOffset");
     a.wertBeschriftung = TFrameZAVFlussOffset::tr("Fluss Offset bei Maximum");
     a.einheit = QStringLiteral("L/min");
-    a.anfangswert = QString(); // no number before the regulator reports one
+    a.schluessel = ZAVWort::Foffs;
     a.codeWert = 183;
     a.codeErhoehen = 184;
     a.codeVerringern = 185;
@@ -33,8 +33,13 @@ TFrameZAVFlussOffset::TFrameZAVFlussOffset(THauptfenster* owner)
     LabelFlussOffsetWert = PanelFlussOffset->WertLabel();
     LabelFlussOffsetEinheit = PanelFlussOffset->EinheitLabel();
     KachelnFertig();
-    // A value the regulator reported on this link shows at once, not only with the next reply.
-    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("foffs")))
+    // A value reported on this link shows at once, not only with the next reply.
+    GemeldeteWerteAnzeigen();
+}
+
+void TFrameZAVFlussOffset::GemeldetenWertAnzeigen()
+{
+    if (ZAVTeil)
         FlussOffsetAnzeigen(ZAVTeil->ZAVFlussOffset, 0, 7);
 }
 

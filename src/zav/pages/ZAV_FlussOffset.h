@@ -21,6 +21,9 @@ public:
     TGauge* GaugeFlussOffset = nullptr;
     QLabel* LabelFlussOffsetWert = nullptr;
     QLabel* LabelFlussOffsetEinheit = nullptr;
+
+protected:
+    void GemeldetenWertAnzeigen() override;
 };
 
 // Set and cleared by the page switcher; null while page 56 does not exist.

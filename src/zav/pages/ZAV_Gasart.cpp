@@ -7,6 +7,18 @@
 
 QPointer<TFrameZAVGasart> FrameZAVGasart;
 
+namespace {
+
+// The replies behind each tile, with its slot: the type's visibility and its name.
+struct GasartSchluessel
+{
+    ZAVWort sichtbar;
+    ZAVWort name;
+};
+constexpr GasartSchluessel Schluessel{ZAVWort::Gs, ZAVWort::Gn};
+
+} // namespace
+
 TFrameZAVGasart::TFrameZAVGasart(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVGasart"))
 {
@@ -28,9 +40,7 @@ TFrameZAVGasart::TFrameZAVGasart(THauptfenster* owner)
     Panel1 = Fueller(QStringLiteral("Panel1"), 2, 2);
     Panel6 = Fueller(QStringLiteral("Panel6"), 3, 2);
 
-    if (ZAVTeil)
-        for (int i = 0; i < ZAVGasartenAnzahl; ++i)
-            LabelGasartTyp[i]->setText(ZAVTeil->ZAVGasname[i]);
+    GemeldeteWerteAnzeigen();
     KachelnFertig();
 }
 
@@ -39,17 +49,33 @@ void TFrameZAVGasart::SichtbarkeitAnzeigen()
     if (!ZAVTeil)
         return;
     for (int i = 0; i < ZAVGasartenAnzahl; ++i) {
-        const bool sichtbar = ZAVTeil->ZAVGasSichtbar[i];
-        GrauGaten(PanelGasart[i], sichtbar);
+        const bool gemeldet = ZAVGemeldet({Schluessel.sichtbar, i});
+        const bool sichtbar = gemeldet && ZAVTeil->ZAVGasSichtbar[i];
+        // Not reported: neither greyed as invisible nor to be chosen.
+        GrauGaten(PanelGasart[i], sichtbar || !gemeldet);
+        PanelGasart[i]->PanelSperren(!gemeldet);
         LabelGasartTyp[i]->setVisible(sichtbar);
     }
 }
 
 void TFrameZAVGasart::NamenAnzeigen(const QStringList& namen)
 {
-    for (int i = 0; i < ZAVGasartenAnzahl && i < namen.size(); ++i)
-        if (LabelGasartTyp[i]->text() != namen[i])
-            ZAVTextEinpassen(LabelGasartTyp[i], namen[i], m_namenSchrift);
+    for (int i = 0; i < ZAVGasartenAnzahl && i < namen.size(); ++i) {
+        const QString name = ZAVGemeldet({Schluessel.name, i}) ? namen[i] : QString();
+        if (LabelGasartTyp[i]->text() != name)
+            ZAVTextEinpassen(LabelGasartTyp[i], name, m_namenSchrift);
+    }
+}
+
+void TFrameZAVGasart::GemeldeteWerteAnzeigen()
+{
+    if (!ZAVTeil)
+        return;
+    QStringList namen;
+    for (const QString& n : ZAVTeil->ZAVGasname)
+        namen.append(n);
+    NamenAnzeigen(namen);
+    SichtbarkeitAnzeigen();
 }
 
 void TFrameZAVGasart::InnenAnordnen()

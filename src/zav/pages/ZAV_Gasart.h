@@ -18,8 +18,10 @@ public:
     explicit TFrameZAVGasart(THauptfenster* owner);
 
     // Tile i enabled and its name shown exactly while slot i is visible; caption black or silver.
+    // A slot whose visibility is not reported yet takes no tap and shows no name, caption black.
     void SichtbarkeitAnzeigen();
-    // The ten name labels (slots 0..9); fewer texts leave the remaining labels as they are.
+    // The ten name labels (slots 0..9), empty for a name not reported; fewer texts leave the
+    // remaining labels as they are.
     void NamenAnzeigen(const QStringList& namen);
 
     TZAVKachel* PanelGasart[ZAVGasartenAnzahl] = {};
@@ -29,6 +31,7 @@ public:
 
 protected:
     void InnenAnordnen() override;
+    void GemeldeteWerteAnzeigen() override;
 
 private:
     int m_namenSchrift = 0; // font height of the name labels, (5, 10) of the grid

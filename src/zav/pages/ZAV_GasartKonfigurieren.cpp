@@ -4,6 +4,7 @@
 
 #include "app/Hauptfenster.h"
 #include "zav/ZAVTeil.h"
+#include "zav/link/ZAVAntwortParser.h"
 #include "zav/pages/ZAV_Gasart.h"
 
 QPointer<TFrameZAVGasartKonfigurieren> FrameZAVGasartKonfigurieren;
@@ -11,6 +12,17 @@ QPointer<TFrameZAVGasartKonfigurieren> FrameZAVGasartKonfigurieren;
 const QString TFrameZAVGasartKonfigurieren::RSSVGDocumentLaden = QStringLiteral(":/icons/zav/gasarten_laden.svg");
 const QString TFrameZAVGasartKonfigurieren::RSSVGDocumentSpeichern = QStringLiteral(":/icons/zav/gasarten_speichern.svg");
 
+namespace {
+
+// The replies behind each tile, with its slot: the type's name and its factor.
+struct KonfigurierenSchluessel
+{
+    ZAVWort name;
+    ZAVWort faktor;
+};
+constexpr KonfigurierenSchluessel Schluessel{ZAVWort::Gn, ZAVWort::Gf};
+
+} // namespace
 
 TFrameZAVGasartKonfigurieren::TFrameZAVGasartKonfigurieren(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVGasartKonfigurieren"))
@@ -26,25 +38,40 @@ TFrameZAVGasartKonfigurieren::TFrameZAVGasartKonfigurieren(THauptfenster* owner)
     PanelLaden = SymbolKachel(QStringLiteral("Laden"), tr("Laden"), RSSVGDocumentLaden, 12, 207, 2, 2);
     PanelSpeichern = SymbolKachel(QStringLiteral("Speichern"), tr("Speichern"), RSSVGDocumentSpeichern, 13, 208, 3, 2);
 
-    // The factors stay empty until the regulator reports them.
-    if (ZAVTeil)
-        for (int i = 0; i < ZAVGasartenAnzahl; ++i)
-            LabelGasartTyp[i]->setText(ZAVTeil->ZAVGasname[i]);
+    GemeldeteWerteAnzeigen();
     KachelnFertig();
 }
 
 void TFrameZAVGasartKonfigurieren::NamenAnzeigen(const QStringList& namen)
 {
-    for (int i = 0; i < ZAVGasartenAnzahl && i < namen.size(); ++i)
-        if (LabelGasartTyp[i]->text() != namen[i])
-            ZAVTextEinpassen(LabelGasartTyp[i], namen[i], m_schrift);
+    for (int i = 0; i < ZAVGasartenAnzahl && i < namen.size(); ++i) {
+        const QString name = ZAVGemeldet({Schluessel.name, i}) ? namen[i] : QString();
+        if (LabelGasartTyp[i]->text() != name)
+            ZAVTextEinpassen(LabelGasartTyp[i], name, m_schrift);
+    }
 }
 
 void TFrameZAVGasartKonfigurieren::FaktorenAnzeigen(const QStringList& faktoren)
 {
-    for (int i = 0; i < ZAVGasartenAnzahl && i < faktoren.size(); ++i)
-        if (LabelGasartFaktor[i]->text() != faktoren[i])
-            ZAVTextEinpassen(LabelGasartFaktor[i], faktoren[i], m_schrift);
+    for (int i = 0; i < ZAVGasartenAnzahl && i < faktoren.size(); ++i) {
+        const QString faktor = ZAVGemeldet({Schluessel.faktor, i}) ? faktoren[i] : QString();
+        if (LabelGasartFaktor[i]->text() != faktor)
+            ZAVTextEinpassen(LabelGasartFaktor[i], faktor, m_schrift);
+    }
+}
+
+void TFrameZAVGasartKonfigurieren::GemeldeteWerteAnzeigen()
+{
+    if (!ZAVTeil)
+        return;
+    QStringList namen;
+    QStringList faktoren;
+    for (int i = 0; i < ZAVGasartenAnzahl; ++i) {
+        namen.append(ZAVTeil->ZAVGasname[i]);
+        faktoren.append(ZAVGasfaktorText(ZAVTeil->ZAVGasfaktor[i]));
+    }
+    NamenAnzeigen(namen);
+    FaktorenAnzeigen(faktoren);
 }
 
 void TFrameZAVGasartKonfigurieren::InnenAnordnen()

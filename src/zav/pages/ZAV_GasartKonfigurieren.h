@@ -17,7 +17,8 @@ class TFrameZAVGasartKonfigurieren : public TZAVSeite
 public:
     explicit TFrameZAVGasartKonfigurieren(THauptfenster* owner);
 
-    // Name and factor labels of the slots 0..9; fewer texts leave the remaining labels as they are.
+    // Name and factor labels of the slots 0..9, empty for a value not reported; fewer texts leave
+    // the remaining labels as they are.
     void NamenAnzeigen(const QStringList& namen);
     void FaktorenAnzeigen(const QStringList& faktoren);
 
@@ -32,6 +33,7 @@ public:
 
 protected:
     void InnenAnordnen() override;
+    void GemeldeteWerteAnzeigen() override;
 
 private:
     int m_schrift = 0; // font height of name and factor labels, (5, 10) of the grid

@@ -13,6 +13,16 @@ const QString TFrameZAVGasartKonfigurierenWerte::RSSVGDocumentNein = QStringLite
 
 namespace {
 
+// The replies behind the page's values; each carries the slot.
+struct WerteSchluessel
+{
+    ZAVWort name;
+    ZAVWort faktor;
+    ZAVWort sichtbar;
+    ZAVWort aenderbar;
+};
+constexpr WerteSchluessel Schluessel{ZAVWort::Gn, ZAVWort::Gf, ZAVWort::Gs, ZAVWort::Gb};
+
 QLabel* Wertlabel(QWidget* kachel, const QString& name)
 {
     auto* l = new QLabel(kachel);
@@ -29,15 +39,15 @@ QLabel* Wertlabel(QWidget* kachel, const QString& name)
 
 } // namespace
 
-TFrameZAVGasartKonfigurierenWerte::TFrameZAVGasartKonfigurierenWerte(THauptfenster* owner, const QString& name,
-                                                                     double faktor, bool sichtbar, bool aenderbar)
+TFrameZAVGasartKonfigurierenWerte::TFrameZAVGasartKonfigurierenWerte(THauptfenster* owner, int slot)
     : TZAVSeite(owner, QStringLiteral("ZAVGasartKonfigurierenWerte"))
+    , m_slot(slot)
 {
     setObjectName(QStringLiteral("FrameZAVGasartKonfigurierenWerte"));
     PanelGasname = SymbolKachel(QStringLiteral("Gasname"), tr("Gasname"), QString(), 2, 209, 0, 0, 2);
     PanelFaktor = SymbolKachel(QStringLiteral("Faktor"), tr("Faktor"), QString(), 3, 210, 2, 0, 2);
-    PanelSichtbar = SymbolKachel(QStringLiteral("Sichtbar"), tr("Sichtbar"), RSSVGDocumentNein, 4, 211, 0, 1, 2);
-    PanelAenderbar = SymbolKachel(QStringLiteral("Aenderbar"), tr("Änderbar"), RSSVGDocumentNein, 5, 212, 2, 1, 2);
+    PanelSichtbar = SymbolKachel(QStringLiteral("Sichtbar"), tr("Sichtbar"), QString(), 4, 211, 0, 1, 2);
+    PanelAenderbar = SymbolKachel(QStringLiteral("Aenderbar"), tr("Änderbar"), QString(), 5, 212, 2, 1, 2);
     LabelGasnameText = Wertlabel(PanelGasname, QStringLiteral("LabelGasnameText"));
     LabelGasnameText->setWordWrap(true);
     LabelFaktorWert = Wertlabel(PanelFaktor, QStringLiteral("LabelFaktorWert"));
@@ -47,7 +57,7 @@ TFrameZAVGasartKonfigurierenWerte::TFrameZAVGasartKonfigurierenWerte(THauptfenst
     // Changing whether a type may be changed is the manufacturer's: below level 3 the tile is an
     // empty cell.
     VerborgenGaten(PanelAenderbar, ZAVTeil && Hauptfenster->Benutzerlevel == 3);
-    WerteAnzeigen(name, faktor, sichtbar, aenderbar);
+    GemeldeteWerteAnzeigen();
     KachelnFertig();
 }
 
@@ -61,15 +71,33 @@ QString TFrameZAVGasartKonfigurierenWerte::FaktorText(double faktor)
 void TFrameZAVGasartKonfigurierenWerte::WerteAnzeigen(const QString& name, double faktor, bool sichtbar,
                                                       bool aenderbar)
 {
-    PanelSichtbar->SymbolSetzen(sichtbar ? RSSVGDocumentJa : RSSVGDocumentNein);
-    PanelAenderbar->SymbolSetzen(aenderbar ? RSSVGDocumentJa : RSSVGDocumentNein);
-    if (LabelGasnameText->text() != name)
-        ZAVTextEinpassen(LabelGasnameText, name, m_schrift);
-    const QString faktorText = FaktorText(faktor);
+    auto gemeldet = [this](ZAVWort wort) { return ZAVGemeldet({wort, m_slot}); };
+    // "Nein" is a state as well: no icon until the flag is reported.
+    auto flagge = [](bool bekannt, bool wert) {
+        return !bekannt ? QString() : wert ? RSSVGDocumentJa : RSSVGDocumentNein;
+    };
+    const bool aenderbarGemeldet = gemeldet(Schluessel.aenderbar);
+    PanelSichtbar->SymbolSetzen(flagge(gemeldet(Schluessel.sichtbar), sichtbar));
+    PanelAenderbar->SymbolSetzen(flagge(aenderbarGemeldet, aenderbar));
+    const QString nameText = gemeldet(Schluessel.name) ? name : QString();
+    if (LabelGasnameText->text() != nameText)
+        ZAVTextEinpassen(LabelGasnameText, nameText, m_schrift);
+    const QString faktorText = gemeldet(Schluessel.faktor) ? FaktorText(faktor) : QString();
     if (LabelFaktorWert->text() != faktorText)
         ZAVTextEinpassen(LabelFaktorWert, faktorText, m_schrift);
-    PanelGasname->PanelSperren(!aenderbar);
-    PanelFaktor->PanelSperren(!aenderbar);
+    // Only a type the regulator reported as editable can be changed.
+    const bool offen = aenderbarGemeldet && aenderbar;
+    PanelGasname->PanelSperren(!offen);
+    PanelFaktor->PanelSperren(!offen);
+}
+
+void TFrameZAVGasartKonfigurierenWerte::GemeldeteWerteAnzeigen()
+{
+    if (!ZAVTeil || m_slot < 0 || m_slot >= ZAVGasartenAnzahl)
+        return;
+    const TZAVTeil* f = ZAVTeil;
+    WerteAnzeigen(f->ZAVGasname[m_slot], f->ZAVGasfaktor[m_slot] / 1000.0, f->ZAVGasSichtbar[m_slot],
+                  f->ZAVGasAenderbar[m_slot]);
 }
 
 void TFrameZAVGasartKonfigurierenWerte::InnenAnordnen()

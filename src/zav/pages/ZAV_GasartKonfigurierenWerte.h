@@ -14,13 +14,14 @@ class TFrameZAVGasartKonfigurierenWerte : public TZAVSeite
     Q_OBJECT
 
 public:
-    // The slot's values as the switcher hands them over: name, factor (whole units), flags.
-    TFrameZAVGasartKonfigurierenWerte(THauptfenster* owner, const QString& name, double faktor, bool sichtbar,
-                                      bool aenderbar);
+    // The page of one slot (0..9); it shows the slot's values from the record.
+    TFrameZAVGasartKonfigurierenWerte(THauptfenster* owner, int slot);
 
-    // Icons by the flags, name and factor texts; name and factor tiles take taps only while the
-    // type is editable, their captions stay black either way.
+    // Icons by the flags, name and factor texts (factor in whole units), each only once the
+    // regulator reported it for the slot: before, no text and no icon. Name and factor tiles take
+    // taps only while the type is reported editable; their captions stay black either way.
     void WerteAnzeigen(const QString& name, double faktor, bool sichtbar, bool aenderbar);
+    int Slot() const { return m_slot; }
 
     // Factor as a plain decimal number: up to 15 significant digits, the user's separator.
     static QString FaktorText(double faktor);
@@ -39,8 +40,10 @@ public:
 
 protected:
     void InnenAnordnen() override;
+    void GemeldeteWerteAnzeigen() override;
 
 private:
+    int m_slot = 0;
     int m_schrift = 0; // (3.5, 7) of the grid
 };
 

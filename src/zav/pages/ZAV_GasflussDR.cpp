@@ -23,7 +23,7 @@ TZAVSollwertSeite::Aufbau GasflussDRAufbau()
     a.wertName = QStringLiteral("GasFlussDR");
     a.wertBeschriftung = TFrameZAVGasFlussDR::tr("Gas-Fluss in Druckregelung");
     a.einheit = EinheitLiterProMinute;
-    a.anfangswert = QString(); // no number before the regulator reports one
+    a.schluessel = ZAVWort::Fpr;
     a.codeWert = 186;
     a.codeErhoehen = 187;
     a.codeVerringern = 188;
@@ -58,8 +58,13 @@ TFrameZAVGasFlussDR::TFrameZAVGasFlussDR(THauptfenster* owner)
         VerborgenGaten(PanelAus, false);
 
     KachelnFertig();
-    // A value the regulator reported on this link shows at once, not only with the next reply.
-    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("fpr")))
+    // A value reported on this link shows at once, not only with the next reply.
+    GemeldeteWerteAnzeigen();
+}
+
+void TFrameZAVGasFlussDR::GemeldetenWertAnzeigen()
+{
+    if (ZAVTeil)
         GasflussAnzeigen(ZAVTeil->ZAVGasflussDR, 5, 30);
 }
 

@@ -28,6 +28,9 @@ public:
     QLabel* LabelGasFlussDREinheit = nullptr;
     TZAVKachel* PanelMax = nullptr;
     TZAVKachel* PanelAus = nullptr;
+
+protected:
+    void GemeldetenWertAnzeigen() override;
 };
 
 // Set and cleared by the page switcher; null while page 60 does not exist.

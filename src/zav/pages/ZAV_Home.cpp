@@ -18,6 +18,23 @@ const QString TFrameZAVHome::RSSVGDocumentGruen = QStringLiteral(":/icons/zav/le
 
 namespace {
 
+// The replies behind what the page draws: the flow, the lamp (switched on and the status word)
+// and the active gas with its name (the name's reply carries the slot).
+struct HomeSchluessel
+{
+    ZAVWertschluessel fluss;
+    ZAVWertschluessel eingeschaltet;
+    ZAVWertschluessel status;
+    ZAVWertschluessel gasart;
+    ZAVWort gasname;
+};
+constexpr HomeSchluessel Schluessel{{ZAVWort::Iv, 4}, {ZAVWort::On}, {ZAVWort::Sys}, {ZAVWort::Ga}, ZAVWort::Gn};
+
+bool LampeGemeldet()
+{
+    return ZAVGemeldet(Schluessel.eingeschaltet) && ZAVGemeldet(Schluessel.status);
+}
+
 void Textfarbe(QLabel* l, const QColor& farbe)
 {
     QPalette pal = l->palette();
@@ -79,9 +96,7 @@ TFrameZAVHome::TFrameZAVHome(THauptfenster* owner)
                 LEDSetzen(0);
             FreigabenAktualisieren();
         });
-    if (ZAVTeil && ZAVTeil->ZAVVerbindungsart != 0 && ZAVTeil->ZAVAktiveGasart >= 0
-        && ZAVTeil->ZAVAktiveGasart < ZAVGasartenAnzahl)
-        GasnameAnzeigen(ZAVTeil->ZAVGasname[ZAVTeil->ZAVAktiveGasart]);
+    GemeldeteWerteAnzeigen();
     LabelDurchflussEinheit->setText(ZAVEinheitText(ZAVGroesse::Fluss, !ZAVTeil || Hauptfenster->Metrisch));
 
     KachelnFertig();
@@ -112,6 +127,9 @@ void TFrameZAVHome::LampeZeigen(Lampe lampe)
 
 void TFrameZAVHome::LEDSetzen(int zustand)
 {
+    // One reply alone says nothing about the other half of the state: grey until both are in.
+    if (!LampeGemeldet())
+        zustand = 0;
     switch (zustand) {
     case 0: TimerLED.stop(); LampeZeigen(Lampe::Grau); break;
     case 1: TimerLED.stop(); LampeZeigen(Lampe::Rot); break;
@@ -214,6 +232,25 @@ void TFrameZAVHome::FrameResize()
 
 void TFrameZAVHome::GasnameAnzeigen(const QString& name)
 {
+    const int g = ZAVTeil ? ZAVTeil->ZAVAktiveGasart : -1;
+    const bool gemeldet = ZAVGemeldet(Schluessel.gasart) && g >= 0 && g < ZAVGasartenAnzahl
+                          && ZAVGemeldet({Schluessel.gasname, g});
     // Sized as on the gas-type page: a name wider than the tile gets a smaller font, never cut.
-    ZAVTextEinpassen(LabelGasartTyp, name, m_gasnameSchrift);
+    ZAVTextEinpassen(LabelGasartTyp, gemeldet ? name : QString(), m_gasnameSchrift);
+}
+
+void TFrameZAVHome::GemeldeteWerteAnzeigen()
+{
+    // Without a link the tiles are grey and FreigabenAktualisieren resets their texts.
+    if (!ZAVTeil || ZAVTeil->ZAVVerbindungsart == 0)
+        return;
+    const TZAVTeil* f = ZAVTeil;
+    if (ZAVGemeldet(Schluessel.fluss))
+        DurchflussAnzeigen(f->ZAVDurchfluss, 0.2, int(qint64(f->ZAVBasisfluss) + f->ZAVFlussOffset));
+    else
+        ZAVWertLeeren(PanelDurchfluss);
+    const int g = f->ZAVAktiveGasart;
+    GasnameAnzeigen(g >= 0 && g < ZAVGasartenAnzahl ? f->ZAVGasname[g] : QString());
+    if (!LampeGemeldet())
+        LEDSetzen(0);
 }

@@ -21,14 +21,15 @@ public:
     // text follows the unit system, the gauge always counts tenths of l/min. Nothing is redrawn
     // while the text stays the same.
     void DurchflussAnzeigen(double wert, double schwelle, int maximum);
-    // Lamp: 0 grey (no link), 1 red (off), 2 yellow, 3 green (on), 4 blinking yellow/green (on,
-    // error), 5 blinking yellow/red (off, error).
+    // Lamp: 0 grey (no link, or not both halves of the state reported), 1 red (off), 2 yellow,
+    // 3 green (on), 4 blinking yellow/green (on, error), 5 blinking yellow/red (off, error).
     void LEDSetzen(int zustand);
     // Enabled state and look of every tile but the login, from the user level, the link and the
     // model; without a link it also resets the flow and gas displays.
     void FreigabenAktualisieren();
     void TimerLEDTimer();
-    // Name of the active gas type in the gas tile, fitted to the tile's width.
+    // Name of the active gas type in the gas tile, fitted to the tile's width; nothing while the
+    // active gas or its name is not reported.
     void GasnameAnzeigen(const QString& name);
 
     enum class Lampe { Grau, Rot, Gelb, Gruen };
@@ -60,6 +61,7 @@ public:
 
 protected:
     void FrameResize() override;
+    void GemeldeteWerteAnzeigen() override;
 
 private:
     void LampeZeigen(Lampe lampe);

@@ -10,15 +10,20 @@ const QString TFrameZAVRelaisbox::RSSVGDocumentKonfiguration = QStringLiteral(":
 const QString TFrameZAVRelaisbox::RSSVGDocumentFehler = QStringLiteral(":/icons/zav/relais_schalten_fehler.svg");
 const QString TFrameZAVRelaisbox::RSSVGDocumentOK = QStringLiteral(":/icons/zav/relais_schalten_ok.svg");
 
+namespace {
+
+// The reply behind the switching-mode tile.
+constexpr ZAVWertschluessel SchluesselSchaltmodus{ZAVWort::Nrly};
+
+} // namespace
+
 TFrameZAVRelaisbox::TFrameZAVRelaisbox(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVRelaisbox"))
 {
     setObjectName(QStringLiteral("FrameZAVRelaisbox"));
     PanelFehlerkonfiguration = SymbolKachel(QStringLiteral("Fehlerkonfiguration"), tr("Konfiguration"),
                                             RSSVGDocumentKonfiguration, 2, 138, 0, 0);
-    // Until the regulator reports its mode the tile shows the mode every box starts with.
-    PanelInvertieren = SymbolKachel(QStringLiteral("Invertieren"), Texte("LabelSchaltenBeiFehler"),
-                                    RSSVGDocumentFehler, 3, 139, 1, 0, 2);
+    PanelInvertieren = SymbolKachel(QStringLiteral("Invertieren"), QString(), QString(), 3, 139, 1, 0, 2);
     Panel11 = Fueller(QStringLiteral("Panel11"), 3, 0);
     Panel16 = Fueller(QStringLiteral("Panel16"), 0, 1);
     Panel21 = Fueller(QStringLiteral("Panel21"), 1, 1);
@@ -31,12 +36,24 @@ TFrameZAVRelaisbox::TFrameZAVRelaisbox(THauptfenster* owner)
 
     // The inverted mode came with firmware 1.7.0.
     GrauGaten(PanelInvertieren, ZAVSeiteFirmwareMindestens(1, 7, 0));
+    SchaltmodusAnzeigen();
     KachelnFertig();
 }
 
 void TFrameZAVRelaisbox::SchaltmodusAnzeigen()
 {
-    const bool beiOK = ZAVTeil && ZAVTeil->ZAVRelaisModus;
+    // Either caption names a mode: a mode not reported shows neither.
+    if (!ZAVGemeldet(SchluesselSchaltmodus)) {
+        PanelInvertieren->SymbolSetzen(QString());
+        PanelInvertieren->BeschriftungSetzen(QString());
+        return;
+    }
+    const bool beiOK = ZAVTeil->ZAVRelaisModus;
     PanelInvertieren->SymbolSetzen(beiOK ? RSSVGDocumentOK : RSSVGDocumentFehler);
     PanelInvertieren->BeschriftungSetzen(Texte(beiOK ? "LabelSchaltenBeiOK" : "LabelSchaltenBeiFehler"));
+}
+
+void TFrameZAVRelaisbox::GemeldeteWerteAnzeigen()
+{
+    SchaltmodusAnzeigen();
 }

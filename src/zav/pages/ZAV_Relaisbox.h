@@ -13,7 +13,8 @@ class TFrameZAVRelaisbox : public TZAVSeite
 public:
     explicit TFrameZAVRelaisbox(THauptfenster* owner);
 
-    // Picture and caption of the switching-mode tile by ZAVRelaisModus.
+    // Picture and caption of the switching-mode tile by ZAVRelaisModus; neither before the
+    // regulator reported the mode.
     void SchaltmodusAnzeigen();
 
     TZAVKachel* PanelFehlerkonfiguration = nullptr;
@@ -31,6 +32,9 @@ public:
     static const QString RSSVGDocumentKonfiguration;
     static const QString RSSVGDocumentFehler;
     static const QString RSSVGDocumentOK;
+
+protected:
+    void GemeldeteWerteAnzeigen() override;
 };
 
 // Set and cleared by the page switcher; null while page 47 does not exist.

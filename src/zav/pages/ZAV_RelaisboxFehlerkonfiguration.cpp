@@ -17,9 +17,14 @@ void TFrameZAVRelaisboxFehlerkonfiguration::FehlerklassenAnzeigen()
 {
     if (!ZAVTeil)
         return;
+    // Grey would claim "not in the mask", green "not active": dark until the replies say.
+    const bool maske = ZAVRelaismaskeGemeldet();
+    const bool status = ZAVFehlerStatusGemeldet();
     for (int i = 0; i < ZAVFehlerklassenAnzahl; ++i) {
-        const QString& bild = !ZAVTeil->ZAVRelaisFehlermaske[i] ? RSSVGDocumentGrau
-                              : ZAVTeil->ZAVFehlerflags[i]      ? RSSVGDocumentRot
+        const QString bild = !maske                             ? QString()
+                             : !ZAVTeil->ZAVRelaisFehlermaske[i] ? RSSVGDocumentGrau
+                             : !status                           ? QString()
+                             : ZAVTeil->ZAVFehlerflags[i]        ? RSSVGDocumentRot
                                                                  : RSSVGDocumentGruen;
         PanelKlasse[i]->SymbolSetzen(bild);
     }

@@ -8,6 +8,7 @@
 #include "app/Texte.h"
 #include "zav/ZAVTeil.h"
 #include "zav/Zav_funktionen.h"
+#include "zav/link/ZAVAnbindung.h"
 
 double ZAVAnzeigewert(double metrisch, ZAVGroesse groesse, bool metrischAnzeigen)
 {
@@ -62,6 +63,19 @@ bool ZAVWertAnzeigenMinMax(TKachel* k, double metrisch, ZAVGroesse groesse, bool
     return k->WertMitGaugeAnzeigen(text, metrisch, minimum, maximum);
 }
 
+bool ZAVGemeldet(const ZAVWertschluessel& schluessel)
+{
+    return ZAVTeil && ZAVTeil->ZAVWertBekannt(schluessel);
+}
+
+void ZAVWertLeeren(TKachel* k)
+{
+    if (!k || !k->WertLabel())
+        return;
+    k->WertLabel()->clear();
+    k->Gauge()->ProgressSetzen(k->Gauge()->Minimum());
+}
+
 std::function<bool(int x, int y, int z)> ZAVSeiteFirmwarePruefung;
 
 bool ZAVSeiteFirmwareMindestens(int x, int y, int z)
@@ -78,6 +92,9 @@ bool ZAVSeiteFirmwareMindestens(int x, int y, int z)
 TZAVSeite::TZAVSeite(THauptfenster* owner, const QString& hoverName)
     : TSeitenFrame(owner, hoverName)
 {
+    if (ZAVTeil)
+        connect(ZAVTeil->ZAVReglerAnbindung, &ZAVAnbindung::ZAVVerbindungGeaendert, this,
+                [this] { GemeldeteWerteAnzeigen(); });
 }
 
 void TZAVSeite::Markieren(int index)

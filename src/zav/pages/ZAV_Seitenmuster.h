@@ -8,6 +8,7 @@
 
 #include "app/Kachel.h"
 #include "app/Seite.h"
+#include "zav/link/ZAVBefehlstabelle.h"
 
 class QLabel;
 class TZAVTeil;
@@ -44,6 +45,15 @@ bool ZAVWertAnzeigenMinMax(TKachel* k, double metrisch, ZAVGroesse groesse, bool
 bool ZAVSeiteFirmwareMindestens(int x, int y, int z);
 // Replaces the version check of ZAVSeiteFirmwareMindestens when set (tests).
 extern std::function<bool(int x, int y, int z)> ZAVSeiteFirmwarePruefung;
+
+// Device values. A page draws a value of the regulator only once the regulator has reported it on
+// the current link (or the user set it there): until then a number or text is blank and a lamp or
+// toggle is neutral, in neither state, so nothing unknown looks like a reading. A value's key is the
+// keyword of its reply, with the channel, slot or counter number the reply carries ("outp",
+// "gs 3", "iv 4"); each page keeps the keys of what it draws in one table.
+bool ZAVGemeldet(const ZAVWertschluessel& schluessel);
+// A value tile with nothing reported: no number and an empty gauge; the unit stays.
+void ZAVWertLeeren(TKachel* k);
 
 // The font pairs of the pages.
 struct ZAVSchriftpaar
@@ -102,6 +112,10 @@ protected:
     void FrameResize() override;
     // Called by FrameResize after the grid cells are placed: font pairs and inner positions.
     virtual void InnenAnordnen() {}
+    // Draws the page's device values from the record: what was reported on the current link as a
+    // reading, the rest blank or neutral. A page calls it when it is built; every connect and
+    // disconnect calls it again, since a new link knows nothing yet.
+    virtual void GemeldeteWerteAnzeigen() {}
 
 private:
     quint32 m_firmware = 0;

@@ -30,11 +30,11 @@ void Flaechenfarbe(QWidget* w, const QColor& farbe)
 
 TZAVSollwertSeite::TZAVSollwertSeite(THauptfenster* owner, const QString& hoverName, const Aufbau& a)
     : TZAVSeite(owner, hoverName)
+    , m_schluessel(a.schluessel)
 {
     m_wert = WertKachel(a.wertName, a.wertBeschriftung, a.einheit, 2, a.codeWert, 0, 0);
     // Caption, value and unit answer like the tile itself.
     m_wert->WertteileBinden(true);
-    m_wert->WertLabel()->setText(a.anfangswert);
     m_wert->Gauge()->MaximumSetzen(30);
     m_wert->Gauge()->MinimumSetzen(0);
     m_wert->Gauge()->ProgressSetzen(0);
@@ -81,6 +81,14 @@ bool TZAVSollwertSeite::SollwertAnzeigen(double wert, bool mitMinimum, int minim
     const QString text = ZAVSollwertText(wert);
     return mitMinimum ? m_wert->WertMitGaugeAnzeigen(text, wert, minimum, maximum)
                       : m_wert->WertMitGaugeAnzeigen(text, wert, maximum);
+}
+
+void TZAVSollwertSeite::GemeldeteWerteAnzeigen()
+{
+    if (ZAVGemeldet(m_schluessel))
+        GemeldetenWertAnzeigen();
+    else
+        ZAVWertLeeren(m_wert);
 }
 
 void TZAVSollwertSeite::InnenAnordnen()

@@ -26,7 +26,7 @@ public:
         QString wertName;          // tile name without "Panel", e.g. "Durchfluss"
         QString wertBeschriftung;
         QString einheit;
-        QString anfangswert;       // the value label's text before the first reply
+        ZAVWertschluessel schluessel; // the reply that reports the value
         int codeWert = 0;
         int codeErhoehen = 0;
         int codeVerringern = 0;
@@ -58,8 +58,14 @@ protected:
     // Pages with a minimum pass mitMinimum; nothing is redrawn while the text stays the same.
     bool SollwertAnzeigen(double wert, bool mitMinimum, int minimum, int maximum);
 
+    // The value as reported, or a blank value tile.
+    void GemeldeteWerteAnzeigen() override;
+    // The record's value through the page's display, as its reply shows it.
+    virtual void GemeldetenWertAnzeigen() = 0;
+
 private:
     TZAVKachel* m_wert = nullptr;
+    ZAVWertschluessel m_schluessel;
     int m_hinweisCode = TKachel::KeinBefehl;
 };
 

@@ -9,6 +9,13 @@ const QString TFrameZAVSpracheGeraet::RSSVGDocumentDeutsch = QStringLiteral(":/i
 const QString TFrameZAVSpracheGeraet::RSSVGDocumentEnglisch = QStringLiteral(":/icons/flagge_gb.svg");
 const QString TFrameZAVSpracheGeraet::RSSVGDocumentSpanisch = QStringLiteral(":/icons/flagge_es.svg");
 
+namespace {
+
+// The reply behind the display tile's flag.
+constexpr ZAVWertschluessel SchluesselSprache{ZAVWort::Lang};
+
+} // namespace
+
 TFrameZAVSpracheGeraet::TFrameZAVSpracheGeraet(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVSprache"))
 {
@@ -35,7 +42,7 @@ TFrameZAVSpracheGeraet::TFrameZAVSpracheGeraet(THauptfenster* owner)
 
 void TFrameZAVSpracheGeraet::SpracheAnzeigen()
 {
-    const int sprache = ZAVTeil ? ZAVTeil->ZAVGeraetesprache : 0;
+    const int sprache = ZAVGemeldet(SchluesselSprache) ? ZAVTeil->ZAVGeraetesprache : 0;
     switch (sprache) {
     case 1: PanelAktuelleSprache->SymbolSetzen(RSSVGDocumentDeutsch); break;
     case 2: PanelAktuelleSprache->SymbolSetzen(RSSVGDocumentEnglisch); break;

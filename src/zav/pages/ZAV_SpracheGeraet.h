@@ -16,7 +16,7 @@ public:
     explicit TFrameZAVSpracheGeraet(THauptfenster* owner);
 
     // Flag of ZAVGeraetesprache (1 German, 2 English, 5 Spanish) on the display tile; none for any
-    // other value.
+    // other value or before the regulator reported its language on this link.
     void SpracheAnzeigen();
     void Timer1Timer() { SpracheAnzeigen(); }
 
@@ -33,6 +33,9 @@ public:
     static const QString RSSVGDocumentDeutsch;
     static const QString RSSVGDocumentEnglisch;
     static const QString RSSVGDocumentSpanisch;
+
+protected:
+    void GemeldeteWerteAnzeigen() override { SpracheAnzeigen(); }
 };
 
 // Set and cleared by the page switcher; null while page 54 does not exist.

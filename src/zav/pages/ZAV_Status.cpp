@@ -8,6 +8,15 @@
 
 QPointer<TFrameZAVStatus> FrameZAVStatus;
 
+namespace {
+
+// The measured values the page draws and the replies that report them (the channel of "iv").
+enum Messwert { Versorgungsspannung, Strom, Eingangsdruck, Ausgangsdruck, MedienTemperatur };
+constexpr ZAVWertschluessel Schluessel[] = {{ZAVWort::Iv, 0}, {ZAVWort::Iv, 1}, {ZAVWort::Iv, 2},
+                                            {ZAVWort::Iv, 3}, {ZAVWort::Iv, 5}};
+
+} // namespace
+
 const QString TFrameZAVStatus::RSSVGDocumentFehler = QStringLiteral(":/icons/zav/status_fehler.svg");
 const QString TFrameZAVStatus::RSSVGDocumentFehlerspeicher = QStringLiteral(":/icons/zav/status_fehlerspeicher.svg");
 
@@ -33,8 +42,6 @@ TFrameZAVStatus::TFrameZAVStatus(THauptfenster* owner)
 
     for (TKachel* k : {PanelEingangsdruck, PanelAusgangsdruck, PanelStrom, PanelVersorgungsspannung,
                        PanelMedienTemperatur}) {
-        // The form's state: "0,0" whatever the decimal separator, a gauge of 30.
-        k->WertLabel()->setText(QStringLiteral("0,0"));
         k->Gauge()->MaximumSetzen(30);
         k->Gauge()->ProgressSetzen(0);
     }
@@ -51,13 +58,28 @@ TFrameZAVStatus::TFrameZAVStatus(THauptfenster* owner)
     PanelAusgangsdruck->EinheitLabel()->setText(druck);
     PanelMedienTemperatur->EinheitLabel()->setText(Texte(metrisch ? "LabelGradC" : "LabelGradF"));
 
-    EingangsdruckAnzeigen(0, 6);
-    AusgangsdruckAnzeigen(0, 6);
-    StromAnzeigen(0, 30);
-    VersorgungsspannungAnzeigen(0, 18, 30);
-    MedienTemperaturAnzeigen(0, 10, 80);
-
+    GemeldeteWerteAnzeigen();
     KachelnFertig();
+}
+
+void TFrameZAVStatus::GemeldeteWerteAnzeigen()
+{
+    if (!ZAVTeil)
+        return;
+    const TZAVTeil* f = ZAVTeil;
+    auto zeigen = [](Messwert m, TKachel* k, const auto& anzeigen) {
+        if (ZAVGemeldet(Schluessel[m]))
+            anzeigen();
+        else
+            ZAVWertLeeren(k);
+    };
+    // The limits the replies show them with.
+    zeigen(Versorgungsspannung, PanelVersorgungsspannung,
+           [&] { VersorgungsspannungAnzeigen(f->ZAVVersorgungsspannung, 18, 30); });
+    zeigen(Strom, PanelStrom, [&] { StromAnzeigen(f->ZAVStrom, ShuntNennwert(*Hauptfenster)); });
+    zeigen(Eingangsdruck, PanelEingangsdruck, [&] { EingangsdruckAnzeigen(f->ZAVEingangsdruck, 6); });
+    zeigen(Ausgangsdruck, PanelAusgangsdruck, [&] { AusgangsdruckAnzeigen(f->ZAVAusgangsdruck, 6); });
+    zeigen(MedienTemperatur, PanelMedienTemperatur, [&] { MedienTemperaturAnzeigen(f->ZAVMedientemperatur, 10, 80); });
 }
 
 bool TFrameZAVStatus::Metrisch() const

@@ -38,6 +38,7 @@ public:
 
 protected:
     void InnenAnordnen() override;
+    void GemeldeteWerteAnzeigen() override;
 
 private:
     bool Metrisch() const;

@@ -9,6 +9,20 @@
 
 QPointer<TFrameZAVSystemInfo> FrameZAVSystemInfo;
 
+namespace {
+
+// The replies behind the page's values; the replies write the labels.
+struct SystemInfoSchluessel
+{
+    ZAVWertschluessel firmware;
+    ZAVWertschluessel seriennummer;
+    ZAVWertschluessel justage;
+    ZAVWertschluessel geraeteseriennummer;
+};
+constexpr SystemInfoSchluessel Schluessel{{ZAVWort::V}, {ZAVWort::Ksn}, {ZAVWort::Kdt}, {ZAVWort::Gsn}};
+
+} // namespace
+
 QFont TZAVWertLabel::AngezeigteSchrift() const
 {
     return EingepassteSchrift(font(), text(), contentsRect().width());
@@ -63,7 +77,25 @@ TFrameZAVSystemInfo::TFrameZAVSystemInfo(THauptfenster* owner)
 
     const int level = ZAVTeil ? Hauptfenster->Benutzerlevel : 0;
     GrauGaten(PanelBetriebsdaten, level >= 1 && level <= 3);
+    GemeldeteWerteAnzeigen();
     KachelnFertig();
+}
+
+void TFrameZAVSystemInfo::GemeldeteWerteAnzeigen()
+{
+    // A label keeps what a reply of this link wrote; one not reported on it goes blank.
+    const QString trenner = QStringLiteral(": ");
+    if (!ZAVGemeldet(Schluessel.firmware))
+        LabelFirmwareWert->clear();
+    if (!ZAVGemeldet(Schluessel.seriennummer))
+        LabelSeriennummerWert->clear();
+    if (!ZAVGemeldet(Schluessel.justage))
+        LabelJustageWert->clear();
+    if (!ZAVGemeldet(Schluessel.geraeteseriennummer)) {
+        LabelJahrWert->setText(Texte("LabelJahr") + trenner);
+        LabelKWWert->setText(Texte("LabelKW") + trenner);
+        LabelNummerWert->setText(Texte("LabelNummer") + trenner);
+    }
 }
 
 void TFrameZAVSystemInfo::InnenAnordnen()

@@ -28,6 +28,7 @@ public:
 
 protected:
     void InnenAnordnen() override;
+    void GemeldeteWerteAnzeigen() override;
 };
 
 // Set and cleared by the page switcher; null while page 38 does not exist.

@@ -12,7 +12,7 @@ TZAVSollwertSeite::Aufbau VentilfrequenzAufbau()
     a.wertName = QStringLiteral("Ventilfrequenz");
     a.wertBeschriftung = TFrameZAVVentilfrequenz::tr("Ventilfrequenz");
     a.einheit = QStringLiteral("Hz");
-    a.anfangswert = QString(); // no number before the regulator reports one
+    a.schluessel = ZAVWort::Fv;
     a.codeWert = 180;
     a.codeErhoehen = 181;
     a.codeVerringern = 182;
@@ -33,8 +33,13 @@ TFrameZAVVentilfrequenz::TFrameZAVVentilfrequenz(THauptfenster* owner)
     LabelVentilfrequenzWert = PanelVentilfrequenz->WertLabel();
     LabelVentilfrequenzEinheit = PanelVentilfrequenz->EinheitLabel();
     KachelnFertig();
-    // A value the regulator reported on this link shows at once, not only with the next reply.
-    if (ZAVTeil && ZAVTeil->ZAVWertBekannt(QStringLiteral("fv")))
+    // A value reported on this link shows at once, not only with the next reply.
+    GemeldeteWerteAnzeigen();
+}
+
+void TFrameZAVVentilfrequenz::GemeldetenWertAnzeigen()
+{
+    if (ZAVTeil)
         VentilfrequenzAnzeigen(ZAVTeil->ZAVVentilfrequenz, 40, 60);
 }
 

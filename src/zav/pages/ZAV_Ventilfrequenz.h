@@ -21,6 +21,9 @@ public:
     TGauge* GaugeVentilfrequenz = nullptr;
     QLabel* LabelVentilfrequenzWert = nullptr;
     QLabel* LabelVentilfrequenzEinheit = nullptr;
+
+protected:
+    void GemeldetenWertAnzeigen() override;
 };
 
 // Set and cleared by the page switcher; null while page 55 does not exist.

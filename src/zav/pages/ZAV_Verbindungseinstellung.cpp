@@ -12,6 +12,23 @@ QPointer<TFrameZAVVerbindungseinstellung> FrameZAVVerbindungseinstellung;
 const QString TFrameZAVVerbindungseinstellung::RSSVGDocumentJa = QStringLiteral(":/icons/ja.svg");
 const QString TFrameZAVVerbindungseinstellung::RSSVGDocumentNein = QStringLiteral(":/icons/nein.svg");
 
+namespace {
+
+// The replies behind the page's six values.
+struct NetzSchluessel
+{
+    ZAVWertschluessel ip;
+    ZAVWertschluessel subnetzmaske;
+    ZAVWertschluessel gateway;
+    ZAVWertschluessel baudrate;
+    ZAVWertschluessel nodeID;
+    ZAVWertschluessel dhcp;
+};
+constexpr NetzSchluessel Schluessel{{ZAVWort::Ip},    {ZAVWort::Nmask}, {ZAVWort::Gateway},
+                                    {ZAVWort::Copbd}, {ZAVWort::Copid}, {ZAVWort::Dhcpip}};
+
+} // namespace
+
 // ---- TBaudratenliste ----
 
 TBaudratenliste::TBaudratenliste(QWidget* parent)
@@ -103,7 +120,7 @@ TFrameZAVVerbindungseinstellung::TFrameZAVVerbindungseinstellung(THauptfenster* 
                                        QStringLiteral(":/icons/zav/pfeil_runter.svg"), 4, 215, 1, 1);
     PanelSubnetzmaske = SymbolKachel(QStringLiteral("Subnetzmaske"), tr("Subnetzmaske"), QString(), 8, 219, 2, 1, 2);
     PanelCanOpenID = SymbolKachel(QStringLiteral("CanOpenID"), tr("Can Node ID"), QString(), 5, 217, 0, 2);
-    PanelDHCP = SymbolKachel(QStringLiteral("DHCP"), tr("DHCP"), RSSVGDocumentNein, 7, 218, 1, 2);
+    PanelDHCP = SymbolKachel(QStringLiteral("DHCP"), tr("DHCP"), QString(), 7, 218, 1, 2);
     PanelGateway = SymbolKachel(QStringLiteral("Gateway"), tr("Gateway"), QString(), 9, 220, 2, 2, 2);
 
     const QString adresse = QStringLiteral("0.0.0.0");
@@ -122,14 +139,14 @@ void TFrameZAVVerbindungseinstellung::EinstellungenAnzeigen()
         return;
     // What the regulator has not reported on this link shows nothing.
     const TZAVTeil* f = ZAVTeil;
-    auto bekannt = [f](const char* wort) { return f->ZAVWertBekannt(QLatin1String(wort)); };
-    LabelIPAdresseWert->setText(bekannt("ip") ? f->ZAVGeraetIP : QString());
-    LabelSubnetzmaskeWert->setText(bekannt("nmask") ? f->ZAVSubnetzmaske : QString());
-    LabelGatewayWert->setText(bekannt("gateway") ? f->ZAVGateway : QString());
+    const NetzSchluessel& k = Schluessel;
+    LabelIPAdresseWert->setText(ZAVGemeldet(k.ip) ? f->ZAVGeraetIP : QString());
+    LabelSubnetzmaskeWert->setText(ZAVGemeldet(k.subnetzmaske) ? f->ZAVSubnetzmaske : QString());
+    LabelGatewayWert->setText(ZAVGemeldet(k.gateway) ? f->ZAVGateway : QString());
     // Index 4 is a rate the list has no row for: then no row is current.
-    StringGridBaudrate->AktuelleZeileSetzen(bekannt("copbd") ? f->ZAVCANBaudrate : -1);
-    LabelCanOpenIDWert->setText(bekannt("copid") ? QString::number(f->ZAVCANNodeID) : QString());
-    PanelDHCP->SymbolSetzen(!bekannt("dhcpip") ? QString() : f->ZAVDhcp ? RSSVGDocumentJa : RSSVGDocumentNein);
+    StringGridBaudrate->AktuelleZeileSetzen(ZAVGemeldet(k.baudrate) ? f->ZAVCANBaudrate : -1);
+    LabelCanOpenIDWert->setText(ZAVGemeldet(k.nodeID) ? QString::number(f->ZAVCANNodeID) : QString());
+    PanelDHCP->SymbolSetzen(!ZAVGemeldet(k.dhcp) ? QString() : f->ZAVDhcp ? RSSVGDocumentJa : RSSVGDocumentNein);
 }
 
 void TFrameZAVVerbindungseinstellung::InnenAnordnen()

@@ -75,6 +75,7 @@ public:
 
 protected:
     void InnenAnordnen() override;
+    void GemeldeteWerteAnzeigen() override { EinstellungenAnzeigen(); }
 };
 
 // Set and cleared by the page switcher; null while page 58 does not exist.

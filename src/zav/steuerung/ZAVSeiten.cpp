@@ -314,8 +314,7 @@ bool TZAVTeil::SeiteAnzeigen(int seite)
         Freigeben({"FrameZAVGasartKonfigurieren", "FrameZAVGasartKonfigurierenWerte"});
         // Only the gas tiles of page 52 set the slot; anything else is no slot of the table.
         const int s = qBound(0, ZAVGasartAuswahl, ZAVGasartenAnzahl - 1);
-        FrameErstellen(FrameZAVGasartKonfigurierenWerte, f->PanelMain, ZAVGasname[s], ZAVGasfaktor[s] / 1000.0,
-                       ZAVGasSichtbar[s], ZAVGasAenderbar[s]);
+        FrameErstellen(FrameZAVGasartKonfigurierenWerte, f->PanelMain, s);
         f->LabelMenu->setText(Texte("LabelGasartenKonfigurieren") + QStringLiteral(": ") + Texte("LabelGas")
                            + QLatin1Char(' ') + QString::number(s + 1));
         break;

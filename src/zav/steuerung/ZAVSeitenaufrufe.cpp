@@ -161,11 +161,8 @@ void SystemInfoGeraeteseriennummer(const A& a)
 }
 void BetriebsdatenAnzeigen(const A& a)
 {
-    if (!FrameZAVBetriebsdaten)
-        return;
-    const QList<QLabel*> labels = FrameZAVBetriebsdaten->Zaehlerlabels();
-    for (int i = 0; i < labels.size() && i < a.texte.size(); ++i)
-        labels.at(i)->setText(a.texte.at(i));
+    if (FrameZAVBetriebsdaten)
+        FrameZAVBetriebsdaten->ZaehlerAnzeigen(a.texte);
 }
 void FlussOffsetAnzeigen(const A& a)
 {

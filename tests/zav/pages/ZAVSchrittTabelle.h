@@ -71,13 +71,14 @@ inline QString SeiteZeigt(int seite, const QString& schluessel)
         return symbol(FrameZAVVerbindungseinstellung ? FrameZAVVerbindungseinstellung->PanelDHCP : nullptr,
                       TFrameZAVVerbindungseinstellung::RSSVGDocumentJa, TFrameZAVVerbindungseinstellung::RSSVGDocumentNein);
     if (schluessel == QLatin1String("rmerr")) {
-        // The tile of the first class (minimum inlet pressure, 0x10): grey while it is out of the mask.
+        // The tile of the first class (minimum inlet pressure, 0x10): grey while it is out of the
+        // mask, dark while the mask is not reported.
         if (!FrameZAVRelaisboxFehlerkonfiguration)
             return QStringLiteral("?");
-        return FrameZAVRelaisboxFehlerkonfiguration->PanelKlasse[0]->Symbol()
-                       == TFrameZAVRelaisboxFehlerkonfiguration::RSSVGDocumentGrau
-                   ? QStringLiteral("0")
-                   : QStringLiteral("1");
+        const QString bild = FrameZAVRelaisboxFehlerkonfiguration->PanelKlasse[0]->Symbol();
+        return bild.isEmpty() ? QStringLiteral("?")
+               : bild == TFrameZAVRelaisboxFehlerkonfiguration::RSSVGDocumentGrau ? QStringLiteral("0")
+                                                                                  : QStringLiteral("1");
     }
     if (schluessel == QLatin1String("gs 0") || schluessel == QLatin1String("gb 0")) {
         TFrameZAVGasartKonfigurierenWerte* s = FrameZAVGasartKonfigurierenWerte;

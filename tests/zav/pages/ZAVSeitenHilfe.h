@@ -8,6 +8,8 @@
 
 #include "programm/Main.h"
 #include "app/Seite.h"
+#include "link/Anfragesteuerung.h"
+#include "zav/link/ZAVBefehlstabelle.h"
 
 // Small helpers of the regulator page tests: a quiet main form and page builds through the switcher.
 namespace ZAVSeitenHilfe {
@@ -43,6 +45,20 @@ inline void Verbindung(TMainForm* f, int art)
     f->ZAVVerbindungsart = art;
     f->ZAVSendenGesperrt = art != 0;
     f->ZAVAntwortErwartet = false;
+}
+
+// As if the regulator had reported these values on the current link (the keys of their replies:
+// "sys", "gs 3"): pages draw them from the record and prompts open on them. The record keeps what
+// the test put there.
+inline void Gemeldet(TMainForm* f, const QStringList& schluessel)
+{
+    const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
+    if (f->ZAVBekanntVerbindung != verbindung) {
+        f->ZAVBekannt.clear();
+        f->ZAVBekanntVerbindung = verbindung;
+    }
+    for (const QString& s : schluessel)
+        f->ZAVBekannt.insert(ZAVWertschluessel::aus(s));
 }
 
 inline QColor Textfarbe(const QLabel* l)

@@ -134,6 +134,8 @@ private slots:
         form->ZAVSeriennummer = 0;
         for (qint32& z : form->ZAVBetriebszaehler)
             z = 0;
+        // Each case begins with nothing reported.
+        form->ZAVBekannt.clear();
     }
 
     void aufbau()
@@ -231,20 +233,18 @@ private slots:
         QTest::addColumn<QStringList>("texte");
         const QString h = QLatin1Char(' ') + Texte("LabelStundenEinheit");
         const QString l = QLatin1Char(' ') + Texte("LabelLiterEinheit");
+        // A counter the regulator has not reported stays blank.
         QTest::newRow("one and a half hours")
-            << QStringList{"bsz 1 5400"} << QStringList{"0", "1,5" + h, "0" + h, "0" + h, "0" + h, "0" + h, "0" + l};
+            << QStringList{"bsz 1 5400"} << QStringList{"", "1,5" + h, "", "", "", "", ""};
         QTest::newRow("whole hour, hundredth")
-            << QStringList{"bsz 2 3600", "bsz 3 36"}
-            << QStringList{"0", "0" + h, "1" + h, "0,01" + h, "0" + h, "0" + h, "0" + l};
+            << QStringList{"bsz 2 3600", "bsz 3 36"} << QStringList{"", "", "1" + h, "0,01" + h, "", "", ""};
         QTest::newRow("cycles and litres")
-            << QStringList{"bsz 0 412", "bsz 6 803500"}
-            << QStringList{"412", "0" + h, "0" + h, "0" + h, "0" + h, "0" + h, "803500" + l};
+            << QStringList{"bsz 0 412", "bsz 6 803500"} << QStringList{"412", "", "", "", "", "", "803500" + l};
         QTest::newRow("flow and pressure control")
-            << QStringList{"bsz 4 1512000", "bsz 5 324000"}
-            << QStringList{"0", "0" + h, "0" + h, "0" + h, "420" + h, "90" + h, "0" + l};
-        // An error-memory reply rewrites the counters from what is stored.
+            << QStringList{"bsz 4 1512000", "bsz 5 324000"} << QStringList{"", "", "", "", "420" + h, "90" + h, ""};
+        // An error-memory reply rewrites the reported counters from what is stored.
         QTest::newRow("error memory reply")
-            << QStringList{"bsz 15 3"} << QStringList{"7", "0" + h, "0" + h, "0" + h, "0" + h, "0" + h, "50" + l};
+            << QStringList{"bsz 15 3"} << QStringList{"7", "", "", "", "", "", "50" + l};
         QTest::newRow("two words are no reply") << QStringList{"bsz 0"} << QStringList{"", "", "", "", "", "", ""};
     }
 
@@ -256,6 +256,7 @@ private slots:
         if (QByteArray(QTest::currentDataTag()) == "error memory reply") {
             form->ZAVBetriebszaehler[0] = 7;
             form->ZAVBetriebszaehler[6] = 50;
+            ZAVSeitenHilfe::Gemeldet(form, {"bsz 0", "bsz 6"});
         }
         for (const QString& z : zeilen)
             form->ZAVAntwortAuswerten(z);

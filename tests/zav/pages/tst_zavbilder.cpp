@@ -197,6 +197,7 @@ private slots:
         ZAVSeitenHilfe::Verbindung(form, 2);
         form->ZAVAktiveGasart = 1;
         form->ZAVGasname[1] = QStringLiteral("Argon");
+        ZAVSeitenHilfe::Gemeldet(form, {"on", "sys", "ga", "gn 1"});
         form->FrameNavigation->VerbindungsstatusSetzen(2,
                                                        Texte("LabelVerbunden") + QStringLiteral(" (IP:192.168.0.10)"),
                                                        TFrameNavigation::RSSVGDocumentEthernet);
@@ -240,6 +241,7 @@ private slots:
         form->ZAVNetVariante = true;
         form->ZAVGasflussDR = 10;
         form->ZAVBeleuchtung = true;
+        ZAVSeitenHilfe::Gemeldet(form, {"variante", "fpr", "bl"});
         form->ZAVComPort = 49;
         form->ZAVIPAdresse = QStringLiteral("192.168.100.200");
         TZAVSeite* s = bauen(seite);

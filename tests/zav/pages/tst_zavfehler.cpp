@@ -33,6 +33,7 @@ private:
         for (const TZAVKachel* k : s->PanelKlasse)
             t += k->Symbol() == TFrameZAVFehler::RSSVGDocumentRot     ? QLatin1Char('r')
                  : k->Symbol() == TFrameZAVFehler::RSSVGDocumentGruen ? QLatin1Char('g')
+                 : k->Symbol().isEmpty()                              ? QLatin1Char('-')
                                                                       : QLatin1Char('?');
         return t;
     }
@@ -79,6 +80,8 @@ private slots:
             b = false;
         for (ZAVFehlerspeicherEintrag& e : form->ZAVFehlerspeicher)
             e = ZAVFehlerspeicherEintrag{};
+        // Each case begins with nothing reported.
+        form->ZAVBekannt.clear();
     }
 
     void cleanup()
@@ -125,7 +128,8 @@ private slots:
         TFrameZAVFehler* s = FrameZAVFehler.data();
         QVERIFY(s);
         QCOMPARE(form->LabelMenu->text(), Texte("LabelFehler"));
-        QCOMPARE(Lampen(s), QStringLiteral("gggggggggggg"));
+        // Dark until the regulator reports its status.
+        QCOMPARE(Lampen(s), QStringLiteral("------------"));
         form->ZAVAntwortAuswerten(QStringLiteral("sys %1").arg(statuswort));
         QCOMPARE(form->ZAVFehlerfrei, fehlerfrei);
         // The page picks the flags up with its next timer tick.
@@ -193,7 +197,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, vor);
         QFETCH(QString, zeit);
-        // Row 4 from the start, row 8 refreshed while the page is shown.
+        // Row 4 from the start, row 8 refreshed while the page is shown; both reported.
+        ZAVSeitenHilfe::Gemeldet(form, {"bsz 13", "bsz 23", "bsz 17", "bsz 27"});
         form->ZAVFehlerspeicher[3] = {code, alter};
         ZAVSeitenHilfe::SeiteBauen(form, 42);
         TFrameZAVFehlerspeicher* s = FrameZAVFehlerspeicher.data();

@@ -35,14 +35,20 @@ private:
         return n;
     }
 
+    // The table as the regulator reported it.
     void tabelleFuellen()
     {
+        form->ZAVBekannt.clear();
+        QStringList gemeldet;
         for (int i = 0; i < ZAVGasartenAnzahl; ++i) {
             form->ZAVGasname[i] = Namen()[i];
             form->ZAVGasfaktor[i] = 1000 + 50 * i;
             form->ZAVGasSichtbar[i] = true;
             form->ZAVGasAenderbar[i] = i >= 4;
+            for (const char* wort : {"gn", "gf", "gs", "gb"})
+                gemeldet << QStringLiteral("%1 %2").arg(QLatin1String(wort)).arg(i);
         }
+        ZAVSeitenHilfe::Gemeldet(form, gemeldet);
     }
 
     // A tap once the command lock is free, then the page change it may start.
@@ -213,8 +219,9 @@ private slots:
         for (int i = 0; i < ZAVGasartenAnzahl; ++i) {
             QCOMPARE(s->PanelGasart[i]->Befehlscode(), 197 + i);
             QCOMPARE(s->LabelGasartTyp[i]->text(), Namen()[i]);
-            // Factors wait for the regulator's first "gf".
-            QCOMPARE(s->LabelGasartFaktor[i]->text(), QString());
+            // The factors the regulator reported show at once.
+            QCOMPARE(s->LabelGasartFaktor[i]->text(),
+                     TFrameZAVGasartKonfigurierenWerte::FaktorText(form->ZAVGasfaktor[i] / 1000.0));
             QCOMPARE(s->LabelGasartTyp[i]->geometry(), QRect(9, r.Hoehe / 4 - fh / 2, r.Breite - 18, fh));
             QCOMPARE(s->LabelGasartFaktor[i]->geometry(),
                      QRect(9, int(2.2 * (r.Hoehe / 4)) - fh / 2, r.Breite - 18, fh));

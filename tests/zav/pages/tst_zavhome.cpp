@@ -53,6 +53,7 @@ private slots:
         form->Metrisch = true;
         ZAVSeitenHilfe::Verbindung(form, 0);
         form->ZAVAktiveGasart = -1;
+        form->ZAVBekannt.clear();
     }
 
     void cleanup() { ZAVSeitenHilfe::Verbindung(form, 0); }
@@ -146,6 +147,8 @@ private slots:
         QFETCH(QStringList, schritte);
         QFETCH(QString, lampen);
         QFETCH(bool, blinkt);
+        // The lamp shows a state once both halves of it are reported.
+        ZAVSeitenHilfe::Gemeldet(form, {"on", "sys"});
         bauen(1, 1, true);
         const QString zeichen = QStringLiteral("GRYN");
         int letzterZustand = 0;
@@ -165,6 +168,7 @@ private slots:
 
     void lampeBlinktMitTimer()
     {
+        ZAVSeitenHilfe::Gemeldet(form, {"on", "sys"});
         bauen(1, 1, true);
         home()->LEDSetzen(4);
         QCOMPARE(home()->TimerLED.interval(), 500);
@@ -232,6 +236,7 @@ private slots:
     {
         form->ZAVAktiveGasart = 2;
         form->ZAVGasname[2] = QStringLiteral("Mix 82/18");
+        ZAVSeitenHilfe::Gemeldet(form, {"ga", "gn 2"});
         bauen(1, 2, true);
         QCOMPARE(home()->LabelGasartTyp->text(), QStringLiteral("Mix 82/18"));
         home()->DurchflussAnzeigen(9.0, 0.2, 17);
@@ -261,6 +266,7 @@ private slots:
         QFETCH(bool, perAntwort);
         form->ZAVGasname[4] = name;
         form->ZAVAktiveGasart = perAntwort ? 0 : 4;
+        ZAVSeitenHilfe::Gemeldet(form, {"ga", "gn 4"});
         bauen(1, 1, true);
         QCOMPARE(form->size(), QSize(800, 480));
         if (perAntwort)

@@ -204,6 +204,8 @@ private slots:
         form->ZAVGasflussDR = gasflussDR;
         form->ZAVNetVariante = net;
         form->ZAVBeleuchtung = true;
+        form->ZAVBekannt.clear();
+        ZAVSeitenHilfe::Gemeldet(form, {"fpr", "variante"});
         ZAVSeitenHilfe::SeiteBauen(form, 50);
         TFrameZAVEinstellungenZAV* s = FrameZAVEinstellungenZAV.data();
         QVERIFY(s);
@@ -211,8 +213,8 @@ private slots:
         QCOMPARE(Aussehen({s->PanelRestore, s->PanelBackup, s->PanelVerbindungZAV, s->PanelBeleuchtung,
                            s->PanelGasFlussDR}),
                  aussehen);
-        // The icon shows "off" until the first lighting reply.
-        QCOMPARE(s->PanelBeleuchtung->Symbol(), TFrameZAVEinstellungenZAV::RSSVGDocumentBeleuchtungAus);
+        // No icon until the first lighting reply: "off" would be a reading.
+        QVERIFY(s->PanelBeleuchtung->Symbol().isEmpty());
         for (TZAVKachel* k : {s->PanelSpracheGeraet, s->PanelDurchfluss, s->PanelAusgangsstaudruck,
                               s->PanelGasarten, s->PanelShunttyp, s->PanelEinrichterpasswort})
             QVERIFY(k->Freigegeben());
@@ -358,16 +360,16 @@ private slots:
         QCOMPARE(liste->ObersteZeile(), 0);
     }
 
-    // Two udev links that differ only in the middle of a long name: each row wraps the whole name
-    // at a readable size instead of cutting it, so the rows look different; the paging keeps a
-    // grown row whole on screen.
+    // Two udev links whose differing parts are still too long for the column: each row wraps its
+    // name at a readable size instead of cutting it, so the rows look different; the paging keeps
+    // a grown row whole on screen.
     void portlisteLangeNamen()
     {
         ports = {3};
         ZAVSeitenHilfe::SeiteBauen(form, 51);
         TPortliste* liste = FrameZAVVerbindung->StringGridCOMPorts;
         const QString a = QStringLiteral("serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
-        const QString b = QStringLiteral("serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BJ-if00-port0");
+        const QString b = QStringLiteral("serial/by-id/usb-Prolific_Technology_Inc._USB-Serial_Controller_D-if00-port0");
         const auto zeileBild = [liste](int zeile) {
             int y = 0;
             for (int z = liste->ObersteZeile(); z < zeile; ++z)

@@ -51,7 +51,7 @@ private:
         }
     }
 
-    // One letter per class in class order: '-' grey, 'g' green, 'r' red.
+    // One letter per class in class order: '-' grey, 'g' green, 'r' red, '.' dark.
     static QString Lampen(const TFrameZAVRelaisboxFehlerkonfiguration* s)
     {
         QString t;
@@ -59,6 +59,7 @@ private:
             t += k->Symbol() == TFrameZAVRelaisboxFehlerkonfiguration::RSSVGDocumentGrau    ? QLatin1Char('-')
                  : k->Symbol() == TFrameZAVRelaisboxFehlerkonfiguration::RSSVGDocumentGruen ? QLatin1Char('g')
                  : k->Symbol() == TFrameZAVRelaisboxFehlerkonfiguration::RSSVGDocumentRot   ? QLatin1Char('r')
+                 : k->Symbol().isEmpty()                                                     ? QLatin1Char('.')
                                                                                              : QLatin1Char('?');
         return t;
     }
@@ -90,6 +91,8 @@ private slots:
         firmware = 0x010900;
         ZAVSeiteFirmwarePruefung = [this](int x, int y, int z) { return firmware >= ZAVVersionPacken(x, y, z); };
         maskeSetzen(form, QStringLiteral("000000000000"), QStringLiteral("000000000000"));
+        // Each case begins with nothing reported.
+        form->ZAVBekannt.clear();
     }
 
     void cleanup()
@@ -133,13 +136,13 @@ private slots:
         QCOMPARE(s->PanelFehlerkonfiguration->Befehlscode(), 138);
         QCOMPARE(s->PanelInvertieren->Befehlscode(), 139);
         QCOMPARE(s->PanelInvertieren->Bedienbar(), invertierbar);
-        QCOMPARE(s->PanelInvertieren->SymbolSichtbar(), invertierbar);
         QCOMPARE(s->PanelInvertieren->LabelBeschriftung()->palette().color(QPalette::WindowText),
                  invertierbar ? QColor(Qt::black) : TKachel::FarbeGesperrt);
-        // Until the regulator reports its mode the tile shows switching on a fault.
-        QCOMPARE(s->PanelInvertieren->Beschriftung(), Texte("LabelSchaltenBeiFehler"));
-        QCOMPARE(s->PanelInvertieren->Symbol(), TFrameZAVRelaisbox::RSSVGDocumentFehler);
+        // Until the regulator reports its mode the tile names neither mode.
+        QCOMPARE(s->PanelInvertieren->Beschriftung(), QString());
+        QCOMPARE(s->PanelInvertieren->Symbol(), QString());
         form->ZAVAntwortAuswerten(modus ? QStringLiteral("nrly 1") : QStringLiteral("nrly 0"));
+        QCOMPARE(s->PanelInvertieren->SymbolSichtbar(), invertierbar);
         QCOMPARE(s->PanelInvertieren->Beschriftung(), Texte(modus ? "LabelSchaltenBeiOK" : "LabelSchaltenBeiFehler"));
         QCOMPARE(s->PanelInvertieren->Symbol(),
                  modus ? TFrameZAVRelaisbox::RSSVGDocumentOK : TFrameZAVRelaisbox::RSSVGDocumentFehler);
@@ -208,6 +211,7 @@ private slots:
         QFETCH(QString, aktiv);
         QFETCH(QString, lampen);
         maskeSetzen(form, maske, aktiv);
+        ZAVSeitenHilfe::Gemeldet(form, {"rmerr", "sys"});
         ZAVSeitenHilfe::SeiteBauen(form, 48);
         TFrameZAVRelaisboxFehlerkonfiguration* s = FrameZAVRelaisboxFehlerkonfiguration.data();
         QVERIFY(s);
@@ -258,18 +262,18 @@ private slots:
             QCOMPARE(ZAVSeitenHilfe::Zellfarben(s, r2.Zelle(spalte, zeile)), QList<QColor>(3, TKachel::FarbeFueller));
     }
 
-    // Without a link no regulator has reported its mask: a tap has nothing to toggle and changes
-    // nothing.
+    // Without a link no regulator has reported its mask: the lamps are dark, a tap has nothing to
+    // toggle and changes nothing.
     void tippenOhneVerbindung()
     {
         maskeSetzen(form, QStringLiteral("000000000000"), QStringLiteral("000000001000"));
         ZAVSeitenHilfe::SeiteBauen(form, 48);
         TFrameZAVRelaisboxFehlerkonfiguration* s = FrameZAVRelaisboxFehlerkonfiguration.data();
         QVERIFY(s);
-        QCOMPARE(Lampen(s), QStringLiteral("------------"));
+        QCOMPARE(Lampen(s), QStringLiteral("............"));
         tippen(s->PanelKlasse[ZAVFehlerKalibrierung]);
         QVERIFY(!form->ZAVRelaisFehlermaske[ZAVFehlerKalibrierung]);
-        QCOMPARE(Lampen(s), QStringLiteral("------------"));
+        QCOMPARE(Lampen(s), QStringLiteral("............"));
         QVERIFY(form->ZAVSchrittwerteUnterwegs.isEmpty());
     }
 
@@ -407,6 +411,9 @@ private slots:
         this->firmware = quint32(firmware);
         maskeSetzen(form, QStringLiteral("111101001011"), QStringLiteral("100000001000"));
         form->ZAVRelaisModus = true;
+        // A regulator before 1.7.0 has no mode to report.
+        ZAVSeitenHilfe::Gemeldet(form, firmware >= 0x010700 ? QStringList{"rmerr", "sys", "nrly"}
+                                                            : QStringList{"rmerr", "sys"});
         ZAVSeitenHilfe::SeiteBauen(form, seite);
         QWidget* s = seite == 47 ? static_cast<QWidget*>(FrameZAVRelaisbox.data())
                                  : static_cast<QWidget*>(FrameZAVRelaisboxFehlerkonfiguration.data());

@@ -53,6 +53,8 @@ private slots:
         ZAVSeitenHilfe::Verbindung(form, 0);
         form->Benutzerlevel = 1;
         form->ZAVGeraetesprache = 0;
+        // Each case begins with nothing reported.
+        form->ZAVBekannt.clear();
     }
 
     void cleanup()
@@ -86,6 +88,7 @@ private slots:
         QFETCH(int, sprache);
         QFETCH(QString, flagge);
         form->ZAVGeraetesprache = sprache;
+        ZAVSeitenHilfe::Gemeldet(form, {"lang"});
         ZAVSeitenHilfe::SeiteBauen(form, 54);
         TFrameZAVSpracheGeraet* s = FrameZAVSpracheGeraet.data();
         QVERIFY(s);
@@ -140,24 +143,27 @@ private slots:
     {
         QTest::addColumn<QString>("zeile");
         QTest::addColumn<int>("sprache");
-        QTest::newRow("lang 0") << "lang 0" << 2;
-        QTest::newRow("lang 1") << "lang 1" << 1;
-        QTest::newRow("lang 2") << "lang 2" << 5;
-        QTest::newRow("lang 7") << "lang 7" << 5;
-        QTest::newRow("three words") << "lang 0 1" << 5;
+        QTest::addColumn<bool>("gemeldet"); // the line is a reply: the page shows a flag
+        QTest::newRow("lang 0") << "lang 0" << 2 << true;
+        QTest::newRow("lang 1") << "lang 1" << 1 << true;
+        QTest::newRow("lang 2") << "lang 2" << 5 << true;
+        QTest::newRow("lang 7") << "lang 7" << 5 << true;
+        QTest::newRow("three words") << "lang 0 1" << 5 << false;
     }
 
     void antworten()
     {
         QFETCH(QString, zeile);
         QFETCH(int, sprache);
+        QFETCH(bool, gemeldet);
         form->ZAVGeraetesprache = 5;
         ZAVSeitenHilfe::SeiteBauen(form, 54);
         TFrameZAVSpracheGeraet* s = FrameZAVSpracheGeraet.data();
         QVERIFY(s);
         form->ZAVAntwortAuswerten(zeile);
         QCOMPARE(form->ZAVGeraetesprache, sprache);
-        const QString flagge = sprache == 1   ? TFrameZAVSpracheGeraet::RSSVGDocumentDeutsch
+        const QString flagge = !gemeldet      ? QString()
+                               : sprache == 1 ? TFrameZAVSpracheGeraet::RSSVGDocumentDeutsch
                                : sprache == 2 ? TFrameZAVSpracheGeraet::RSSVGDocumentEnglisch
                                               : TFrameZAVSpracheGeraet::RSSVGDocumentSpanisch;
         QTRY_COMPARE(s->PanelAktuelleSprache->Symbol(), flagge);
@@ -224,6 +230,7 @@ private slots:
     {
         QFETCH(int, sprache);
         form->ZAVGeraetesprache = sprache;
+        ZAVSeitenHilfe::Gemeldet(form, {"lang"});
         ZAVSeitenHilfe::SeiteBauen(form, 54);
         TFrameZAVSpracheGeraet* s = FrameZAVSpracheGeraet.data();
         QVERIFY(s);

@@ -85,6 +85,8 @@ private slots:
         ZAVSeitenHilfe::Verbindung(form, 0);
         form->Metrisch = true;
         form->AktivesGeraet = 2;
+        // Each case begins with nothing reported.
+        form->ZAVBekannt.clear();
     }
 
     void aufbau_data()
@@ -110,25 +112,15 @@ private slots:
         QCOMPARE(status()->PanelMedienTemperatur->EinheitLabel()->text(), temperatur);
         QCOMPARE(status()->PanelStrom->EinheitLabel()->text(), QStringLiteral("A"));
         QCOMPARE(status()->PanelVersorgungsspannung->EinheitLabel()->text(), QStringLiteral("V"));
-        // With a decimal comma the constructor's zeros equal the form's "0,0": nothing is redrawn,
-        // every gauge keeps its form range of 30 and every unit shows.
-        for (const char* n : {"Eingangsdruck", "Ausgangsdruck", "Versorgungsspannung", "MedienTemperatur"}) {
+        // Nothing reported yet: no number, an empty gauge of the form's range, every unit shown.
+        for (const char* n : {"Eingangsdruck", "Ausgangsdruck", "Strom", "Versorgungsspannung", "MedienTemperatur"}) {
             TZAVKachel* k = kachel(QLatin1String(n));
-            if (!metrisch && k == status()->PanelMedienTemperatur) {
-                // 0 degrees C read as 32,0 degrees F differs from the form: drawn, and below 10 C.
-                QCOMPARE(k->WertLabel()->text(), QStringLiteral("MIN "));
-                QCOMPARE(k->Gauge()->Progress(), 100);
-                continue;
-            }
-            QCOMPARE(k->WertLabel()->text(), QStringLiteral("0,0"));
+            QCOMPARE(k->WertLabel()->text(), QString());
             QCOMPARE(k->Gauge()->Maximum(), 30);
             QCOMPARE(k->Gauge()->Minimum(), 0);
             QCOMPARE(k->Gauge()->Progress(), 0);
             QVERIFY(k->EinheitLabel()->isVisible());
         }
-        // The current's text carries a blank, so its zero differs from the form and is drawn.
-        QCOMPARE(status()->PanelStrom->WertLabel()->text(), QStringLiteral("0,0 "));
-        QCOMPARE(status()->PanelStrom->Gauge()->Maximum(), 300);
         // The grid: three rows, the value tiles double wide.
         const TKachelRaster r = TKachelRaster::Berechnen(status()->width(), status()->height());
         QCOMPARE(status()->PanelEingangsdruck->geometry(), r.Zelle(0, 0, 2));
@@ -142,12 +134,15 @@ private slots:
         QCOMPARE(status()->PanelStrom->WertLabel()->height(), fh);
     }
 
-    // With a decimal point the constructor's zeros differ from the form's "0,0": the page redraws,
-    // and voltage and temperature lie below their minimum at once.
+    // Zeros reported with a decimal point: voltage and temperature lie below their minimum.
     void dezimalpunkt()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        form->Shunttypen[1] = 30;
+        form->Shunttyp = 1;
         bauen();
+        for (const char* z : {"iv 0 0", "iv 1 0", "iv 2 0", "iv 5 0"})
+            form->ZAVAntwortAuswerten(QLatin1String(z));
         QCOMPARE(status()->PanelEingangsdruck->WertLabel()->text(), QStringLiteral("0.0"));
         QCOMPARE(status()->PanelEingangsdruck->Gauge()->Maximum(), 60);
         QCOMPARE(status()->PanelStrom->WertLabel()->text(), QStringLiteral("0.0 "));
@@ -241,8 +236,9 @@ private slots:
         QTest::newRow("iv 2") << "iv 2 4000" << 300 << "Eingangsdruck" << "4,0";
         QTest::newRow("iv 3") << "iv 3 1250" << 300 << "Ausgangsdruck" << "1,3";
         QTest::newRow("iv 5") << "iv 5 235" << 300 << "MedienTemperatur" << "23,5";
-        QTest::newRow("two words") << "iv 1" << 300 << "Strom" << "0,0 ";
-        QTest::newRow("four words") << "iv 2 4000 1" << 300 << "Eingangsdruck" << "0,0";
+        // No reply: nothing reported, nothing shown.
+        QTest::newRow("two words") << "iv 1" << 300 << "Strom" << "";
+        QTest::newRow("four words") << "iv 2 4000 1" << 300 << "Eingangsdruck" << "";
     }
 
     void antworten()

@@ -105,6 +105,8 @@ private slots:
         ZAVSeitenHilfe::Verbindung(form, 0);
         form->AktivesGeraet = 2;
         form->ZAVGeraeteseriennummer = 0;
+        // Each case begins with nothing reported.
+        form->ZAVBekannt.clear();
     }
 
     void aufbau()
