@@ -34,8 +34,9 @@
 // queued by it) reaches pages only through their global pointers, tested before each use.
 //
 // A tile that steps or toggles a setting counts from the value the regulator reported on this
-// link and does nothing before (ZAVWertBekannt); the value it sets is the page's at once and is
-// held against poll replies until its write has ended (ZAVSchrittwerte).
+// link and does nothing before (ZAVWertBekannt), and a prompt for a device value opens only on a
+// reported value, never on a preset the regulator did not give; the value a tile sets is the
+// page's at once and is held against poll replies until its write has ended (ZAVSchrittwerte).
 
 namespace {
 
@@ -149,6 +150,8 @@ void TZAVTeil::BefehlZAV(int code)
 
     // ---- base flow (35) and the monitoring page's steps (40) ----
     case 102:
+        if (!ZAVWertBekannt(QStringLiteral("fmax")))
+            break;
         fenster.Eingabekontext = 13;
         fenster.ZahlEingeben(&ZAVBasisfluss, Texte("LabelDurchflussEingeben"), 2, 23);
         break;
@@ -405,6 +408,8 @@ void TZAVTeil::BefehlZAV(int code)
 
     // ---- valve frequency (55), flow offset (56), pressure-mode gas flow (60), set pressure (57) ----
     case 180:
+        if (!ZAVWertBekannt(QStringLiteral("fv")))
+            break;
         fenster.Eingabekontext = 10;
         fenster.ZahlEingeben(&ZAVVentilfrequenz, Texte("LabelVentilfrequenzEingeben"), 40, 60);
         break;
@@ -417,6 +422,8 @@ void TZAVTeil::BefehlZAV(int code)
             ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz - 1, ZAVVentilfrequenzSchreiben);
         break;
     case 183:
+        if (!ZAVWertBekannt(QStringLiteral("foffs")))
+            break;
         fenster.Eingabekontext = 12;
         fenster.ZahlEingeben(&ZAVFlussOffset, Texte("LabelFlussOffsetEingeben"), 0, 7);
         break;
@@ -429,6 +436,8 @@ void TZAVTeil::BefehlZAV(int code)
             ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset - 1, ZAVFlussOffsetSchreiben);
         break;
     case 186:
+        if (!ZAVWertBekannt(QStringLiteral("fpr")))
+            break;
         fenster.Eingabekontext = 14;
         fenster.ZahlEingeben(&ZAVGasflussDR, Texte("LabelGasflussDREingeben"), 5, 30);
         break;
@@ -448,6 +457,8 @@ void TZAVTeil::BefehlZAV(int code)
             ZAVSchrittwerte::Schreiben(this, "fpr", code == 189 ? 0 : 31, ZAVGasflussDRSchreiben);
         break;
     case 191:
+        if (!ZAVWertBekannt(QStringLiteral("outp")))
+            break;
         fenster.Eingabekontext = 11;
         fenster.KommazahlEingeben(&ZAVAusgangsstaudruck, Texte("LabelAusgangsstaudruckEingeben"), 0.2, 2.0);
         break;
@@ -489,7 +500,7 @@ void TZAVTeil::BefehlZAV(int code)
         ZAVGasartenDateiBefehl(code);
         break;
     case 209:
-        if (!slotGueltig)
+        if (!slotGueltig || !ZAVWertBekannt(QStringLiteral("gn %1").arg(s)))
             break;
         fenster.Eingabekontext = 8;
         fenster.TextEingeben(&ZAVGasname[s], Texte("LabelGasartnameEingeben"), ZAVGasname[s], false,
@@ -498,7 +509,7 @@ void TZAVTeil::BefehlZAV(int code)
         fenster.FrameTexteingabe->TextPruefung = [&fenster](const QString& name) { return ZAVGasnamePruefen(name).isEmpty(); };
         break;
     case 210:
-        if (!slotGueltig)
+        if (!slotGueltig || !ZAVWertBekannt(QStringLiteral("gf %1").arg(s)))
             break;
         fenster.Eingabekontext = 9;
         ZAVGasfaktorEingabe = ZAVGasfaktor[s] / 1000.0;
@@ -537,11 +548,15 @@ void TZAVTeil::BefehlZAV(int code)
         }
         break;
     case 216:
+        if (!ZAVWertBekannt(QStringLiteral("ip")))
+            break;
         fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
         fenster.Eingabekontext = 16;
         fenster.IPAdresseEingeben(&ZAVGeraetIP, Texte("LabelIPAdresseEingeben"), ZAVGeraetIP);
         break;
     case 217:
+        if (!ZAVWertBekannt(QStringLiteral("copid")))
+            break;
         fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
         fenster.Eingabekontext = 19;
         fenster.ZahlEingeben(&ZAVCANNodeID, Texte("LabelCanOpenIDEingeben"), 0, 255);
@@ -553,11 +568,15 @@ void TZAVTeil::BefehlZAV(int code)
         }
         break;
     case 219:
+        if (!ZAVWertBekannt(QStringLiteral("nmask")))
+            break;
         fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
         fenster.Eingabekontext = 17;
         fenster.SubnetzmaskeEingeben(&ZAVSubnetzmaske, Texte("LabelSubnetzmaskeEingeben"), ZAVSubnetzmaske);
         break;
     case 220:
+        if (!ZAVWertBekannt(QStringLiteral("gateway")))
+            break;
         fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
         fenster.Eingabekontext = 18;
         fenster.IPAdresseEingeben(&ZAVGateway, Texte("LabelGatewayEingeben"), ZAVGateway);

@@ -64,8 +64,7 @@ private:
     void mitBekanntem(const QString& schluessel, int code)
     {
         form->ZAVVerbindungsart = 2;
-        form->ZAVBekanntVerbindung = form->ZAVAnfragen->verbindungsNummer();
-        form->ZAVBekannt.insert(ZAVWertschluessel::aus(schluessel));
+        ZAVSeitenHilfe::Gemeldet(form, {schluessel});
         form->BefehlZAV(code);
         form->ZAVVerbindungsart = 0;
     }
@@ -79,6 +78,25 @@ private:
         case 187: case 188: case 189: case 190: return QStringLiteral("fpr");
         case 192: case 193: return QStringLiteral("outp");
         case 214: case 215: return QStringLiteral("copbd");
+        default: return QString();
+        }
+    }
+
+    // The value a prompt opens on; the gas prompts' slot is 3.
+    static QString EingabeSchluessel(int code)
+    {
+        switch (code) {
+        case 102: return QStringLiteral("fmax");
+        case 180: return QStringLiteral("fv");
+        case 183: return QStringLiteral("foffs");
+        case 186: return QStringLiteral("fpr");
+        case 191: return QStringLiteral("outp");
+        case 209: return QStringLiteral("gn 3");
+        case 210: return QStringLiteral("gf 3");
+        case 216: return QStringLiteral("ip");
+        case 217: return QStringLiteral("copid");
+        case 219: return QStringLiteral("nmask");
+        case 220: return QStringLiteral("gateway");
         default: return QString();
         }
     }
@@ -249,6 +267,9 @@ private slots:
         QFETCH(QString, kopf);
         form->ZAVGasartAuswahl = 3;
         form->ZAVGasfaktor[3] = 1250;
+        // A device value's prompt opens once the regulator has reported the value.
+        if (!EingabeSchluessel(code).isEmpty())
+            ZAVSeitenHilfe::Gemeldet(form, {EingabeSchluessel(code)});
         form->BefehlZAV(code);
         QCOMPARE(form->Eingabekontext, kontext);
         QVERIFY(!form->PanelTexteingabe->isHidden());
@@ -283,6 +304,7 @@ private slots:
         QFETCH(bool, angenommen);
         form->ZAVGasartAuswahl = 3;
         form->ZAVGasname[3] = QStringLiteral("Alt");
+        ZAVSeitenHilfe::Gemeldet(form, {EingabeSchluessel(209)});
         form->BefehlZAV(209);
         QCOMPARE(form->FrameTexteingabe->MaxLaenge, 9);
         form->FrameTexteingabe->EditText->setText(eingabe);

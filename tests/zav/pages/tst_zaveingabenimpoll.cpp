@@ -75,6 +75,9 @@ private slots:
         p.sim->setVerzoegerungMs(verzoegerung);
         p.ticks(1);
         SA_WEITER;
+        // The prompt opens on the value the regulator reported: the poll brings it first.
+        const QString wort = zeile.section(QLatin1Char(' '), 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(p.f()->ZAVWertBekannt(wort), Frist);
 
         p.tippenCode(code);
         SA_WEITER;
@@ -95,7 +98,6 @@ private slots:
         SA_WEITER;
         QCOMPARE(edit->text(), text);
 
-        const QString wort = zeile.section(QLatin1Char(' '), 0, 0);
         const int vorher = int(p.mit(wort).size());
         // Return is a command like a tap: the double-tap lock of the tile that opened the prompt
         // would take it.

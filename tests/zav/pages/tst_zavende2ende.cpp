@@ -13,6 +13,7 @@
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
 #include "zav/pages/ZAV_Home.h"
 #include "zav/pages/ZAV_Typ.h"
+#include "zav/pages/ZAV_Ventilfrequenz.h"
 #include "zav/pages/ZAV_Verbindung.h"
 
 // The technician's first road, end to end in the main window against the regulator simulator:
@@ -292,6 +293,9 @@ private slots:
         form->SeiteWechseln(seite);
         QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
         QCOMPARE(form->AktuelleSeite, seite);
+        // A value's prompt opens once the poll has brought the value.
+        if (seite == 55)
+            QTRY_VERIFY_WITH_TIMEOUT(!FrameZAVVentilfrequenz->LabelVentilfrequenzWert->text().isEmpty(), PollFrist);
         QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
         form->BefehlAusfuehren(code);
         QCOMPARE(form->Eingabekontext, kontext);

@@ -52,6 +52,14 @@ private:
         }
     }
 
+    // As if the regulator had reported the page's value on the current link.
+    void gemeldet(int nummer)
+    {
+        static const QHash<int, QString> schluessel{
+            {35, "fmax"}, {55, "fv"}, {56, "foffs"}, {57, "outp"}, {60, "fpr"}};
+        ZAVSeitenHilfe::Gemeldet(form, {schluessel.value(nummer)});
+    }
+
     TZAVSollwertSeite* bauen(int nummer, int level = 1)
     {
         form->Benutzerlevel = level;
@@ -251,6 +259,7 @@ private slots:
         QFETCH(int, nummer);
         QFETCH(int, kontext);
         form->Metrisch = false;
+        gemeldet(nummer);
         TZAVSollwertSeite* s = bauen(nummer);
         QLabel* l = s->LabelHinweisMetrisch;
         ueberfahren(l);
@@ -400,6 +409,8 @@ private slots:
         QFETCH(int, nummer);
         QFETCH(int, kontext);
         QFETCH(QString, ueberschrift);
+        // A prompt opens on a value the regulator reported.
+        gemeldet(nummer);
         TZAVSollwertSeite* s = bauen(nummer);
         tippen(s->PanelWert()->WertLabel());
         QCOMPARE(form->Eingabekontext, kontext);
