@@ -2,7 +2,10 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMap>
 #include <QPainter>
+
+#include <algorithm>
 
 #include "app/Hauptfenster.h"
 #include "app/Kachel.h"
@@ -23,9 +26,89 @@ QString TPortliste::Kurzname(const QString& text)
     return SeriellePorts::Kurzname(text);
 }
 
+namespace {
+
+bool Trenner(QChar c)
+{
+    return c == QLatin1Char('_') || c == QLatin1Char('-');
+}
+
+// The folder Kurzname drops from a text; empty when it keeps the whole text.
+QString Ordner(const QString& text)
+{
+    const QString kurz = TPortliste::Kurzname(text);
+    return kurz == text || !text.endsWith(kurz) ? QString() : text.left(text.size() - kurz.size());
+}
+
+// The names without the start and the end that all of them share, cut behind and before a
+// separator (so a serial number keeps a first letter it shares with another); empty when two
+// of them would then read alike or one would read nothing.
+QStringList OhneGemeinsames(const QStringList& namen)
+{
+    const QString& erster = namen.first();
+    qsizetype kuerzeste = erster.size();
+    for (const QString& n : namen)
+        kuerzeste = qMin(kuerzeste, n.size());
+    auto alleGleich = [&](auto zeichen) {
+        return std::all_of(namen.begin(), namen.end(), [&](const QString& n) { return zeichen(n) == zeichen(erster); });
+    };
+    qsizetype vorn = 0;
+    while (vorn < kuerzeste && alleGleich([vorn](const QString& n) { return n.at(vorn); }))
+        ++vorn;
+    while (vorn > 0 && !Trenner(erster.at(vorn - 1)))
+        --vorn;
+    qsizetype hinten = 0;
+    while (vorn + hinten < kuerzeste && alleGleich([hinten](const QString& n) { return n.at(n.size() - 1 - hinten); }))
+        ++hinten;
+    while (hinten > 0 && !Trenner(erster.at(erster.size() - hinten)))
+        --hinten;
+
+    QStringList mitten;
+    for (const QString& n : namen) {
+        QString m = n.mid(vorn, n.size() - vorn - hinten);
+        while (!m.isEmpty() && Trenner(m.front()))
+            m.remove(0, 1);
+        while (!m.isEmpty() && Trenner(m.back()))
+            m.chop(1);
+        if (m.isEmpty() || mitten.contains(m))
+            return {};
+        mitten.append(m);
+    }
+    return mitten;
+}
+
+} // namespace
+
+QStringList TPortliste::Zeilennamen(const QStringList& texte)
+{
+    QStringList namen;
+    for (const QString& t : texte)
+        namen.append(Kurzname(t));
+    // The rows of one folder with two or more of them: by-id names repeat maker, model and
+    // interface, which fill the narrow column before the serial number comes.
+    QMap<QString, QList<int>> gruppen;
+    for (int i = 0; i < texte.size(); ++i) {
+        const QString ordner = Ordner(texte.at(i));
+        if (!ordner.isEmpty())
+            gruppen[ordner].append(i);
+    }
+    for (const QList<int>& zeilen : std::as_const(gruppen)) {
+        if (zeilen.size() < 2)
+            continue;
+        QStringList gruppe;
+        for (int z : zeilen)
+            gruppe.append(namen.at(z));
+        const QStringList mitten = OhneGemeinsames(gruppe);
+        for (int i = 0; i < mitten.size(); ++i)
+            namen[zeilen.at(i)] = mitten.at(i);
+    }
+    return namen;
+}
+
 void TPortliste::ZeilenSetzen(const QStringList& texte, const QList<int>& nummern)
 {
     m_texte = texte.isEmpty() ? QStringList{QString()} : texte;
+    m_namen = Zeilennamen(m_texte);
     m_nummern = nummern;
     while (m_nummern.size() < m_texte.size())
         m_nummern.append(0);
@@ -95,7 +178,7 @@ void TPortliste::EinzeiligSetzen(bool ja)
 
 QString TPortliste::Zeilenanzeige(int zeile) const
 {
-    const QString name = Kurzname(m_texte.value(zeile));
+    const QString name = m_namen.value(zeile);
     if (!m_einzeilig)
         return name;
     return QFontMetrics(font()).elidedText(name, Qt::ElideMiddle, m_spaltenbreite);
@@ -119,7 +202,7 @@ int TPortliste::Textzeilen(const QString& name, const QFont& schrift) const
 
 int TPortliste::Zeilenhoehe(int zeile) const
 {
-    const QString name = Kurzname(m_texte.value(zeile));
+    const QString name = m_namen.value(zeile);
     const QFont schrift = Zeilenschrift(name);
     return m_zeilenhoehe + (Textzeilen(name, schrift) - 1) * QFontMetrics(schrift).lineSpacing();
 }

@@ -44,6 +44,10 @@ public:
     QString Zeilentext(int zeile) const { return m_texte.value(zeile); }
     // What a row shows of a device path: the link's or device's own name ("ttyUSB0", "pts/7").
     static QString Kurzname(const QString& text);
+    // The names the rows show: each Kurzname, but links that share a folder (adapters in
+    // serial/by-id) lose the start and end all of them share, at a "_" or "-", so two adapters
+    // that differ only in their serial number show just that.
+    static QStringList Zeilennamen(const QStringList& texte);
     int Zeilennummer(int zeile) const { return m_nummern.value(zeile); }
 
     int AktuelleZeile() const { return m_aktuell; }
@@ -86,6 +90,7 @@ private:
     int Textzeilen(const QString& name, const QFont& schrift) const;
 
     QStringList m_texte{QString()};
+    QStringList m_namen{QString()};
     QList<int> m_nummern{0};
     int m_aktuell = 0;
     int m_oben = 0;
