@@ -1,6 +1,7 @@
 #include "app/Kachel.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -121,16 +122,45 @@ QFont EingepassteSchrift(const QFont& schrift, const QString& text, int breite, 
     return f;
 }
 
+QMargins Akzentraum(const QFont& schrift)
+{
+    static QHash<QString, QMargins> bekannt;
+    const QString schluessel = schrift.key();
+    const auto it = bekannt.constFind(schluessel);
+    if (it != bekannt.constEnd())
+        return *it;
+    const QFontMetrics fm(schrift);
+    const QRect oben = fm.tightBoundingRect(QStringLiteral("ÀÁÂÄÅÈÉÊËÌÍÎÏÑÒÓÔÖÙÚÛÜĆŃŚŹŻ"));
+    const QRect unten = fm.tightBoundingRect(QStringLiteral("ĄĘÇąęçgjpqy"));
+    const QMargins raum(0, qMax(0, -oben.top() - fm.ascent()), 0, qMax(0, unten.bottom() + 1 - fm.descent()));
+    bekannt.insert(schluessel, raum);
+    return raum;
+}
+
+void AkzentraumLassen(QLabel* l)
+{
+    const QMargins raum = Akzentraum(l->font());
+    const QMargins alt = l->contentsMargins();
+    if (alt.top() != raum.top() || alt.bottom() != raum.bottom())
+        l->setContentsMargins(alt.left(), raum.top(), alt.right(), raum.bottom());
+}
+
 void SchriftZellhoeheSetzen(QWidget* w, int zellhoehe)
 {
     QFont f = w->font();
     int groesse = qMax(1, zellhoehe);
     f.setPixelSize(groesse);
-    while (groesse > 1 && QFontMetrics(f).height() > zellhoehe) {
+    auto hoehe = [&f] {
+        const QMargins raum = Akzentraum(f);
+        return QFontMetrics(f).height() + raum.top() + raum.bottom();
+    };
+    while (groesse > 1 && hoehe() > zellhoehe) {
         --groesse;
         f.setPixelSize(groesse);
     }
     w->setFont(f);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        AkzentraumLassen(l);
 }
 
 // ---- TGauge ----

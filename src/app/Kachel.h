@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -229,6 +230,14 @@ QLabel* KachelTextLabel(QWidget* kachel, const QString& name, const QString& tex
 // The font, made smaller in pixel steps (down to minimum) until the text fits into breite.
 QFont EingepassteSchrift(const QFont& schrift, const QString& text, int breite, int minimum = 6);
 
-// Largest pixel size whose line height (ascent + descent) fits into zellhoehe: the platform's
-// font height that counts the internal leading.
+// Rows of ink a font puts above its ascent (the accents of capitals: Ś, É, À, Ñ) and below its
+// descent (Ą, ç), where it has no internal leading for them as the platform's fonts had.
+QMargins Akzentraum(const QFont& schrift);
+// Gives a label that room as its top and bottom contents margins (left and right stay), so its
+// box holds the accents wherever the text is aligned; call again after a change of font.
+void AkzentraumLassen(QLabel* l);
+
+// Largest pixel size whose line height (ascent + descent) together with its Akzentraum fits into
+// zellhoehe: the platform's font height that counts the internal leading. A label also gets the
+// room (AkzentraumLassen).
 void SchriftZellhoeheSetzen(QWidget* w, int zellhoehe);

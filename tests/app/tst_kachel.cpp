@@ -7,6 +7,7 @@
 #include "app/Navigation.h"
 #include "app/Seite.h"
 #include "app/Texte.h"
+#include "LabelTinte.h"
 
 // Tiles, the menu grid, the navigation-bar layout and the lighting of a frame's tiles.
 // No main form exists here, so Markieren does not reach HoverAufheben.
@@ -114,6 +115,43 @@ private slots:
         QCOMPARE(r.Schrifthoehe(3.5, 7), gross);
         QCOMPARE(r.Schrifthoehe(5, 10), mittel);
         QCOMPARE(r.Schrifthoehe(6.25, 13.5), klein);
+    }
+
+    // A label set to a cell height keeps the accents above capitals and the hooks below the line
+    // inside its box, wherever its text stands; also when it takes the height its text asks for.
+    void akzentraum_data()
+    {
+        QTest::addColumn<int>("zelle");
+        QTest::addColumn<int>("ausrichtung");
+        QTest::addColumn<bool>("eigeneHoehe");
+        for (int zelle : {11, 17, 22, 31}) {
+            QTest::addRow("cell %d, own height, top", zelle) << zelle << int(Qt::AlignTop) << true;
+            QTest::addRow("cell %d, own height, centre", zelle) << zelle << int(Qt::AlignVCenter) << true;
+        }
+        // Filling its cell: the font gives the accents their rows.
+        QTest::newRow("cell 17, top") << 17 << int(Qt::AlignTop) << false;
+        QTest::newRow("cell 17, centre") << 17 << int(Qt::AlignVCenter) << false;
+        QTest::newRow("cell 17, bottom") << 17 << int(Qt::AlignBottom) << false;
+    }
+
+    void akzentraum()
+    {
+        QFETCH(int, zelle);
+        QFETCH(int, ausrichtung);
+        QFETCH(bool, eigeneHoehe);
+        QLabel l(QStringLiteral("ŚÉÀÑ Ąç"));
+        l.setFont(ArialSchrift());
+        l.setAlignment(Qt::AlignLeft | Qt::Alignment(ausrichtung));
+        SchriftZellhoeheSetzen(&l, zelle);
+        if (eigeneHoehe)
+            l.adjustSize();
+        else
+            l.setGeometry(0, 0, 300, zelle);
+        const auto [oben, unten] = AbgeschnitteneTinte(&l);
+        QCOMPARE(oben, 0);
+        QCOMPARE(unten, 0);
+        // The text still fills its cell: at most a few pixels of it go to the accents.
+        QVERIFY2(QFontMetrics(l.font()).height() >= zelle - 3, qPrintable(QString::number(l.font().pixelSize())));
     }
 
     void wertGeometrie()

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+#include <typeinfo>
+
 #include "app/Bildschirmtastatur.h"
 #include "app/Einstellungen.h"
 #include "app/Hinweis.h"
@@ -20,6 +23,7 @@
 #include "dwu/DWU_Verbindung.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Verbindung.h"
+#include "LabelTinte.h"
 #include "PanelTestMain.h"
 
 // Every tile caption of every page the page switcher builds, in every program language, on the
@@ -104,6 +108,24 @@ private:
                 QVERIFY2(!symbol->geometry().intersects(l->geometry()), qPrintable(name + QStringLiteral(": on the icon")));
         }();
         return randlos.bottom() + 1 - fm.descent();
+    }
+
+    // Every label the program draws with QLabel keeps the ink of its accents above capitals
+    // (Ś, É, À, Ñ) and below the line (Ą, ç) inside its box.
+    static void akzentePruefen(const QWidget* form, const QString& wo)
+    {
+        for (QLabel* l : form->findChildren<QLabel*>()) {
+            if (typeid(*l) != typeid(QLabel) || !l->isVisibleTo(form) || l->text().isEmpty() || l->width() <= 0)
+                continue;
+            const auto [oben, unten] = AbgeschnitteneTinte(l);
+            QVERIFY2(oben == 0 && unten == 0,
+                     qPrintable(QStringLiteral("%1 %2 \"%3\" (%4 px in %5 px): %6 rows cut above, %7 below")
+                                    .arg(wo, l->objectName(), l->text())
+                                    .arg(l->font().pixelSize())
+                                    .arg(l->height())
+                                    .arg(oben)
+                                    .arg(unten)));
+        }
     }
 
     static void kachelnPruefen(const QWidget* form, const QString& wo)
@@ -234,6 +256,43 @@ private:
         qunsetenv("KTS_PORT_9");
     }
 
+    // Builds every page the switcher knows, one after the other, and runs pruefen on each (with
+    // the language and page for its messages); a failure leaves a picture of the page. Returns
+    // how many pages were built.
+    int seitenDurchgehen(TMainForm* form, const QString& kuerzel,
+                         const std::function<void(QWidget*, const QString&)>& pruefen)
+    {
+        int gebaut = 0;
+        for (int seite = 0; seite <= HoechsteSeitennummer; ++seite) {
+            seiteBauen(form, seite);
+            bool neu = false;
+            for (const TSeitenFrame* f : form->findChildren<TSeitenFrame*>())
+                if (f->isVisibleTo(form) && f != static_cast<TSeitenFrame*>(form->FrameNavigation))
+                    neu = true;
+            if (!neu)
+                continue;
+            ++gebaut;
+            pruefen(form, kuerzel + QStringLiteral(" page ") + QString::number(seite));
+            if (QTest::currentTestFailed()) {
+                speichern(form, QStringLiteral("fehler_%1_%2").arg(kuerzel).arg(seite));
+                break;
+            }
+        }
+        return gebaut;
+    }
+
+    static void sprachen()
+    {
+        QTest::addColumn<int>("sprachIndex");
+        QTest::addColumn<QString>("kuerzel");
+        QTest::newRow("de") << 1 << "de";
+        QTest::newRow("en") << 2 << "en";
+        QTest::newRow("fr") << 3 << "fr";
+        QTest::newRow("it") << 4 << "it";
+        QTest::newRow("es") << 5 << "es";
+        QTest::newRow("pl") << 6 << "pl";
+    }
+
     void speichern(TMainForm* form, const QString& name)
     {
         QCoreApplication::processEvents();
@@ -257,17 +316,7 @@ private slots:
         TFrameDWUVerbindung::PortsSuchen = [] { return QList<int>(); };
     }
 
-    void alleSeiten_data()
-    {
-        QTest::addColumn<int>("sprachIndex");
-        QTest::addColumn<QString>("kuerzel");
-        QTest::newRow("de") << 1 << "de";
-        QTest::newRow("en") << 2 << "en";
-        QTest::newRow("fr") << 3 << "fr";
-        QTest::newRow("it") << 4 << "it";
-        QTest::newRow("es") << 5 << "es";
-        QTest::newRow("pl") << 6 << "pl";
-    }
+    void alleSeiten_data() { sprachen(); }
 
     void alleSeiten()
     {
@@ -278,22 +327,9 @@ private slots:
         QCOMPARE(form->size(), QSize(800, 480));
         QCOMPARE(ProgrammspracheKuerzel(), kuerzel);
 
-        int gebaut = 0;
-        for (int seite = 0; seite <= HoechsteSeitennummer; ++seite) {
-            seiteBauen(form, seite);
-            bool neu = false;
-            for (const TSeitenFrame* f : form->findChildren<TSeitenFrame*>())
-                if (f->isVisibleTo(form) && f != static_cast<TSeitenFrame*>(form->FrameNavigation))
-                    neu = true;
-            if (!neu)
-                continue;
-            ++gebaut;
-            kachelnPruefen(form, kuerzel + QStringLiteral(" page ") + QString::number(seite));
-            if (QTest::currentTestFailed()) {
-                speichern(form, QStringLiteral("fehler_%1_%2").arg(kuerzel).arg(seite));
-                return;
-            }
-        }
+        const int gebaut = seitenDurchgehen(form, kuerzel, &kachelnPruefen);
+        if (QTest::currentTestFailed())
+            return;
         // The switcher builds the shell, wire-feed, regulator and station pages.
         QVERIFY2(gebaut >= 40, qPrintable(QString::number(gebaut)));
 
@@ -338,6 +374,23 @@ private slots:
         form->FrameTexteingabe->Abbrechen();
         form->PanelTexteingabe->hide();
         form->hide();
+    }
+
+    // Every label of every page keeps the accents of its language inside its box ("Średnia" in
+    // the wire-feed job window lost the one above its capital).
+    void akzenteImLabel_data() { sprachen(); }
+
+    void akzenteImLabel()
+    {
+        QFETCH(int, sprachIndex);
+        QFETCH(QString, kuerzel);
+        TMainForm* form = formInSprache(sprachIndex);
+        QVERIFY(form);
+        QCOMPARE(ProgrammspracheKuerzel(), kuerzel);
+        const int gebaut = seitenDurchgehen(form, kuerzel, &akzentePruefen);
+        form->hide();
+        if (!QTest::currentTestFailed())
+            QVERIFY2(gebaut >= 40, qPrintable(QString::number(gebaut)));
     }
 
     // A caption too long for one line goes onto two before it gets smaller, and never below the
