@@ -1609,7 +1609,7 @@
     </message>
     <message>
         <source>Home</source>
-        <translation>Inicio</translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Minimieren</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>Home</source>
-        <translation>Inicio</translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Verbrauchte Gasmenge</source>

@@ -128,6 +128,30 @@ private:
         }
     }
 
+    // No two tiles the user sees at once share a caption, the navigation's included; an up and
+    // down pair (told apart by its arrows) shares one by design.
+    static void gleicheBeschriftungenPruefen(QWidget* form, const QString& wo)
+    {
+        QMap<QString, QString> gesehen; // caption -> tile
+        for (const TKachel* k : form->findChildren<TKachel*>()) {
+            const QLabel* l = k->LabelBeschriftung();
+            if (!k->isVisibleTo(form) || !l->isVisibleTo(k) || l->text().isEmpty())
+                continue;
+            // A tile under a panel that covers the window (the monitoring page) is not seen.
+            const QWidget* oben = form->childAt(k->mapTo(form, k->rect().center()));
+            if (oben != k && !k->isAncestorOf(oben))
+                continue;
+            QString name = k->objectName();
+            for (const char* richtung : {"Hoch", "Runter"})
+                if (name.endsWith(QLatin1String(richtung)))
+                    name.chop(int(qstrlen(richtung)));
+            const QString text = l->text().simplified();
+            QVERIFY2(!gesehen.contains(text) || gesehen.value(text) == name,
+                     qPrintable(QStringLiteral("%1: %2 and %3 both read \"%4\"").arg(wo, gesehen.value(text), name, text)));
+            gesehen.insert(text, name);
+        }
+    }
+
     static void kachelnPruefen(const QWidget* form, const QString& wo)
     {
         // Tiles of one row of one frame: their captions stand on one baseline.
@@ -388,6 +412,22 @@ private slots:
         QVERIFY(form);
         QCOMPARE(ProgrammspracheKuerzel(), kuerzel);
         const int gebaut = seitenDurchgehen(form, kuerzel, &akzentePruefen);
+        form->hide();
+        if (!QTest::currentTestFailed())
+            QVERIFY2(gebaut >= 40, qPrintable(QString::number(gebaut)));
+    }
+
+    // No page shows two tiles with one word ("Start" for Home beside the station's Start).
+    void eineKachelEinWort_data() { sprachen(); }
+
+    void eineKachelEinWort()
+    {
+        QFETCH(int, sprachIndex);
+        QFETCH(QString, kuerzel);
+        TMainForm* form = formInSprache(sprachIndex);
+        QVERIFY(form);
+        QCOMPARE(ProgrammspracheKuerzel(), kuerzel);
+        const int gebaut = seitenDurchgehen(form, kuerzel, &gleicheBeschriftungenPruefen);
         form->hide();
         if (!QTest::currentTestFailed())
             QVERIFY2(gebaut >= 40, qPrintable(QString::number(gebaut)));
