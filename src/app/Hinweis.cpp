@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/Hauptfenster.h"
+#include "app/Kachel.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 
@@ -281,15 +282,19 @@ void TFrameHinweis::resizeEvent(QResizeEvent* e)
 
 void TFrameHinweis::TextEinpassen()
 {
-    const QRect platz(0, 0, LabelHinweis->width(), LabelHinweis->height());
+    const QMargins rand = LabelHinweis->contentsMargins();
+    const int breite = qMax(1, LabelHinweis->width() - rand.left() - rand.right());
     int groesse = SchriftGross;
     for (; groesse > SchriftMindestens; --groesse) {
-        const QFontMetrics fm(Arial(groesse));
-        if (fm.boundingRect(platz, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, LabelHinweis->text())
+        const QFont f = Arial(groesse);
+        const QMargins raum = Akzentraum(f);
+        const QRect platz(0, 0, breite, LabelHinweis->height() - raum.top() - raum.bottom());
+        if (QFontMetrics(f).boundingRect(platz, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, LabelHinweis->text())
                 .height() <= platz.height())
             break;
     }
     LabelHinweis->setFont(Arial(groesse));
+    AkzentraumLassen(LabelHinweis);
 }
 
 void TFrameHinweis::FrameResize()
@@ -301,11 +306,14 @@ void TFrameHinweis::FrameResize()
     const int h = qMax(0, (H - 90) / 3);
     const int oben = (H - h) / 2;
     LabelHinweis->setGeometry(0, 0, W, 96);
+    // Set with the size: QFrame drops margins that leave no contents on its next style change.
+    const int rand = qMin(int(Seitenrand), W / 4);
+    LabelHinweis->setContentsMargins(rand, 0, rand, 0);
     TextEinpassen();
-    PanelOK->setGeometry(80, oben, w, h);
-    PanelJa->setGeometry(80, oben, w, h);
-    PanelAbbrechen->setGeometry(W - w - 80, oben, w, h);
-    PanelNein->setGeometry(W - w - 80, oben, w, h);
+    PanelOK->setGeometry(Seitenrand, oben, w, h);
+    PanelJa->setGeometry(Seitenrand, oben, w, h);
+    PanelAbbrechen->setGeometry(W - w - Seitenrand, oben, w, h);
+    PanelNein->setGeometry(W - w - Seitenrand, oben, w, h);
 }
 
 void THauptfenster::HinweisAnzeigen(const QString& text, bool ok, bool abbrechen, bool ja, bool nein)

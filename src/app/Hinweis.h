@@ -43,6 +43,9 @@ public:
     void TextEinpassen();
     static constexpr int SchriftGross = 27;
     static constexpr int SchriftMindestens = 14;
+    // Room the tiles keep from the frame's left and right edges; the text keeps it too, so no
+    // line runs to the edge of the screen.
+    static constexpr int Seitenrand = 80;
 
     QLabel* LabelHinweis = nullptr;
     QFrame* PanelOK = nullptr;

@@ -11,6 +11,7 @@
 #include "programm/Main.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "LabelTinte.h"
 
 // The notice panel: buttons per flag set, their codes, the keys through the main form, layout,
 // highlight and the "Bitte warten" banner. Also writes screenshots of notice and text entry.
@@ -270,6 +271,46 @@ private slots:
         const QRect noetig = QFontMetrics(l->font()).boundingRect(
             QRect(0, 0, l->width(), l->height()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
         QVERIFY2(noetig.height() <= l->height(), qPrintable(QString::number(noetig.height())));
+    }
+
+    // The text keeps the room the tiles keep from the screen's edges, and the accents of its
+    // first line (a long text on the 800 px panel ran to within 2 px of either edge).
+    void textRand_data()
+    {
+        QTest::addColumn<QString>("text");
+        // Notices of the program's languages that filled the whole width.
+        QTest::newRow("fr") << QStringLiteral(
+            "Le port est actuellement utilisé par le programme de flashage de la mise à jour du firmware.");
+        QTest::newRow("it") << QStringLiteral(
+            "Inserire il valore del flusso gas in regolazione di pressione (pre-gas e post-gas) [l/min]");
+        QTest::newRow("pl") << QStringLiteral("Upewnij się, że w strefie zagrożenia maszyny nie przebywa żadna osoba.");
+        QTest::newRow("accented capitals") << QStringLiteral("Średnia À Ñ É Ąç");
+    }
+
+    void textRand()
+    {
+        QFETCH(QString, text);
+        form->resize(800, 480);
+        form->HinweisAnzeigen(text, true, true, false, false);
+        QCoreApplication::processEvents();
+        const QImage bild = frame->grab().toImage();
+        const QRect label = frame->LabelHinweis->geometry();
+        int links = bild.width();
+        int rechts = -1;
+        for (int y = label.top(); y <= label.bottom(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                if (qGray(bild.pixel(x, y)) > 60) { // white text on black
+                    links = qMin(links, x);
+                    rechts = qMax(rechts, x);
+                }
+            }
+        }
+        QVERIFY(rechts >= 0);
+        QVERIFY2(links >= frame->PanelOK->x() && rechts <= frame->PanelAbbrechen->geometry().right(),
+                 qPrintable(QStringLiteral("ink %1..%2 of %3").arg(links).arg(rechts).arg(bild.width())));
+        const auto [oben, unten] = AbgeschnitteneTinte(frame->LabelHinweis);
+        QCOMPARE(oben, 0);
+        QCOMPARE(unten, 0);
     }
 
     // The pointer over a tile lights it (colour and four accent borders); over the background none.
