@@ -143,7 +143,6 @@ public:
     // number where it has one) or the user set it on the current link; pages show no value
     // before (ZAVSchrittwerte.cpp).
     bool ZAVWertBekannt(const ZAVWertschluessel& schluessel) const;
-    bool ZAVWertBekannt(const QString& schluessel) const; // "outp", "gs 3"
     // sofort: the program ends, nothing may wait (the log-out is written without its reply).
     void ZAVTrennen(bool sofort = false);
     void ZAVVerbindenSeriell();

@@ -144,26 +144,26 @@ void TZAVTeil::BefehlZAV(int code)
     case 97: case 98: case 99: case 100: case 101:
         // The write sends the record's slot.
         ZAVAktiveGasart = code - 92;
-        ZAVSchrittwerte::Setzen(this, QStringLiteral("ga %1").arg(code - 92), ZAVGasartSetzen);
+        ZAVSchrittwerte::Setzen(this, ZAVWort::Ga, QString::number(code - 92), ZAVGasartSetzen);
         fenster.SeiteWechseln(34);
         break;
 
     // ---- base flow (35) and the monitoring page's steps (40) ----
     case 102:
-        if (!ZAVWertBekannt(QStringLiteral("fmax")))
+        if (!ZAVWertBekannt(ZAVWort::Fmax))
             break;
         fenster.Eingabekontext = 13;
         fenster.ZahlEingeben(&ZAVBasisfluss, Texte("LabelDurchflussEingeben"), 2, 23);
         break;
     case 103:
     case 110:
-        if (ZAVWertBekannt(QStringLiteral("fmax")) && ZAVBasisfluss <= 22)
-            ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss + 1, ZAVBasisflussSchreiben);
+        if (ZAVWertBekannt(ZAVWort::Fmax) && ZAVBasisfluss <= 22)
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Fmax, ZAVBasisfluss + 1, ZAVBasisflussSchreiben);
         break;
     case 104:
     case 111:
-        if (ZAVWertBekannt(QStringLiteral("fmax")) && ZAVBasisfluss >= 3)
-            ZAVSchrittwerte::Schreiben(this, "fmax", ZAVBasisfluss - 1, ZAVBasisflussSchreiben);
+        if (ZAVWertBekannt(ZAVWort::Fmax) && ZAVBasisfluss >= 3)
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Fmax, ZAVBasisfluss - 1, ZAVBasisflussSchreiben);
         break;
 
     // ---- monitoring page (40) ----
@@ -298,17 +298,17 @@ void TZAVTeil::BefehlZAV(int code)
     // ---- relay box (47, 48) ----
     case 138: fenster.SeiteWechseln(48); break;
     case 139:
-        if (ZAVWertBekannt(QStringLiteral("nrly")))
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("nrly ") + ZAVFlagText(!ZAVRelaisModus), ZAVRelaisModusUmschalten);
+        if (ZAVWertBekannt(ZAVWort::Nrly))
+            ZAVSchrittwerte::Setzen(this, ZAVWort::Nrly, ZAVFlagText(!ZAVRelaisModus), ZAVRelaisModusUmschalten);
         break;
     case 140: case 141: case 142: case 143: case 144: case 145:
     case 146: case 147: case 148: case 149: case 150: case 151:
-        if (ZAVWertBekannt(QStringLiteral("rmerr"))) {
+        if (ZAVWertBekannt(ZAVWort::Rmerr)) {
             bool maske[ZAVFehlerklassenAnzahl];
             std::copy(std::begin(ZAVRelaisFehlermaske), std::end(ZAVRelaisFehlermaske), std::begin(maske));
             maske[code - 140] = !maske[code - 140];
             const int wert = ZAVRelaisFehlermaskeWert(maske);
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("rmerr %1").arg(wert),
+            ZAVSchrittwerte::Setzen(this, ZAVWort::Rmerr, QString::number(wert),
                                     [wert] { ZAVRelaisFehlermaskeWertSchreiben(wert); });
         }
         break;
@@ -377,8 +377,8 @@ void TZAVTeil::BefehlZAV(int code)
             fenster.TimerMenu.start();
         break;
     case 168:
-        if (ZAVWertBekannt(QStringLiteral("bl")))
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("bl ") + ZAVFlagText(!ZAVBeleuchtung), ZAVBeleuchtungUmschalten);
+        if (ZAVWertBekannt(ZAVWort::Bl))
+            ZAVSchrittwerte::Setzen(this, ZAVWort::Bl, ZAVFlagText(!ZAVBeleuchtung), ZAVBeleuchtungUmschalten);
         break;
     case 169:
     case 170:
@@ -408,56 +408,56 @@ void TZAVTeil::BefehlZAV(int code)
 
     // ---- valve frequency (55), flow offset (56), pressure-mode gas flow (60), set pressure (57) ----
     case 180:
-        if (!ZAVWertBekannt(QStringLiteral("fv")))
+        if (!ZAVWertBekannt(ZAVWort::Fv))
             break;
         fenster.Eingabekontext = 10;
         fenster.ZahlEingeben(&ZAVVentilfrequenz, Texte("LabelVentilfrequenzEingeben"), 40, 60);
         break;
     case 181:
-        if (ZAVWertBekannt(QStringLiteral("fv")) && ZAVVentilfrequenz <= 59)
-            ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz + 1, ZAVVentilfrequenzSchreiben);
+        if (ZAVWertBekannt(ZAVWort::Fv) && ZAVVentilfrequenz <= 59)
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Fv, ZAVVentilfrequenz + 1, ZAVVentilfrequenzSchreiben);
         break;
     case 182:
-        if (ZAVWertBekannt(QStringLiteral("fv")) && ZAVVentilfrequenz >= 41)
-            ZAVSchrittwerte::Schreiben(this, "fv", ZAVVentilfrequenz - 1, ZAVVentilfrequenzSchreiben);
+        if (ZAVWertBekannt(ZAVWort::Fv) && ZAVVentilfrequenz >= 41)
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Fv, ZAVVentilfrequenz - 1, ZAVVentilfrequenzSchreiben);
         break;
     case 183:
-        if (!ZAVWertBekannt(QStringLiteral("foffs")))
+        if (!ZAVWertBekannt(ZAVWort::Foffs))
             break;
         fenster.Eingabekontext = 12;
         fenster.ZahlEingeben(&ZAVFlussOffset, Texte("LabelFlussOffsetEingeben"), 0, 7);
         break;
     case 184:
-        if (ZAVWertBekannt(QStringLiteral("foffs")) && ZAVFlussOffset <= 6)
-            ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset + 1, ZAVFlussOffsetSchreiben);
+        if (ZAVWertBekannt(ZAVWort::Foffs) && ZAVFlussOffset <= 6)
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Foffs, ZAVFlussOffset + 1, ZAVFlussOffsetSchreiben);
         break;
     case 185:
-        if (ZAVWertBekannt(QStringLiteral("foffs")) && ZAVFlussOffset >= 1)
-            ZAVSchrittwerte::Schreiben(this, "foffs", ZAVFlussOffset - 1, ZAVFlussOffsetSchreiben);
+        if (ZAVWertBekannt(ZAVWort::Foffs) && ZAVFlussOffset >= 1)
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Foffs, ZAVFlussOffset - 1, ZAVFlussOffsetSchreiben);
         break;
     case 186:
-        if (!ZAVWertBekannt(QStringLiteral("fpr")))
+        if (!ZAVWertBekannt(ZAVWort::Fpr))
             break;
         fenster.Eingabekontext = 14;
         fenster.ZahlEingeben(&ZAVGasflussDR, Texte("LabelGasflussDREingeben"), 5, 30);
         break;
     case 187:
         // From off straight to the lowest flow, from 30 to the maximum 31.
-        if (ZAVWertBekannt(QStringLiteral("fpr")) && ZAVGasflussDR <= 30)
-            ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR <= 4 ? 5 : ZAVGasflussDR + 1, ZAVGasflussDRSchreiben);
+        if (ZAVWertBekannt(ZAVWort::Fpr) && ZAVGasflussDR <= 30)
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Fpr, ZAVGasflussDR <= 4 ? 5 : ZAVGasflussDR + 1, ZAVGasflussDRSchreiben);
         break;
     case 188:
-        if (ZAVWertBekannt(QStringLiteral("fpr")) && ZAVGasflussDR >= 6)
-            ZAVSchrittwerte::Schreiben(this, "fpr", ZAVGasflussDR - 1, ZAVGasflussDRSchreiben);
+        if (ZAVWertBekannt(ZAVWort::Fpr) && ZAVGasflussDR >= 6)
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Fpr, ZAVGasflussDR - 1, ZAVGasflussDRSchreiben);
         break;
     case 189:
     case 190:
         // A regulator that never reports the value (before 1.5.0) has no such setting to switch.
-        if (ZAVWertBekannt(QStringLiteral("fpr")))
-            ZAVSchrittwerte::Schreiben(this, "fpr", code == 189 ? 0 : 31, ZAVGasflussDRSchreiben);
+        if (ZAVWertBekannt(ZAVWort::Fpr))
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Fpr, code == 189 ? 0 : 31, ZAVGasflussDRSchreiben);
         break;
     case 191:
-        if (!ZAVWertBekannt(QStringLiteral("outp")))
+        if (!ZAVWertBekannt(ZAVWort::Outp))
             break;
         fenster.Eingabekontext = 11;
         fenster.KommazahlEingeben(&ZAVAusgangsstaudruck, Texte("LabelAusgangsstaudruckEingeben"), 0.2, 2.0);
@@ -466,11 +466,11 @@ void TZAVTeil::BefehlZAV(int code)
     case 193:
         // Stepped in whole tenths and kept in 0.2..2.0 bar: repeated binary +0.1 would drift, and
         // a prompt's 1.95 or 0.25 stepped by a plain tenth would leave the range.
-        if (ZAVWertBekannt(QStringLiteral("outp"))
+        if (ZAVWertBekannt(ZAVWort::Outp)
             && (code == 192 ? ZAVAusgangsstaudruck < 2.0 : ZAVAusgangsstaudruck > 0.2)) {
             const double zehntel = std::nearbyint(ZAVAusgangsstaudruck * 10.0) + (code == 192 ? 1.0 : -1.0);
             const int neu = int(qBound(2.0, zehntel, 20.0));
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("outp %1").arg(neu),
+            ZAVSchrittwerte::Setzen(this, ZAVWort::Outp, QString::number(neu),
                                     [neu] { ZAVAusgangsstaudruckSchreiben(neu / 10.0); });
         }
         break;
@@ -483,7 +483,7 @@ void TZAVTeil::BefehlZAV(int code)
         static const struct { int sprache; const char* ziffer; } sprachen[] = {{1, "1"}, {2, "0"}, {5, "2"}};
         const auto& eintrag = sprachen[code - 194];
         const int sprache = eintrag.sprache;
-        ZAVSchrittwerte::Setzen(this, QStringLiteral("lang ") + QLatin1String(eintrag.ziffer),
+        ZAVSchrittwerte::Setzen(this, ZAVWort::Lang, QLatin1String(eintrag.ziffer),
                                 [sprache] { ZAVGeraetespracheSchreiben(sprache); });
         break;
     }
@@ -500,7 +500,7 @@ void TZAVTeil::BefehlZAV(int code)
         ZAVGasartenDateiBefehl(code);
         break;
     case 209:
-        if (!slotGueltig || !ZAVWertBekannt(QStringLiteral("gn %1").arg(s)))
+        if (!slotGueltig || !ZAVWertBekannt({ZAVWort::Gn, s}))
             break;
         fenster.Eingabekontext = 8;
         fenster.TextEingeben(&ZAVGasname[s], Texte("LabelGasartnameEingeben"), ZAVGasname[s], false,
@@ -509,23 +509,23 @@ void TZAVTeil::BefehlZAV(int code)
         fenster.FrameTexteingabe->TextPruefung = [&fenster](const QString& name) { return ZAVGasnamePruefen(name).isEmpty(); };
         break;
     case 210:
-        if (!slotGueltig || !ZAVWertBekannt(QStringLiteral("gf %1").arg(s)))
+        if (!slotGueltig || !ZAVWertBekannt({ZAVWort::Gf, s}))
             break;
         fenster.Eingabekontext = 9;
         ZAVGasfaktorEingabe = ZAVGasfaktor[s] / 1000.0;
         fenster.KommazahlEingeben(&ZAVGasfaktorEingabe, Texte("LabelGasartfaktorEingeben"), 0.5, 3.0);
         break;
     case 211:
-        if (slotGueltig && ZAVWertBekannt(QStringLiteral("gs %1").arg(s))) {
+        if (slotGueltig && ZAVWertBekannt({ZAVWort::Gs, s})) {
             const bool neu = !ZAVGasSichtbar[s];
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("gs %1 ").arg(s) + ZAVFlagText(neu),
+            ZAVSchrittwerte::Setzen(this, ZAVWort::Gs, QString::number(s) + QLatin1Char(' ') + ZAVFlagText(neu),
                                     [s, neu] { ZAVGasSichtbarSchreiben(s, neu); });
         }
         break;
     case 212:
-        if (slotGueltig && ZAVWertBekannt(QStringLiteral("gb %1").arg(s))) {
+        if (slotGueltig && ZAVWertBekannt({ZAVWort::Gb, s})) {
             const bool neu = !ZAVGasAenderbar[s];
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("gb %1 ").arg(s) + ZAVFlagText(neu),
+            ZAVSchrittwerte::Setzen(this, ZAVWort::Gb, QString::number(s) + QLatin1Char(' ') + ZAVFlagText(neu),
                                     [s, neu] { ZAVGasAenderbarSchreiben(s, neu); });
         }
         break;
@@ -541,41 +541,41 @@ void TZAVTeil::BefehlZAV(int code)
     // ---- network settings (58) ----
     case 214:
     case 215:
-        if (ZAVWertBekannt(QStringLiteral("copbd")) && ZAVCANBaudrate >= 0 && ZAVCANBaudrate <= 4
+        if (ZAVWertBekannt(ZAVWort::Copbd) && ZAVCANBaudrate >= 0 && ZAVCANBaudrate <= 4
             && (code == 215 || ZAVCANBaudrate > 0)) {
             const int index = code == 214 ? ZAVCANBaudrate - 1 : qMin(ZAVCANBaudrate + 1, 4);
-            ZAVSchrittwerte::Schreiben(this, "copbd", index, ZAVCANBaudrateSchreiben);
+            ZAVSchrittwerte::Schreiben(this, ZAVWort::Copbd, index, ZAVCANBaudrateSchreiben);
         }
         break;
     case 216:
-        if (!ZAVWertBekannt(QStringLiteral("ip")))
+        if (!ZAVWertBekannt(ZAVWort::Ip))
             break;
         fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
         fenster.Eingabekontext = 16;
         fenster.IPAdresseEingeben(&ZAVGeraetIP, Texte("LabelIPAdresseEingeben"), ZAVGeraetIP);
         break;
     case 217:
-        if (!ZAVWertBekannt(QStringLiteral("copid")))
+        if (!ZAVWertBekannt(ZAVWort::Copid))
             break;
         fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
         fenster.Eingabekontext = 19;
         fenster.ZahlEingeben(&ZAVCANNodeID, Texte("LabelCanOpenIDEingeben"), 0, 255);
         break;
     case 218:
-        if (ZAVWertBekannt(QStringLiteral("dhcpip"))) {
+        if (ZAVWertBekannt(ZAVWort::Dhcpip)) {
             const bool neu = !ZAVDhcp;
-            ZAVSchrittwerte::Setzen(this, QStringLiteral("dhcpip ") + ZAVFlagText(neu), [neu] { ZAVDhcpSchreiben(neu); });
+            ZAVSchrittwerte::Setzen(this, ZAVWort::Dhcpip, ZAVFlagText(neu), [neu] { ZAVDhcpSchreiben(neu); });
         }
         break;
     case 219:
-        if (!ZAVWertBekannt(QStringLiteral("nmask")))
+        if (!ZAVWertBekannt(ZAVWort::Nmask))
             break;
         fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
         fenster.Eingabekontext = 17;
         fenster.SubnetzmaskeEingeben(&ZAVSubnetzmaske, Texte("LabelSubnetzmaskeEingeben"), ZAVSubnetzmaske);
         break;
     case 220:
-        if (!ZAVWertBekannt(QStringLiteral("gateway")))
+        if (!ZAVWertBekannt(ZAVWort::Gateway))
             break;
         fenster.SeiteFreigeben(QStringLiteral("FrameZAVVerbindungseinstellung"));
         fenster.Eingabekontext = 18;

@@ -41,11 +41,6 @@ bool TZAVTeil::ZAVWertBekannt(const ZAVWertschluessel& schluessel) const
     return ZAVBekanntVerbindung == ZAVAnfragen->verbindungsNummer() && ZAVBekannt.contains(schluessel);
 }
 
-bool TZAVTeil::ZAVWertBekannt(const QString& schluessel) const
-{
-    return ZAVWertBekannt(ZAVWertschluessel::aus(schluessel));
-}
-
 namespace ZAVSchrittwerte {
 
 void Setzen(TZAVTeil* f, const QString& zeile, const std::function<void()>& schreiben)
@@ -84,11 +79,6 @@ void Setzen(TZAVTeil* f, ZAVWort wort, const QString& werte, const std::function
 void Schreiben(TZAVTeil* f, ZAVWort wort, qint32 wert, void (*schreiben)(int))
 {
     Setzen(f, wort, QString::number(wert), [schreiben, wert] { schreiben(int(wert)); });
-}
-
-void Schreiben(TZAVTeil* f, const char* wort, qint32 wert, void (*schreiben)(int))
-{
-    Setzen(f, QLatin1String(wort) + QLatin1Char(' ') + QString::number(wert), [schreiben, wert] { schreiben(int(wert)); });
 }
 
 void Halten(TZAVTeil* f, const QString& zeile, ZAVAntwortErgebnis& r, const QString& beantwortet)

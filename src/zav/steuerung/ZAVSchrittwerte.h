@@ -30,7 +30,6 @@ void Setzen(TZAVTeil* f, ZAVWort wort, const QString& werte, const std::function
 
 // Setzen for a whole-number setting: "wort wert", written by schreiben(wert).
 void Schreiben(TZAVTeil* f, ZAVWort wort, qint32 wert, void (*schreiben)(int));
-void Schreiben(TZAVTeil* f, const char* wort, qint32 wert, void (*schreiben)(int));
 
 // After the parser: marks the value known, and a reply of a setting whose write is on its way
 // is held at the user's value, in the record and in the page operations it asks for.

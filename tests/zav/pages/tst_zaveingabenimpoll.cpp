@@ -77,7 +77,7 @@ private slots:
         SA_WEITER;
         // The prompt opens on the value the regulator reported: the poll brings it first.
         const QString wort = zeile.section(QLatin1Char(' '), 0, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(p.f()->ZAVWertBekannt(wort), Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(p.f()->ZAVWertBekannt(ZAVWertschluessel::aus(wort)), Frist);
 
         p.tippenCode(code);
         SA_WEITER;
