@@ -136,12 +136,7 @@ bool DWUAntwortBeendet(const QByteArray& anfrage, const QByteArray& rahmen, bool
 
 Anfragesteuerung::Zuordnung DWUAntwortZuordnen(Anfragesteuerung& anfragen, const QByteArray& rahmen)
 {
-    const QByteArray offeneAnfrage = anfragen.offeneAnfrage();
     const Anfragesteuerung::Zuordnung z = anfragen.zuordnen([&](const QByteArray& anfrage, bool offen) {
-        // An owed copy of the very request that is open again names nothing the open one does not:
-        // the reply goes to the one waiting for it (a station that skipped a copy never answers it).
-        if (!offen && anfrage == offeneAnfrage)
-            return false;
         return anfrage.size() >= 3 && DWUAntwortBeendet(anfrage.mid(2, anfrage.size() - 3), rahmen, offen);
     });
     if (z == Anfragesteuerung::Zuordnung::Offen)
