@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 #include "link/Anfragesteuerung.h"
 #include "zav/ZAVTeil.h"
 
@@ -23,10 +25,23 @@ public:
         }
     }
 
+    // With the page's global: overtaken also once the global names another page or none. A freed
+    // page is only deleted later, and one may be built anew meanwhile.
+    template <class T>
+    explicit ZAVDialogWache(const QPointer<T>& global)
+        : ZAVDialogWache(global.data())
+    {
+        m_global = [&global]() -> QWidget* { return global.data(); };
+    }
+    template <class T>
+    explicit ZAVDialogWache(const QPointer<T>&&) = delete; // a global outlives the dialog, a temporary not
+
     bool Ueberholt() const
     {
         const TZAVTeil* f = ZAVTeil;
         if (!f || (m_mitSeite && !m_seite))
+            return true;
+        if (m_global && m_global() != m_seite.data())
             return true;
         return f->ZAVVerbindungsart != m_verbindungsart
                || (f->ZAVAnfragen && f->ZAVAnfragen->verbindungsNummer() != m_verbindung);
@@ -37,4 +52,5 @@ private:
     bool m_mitSeite = false;
     int m_verbindungsart = 0;
     quint32 m_verbindung = 0;
+    std::function<QWidget*()> m_global;
 };

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/Texte.h"
+#include "zav/ZAVDialogWache.h"
 #include "zav/monitoring/ZAVLogLeser.h"
 #include "zav/monitoring/ZAVMonitoringBericht.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
@@ -97,16 +98,17 @@ void TZAVTeil::ZAVLogdateiLadenBefehl()
 {
     if (!FrameZAVMonitoring || g_auswertungLaeuft)
         return;
-    const QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring.data();
+    // The dialog runs its own event loop: a lost link may free the page meanwhile (or one be built
+    // anew), and its notice stands.
+    const ZAVDialogWache wache(FrameZAVMonitoring);
     QString datei;
     {
         const DialogOffen offen;
         datei = LogdateiWaehlen(this, Hauptfenster->MonitoringPfad);
     }
-    // The dialog runs its own event loop: a lost link may have freed the page meanwhile, and its
-    // notice stands.
-    if (datei.isEmpty() || !seite || seite != FrameZAVMonitoring)
+    if (wache.Ueberholt() || datei.isEmpty())
         return;
+    const QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring.data();
     WartenZeigen();
 
     // A failed load keeps a stopped recording's report within reach.

@@ -11,6 +11,7 @@
 #include <QSvgWidget>
 
 #include "app/Hauptfenster.h"
+#include "zav/ZAVDialogWache.h"
 #include "zav/ZAVTeil.h"
 #include "zav/pages/ZAV_SystemInfo.h"
 
@@ -42,11 +43,14 @@ QString BerichtDialog(QWidget* eltern, const QString& vorschlag)
 void BerichtExportieren(const ZAVBerichtModell& modell, const QString& vorschlag)
 {
     const auto& dialog = TFrameZAVAmortisationsrechner::SpeichernDialog;
+    // Without a page: the report needs neither page nor device and is written after a lost link
+    // too; only its failure then leaves the link's notice standing.
+    const ZAVDialogWache wache;
     const QString datei = dialog ? dialog(Hauptfenster, vorschlag) : QString();
     if (datei.isEmpty())
         return;
     QString fehler;
-    if (!ZAVBerichtSpeichern(modell, datei, &fehler) && ZAVTeil) {
+    if (!ZAVBerichtSpeichern(modell, datei, &fehler) && !wache.Ueberholt()) {
         Hauptfenster->Hinweisfrage = 0;
         Hauptfenster->HinweisAnzeigen(TFrameZAVAmortisationsrechner::tr("Der Bericht konnte nicht gespeichert werden.")
                                       + QLatin1Char('\n') + fehler,

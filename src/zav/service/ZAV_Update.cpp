@@ -13,6 +13,7 @@
 #include "app/Texte.h"
 #include "link/GemeinsamerPort.h"
 #include "link/SeriellePorts.h"
+#include "zav/ZAVDialogWache.h"
 #include "zav/ZAVTeil.h"
 #include "zav/service/ZAVUpdateRegeln.h"
 
@@ -74,11 +75,11 @@ bool TFrameZAVUpdate::FirmwaredateiWaehlen()
 {
     // The dialog's own event loop may see the link lost, which frees this page: the dialog hangs
     // on the main form, and nothing of the page is touched once it is gone.
-    const QPointer<TFrameZAVUpdate> seite(this);
+    const ZAVDialogWache wache(this);
     const QString datei = DateiDialog ? DateiDialog()
                                       : QFileDialog::getOpenFileName(Hauptfenster, QString(), QString(),
                                                                      tr("ZAV-Firmware") + QStringLiteral(" (*.bin)"));
-    if (!seite || datei.isEmpty() || !ZAVTeil)
+    if (wache.Ueberholt() || datei.isEmpty())
         return false;
     if (!ZAVUpdateRegeln::DateiPasst(datei, ZAVTeil->ZAVNetVariante))
         return false;

@@ -236,6 +236,38 @@ private slots:
         QVERIFY(!seite);
     }
 
+    // The page freed, or freed and built anew, while the dialog is open: the command ends there,
+    // before the wait banner and the load.
+    void seiteImDialogErsetzt_data()
+    {
+        QTest::addColumn<bool>("neu");
+        QTest::newRow("freed") << false;
+        QTest::newRow("built anew") << true;
+    }
+
+    void seiteImDialogErsetzt()
+    {
+        QFETCH(bool, neu);
+        const QString datei = ordner.filePath(QStringLiteral("ersetzt.csv"));
+        QVERIFY(Schreiben(datei, Log(5, 1000)));
+        const QPointer<TFrameZAVMonitoring> alt = seite;
+        form->LogdateiDialog = [this, datei, neu](const QString&) {
+            form->SeiteFreigeben(QStringLiteral("FrameZAVMonitoring"));
+            if (neu) {
+                seite.clear(); // the freed page waits for its deletion
+                neueSeite();
+            }
+            return datei;
+        };
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(109);
+        QVERIFY(alt);
+        QVERIFY(!ZAVMonitoringAuswertungLaeuft());
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(form->PanelMonitoring->isVisible());
+        QCOMPARE(FrameZAVMonitoring.data(), neu ? seite.data() : nullptr);
+    }
+
     // The page freed while the wait notice is painted: the handler lets it be and writes nothing.
     void freigabeWaehrendWarten_data()
     {

@@ -251,6 +251,9 @@ private slots:
             QTest::newRow(qPrintable(n + " chosen, serial")) << n << d.seite << QString::fromLatin1(d.datei) << 1;
             QTest::newRow(qPrintable(n + " chosen, TCP")) << n << d.seite << QString::fromLatin1(d.datei) << 2;
         }
+        // Its failure's notice would cover the link's.
+        QTest::newRow("payback PDF unwritable, serial") << QStringLiteral("payback PDF") << 46
+                                                        << QStringLiteral("fehlt/roi.pdf") << 1;
     }
 
     void verlustImDialog()
@@ -336,8 +339,8 @@ private slots:
         QVERIFY(ini.Laden(form->EinstellungenPfad()));
         QVERIFY(!ini.SectionExists(QStringLiteral("ZAV_Update")));
         if (dialog == QLatin1String("payback PDF")) {
-            // The report was taken at the tap and needs no page: a chosen file is written.
-            QCOMPARE(QFileInfo::exists(auswahl), !auswahl.isEmpty());
+            // The report was taken at the tap and needs no page: a chosen file is written where it can be.
+            QCOMPARE(QFileInfo::exists(auswahl), !auswahl.isEmpty() && QFileInfo(auswahl).dir().exists());
         } else if (!auswahl.isEmpty() && !vorhanden) {
             QVERIFY2(!QFileInfo::exists(auswahl), qPrintable(auswahl));
         }
