@@ -66,24 +66,14 @@ bool LinkUnveraendert(const TZAVTeil* f, quint32 verbindung)
 
 void ZAVFirmwareMindestens(int Hauptversion, int Nebenversion, int Revision, std::function<void(bool)> weiter)
 {
-    TZAVTeil* f = ZAVTeil;
-    if (!f)
-        return;
-    // Asked every time: the regulator on the link may have changed since the last answer.
-    f->ZAVAntwortErwartet = true;
-    f->ZAVBefehlSenden(QStringLiteral("v"), false);
-    f->ZAVDanach([=] { weiter(ZAVFirmwareStand(Hauptversion, Nebenversion, Revision)); });
+    if (TZAVTeil* f = ZAVTeil)
+        f->ZAVFirmwareMindestens(Hauptversion, Nebenversion, Revision, std::move(weiter));
 }
 
 bool ZAVFirmwareStand(int Hauptversion, int Nebenversion, int Revision)
 {
-    TZAVTeil* f = ZAVTeil;
-    if (!f)
-        return false;
-    Version v;
-    if (!VersionLesen(f->ZAVFirmwareText, v))
-        return false;
-    return !Kleiner(v, Version{Hauptversion, Nebenversion, Revision});
+    const TZAVTeil* f = ZAVTeil;
+    return f && f->ZAVFirmwareStand(Hauptversion, Nebenversion, Revision);
 }
 
 bool ZAVVersionKleiner(const QString& Version, const QString& Vergleich)

@@ -9,35 +9,19 @@
 #include <functional>
 
 #include "app/Geraetefamilie.h"
-#include "zav/link/ZAVBefehlstabelle.h"
-#include "zav/link/ZAVDaten.h"
+#include "zav/link/ZAVRegler.h"
 
-class QTcpSocket;
-class QTimer;
 class THauptfenster;
-class Anfragesteuerung;
-class ZAVAnbindung;
-struct ZAVSeitenaufruf;
 
-// A setting changed by a tile or a prompt: its writes on their way and the value the user chose,
-// as the regulator's reply to it reads.
-struct ZAVSchrittwertUnterwegs
-{
-    int offen = 0;
-    QString zeile;
-    quint64 nummer = 0; // of this hold; a new one begins when the last ended
-};
-
-// The gas-flow regulator's part of the main form: its values, its link (ZAVAnbindung on the shared
-// serial port or a TCP socket), its commands, answers and pages, the monitoring, calibration and
+// The gas-flow regulator's part of the main form: the regulator (its record, link, log-in and reply
+// rules, window-free) with its commands, answers and pages, the monitoring, calibration and
 // firmware update.
-class TZAVTeil : public ZAVDaten, public TGeraetefamilie
+class TZAVTeil : public ZAVRegler, public TGeraetefamilie
 {
 public:
     explicit TZAVTeil(THauptfenster* fenster);
     ~TZAVTeil() override;
 
-    void ZAVVerbinden(int modus);
     void BefehlZAV(int code);
 
     // ---- operations of device work, called by the answers; each returns true when it did its work ----
@@ -105,66 +89,16 @@ public:
     // The device-password prompt (context 15): opens empty, never showing the current password.
     void ZAVGeraetepasswortEingeben();
 
-    // ---- link (the link object is ZAVAnbindung, the serial port is in src/link) ----
-    // Connects the regulator's link object to the pages and panels; runs once (later calls do nothing).
-    void ZAVKomponentenErstellen();
-    // Queues one request (without CR) and returns at once; its reply is parsed when it comes.
-    // ohneWarten: a copy written at once without queueing or opening (the engine resends by itself).
-    void ZAVBefehlSenden(const QString& text, bool ohneWarten);
-    // Runs tun once every request queued before it has ended (its replies are in the record).
-    void ZAVDanach(std::function<void()> tun);
-    // Runs tun after ms milliseconds from the event loop; the window goes on meanwhile.
-    void ZAVNachPause(int ms, std::function<void()> tun);
-    // One received line without its line end: record, acknowledgement, notice, page refreshes.
-    void ZAVAntwortAuswerten(const QString& zeile);
-    // The request open on the wire, without its CR; empty when none is open.
-    QString ZAVOffeneAnfrage() const;
-    static QString ZAVAnfrageText(const QByteArray& anfrage); // a request as written, without its CR
-    void DataPacketZAVStringPacket(const QByteArray& zeile); // one line (serial or TCP), line end removed
-    void TimerZAVWartenNachAusschaltenTimer();
+    // ---- what the regulator reports, onto pages, notices and the navigation bar ----
+    void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& aufruf) override;
+    void ZAVHinweisZeigen(const ZAVAntwortErgebnis& r) override;
+    void ZAVVerbindungsstatusZeigen(Status status, const QString& wohin) override;
+    void ZAVVerbindungsfehler(const QString& grund) override;
+    void ZAVVerlustBeginnt() override;
+    void ZAVVerlustMelden(const char* grundLabel) override;
     // The poll (src/zav/steuerung/ZAVPolling.cpp): login, control mode and the queries of the page shown.
-    void TimerZAVDatenabfrageTimer();
+    void TimerZAVDatenabfrageTimer() override;
     int MonitoringAbfrageIndex = 0; // slow channel of the next serial monitoring tick, 0..2; never reset
-
-    ZAVAnbindung* ZAVReglerAnbindung;          // the regulator's link on the shared port or a TCP socket
-    Anfragesteuerung* ZAVAnfragen;             // its request engine
-    QTcpSocket* ClientSocketZAV;               // its socket
-    QTimer& TimerZAVDatenabfrage;              // its poll; TimerZAVDatenabfrageTimer in ZAVPolling.cpp
-    QTimer& TimerZAVWartenNachAusschalten;     // its 4000 ms send block after "on 0"
-
-    bool ZAVKomponentenBereit = false;
-    bool ZAVOhneAbmeldung = false;        // the next disconnect skips the log-out (link failing)
-    // Settings whose write is still on its way, by key (ZAVSchrittwerte).
-    QHash<ZAVWertschluessel, ZAVSchrittwertUnterwegs> ZAVSchrittwerteUnterwegs;
-    // Values the regulator has reported on the link numbered ZAVBekanntVerbindung.
-    QSet<ZAVWertschluessel> ZAVBekannt;
-    quint32 ZAVBekanntVerbindung = 0;
-    // The regulator reported the value (its reply's keyword, with the channel, slot or counter
-    // number where it has one) or the user set it on the current link; pages show no value
-    // before (ZAVSchrittwerte.cpp).
-    bool ZAVWertBekannt(const ZAVWertschluessel& schluessel) const;
-    // sofort: the program ends, nothing may wait (the log-out is written without its reply).
-    void ZAVTrennen(bool sofort = false);
-    void ZAVVerbindenSeriell();
-    // nachNeustart: the link the regulator closed at its restart comes back; a failed connect is
-    // a link loss then.
-    void ZAVVerbindenTCP(bool nachNeustart = false);
-    void ZAVVerbindungVerloren(const char* grundLabel);
-    // The program restarts the regulator itself and waits for it: a regulator that closes its TCP
-    // link when it restarts does what is expected, and the end of the wait connects again.
-    bool ZAVNeustartAbwarten = false;
-    bool ZAVNeustartGetrennt = false; // it closed the link during the wait
-    void ZAVNeustartWartenBeginnt();
-    // The wait is over. A link the regulator closed meanwhile is connected again; what follows
-    // queues behind this call and finds the new link, or none when the connect failed (the link
-    // loss is reported then).
-    void ZAVNachNeustartVerbinden();
-    // The wait ends without anyone to connect again (its page is gone): a link closed meanwhile
-    // is lost.
-    void ZAVNeustartWartenAufgeben();
-    void ZAVVerbindungsfehler(const QString& grund);
-    void ZAVVerbindungsstatusZeigen(const QString& text, const QString& symbol);
-    void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& aufruf);
 
     // ---- what the shell asks of the family (src/zav/steuerung) ----
     int Geraetenummer() const override { return 2; }
@@ -184,6 +118,11 @@ public:
     void FirmwareVorAufbauLesen(std::function<void()> fertig);
     bool SeiteAnzeigen(int seite) override;
     bool NavigationGesperrt() const override { return KalibrierungSperrtNavigation(); }
+
+protected:
+    int ZAVBenutzerlevel() const override;
+    bool ZAVSeriellGesperrt(QString* grund) const override;
+    void ZAVSeriellVerbunden() override;
 };
 
 extern TZAVTeil* ZAVTeil;

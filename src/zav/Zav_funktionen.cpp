@@ -203,7 +203,7 @@ void ZAVNeustarten()
         return;
     f->ZAVAntwortErwartet = false;
     f->ZAVBefehlSenden(QStringLiteral("reset"), false);
-    f->ZAVNeustartLaeuft = true;
+    f->ZAVNeustartGesendet();
 }
 
 void ZAVParameterSpeichern(bool melden)

@@ -790,7 +790,6 @@ private slots:
     // waits behind the pause runs once, after its time.
     void tastenWaehrendGeraetepause()
     {
-        form->ZAVKomponentenErstellen();
         Anfragesteuerung* anfragen = form->ZAVAnfragen;
         QVERIFY(anfragen);
         QVERIFY(anfragen->ruhig());

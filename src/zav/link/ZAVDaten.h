@@ -69,7 +69,6 @@ struct ZAVDaten
     // ---- link state (the open request, its resends and the link number are the request engine's) ----
     qint32 ZAVVerbindungsart = 0;      // 0 none, 1 serial, 2 TCP
     bool ZAVAntwortErwartet = false;   // set by the caller: the next request expects a reply
-    QString ZAVLetzterBefehl;          // the last request queued expecting a reply, without CR
     bool ZAVSpeichernMelden = false;   // show the success notice on "ky done" / "kx done"
     bool ZAVAbfragePause = false;      // polling paused
     bool ZAVAntwortErhalten = false;   // a reply acknowledged something since connecting
@@ -124,8 +123,7 @@ struct ZAVDaten
     bool ZAVAenderungenOffen = false;  // changed in the device, not yet stored with "ky"
     bool ZAVSendenGesperrt = false;    // 4 s after "on 0"
 
-    // ---- restart and lighting ----
-    bool ZAVNeustartLaeuft = false;    // "reset" sent: the next disconnect does not log out
+    // ---- lighting ----
     bool ZAVBeleuchtung = false;       // "bl"
 
     // ---- calibration protocol data (the service company's lines are settings) ----

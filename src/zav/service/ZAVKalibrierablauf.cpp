@@ -168,7 +168,7 @@ void TZAVKalibrierablauf::NachNeustartWeiter(std::function<void(bool)> weiter)
         weiter(false);
         return;
     }
-    const bool getrennt = f->ZAVNeustartGetrennt;
+    const bool getrennt = f->ZAVNeustart == ZAVNeustartZustand::Getrennt;
     f->ZAVNachNeustartVerbinden();
     if (!getrennt) {
         weiter(true);
@@ -304,7 +304,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
     const int schritt = Kalibrierschritt;
     // A stale echo must not be measured, nor the run go on over another link. A link the
     // regulator closed as it restarts is waited for.
-    const bool neustartGetrennt = m_neustartWarten && f->ZAVNeustartGetrennt;
+    const bool neustartGetrennt = m_neustartWarten && f->ZAVNeustart == ZAVNeustartZustand::Getrennt;
     if (KalibrierungAktiv && schritt >= 2 && schritt <= 14 && !neustartGetrennt && LaufVerbindungWeg())
         return;
     const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
@@ -499,8 +499,6 @@ void TZAVKalibrierablauf::TimerResetWartenTimer()
         return;
     if (Kalibrierschritt != 11)
         return;
-    if (TZAVTeil* f = ZAVTeil)
-        f->ZAVNeustartLaeuft = false;
     // Step 11's ticks stay idle until the link is back; a time-out due meanwhile waits for it.
     FolgeBeginnt();
     const quint32 vorher = m_laufVerbindung;

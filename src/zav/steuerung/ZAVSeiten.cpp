@@ -42,11 +42,7 @@
 TZAVTeil* ZAVTeil = nullptr;
 
 TZAVTeil::TZAVTeil(THauptfenster* fenster)
-    : ZAVReglerAnbindung(new ZAVAnbindung(fenster->ComPort, fenster))
-    , ZAVAnfragen(ZAVReglerAnbindung->anfragen())
-    , ClientSocketZAV(ZAVReglerAnbindung->socket())
-    , TimerZAVDatenabfrage(ZAVReglerAnbindung->abfrageTimer())
-    , TimerZAVWartenNachAusschalten(ZAVReglerAnbindung->sperrTimer())
+    : ZAVRegler(fenster->ComPort, *fenster, fenster)
 {
     ZAVTeil = this;
     fenster->SeitenRegistrieren({
@@ -88,7 +84,6 @@ TZAVTeil::TZAVTeil(THauptfenster* fenster)
                            FrameFreigeben(FrameZAVMonitoring);
                        }},
     });
-    ZAVKomponentenErstellen();
 }
 
 TZAVTeil::~TZAVTeil()
@@ -111,7 +106,7 @@ void TZAVTeil::BeiErsterAktivierung()
     ZAVVerbinden(0);
     ZAVAenderungenOffen = false;
     ZAVSendenGesperrt = false;
-    ZAVNeustartLaeuft = false;
+    ZAVNeustart = ZAVNeustartZustand::Keiner;
 }
 
 void TZAVTeil::GeraeteauswahlBetreten()
@@ -140,7 +135,6 @@ void TZAVTeil::ProgrammEnde(bool aktiv)
     ZAVMonitoringAufzeichnungBeenden();
     // Nothing may wait at the end: the log-out goes out without its reply.
     if (aktiv) {
-        ZAVKomponentenErstellen();
         ZAVTrennen(true);
         ZAVAbfragePause = false;
     }

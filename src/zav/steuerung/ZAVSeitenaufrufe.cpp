@@ -1,8 +1,6 @@
 #include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
-#include "link/Anfragesteuerung.h"
 #include "zav/link/ZAVAntwortParser.h"
-#include "zav/steuerung/ZAVSchrittwerte.h"
 
 #include <QLabel>
 
@@ -191,45 +189,6 @@ void RelaisboxSchaltmodusAnzeigen(const A&)
 }
 
 } // namespace
-
-void TZAVTeil::ZAVAntwortAuswerten(const QString& zeile)
-{
-    // Any line at all shows that the regulator is alive.
-    ZAVAnfragen->lebenszeichen();
-    ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(*this, *Hauptfenster, zeile);
-    // A line that names the open request is its answer, whatever value it carries; one that names
-    // an earlier request still owed an answer (a copy resent after its time-out) is that copy's
-    // late answer and is stored like a poll reply. An error reply ends whatever is open.
-    const QString offen = ZAVOffeneAnfrage();
-    auto zuordnung = Anfragesteuerung::Zuordnung::Keine;
-    if (r.quittiert)
-        zuordnung = ZAVAnfragen->zuordnen([&](const QByteArray& anfrage, bool istOffen) {
-            return ZAVAntwortBenennt(ZAVAnfrageText(anfrage), zeile, r.fehlerAntwort, istOffen);
-        });
-    const bool beantwortet = zuordnung == Anfragesteuerung::Zuordnung::Offen;
-    ZAVSchrittwerte::Halten(this, zeile, r, beantwortet ? offen : QString());
-    if (beantwortet)
-        ZAVAnfragen->beantwortet();
-    for (const ZAVSeitenaufruf& a : r.aufrufe)
-        ZAVSeitenaufrufAusfuehren(a);
-    if (r.hatHinweis()) {
-        Hauptfenster->Hinweisfrage = 0;
-        Hauptfenster->HinweisAnzeigen(r.hinweisText, r.hinweisOk, r.hinweisAbbrechen, false, false);
-    }
-}
-
-QString TZAVTeil::ZAVAnfrageText(const QByteArray& anfrage)
-{
-    QString text = QString::fromLatin1(anfrage);
-    if (text.endsWith(QLatin1Char('\r')))
-        text.chop(1);
-    return text;
-}
-
-QString TZAVTeil::ZAVOffeneAnfrage() const
-{
-    return ZAVAnfrageText(ZAVAnfragen->offeneAnfrage());
-}
 
 void TZAVTeil::ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& a)
 {

@@ -48,7 +48,7 @@ private slots:
         form->Benutzerlevel = 0;
         form->AktuelleSeite = 34;
         form->ZAVSendenGesperrt = false;
-        form->ZAVNeustartLaeuft = false;
+        form->ZAVNeustart = ZAVNeustartZustand::Keiner;
         // Level 3: the regulator takes every write (the gas flags and names need it).
         regler->sim.zustand().zugriffsstufe = 3;
     }

@@ -61,7 +61,7 @@ private slots:
         form->AktuelleSeite = 34;
         form->ZAVAenderungenOffen = false;
         form->ZAVSendenGesperrt = false;
-        form->ZAVNeustartLaeuft = false;
+        form->ZAVNeustart = ZAVNeustartZustand::Keiner;
         form->ZAVAktiveGasart = -1;
         for (bool& b : form->ZAVRelaisFehlermaske)
             b = false;
@@ -662,7 +662,7 @@ private slots:
         // Sent without a reply: the call returns before the regulator has read it.
         QTRY_COMPARE(regler->anfragen, QStringList{"reset"});
         regler->leeren();
-        QVERIFY(form->ZAVNeustartLaeuft);
+        QCOMPARE(form->ZAVNeustart, ZAVNeustartZustand::Gesendet);
         // The restarting regulator hears nothing: the disconnect does not log out.
         form->ZAVVerbinden(0);
         QTest::qWait(50);

@@ -62,7 +62,6 @@ private:
     // The connect's or the follow-up's traffic has ended.
     bool ruhigAbwarten() const
     {
-        form->ZAVKomponentenErstellen();
         return QTest::qWaitFor([this] { return form->ZAVAnfragen->ruhig(); }, 30000);
     }
 

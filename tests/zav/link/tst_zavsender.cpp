@@ -129,7 +129,7 @@ private slots:
         form->AktivesGeraet = 2;
         form->AktuelleSeite = 37;
         form->ZAVSendenGesperrt = false;
-        form->ZAVNeustartLaeuft = false;
+        form->ZAVNeustart = ZAVNeustartZustand::Keiner;
         anfragen.clear();
         ablauf.clear();
         uhr.start();

@@ -52,13 +52,8 @@ inline void Verbindung(TMainForm* f, int art)
 // the test put there.
 inline void Gemeldet(TMainForm* f, const QStringList& schluessel)
 {
-    const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
-    if (f->ZAVBekanntVerbindung != verbindung) {
-        f->ZAVBekannt.clear();
-        f->ZAVBekanntVerbindung = verbindung;
-    }
     for (const QString& s : schluessel)
-        f->ZAVBekannt.insert(ZAVWertschluessel::aus(s));
+        f->ZAVWertGemeldet(ZAVWertschluessel::aus(s));
 }
 
 inline QColor Textfarbe(const QLabel* l)

@@ -125,7 +125,7 @@ private slots:
         ZAVSeitenHilfe::Ruhe(form);
         ZAVSeitenHilfe::Verbindung(form, 0);
         form->Benutzerlevel = 1;
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
         form->Metrisch = true;
     }
 
@@ -468,7 +468,7 @@ private slots:
             b = false;
         // Linked, but nothing reported yet.
         form->ZAVVerbindungsart = 2;
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
         form->BefehlZAV(code);
         form->ZAVVerbindungsart = 0;
         QCOMPARE(form->ZAVBasisfluss, 10);

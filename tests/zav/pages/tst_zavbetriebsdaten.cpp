@@ -135,7 +135,7 @@ private slots:
         for (qint32& z : form->ZAVBetriebszaehler)
             z = 0;
         // Each case begins with nothing reported.
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
     }
 
     void aufbau()

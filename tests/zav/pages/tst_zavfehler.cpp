@@ -81,7 +81,7 @@ private slots:
         for (ZAVFehlerspeicherEintrag& e : form->ZAVFehlerspeicher)
             e = ZAVFehlerspeicherEintrag{};
         // Each case begins with nothing reported.
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
     }
 
     void cleanup()

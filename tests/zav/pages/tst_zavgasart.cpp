@@ -38,7 +38,7 @@ private:
     // The table as the regulator reported it.
     void tabelleFuellen()
     {
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
         QStringList gemeldet;
         for (int i = 0; i < ZAVGasartenAnzahl; ++i) {
             form->ZAVGasname[i] = Namen()[i];
@@ -483,6 +483,56 @@ private slots:
         QCOMPARE(form->AktuelleSeite, 34);
         form->ZAVAbfragePause = false;
         QTRY_COMPARE_WITH_TIMEOUT(FrameZAVHome->LabelGasartTyp->text(), QStringLiteral("Helium"), 5000);
+    }
+
+    // A name from a file far wider than a tile: on every tile that shows it at the tile's smallest
+    // font and cut at its end, whole in the prompt that changes it.
+    void langerGasname_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::newRow("zav34-home") << 34;
+        QTest::newRow("zav36-gas-choice") << 36;
+        QTest::newRow("zav52-gas-list") << 52;
+        QTest::newRow("zav53-gas-values") << 53;
+    }
+
+    void langerGasname()
+    {
+        QFETCH(int, seite);
+        const QString name = QStringLiteral("Schutzgas Argon-Kohlendioxid für Schweißnaht");
+        QCOMPARE(name.size(), 44);
+        form->ZAVGasname[4] = name;
+        form->ZAVAktiveGasart = 4;
+        form->ZAVGasartAuswahl = 4;
+        // The home page draws the gas only on a link.
+        ZAVSeitenHilfe::Verbindung(form, seite == 34 ? 1 : 0);
+        ZAVSeitenHilfe::Gemeldet(form, {"ga"});
+        ZAVSeitenHilfe::SeiteBauen(form, seite);
+        QLabel* l = seite == 34   ? FrameZAVHome->LabelGasartTyp
+                    : seite == 36 ? FrameZAVGasart->LabelGasartTyp[4]
+                    : seite == 52 ? FrameZAVGasartKonfigurieren->LabelGasartTyp[4]
+                                  : FrameZAVGasartKonfigurierenWerte->LabelGasnameText;
+        QVERIFY(l->isVisible());
+        QVERIFY(BildSpeichern(form, QStringLiteral("%1-long-gas-name").arg(QLatin1String(QTest::currentDataTag()))));
+
+        QVERIFY2(l->font().pixelSize() >= KachelSchriftMinimum, qPrintable(QString::number(l->font().pixelSize())));
+        const QString gezeigt = l->text();
+        QVERIFY2(gezeigt.endsWith(QChar(0x2026)) && gezeigt.size() > 1
+                     && name.startsWith(gezeigt.chopped(1)),
+                 qPrintable(gezeigt));
+        const int breite = QFontMetrics(l->font()).horizontalAdvance(gezeigt);
+        QVERIFY2(breite <= l->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 px in %2 px").arg(breite).arg(l->contentsRect().width())));
+
+        if (seite == 53) {
+            tippen(FrameZAVGasartKonfigurierenWerte->PanelGasname);
+            QCOMPARE(form->Eingabekontext, 8);
+            QCOMPARE(form->FrameTexteingabe->EditText->text(), name);
+            QVERIFY(BildSpeichern(form, QStringLiteral("zav53-long-gas-name-prompt")));
+            eingeben(form->FrameTexteingabe->EditText->text());
+            QTRY_VERIFY(form->PanelTexteingabe->isHidden());
+            QCOMPARE(form->ZAVGasname[4], name);
+        }
     }
 
     // Every language's captions fit the tiles.

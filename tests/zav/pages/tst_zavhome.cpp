@@ -53,7 +53,7 @@ private slots:
         form->Metrisch = true;
         ZAVSeitenHilfe::Verbindung(form, 0);
         form->ZAVAktiveGasart = -1;
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
     }
 
     void cleanup() { ZAVSeitenHilfe::Verbindung(form, 0); }

@@ -204,7 +204,7 @@ private slots:
         form->ZAVGasflussDR = gasflussDR;
         form->ZAVNetVariante = net;
         form->ZAVBeleuchtung = true;
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
         ZAVSeitenHilfe::Gemeldet(form, {"fpr", "variante"});
         ZAVSeitenHilfe::SeiteBauen(form, 50);
         TFrameZAVEinstellungenZAV* s = FrameZAVEinstellungenZAV.data();

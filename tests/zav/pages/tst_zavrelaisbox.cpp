@@ -92,7 +92,7 @@ private slots:
         ZAVSeiteFirmwarePruefung = [this](int x, int y, int z) { return firmware >= ZAVVersionPacken(x, y, z); };
         maskeSetzen(form, QStringLiteral("000000000000"), QStringLiteral("000000000000"));
         // Each case begins with nothing reported.
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
     }
 
     void cleanup()

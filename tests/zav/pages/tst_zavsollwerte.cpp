@@ -110,7 +110,7 @@ private slots:
         form->Metrisch = true;
         form->AktivesGeraet = 2;
         form->ZAVAenderungenOffen = false;
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
     }
 
     void aufbau_data()
@@ -450,8 +450,7 @@ private slots:
         QFETCH(double, nachher);
         // The steps count from a set pressure the regulator reported on the link.
         form->ZAVVerbindungsart = 2;
-        form->ZAVBekanntVerbindung = form->ZAVAnfragen->verbindungsNummer();
-        form->ZAVBekannt.insert(ZAVWertschluessel(ZAVWort::Outp));
+        form->ZAVWertGemeldet(ZAVWertschluessel(ZAVWort::Outp));
         form->ZAVAusgangsstaudruck = vorher;
         form->BefehlZAV(code);
         form->ZAVVerbindungsart = 0;

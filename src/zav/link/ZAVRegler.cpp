@@ -1,0 +1,474 @@
+#include "zav/link/ZAVRegler.h"
+
+#include <QMetaObject>
+#include <QStringList>
+#include <QTimer>
+
+#include "app/Programmeinstellungen.h"
+#include "app/Texte.h"
+#include "link/Anfragesteuerung.h"
+#include "zav/link/ZAVAnbindung.h"
+#include "zav/link/ZAVAntwortParser.h"
+
+namespace {
+
+struct Version
+{
+    int x = 0;
+    int y = 0;
+    int z = 0;
+};
+
+// "L.x.y.z": the letter is never examined, a number part that is no number counts as 0.
+bool VersionLesen(const QString& text, Version& v)
+{
+    const QStringList teile = text.split(QLatin1Char('.'));
+    if (teile.size() < 4)
+        return false;
+    auto zahl = [](const QString& t) {
+        bool ok = false;
+        const int n = t.toInt(&ok, 10);
+        return ok ? n : 0;
+    };
+    v = {zahl(teile[1]), zahl(teile[2]), zahl(teile[3])};
+    return true;
+}
+
+QString Wort(ZAVWort w)
+{
+    return QLatin1String(ZAVBefehlZeile(w).text);
+}
+
+} // namespace
+
+ZAVRegler::ZAVRegler(GemeinsamerPort* port, const Programmeinstellungen& einstellungen, QObject* eltern)
+    : ZAVReglerAnbindung(new ZAVAnbindung(port, eltern))
+    , ZAVAnfragen(ZAVReglerAnbindung->anfragen())
+    , ClientSocketZAV(ZAVReglerAnbindung->socket())
+    , TimerZAVDatenabfrage(ZAVReglerAnbindung->abfrageTimer())
+    , TimerZAVWartenNachAusschalten(ZAVReglerAnbindung->sperrTimer())
+    , m_einstellungen(einstellungen)
+{
+    if (!eltern)
+        m_eigeneAnbindung.reset(ZAVReglerAnbindung);
+    // The regulator is no QObject: the link object is the context of its own reports.
+    ZAVAnbindung* const a = ZAVReglerAnbindung;
+
+    // The cleaning station's connect took the port: the regulator's serial link ends without a
+    // log-out (the port no longer reaches the regulator).
+    QObject::connect(a, &ZAVAnbindung::portAbgegeben, a, [this] {
+        if (ZAVVerbindungsart == 1) {
+            ZAVOhneAbmeldung = true;
+            ZAVVerbinden(0);
+        }
+    });
+    QObject::connect(a, &ZAVAnbindung::antwort, a, [this](const QByteArray& zeile) {
+        ZAVAntwortAuswerten(QString::fromLatin1(zeile));
+    });
+    QObject::connect(a, &ZAVAnbindung::anfrageAufgegeben, a, [this] { ZAVAenderungenOffen = false; });
+    QObject::connect(a, &ZAVAnbindung::verbindungVerloren, a, [this](Anfragesteuerung::Verlust grund) {
+        // The regulator closed its socket on the program's own "reset": the end of the wait
+        // connects again.
+        if (grund == Anfragesteuerung::Verlust::Getrennt && ZAVVerbindungsart == 2
+            && (ZAVNeustart == ZAVNeustartZustand::Abwarten || ZAVNeustart == ZAVNeustartZustand::Getrennt)) {
+            ZAVNeustart = ZAVNeustartZustand::Getrennt;
+            TimerZAVDatenabfrage.stop();
+            return;
+        }
+        ZAVVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineAntwort ? "LabelKeineAntwort" : "LabelKeineVerbindung");
+    });
+    QObject::connect(a, &ZAVAnbindung::abfrageFaellig, a, [this] { TimerZAVDatenabfrageTimer(); });
+    QObject::connect(a, &ZAVAnbindung::sperreAbgelaufen, a, [this] { TimerZAVWartenNachAusschaltenTimer(); });
+}
+
+ZAVRegler::~ZAVRegler()
+{
+    // A link object owned elsewhere outlives the regulator: nothing it reports may reach it.
+    QObject::disconnect(ZAVReglerAnbindung, nullptr, nullptr, nullptr);
+}
+
+// ---- link ----
+
+void ZAVRegler::ZAVVerbinden(int modus)
+{
+    switch (modus) {
+    case 0: ZAVTrennen(); break;
+    case 1: ZAVVerbindenSeriell(); break;
+    case 2: ZAVVerbindenTCP(); break;
+    default: break;
+    }
+    ZAVAbfragePause = false;
+    emit ZAVReglerAnbindung->ZAVVerbindungGeaendert(modus == 0);
+}
+
+void ZAVRegler::ZAVTrennen(bool sofort)
+{
+    TimerZAVDatenabfrage.stop();
+    ZAVVerbindungsstatusZeigen(Status::Getrennt, QString());
+
+    // During the send block after "on 0" the regulator takes nothing, the log-out neither.
+    const bool gesund = ZAVVerbindungsart != 0 && ZAVAntwortErhalten && ZAVAnfragen->wiederholungen() <= 2
+                        && ZAVNeustart == ZAVNeustartZustand::Keiner && !ZAVOhneAbmeldung && !ZAVSendenGesperrt;
+    ZAVNeustart = ZAVNeustartZustand::Keiner;
+    ZAVOhneAbmeldung = false;
+    ZAVSendenGesperrt = false;
+    TimerZAVWartenNachAusschalten.stop();
+
+    // The serial port is closed only when the regulator holds it: the cleaning station may be
+    // using it, and disconnecting the regulator must not cut the station off.
+    ZAVVerbindungsart = 0;
+    ZAVAktiveGasart = -1;
+
+    if (gesund && sofort) {
+        // The program ends: the log-out is written, its reply is not awaited.
+        ZAVAnfragen->warteschlangeLeeren();
+        ZAVBefehlSenden(Wort(ZAVWort::Pw) + QLatin1Char(' ') + QString::number(m_einstellungen.ZAVZugangscodeAbmelden), true);
+    }
+    if (!gesund || sofort) {
+        ZAVReglerAnbindung->trennen();
+        return;
+    }
+    // The open request ends first; one given up leaves the link unfit for the log-out.
+    ZAVReglerAnbindung->abmeldenUndTrennen([this] {
+        if (ZAVAnfragen->wiederholungen() <= 2)
+            ZAVAnmelden(0);
+    });
+}
+
+void ZAVRegler::Anmeldefolge()
+{
+    // The service level reads the device password; then the user's own level.
+    ZAVAnmelden(2);
+    ZAVAntwortErwartet = true;
+    ZAVBefehlSenden(Wort(ZAVWort::Cspw), false);
+    const int level = ZAVBenutzerlevel();
+    if (level >= 0 && level <= 3)
+        ZAVAnmelden(level);
+}
+
+void ZAVRegler::ZAVVerbindenSeriell()
+{
+    QString grund;
+    if (m_einstellungen.ZAVComPort == 0) {
+        ZAVVerbindungsfehler(Texte("LabelKeinCOMPortAusgewaehlt"));
+        return;
+    }
+    if (ZAVSeriellGesperrt(&grund) || !ZAVReglerAnbindung->seriellVerbinden(m_einstellungen.ZAVComPort, &grund)) {
+        ZAVVerbindungsfehler(grund);
+        return;
+    }
+    ZAVAntwortErhalten = false;
+    ZAVVerbindungsstatusZeigen(Status::Seriell, QString::number(m_einstellungen.ZAVComPort));
+    ZAVVerbindungsart = 1;
+
+    ZAVSeriellVerbunden();
+    Anmeldefolge();
+
+    TimerZAVDatenabfrage.start();
+    ZAVNeustart = ZAVNeustartZustand::Keiner;
+}
+
+void ZAVRegler::ZAVVerbindenTCP(bool nachNeustart)
+{
+    // The regulator was linked before its restart: not coming back is a lost link.
+    auto fehlgeschlagen = [this, nachNeustart](const QString& grund) {
+        if (nachNeustart)
+            ZAVVerbindungVerloren("LabelKeineVerbindung");
+        else
+            ZAVVerbindungsfehler(grund);
+    };
+    if (m_einstellungen.ZAVIPAdresse == QLatin1String("0.0.0.0")) {
+        fehlgeschlagen(Texte("LabelKeineIPAdresseAngegeben"));
+        return;
+    }
+
+    const QString adresse = m_einstellungen.ZAVIPAdresse;
+    QString grund;
+    const bool unterwegs = ZAVReglerAnbindung->tcpVerbinden(adresse, &grund, [this, adresse, fehlgeschlagen](bool ok, const QString& grund) {
+        if (!ok) {
+            TimerZAVDatenabfrage.stop();
+            ZAVVerbindungsart = 0;
+            fehlgeschlagen(grund);
+        } else {
+            ZAVVerbindungsstatusZeigen(Status::Tcp, adresse);
+        }
+        emit ZAVReglerAnbindung->ZAVVerbindungGeaendert(!ok);
+    });
+    if (!unterwegs) {
+        fehlgeschlagen(grund);
+        return;
+    }
+    // Queued now, written once the socket is connected (dropped if it fails).
+    ZAVAntwortErhalten = false;
+    ZAVVerbindungsart = 2;
+    Anmeldefolge();
+
+    ZAVNeustart = ZAVNeustartZustand::Keiner;
+    TimerZAVDatenabfrage.start();
+}
+
+void ZAVRegler::ZAVVerbindungVerloren(const char* grundLabel)
+{
+    ZAVVerlustBeginnt();
+    // The link is failing: a log-out would be one more request nobody answers.
+    ZAVOhneAbmeldung = true;
+    ZAVVerbinden(0);
+    ZAVVerlustMelden(grundLabel);
+}
+
+void ZAVRegler::ZAVBefehlSenden(const QString& text, bool ohneWarten)
+{
+    // The regulator reads 8-bit characters.
+    const QByteArray zeile = text.toLatin1() + '\r';
+    if (ohneWarten) {
+        ZAVAnfragen->nachsenden(zeile);
+        return;
+    }
+
+    const bool erwartet = ZAVAntwortErwartet;
+    ZAVAntwortErwartet = false;
+    if (erwartet) {
+        ZAVAnfragen->senden(zeile, true);
+        return;
+    }
+    ZAVAnfragen->senden(zeile, false, [this](Anfragesteuerung::Ergebnis ergebnis) {
+        // A request without reply ("on 0", "reset") over serial: polling stops.
+        if (ergebnis == Anfragesteuerung::Ergebnis::OhneAntwort && ZAVVerbindungsart == 1)
+            TimerZAVDatenabfrage.stop();
+    });
+}
+
+void ZAVRegler::ZAVDanach(std::function<void()> tun)
+{
+    ZAVAnfragen->schritt(std::move(tun));
+}
+
+void ZAVRegler::ZAVNachPause(int ms, std::function<void()> tun)
+{
+    QTimer::singleShot(ms, Qt::PreciseTimer, ZAVReglerAnbindung, std::move(tun));
+}
+
+QString ZAVRegler::ZAVAnfrageText(const QByteArray& anfrage)
+{
+    QString text = QString::fromLatin1(anfrage);
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
+}
+
+QString ZAVRegler::ZAVOffeneAnfrage() const
+{
+    return ZAVAnfrageText(ZAVAnfragen->offeneAnfrage());
+}
+
+void ZAVRegler::ZAVAntwortAuswerten(const QString& zeile)
+{
+    // Any line at all shows that the regulator is alive.
+    ZAVAnfragen->lebenszeichen();
+    ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(*this, m_einstellungen, zeile);
+    // A line that names the open request is its answer, whatever value it carries; one that names
+    // an earlier request still owed an answer (a copy resent after its time-out) is that copy's
+    // late answer and is stored like a poll reply. An error reply ends whatever is open.
+    const QString offen = ZAVOffeneAnfrage();
+    auto zuordnung = Anfragesteuerung::Zuordnung::Keine;
+    if (r.quittiert)
+        zuordnung = ZAVAnfragen->zuordnen([&](const QByteArray& anfrage, bool istOffen) {
+            return ZAVAntwortBenennt(ZAVAnfrageText(anfrage), zeile, r.fehlerAntwort, istOffen);
+        });
+    const bool beantwortet = zuordnung == Anfragesteuerung::Zuordnung::Offen;
+    Halten(zeile, r, beantwortet ? offen : QString());
+    if (beantwortet)
+        ZAVAnfragen->beantwortet();
+    for (const ZAVSeitenaufruf& a : r.aufrufe)
+        ZAVSeitenaufrufAusfuehren(a);
+    if (r.hatHinweis())
+        ZAVHinweisZeigen(r);
+}
+
+void ZAVRegler::TimerZAVWartenNachAusschaltenTimer()
+{
+    TimerZAVWartenNachAusschalten.stop();
+    ZAVSendenGesperrt = false;
+    // Over serial the switch-off stopped polling; without this the page would freeze until the
+    // next connect.
+    if (ZAVVerbindungsart == 1 && !TimerZAVDatenabfrage.isActive())
+        TimerZAVDatenabfrage.start();
+}
+
+// ---- log-in and firmware ----
+
+// The regulator keeps the access level of the last "pw" it got; the program keeps none of its own
+// and simply sends the level again where it needs it (connect, every poll tick, raised-level
+// setters, disconnect). The codes are settings: they go to the regulator and are never shown.
+void ZAVRegler::ZAVAnmelden(int stufe)
+{
+    const QString pw = Wort(ZAVWort::Pw) + QLatin1Char(' ');
+    if (stufe == 1) {
+        // The device password may still be on its way (a "cspw" queued just before): it is taken
+        // when the log-in is due, and the log-in keeps its place on the wire.
+        ZAVDanach([this, pw] {
+            ZAVAntwortErwartet = true;
+            ZAVBefehlSenden(pw + QString::number(ZAVGeraetepasswort), false);
+        });
+        return;
+    }
+    int code = 0;
+    switch (stufe) {
+    case 0: code = m_einstellungen.ZAVZugangscodeAbmelden; break;
+    case 2: code = m_einstellungen.ZAVZugangscodeService; break;
+    case 3: code = m_einstellungen.ZAVZugangscodeHersteller; break;
+    default: return;
+    }
+    ZAVAntwortErwartet = true;
+    ZAVBefehlSenden(pw + QString::number(code), false);
+}
+
+void ZAVRegler::ZAVFirmwareMindestens(int x, int y, int z, std::function<void(bool)> weiter)
+{
+    ZAVAntwortErwartet = true;
+    ZAVBefehlSenden(Wort(ZAVWort::V), false);
+    ZAVDanach([this, x, y, z, weiter = std::move(weiter)] { weiter(ZAVFirmwareStand(x, y, z)); });
+}
+
+bool ZAVRegler::ZAVFirmwareStand(int x, int y, int z) const
+{
+    Version v;
+    if (!VersionLesen(ZAVFirmwareText, v))
+        return false;
+    if (v.x != x)
+        return v.x > x;
+    if (v.y != y)
+        return v.y > y;
+    return v.z >= z;
+}
+
+// ---- values the user sets, and values known on the link ----
+
+// The known values belong to the link they were reported on: every connect and disconnect counts
+// the link number up.
+void ZAVRegler::ZAVWertGemeldet(const ZAVWertschluessel& schluessel)
+{
+    const quint32 verbindung = ZAVAnfragen->verbindungsNummer();
+    if (m_bekanntVerbindung != verbindung) {
+        m_bekannt.clear();
+        m_bekanntVerbindung = verbindung;
+    }
+    m_bekannt.insert(schluessel);
+}
+
+bool ZAVRegler::ZAVWertBekannt(const ZAVWertschluessel& schluessel) const
+{
+    return m_bekanntVerbindung == ZAVAnfragen->verbindungsNummer() && m_bekannt.contains(schluessel);
+}
+
+ZAVAntwortErgebnis ZAVRegler::Uebernehmen(const QString& zeile)
+{
+    const bool erhalten = ZAVAntwortErhalten;
+    ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(*this, m_einstellungen, zeile);
+    ZAVAntwortErhalten = erhalten;
+    return r;
+}
+
+void ZAVRegler::ZAVWertSetzen(const QString& zeile, const std::function<void()>& schreiben)
+{
+    const ZAVWertschluessel schluessel = ZAVWertschluessel::aus(zeile);
+    // Without a link the write goes nowhere, and the record keeps the last regulator's value.
+    if (ZAVVerbindungsart == 0 || !schluessel.gueltig()) {
+        schreiben();
+        return;
+    }
+    ZAVSchrittwertUnterwegs& w = ZAVSchrittwerteUnterwegs[schluessel];
+    // Tells the holds of one setting apart: a write whose hold ended early must not count down
+    // the hold of a later tap.
+    if (w.offen == 0)
+        w.nummer = ++m_halteNummer;
+    ++w.offen;
+    w.zeile = zeile;
+    const quint64 nummer = w.nummer;
+    schreiben();
+    ZAVWertGemeldet(schluessel);
+    const ZAVAntwortErgebnis r = Uebernehmen(zeile);
+    for (const ZAVSeitenaufruf& a : r.aufrufe)
+        ZAVSeitenaufrufAusfuehren(a);
+    // Runs after the write and whatever it queued (a version query, the access level around it);
+    // steps run also when the link ends, so the count always comes down.
+    ZAVDanach([this, schluessel, nummer] {
+        auto it = ZAVSchrittwerteUnterwegs.find(schluessel);
+        if (it != ZAVSchrittwerteUnterwegs.end() && it->nummer == nummer && --it->offen <= 0)
+            ZAVSchrittwerteUnterwegs.erase(it);
+    });
+}
+
+void ZAVRegler::Halten(const QString& zeile, ZAVAntwortErgebnis& r, const QString& beantwortet)
+{
+    if (!r.erkannt || r.fehlerAntwort)
+        return;
+    const ZAVWertschluessel schluessel = ZAVWertschluessel::aus(zeile);
+    if (!schluessel.gueltig())
+        return;
+    ZAVWertGemeldet(schluessel);
+    if (!ZAVBefehlZeile(schluessel.wort).einstellung)
+        return;
+    const auto it = ZAVSchrittwerteUnterwegs.find(schluessel);
+    if (it == ZAVSchrittwerteUnterwegs.end())
+        return;
+    if (!beantwortet.isEmpty() && ZAVIstSchreiben(beantwortet) && ZAVWertschluessel::aus(beantwortet) == schluessel
+        && !ZAVWerteGleich(beantwortet, zeile)) {
+        // The regulator answered the write with another value (it limits it, or refuses it in its
+        // own way): its value rules at once, and the taps after it step from there.
+        ZAVSchrittwerteUnterwegs.erase(it);
+        return;
+    }
+    r.aufrufe = Uebernehmen(it->zeile).aufrufe;
+}
+
+// ---- the program's own restart ----
+
+void ZAVRegler::ZAVNeustartGesendet()
+{
+    // A wait under way stays one.
+    if (ZAVNeustart == ZAVNeustartZustand::Keiner)
+        ZAVNeustart = ZAVNeustartZustand::Gesendet;
+}
+
+void ZAVRegler::ZAVNeustartWartenBeginnt()
+{
+    // A wait under way goes on, with what it saw so far.
+    if (ZAVNeustart != ZAVNeustartZustand::Getrennt)
+        ZAVNeustart = ZAVNeustartZustand::Abwarten;
+}
+
+void ZAVRegler::ZAVNachNeustartVerbinden()
+{
+    const bool getrennt = ZAVNeustart == ZAVNeustartZustand::Getrennt && ZAVVerbindungsart == 2;
+    ZAVNeustart = ZAVNeustartZustand::Keiner;
+    if (getrennt) {
+        // As after the restart at the end of an update: a new connect with its log-in.
+        ZAVVerbindenTCP(true);
+        emit ZAVReglerAnbindung->ZAVVerbindungGeaendert(false);
+        return;
+    }
+    // Over serial "reset", a request without reply, stopped the poll.
+    if (ZAVVerbindungsart != 0 && !TimerZAVDatenabfrage.isActive())
+        TimerZAVDatenabfrage.start();
+}
+
+void ZAVRegler::ZAVNeustartWartenAufgeben()
+{
+    const bool getrennt = ZAVNeustart == ZAVNeustartZustand::Getrennt && ZAVVerbindungsart == 2;
+    ZAVNeustart = ZAVNeustartZustand::Keiner;
+    if (!getrennt) {
+        if (ZAVVerbindungsart != 0 && !TimerZAVDatenabfrage.isActive())
+            TimerZAVDatenabfrage.start();
+        return;
+    }
+    // From the event loop: the page giving up the wait may be inside its destructor.
+    const quint32 verbindung = ZAVAnfragen->verbindungsNummer();
+    QMetaObject::invokeMethod(
+        ZAVReglerAnbindung,
+        [this, verbindung] {
+            if (ZAVVerbindungsart == 2 && !ZAVAnfragen->verbunden() && ZAVAnfragen->verbindungsNummer() == verbindung)
+                ZAVVerbindungVerloren("LabelKeineVerbindung");
+        },
+        Qt::QueuedConnection);
+}

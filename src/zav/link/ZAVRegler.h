@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "zav/link/ZAVBefehlstabelle.h"
+#include "zav/link/ZAVDaten.h"
+
+class GemeinsamerPort;
+class QObject;
+class QTcpSocket;
+class QTimer;
+class Anfragesteuerung;
+class ZAVAnbindung;
+struct Programmeinstellungen;
+struct ZAVAntwortErgebnis;
+struct ZAVSeitenaufruf;
+
+// A setting changed by a tile or a prompt: its writes on their way and the value the user chose,
+// as the regulator's reply to it reads.
+struct ZAVSchrittwertUnterwegs
+{
+    int offen = 0;
+    QString zeile;
+    quint64 nummer = 0; // of this hold; a new one begins when the last ended
+};
+
+// The program's own restart of the regulator ("reset").
+enum class ZAVNeustartZustand {
+    Keiner,   // none under way
+    Gesendet, // sent, nobody waits for it: the next disconnect does not log out
+    Abwarten, // sent, and its end is waited for (the calibration)
+    Getrennt, // waited for, and the regulator closed its TCP link meanwhile: the end connects again
+};
+
+// The gas-flow regulator without any window: its record, its link (ZAVAnbindung on the shared
+// serial port or a TCP socket), the log-in, the firmware query, what a reply means (which request
+// it ends, the hold of values the user set, which values are known on the link) and the restart.
+// What the user should see is reported through the virtual functions below; the main form's part
+// (TZAVTeil) puts it on pages and notices, a test records it.
+class ZAVRegler : public ZAVDaten
+{
+public:
+    // eltern owns the link object; without one the regulator does.
+    ZAVRegler(GemeinsamerPort* port, const Programmeinstellungen& einstellungen, QObject* eltern = nullptr);
+    virtual ~ZAVRegler();
+    ZAVRegler(const ZAVRegler&) = delete;
+    ZAVRegler& operator=(const ZAVRegler&) = delete;
+
+    ZAVAnbindung* ZAVReglerAnbindung;      // the regulator's link on the shared port or a TCP socket
+    Anfragesteuerung* ZAVAnfragen;         // its request engine
+    QTcpSocket* ClientSocketZAV;           // its socket
+    QTimer& TimerZAVDatenabfrage;          // its poll
+    QTimer& TimerZAVWartenNachAusschalten; // its 4000 ms send block after "on 0"
+
+    // ---- link ----
+    // 0 disconnects, 1 connects the serial port of the settings, 2 the settings' TCP address.
+    void ZAVVerbinden(int modus);
+    // sofort: the program ends, nothing may wait (the log-out is written without its reply).
+    void ZAVTrennen(bool sofort = false);
+    void ZAVVerbindenSeriell();
+    // nachNeustart: the link the regulator closed at its restart comes back; a failed connect is
+    // a link loss then.
+    void ZAVVerbindenTCP(bool nachNeustart = false);
+    // The link is failing: it ends without a log-out, and the user is told why.
+    void ZAVVerbindungVerloren(const char* grundLabel);
+    bool ZAVOhneAbmeldung = false; // the next disconnect skips the log-out (link failing)
+
+    // Queues one request (without CR) and returns at once; its reply is parsed when it comes.
+    // ohneWarten: a copy written at once without queueing or opening (the engine resends by itself).
+    void ZAVBefehlSenden(const QString& text, bool ohneWarten);
+    // Runs tun once every request queued before it has ended (its replies are in the record).
+    void ZAVDanach(std::function<void()> tun);
+    // Runs tun after ms milliseconds from the event loop; the window goes on meanwhile.
+    void ZAVNachPause(int ms, std::function<void()> tun);
+    // The request open on the wire, without its CR; empty when none is open.
+    QString ZAVOffeneAnfrage() const;
+    static QString ZAVAnfrageText(const QByteArray& anfrage); // a request as written, without its CR
+
+    // One received line without its line end: the record, the request it ends, the hold, the
+    // known values; then the page operations and the notice are reported.
+    void ZAVAntwortAuswerten(const QString& zeile);
+    void TimerZAVWartenNachAusschaltenTimer();
+
+    // ---- log-in and firmware ----
+    // "pw" with the code of access level 0..3 (1: the device password, taken when the log-in is
+    // due); any other level sends nothing.
+    void ZAVAnmelden(int stufe);
+    // Asks "v" every time (the regulator on the link may have changed) and tells weiter whether
+    // its firmware is at least x.y.z.
+    void ZAVFirmwareMindestens(int x, int y, int z, std::function<void(bool)> weiter);
+    bool ZAVFirmwareStand(int x, int y, int z) const;
+
+    // ---- values the user sets, and values known on the link ----
+    // zeile is the reply the regulator gives for the new value ("outp 16", "gs 3 1"): the record
+    // and the page take it at once, and it is held against poll replies until the write has
+    // ended. schreiben queues the write; it runs before the record takes the value. Without a
+    // link only schreiben runs.
+    void ZAVWertSetzen(const QString& zeile, const std::function<void()>& schreiben);
+    // The regulator reported the value (its reply's keyword, with the channel, slot or counter
+    // number where it has one) or the user set it on the current link; pages show no value before.
+    bool ZAVWertBekannt(const ZAVWertschluessel& schluessel) const;
+    // As if the regulator had reported it on the current link; and all forgotten.
+    void ZAVWertGemeldet(const ZAVWertschluessel& schluessel);
+    void ZAVBekanntVergessen() { m_bekannt.clear(); }
+    QHash<ZAVWertschluessel, ZAVSchrittwertUnterwegs> ZAVSchrittwerteUnterwegs;
+
+    // ---- the program's own restart ----
+    ZAVNeustartZustand ZAVNeustart = ZAVNeustartZustand::Keiner;
+    void ZAVNeustartGesendet(); // "reset" went out
+    // The program restarts the regulator itself and waits for it: a regulator that closes its TCP
+    // link when it restarts does what is expected, and the end of the wait connects again.
+    void ZAVNeustartWartenBeginnt();
+    // The wait is over. A link the regulator closed meanwhile is connected again; what follows
+    // queues behind this call and finds the new link, or none when the connect failed (the link
+    // loss is reported then).
+    void ZAVNachNeustartVerbinden();
+    // The wait ends without anyone to connect again (its page is gone): a link closed meanwhile
+    // is lost.
+    void ZAVNeustartWartenAufgeben();
+
+    // ---- what the user should see ----
+    // A page operation a reply or a set value asks for.
+    virtual void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf&) {}
+    virtual void ZAVHinweisZeigen(const ZAVAntwortErgebnis&) {}
+    enum class Status { Getrennt, Seriell, Tcp };
+    virtual void ZAVVerbindungsstatusZeigen(Status, const QString& /*wohin*/) {}
+    // A connect that failed before any link was made.
+    virtual void ZAVVerbindungsfehler(const QString& /*grund*/) {}
+    // Around the end of a failing link: before it ends, and after, with the label of its reason.
+    virtual void ZAVVerlustBeginnt() {}
+    virtual void ZAVVerlustMelden(const char* /*grundLabel*/) {}
+    // The poll is due.
+    virtual void TimerZAVDatenabfrageTimer() {}
+
+protected:
+    // Asked of the program around it.
+    virtual int ZAVBenutzerlevel() const { return 0; }
+    virtual bool ZAVSeriellGesperrt(QString* /*grund*/) const { return false; }
+    // After a serial connect, before the log-in.
+    virtual void ZAVSeriellVerbunden() {}
+
+    const Programmeinstellungen& m_einstellungen;
+
+private:
+    void Anmeldefolge();
+    // The line as a reply, acknowledging nothing.
+    ZAVAntwortErgebnis Uebernehmen(const QString& zeile);
+    void Halten(const QString& zeile, ZAVAntwortErgebnis& r, const QString& beantwortet);
+
+    std::unique_ptr<ZAVAnbindung> m_eigeneAnbindung;
+    QSet<ZAVWertschluessel> m_bekannt;
+    quint32 m_bekanntVerbindung = 0;
+    quint64 m_halteNummer = 0;
+};

@@ -1,0 +1,342 @@
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include "app/Programmeinstellungen.h"
+#include "link/Anfragesteuerung.h"
+#include "link/FakeGeraet.h"
+#include "link/GemeinsamerPort.h"
+#include "zav/link/ZAVAnbindung.h"
+#include "zav/link/ZAVAntwortParser.h"
+#include "zav/link/ZAVRegler.h"
+
+// The regulator without a window: what a reply ends, what the record and the pages get, which
+// values are known, the log-in, the firmware query and the restart, on an in-memory device or a
+// loopback socket. Nothing here waits for a time-out.
+namespace {
+
+// Records what the regulator reports instead of showing it.
+class Pruefregler : public ZAVRegler
+{
+public:
+    explicit Pruefregler(GemeinsamerPort* port, const Programmeinstellungen& e)
+        : ZAVRegler(port, e)
+    {
+    }
+
+    QStringList berichte; // "seite:<art>", "hinweis", "status:<n>", "fehler", "verlust:<label>"
+    int level = 0;
+
+    void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& a) override
+    {
+        berichte.append(QStringLiteral("seite:%1:%2").arg(int(a.art)).arg(a.wert));
+    }
+    void ZAVHinweisZeigen(const ZAVAntwortErgebnis&) override { berichte.append(QStringLiteral("hinweis")); }
+    void ZAVVerbindungsstatusZeigen(Status s, const QString&) override
+    {
+        berichte.append(QStringLiteral("status:%1").arg(int(s)));
+    }
+    void ZAVVerbindungsfehler(const QString&) override { berichte.append(QStringLiteral("fehler")); }
+    void ZAVVerlustMelden(const char* grund) override { berichte.append(QStringLiteral("verlust:") + QLatin1String(grund)); }
+
+protected:
+    int ZAVBenutzerlevel() const override { return level; }
+};
+
+QString zeilen(const QList<QByteArray>& geschrieben)
+{
+    QStringList z;
+    for (const QByteArray& d : geschrieben)
+        z.append(QString::fromLatin1(d).trimmed());
+    return z.join(QLatin1Char('|'));
+}
+
+// The regulator linked to an in-memory device (as over TCP), with a reply already seen.
+struct Aufbau
+{
+    Programmeinstellungen e;
+    GemeinsamerPort port;
+    Pruefregler r{&port, e};
+    FakeGeraet g;
+
+    Aufbau()
+    {
+        r.ZAVVerbindungsart = 2;
+        r.ZAVAntwortErhalten = true;
+        r.ZAVAnfragen->verbindungBeginnt(&g);
+    }
+    void antworten(const char* zeile) { g.liefern(QByteArray(zeile) + "\r\n"); }
+    void anfragen(const QString& text)
+    {
+        r.ZAVAntwortErwartet = true;
+        r.ZAVBefehlSenden(text, false);
+    }
+};
+
+} // namespace
+
+class TestZAVRegler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Which line ends the open request: its keyword (and number), whatever value it carries, or
+    // an error; a line naming something else is stored and ends nothing.
+    void antwortZuordnung_data()
+    {
+        QTest::addColumn<QString>("anfrage");
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("beendet");
+        QTest::addColumn<double>("staudruck");
+        QTest::addColumn<bool>("hinweis");
+
+        QTest::newRow("own value") << "outp 12" << "outp 12" << true << 1.2 << false;
+        QTest::newRow("limited value") << "outp 12" << "outp 11" << true << 1.1 << false;
+        QTest::newRow("error") << "outp 99" << "outp 99 err 3" << true << 1.0 << true;
+        QTest::newRow("another keyword") << "v" << "outp 11" << false << 1.1 << false;
+        QTest::newRow("wrong shape") << "outp 12" << "outp" << false << 1.0 << false;
+        QTest::newRow("bare rlyoff") << "rlyoff 1" << "rlyoff" << true << 1.0 << false;
+        QTest::newRow("log-in by level") << "pw 2759" << "Access Level 2" << true << 1.0 << false;
+    }
+    void antwortZuordnung()
+    {
+        QFETCH(QString, anfrage);
+        QFETCH(QString, antwort);
+        QFETCH(bool, beendet);
+        QFETCH(double, staudruck);
+        QFETCH(bool, hinweis);
+        Aufbau a;
+        a.r.ZAVAusgangsstaudruck = 1.0;
+        a.anfragen(anfrage);
+        QCOMPARE(a.r.ZAVOffeneAnfrage(), anfrage);
+        a.antworten(antwort.toLatin1().constData());
+        QCOMPARE(a.r.ZAVAnfragen->offen(), !beendet);
+        QCOMPARE(a.r.ZAVAusgangsstaudruck, staudruck);
+        QCOMPARE(a.r.berichte.contains(QStringLiteral("hinweis")), hinweis);
+        QCOMPARE(a.g.geschrieben.size(), 1);
+    }
+
+    // A value the user set is held against replies until its write has ended; a write answered
+    // with another value ends the hold at once.
+    void halten_data()
+    {
+        QTest::addColumn<QString>("schreibAntwort");
+        QTest::addColumn<double>("nachSchreiben");
+        QTest::addColumn<double>("nachAbfrage");
+
+        QTest::newRow("write answered with its value") << "outp 12" << 1.2 << 1.0;
+        QTest::newRow("write answered limited") << "outp 11" << 1.1 << 1.0;
+    }
+    void halten()
+    {
+        QFETCH(QString, schreibAntwort);
+        QFETCH(double, nachSchreiben);
+        QFETCH(double, nachAbfrage);
+        Aufbau a;
+        a.antworten("outp 10");
+        QCOMPARE(a.r.ZAVAusgangsstaudruck, 1.0);
+        a.r.berichte.clear();
+        // A query open on the wire: the write waits behind it.
+        a.anfragen(QStringLiteral("v"));
+        a.r.ZAVWertSetzen(QStringLiteral("outp 12"), [&] { a.anfragen(QStringLiteral("outp 12")); });
+        QCOMPARE(a.r.ZAVAusgangsstaudruck, 1.2);
+        QVERIFY(a.r.berichte.contains(QStringLiteral("seite:%1:1.2").arg(int(ZAVSeitenaufrufArt::AusgangsstaudruckAnzeigen))));
+        // A poll value read before the write reached the regulator.
+        a.antworten("outp 10");
+        QCOMPARE(a.r.ZAVAusgangsstaudruck, 1.2);
+        QVERIFY(!a.r.berichte.contains(QStringLiteral("seite:%1:1").arg(int(ZAVSeitenaufrufArt::AusgangsstaudruckAnzeigen))));
+        a.antworten("v A.1.9.0");
+        QCOMPARE(zeilen(a.g.geschrieben), QStringLiteral("v|outp 12"));
+        a.antworten(schreibAntwort.toLatin1().constData());
+        QCOMPARE(a.r.ZAVAusgangsstaudruck, nachSchreiben);
+        QTRY_VERIFY_WITH_TIMEOUT(a.r.ZAVAnfragen->ruhig() && a.r.ZAVSchrittwerteUnterwegs.isEmpty(), 10000);
+        // The hold has ended: the regulator's next reply rules.
+        a.antworten("outp 10");
+        QCOMPARE(a.r.ZAVAusgangsstaudruck, nachAbfrage);
+    }
+
+    // Known values belong to the link they were reported or set on; an error reply makes nothing
+    // known.
+    void bekannt()
+    {
+        Aufbau a;
+        const ZAVWertschluessel outp{ZAVWort::Outp, -1};
+        const ZAVWertschluessel gs3{ZAVWort::Gs, 3};
+        const ZAVWertschluessel gs4{ZAVWort::Gs, 4};
+        QVERIFY(!a.r.ZAVWertBekannt(outp));
+        a.antworten("outp 99 err 3");
+        QVERIFY(!a.r.ZAVWertBekannt(outp));
+        a.antworten("outp 10");
+        a.antworten("gs 3 1");
+        QVERIFY(a.r.ZAVWertBekannt(outp));
+        QVERIFY(a.r.ZAVWertBekannt(gs3));
+        QVERIFY(!a.r.ZAVWertBekannt(gs4));
+        a.r.ZAVWertSetzen(QStringLiteral("gs 4 0"), [&] { a.anfragen(QStringLiteral("gs 4 0")); });
+        QVERIFY(a.r.ZAVWertBekannt(gs4));
+
+        // A new link knows nothing yet.
+        a.r.ZAVAnfragen->verbindungEndet();
+        a.r.ZAVAnfragen->verbindungBeginnt(&a.g);
+        QVERIFY(!a.r.ZAVWertBekannt(outp));
+        QVERIFY(!a.r.ZAVWertBekannt(gs3));
+        a.antworten("outp 10");
+        QVERIFY(a.r.ZAVWertBekannt(outp));
+    }
+
+    // The log-in levels and the firmware gate.
+    void anmeldenUndFirmware_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("mindestens");
+
+        QTest::newRow("below") << "v A.1.6.9" << false;
+        QTest::newRow("equal") << "v A.1.7.0" << true;
+        QTest::newRow("above, letter ignored") << "v B.2.0.0" << true;
+        QTest::newRow("no version") << "v A.1" << false;
+    }
+    void anmeldenUndFirmware()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, mindestens);
+        Aufbau a;
+        a.e.ZAVZugangscodeService = 1234;
+        a.g.beimSchreiben = [&](int) {
+            const QString z = QString::fromLatin1(a.g.geschrieben.last()).trimmed();
+            QMetaObject::invokeMethod(&a.g, [&a, z, version] {
+                if (z.startsWith(QLatin1String("pw")))
+                    a.antworten("Access Level 2");
+                else if (z == QLatin1String("cspw"))
+                    a.antworten("cspw 4711");
+                else if (z == QLatin1String("v"))
+                    a.antworten(version.toLatin1().constData());
+            }, Qt::QueuedConnection);
+        };
+        int ergebnis = -1;
+        a.r.ZAVAnmelden(2);
+        a.r.ZAVAntwortErwartet = true;
+        a.r.ZAVBefehlSenden(QStringLiteral("cspw"), false);
+        a.r.ZAVAnmelden(1);
+        a.r.ZAVAnmelden(4); // no such level: nothing
+        a.r.ZAVFirmwareMindestens(1, 7, 0, [&](bool ja) { ergebnis = ja; });
+        QTRY_VERIFY_WITH_TIMEOUT(ergebnis >= 0, 10000);
+        QCOMPARE(bool(ergebnis), mindestens);
+        // Level 1 takes the device password the regulator reported just before.
+        QCOMPARE(zeilen(a.g.geschrieben), QStringLiteral("pw 1234|cspw|pw 4711|v"));
+    }
+
+    // The program's own restart: one state from "reset" to the link back. Over TCP a regulator
+    // that closes its link while the restart is awaited does what is expected, and the end of the
+    // wait connects again; anywhere else a closed link is a lost one.
+    void neustart_data()
+    {
+        QTest::addColumn<bool>("abwarten");
+        QTest::addColumn<bool>("schliesst");
+        QTest::addColumn<bool>("aufgeben");
+        QTest::addColumn<QString>("berichteNachSchliessen");
+        QTest::addColumn<QString>("berichteAmEnde");
+        QTest::addColumn<bool>("wiederVerbunden");
+
+        QTest::newRow("awaited, link kept") << true << false << false << "" << "" << false;
+        QTest::newRow("awaited, link closed") << true << true << false << "" << "status:2" << true;
+        QTest::newRow("awaited, link closed, wait given up")
+            << true << true << true << "" << "status:0|verlust:LabelKeineVerbindung" << false;
+        QTest::newRow("not awaited, link closed") << false << true << false << "status:0|verlust:LabelKeineVerbindung"
+                                                  << "status:0|verlust:LabelKeineVerbindung" << false;
+    }
+    void neustart()
+    {
+        QFETCH(bool, abwarten);
+        QFETCH(bool, schliesst);
+        QFETCH(bool, aufgeben);
+        QFETCH(QString, berichteNachSchliessen);
+        QFETCH(QString, berichteAmEnde);
+        QFETCH(bool, wiederVerbunden);
+
+        // The regulator on loopback: it answers every log-in.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(server.serverPort()));
+        QList<QTcpSocket*> verbindungen;
+        QStringList gehoert;
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket* s = server.nextPendingConnection();
+            verbindungen.append(s);
+            // Requests end with CR alone.
+            connect(s, &QTcpSocket::readyRead, s, [s, &gehoert, puffer = QByteArray()]() mutable {
+                puffer += s->readAll();
+                int ende;
+                while ((ende = int(puffer.indexOf('\r'))) >= 0) {
+                    const QString z = QString::fromLatin1(puffer.left(ende));
+                    puffer.remove(0, ende + 1);
+                    gehoert.append(z);
+                    if (z.startsWith(QLatin1String("pw")))
+                        s->write("Access Level 2\r\n");
+                    else if (z == QLatin1String("cspw"))
+                        s->write("cspw 4711\r\n");
+                }
+            });
+        });
+
+        Programmeinstellungen e;
+        e.ZAVIPAdresse = QStringLiteral("127.0.0.1");
+        GemeinsamerPort port;
+        Pruefregler r(&port, e);
+        r.ZAVVerbinden(2);
+        QTRY_VERIFY_WITH_TIMEOUT(r.berichte.contains(QStringLiteral("status:2")) && r.ZAVAnfragen->ruhig(), 20000);
+        QCOMPARE(verbindungen.size(), 1);
+        QCOMPARE(gehoert, (QStringList{QStringLiteral("pw 2759"), QStringLiteral("cspw"), QStringLiteral("pw 7777")}));
+        r.TimerZAVDatenabfrage.stop(); // no poll in this test: nothing answers it
+        r.berichte.clear();
+        gehoert.clear();
+
+        if (abwarten)
+            r.ZAVNeustartWartenBeginnt();
+        r.ZAVBefehlSenden(QStringLiteral("reset"), false);
+        r.ZAVNeustartGesendet();
+        QCOMPARE(r.ZAVNeustart, abwarten ? ZAVNeustartZustand::Abwarten : ZAVNeustartZustand::Gesendet);
+        QTRY_COMPARE_WITH_TIMEOUT(gehoert, QStringList{QStringLiteral("reset")}, 10000);
+
+        if (schliesst) {
+            verbindungen.first()->disconnectFromHost();
+            QTRY_VERIFY_WITH_TIMEOUT(!r.ZAVAnfragen->verbunden(), 10000);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(r.berichte.join(QLatin1Char('|')), berichteNachSchliessen);
+        if (abwarten)
+            QCOMPARE(r.ZAVNeustart, schliesst ? ZAVNeustartZustand::Getrennt : ZAVNeustartZustand::Abwarten);
+        else
+            QCOMPARE(r.ZAVNeustart, ZAVNeustartZustand::Keiner);
+        QCOMPARE(r.TimerZAVDatenabfrage.isActive(), false);
+
+        if (abwarten) {
+            if (aufgeben)
+                r.ZAVNeustartWartenAufgeben();
+            else
+                r.ZAVNachNeustartVerbinden();
+            QCOMPARE(r.ZAVNeustart, ZAVNeustartZustand::Keiner);
+        }
+        if (wiederVerbunden) {
+            QTRY_VERIFY_WITH_TIMEOUT(verbindungen.size() == 2 && r.ZAVAnfragen->ruhig() && r.ZAVAnfragen->verbunden(), 20000);
+            // A new link with its log-in, and the poll again.
+            QCOMPARE(gehoert, (QStringList{QStringLiteral("reset"), QStringLiteral("pw 2759"), QStringLiteral("cspw"), QStringLiteral("pw 7777")}));
+            QVERIFY(r.TimerZAVDatenabfrage.isActive());
+            QCOMPARE(r.ZAVVerbindungsart, 2);
+        } else if (aufgeben) {
+            QTRY_VERIFY_WITH_TIMEOUT(r.berichte.join(QLatin1Char('|')) == berichteAmEnde, 10000);
+            QCOMPARE(r.ZAVVerbindungsart, 0);
+        }
+        QCOMPARE(r.berichte.join(QLatin1Char('|')), berichteAmEnde);
+        // A regulator restarted but not awaited is not logged out on the disconnect; one back
+        // from its restart is.
+        gehoert.clear();
+        const bool verbunden = r.ZAVVerbindungsart == 2;
+        r.ZAVVerbinden(0);
+        if (verbunden)
+            QTRY_VERIFY_WITH_TIMEOUT(!r.ZAVAnfragen->verbunden(), 10000);
+        QCOMPARE(gehoert.contains(QStringLiteral("pw 7777")), verbunden && (wiederVerbunden || !schliesst));
+        qunsetenv("KTS_ZAV_TCP_PORT");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZAVRegler)
+#include "tst_zavregler.moc"
