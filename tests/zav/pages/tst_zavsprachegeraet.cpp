@@ -54,7 +54,7 @@ private slots:
         form->Benutzerlevel = 1;
         form->ZAVGeraetesprache = 0;
         // Each case begins with nothing reported.
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
     }
 
     void cleanup()

@@ -86,7 +86,7 @@ private slots:
         form->Metrisch = true;
         form->AktivesGeraet = 2;
         // Each case begins with nothing reported.
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
     }
 
     void aufbau_data()

@@ -106,7 +106,7 @@ private slots:
         form->AktivesGeraet = 2;
         form->ZAVGeraeteseriennummer = 0;
         // Each case begins with nothing reported.
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
     }
 
     void aufbau()

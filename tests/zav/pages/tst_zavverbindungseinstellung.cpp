@@ -45,7 +45,7 @@ private:
     // The values as the regulator reports them; what it has not reported the page leaves empty.
     void werteSetzen()
     {
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
         for (const char* zeile : {"ip 192 168 100 200", "nmask 255 255 255 0", "gateway 192 168 100 1", "copbd 1",
                                   "copid 12", "dhcpip 0"})
             form->ZAVAntwortAuswerten(QLatin1String(zeile));
@@ -259,7 +259,7 @@ private slots:
     // Before the regulator reported them, the page shows no values: no address, no row, no icon.
     void unbekannt()
     {
-        form->ZAVBekannt.clear();
+        form->ZAVBekanntVergessen();
         bauen();
         for (QLabel* l : {seite()->LabelIPAdresseWert, seite()->LabelSubnetzmaskeWert, seite()->LabelGatewayWert,
                           static_cast<QLabel*>(seite()->LabelCanOpenIDWert)})
