@@ -1,4 +1,6 @@
-#include "zav/Zav_funktionen.h"
+#include "zav/ZAVFirmware.h"
+
+#include "zav/link/Zav_funktionen.h"
 
 #include <QFrame>
 #include <QStringList>
@@ -10,37 +12,6 @@
 #include "zav/ZAVTeil.h"
 
 namespace {
-
-struct Version
-{
-    int x = 0;
-    int y = 0;
-    int z = 0;
-};
-
-// "L.x.y.z": the letter is never examined, a number part that is no number counts as 0.
-bool VersionLesen(const QString& text, Version& v)
-{
-    const QStringList teile = text.split(QLatin1Char('.'));
-    if (teile.size() < 4)
-        return false;
-    auto zahl = [](const QString& t) {
-        bool ok = false;
-        const int n = t.toInt(&ok, 10);
-        return ok ? n : 0;
-    };
-    v = {zahl(teile[1]), zahl(teile[2]), zahl(teile[3])};
-    return true;
-}
-
-bool Kleiner(const Version& a, const Version& b)
-{
-    if (a.x != b.x)
-        return a.x < b.x;
-    if (a.y != b.y)
-        return a.y < b.y;
-    return a.z < b.z;
-}
 
 // Settings a firmware introduced, with the defaults a regulator that had older firmware gets.
 struct Versionsschritt
@@ -61,31 +32,6 @@ bool LinkUnveraendert(const TZAVTeil* f, quint32 verbindung)
 {
     return f->ZAVVerbindungsart != 0 && f->ZAVAnfragen->verbindungsNummer() == verbindung;
 }
-
-} // namespace
-
-void ZAVFirmwareMindestens(int Hauptversion, int Nebenversion, int Revision, std::function<void(bool)> weiter)
-{
-    if (TZAVTeil* f = ZAVTeil)
-        f->ZAVFirmwareMindestens(Hauptversion, Nebenversion, Revision, std::move(weiter));
-}
-
-bool ZAVFirmwareStand(int Hauptversion, int Nebenversion, int Revision)
-{
-    const TZAVTeil* f = ZAVTeil;
-    return f && f->ZAVFirmwareStand(Hauptversion, Nebenversion, Revision);
-}
-
-bool ZAVVersionKleiner(const QString& Version, const QString& Vergleich)
-{
-    ::Version a;
-    ::Version b;
-    if (!VersionLesen(Version, a) || !VersionLesen(Vergleich, b))
-        return false;
-    return Kleiner(a, b);
-}
-
-namespace {
 
 // The end of the follow-up: the record goes only when everything reached the regulator.
 void UpdateNacharbeitenAbschliessen(TZAVTeil* f, quint32 verbindung, const QString& abschnitt, const QString& schluessel)

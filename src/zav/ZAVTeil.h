@@ -91,7 +91,8 @@ public:
 
     // ---- what the regulator reports, onto pages, notices and the navigation bar ----
     void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& aufruf) override;
-    void ZAVHinweisZeigen(const ZAVAntwortErgebnis& r) override;
+    void ZAVHinweisZeigen(const QString& text, bool ok, bool abbrechen) override;
+    void ZAVHinweisSchliessen() override;
     void ZAVVerbindungsstatusZeigen(Status status, const QString& wohin) override;
     void ZAVVerbindungsfehler(const QString& grund) override;
     void ZAVVerlustBeginnt() override;
@@ -119,8 +120,9 @@ public:
     bool SeiteAnzeigen(int seite) override;
     bool NavigationGesperrt() const override { return KalibrierungSperrtNavigation(); }
 
-protected:
     int ZAVBenutzerlevel() const override;
+
+protected:
     bool ZAVSeriellGesperrt(QString* grund) const override;
     void ZAVSeriellVerbunden() override;
 };

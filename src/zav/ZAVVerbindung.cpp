@@ -7,8 +7,7 @@
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "link/SeriellePorts.h"
-#include "zav/Zav_funktionen.h"
-#include "zav/link/ZAVAntwortParser.h"
+#include "zav/ZAVFirmware.h"
 
 namespace {
 
@@ -64,10 +63,15 @@ void TZAVTeil::ZAVVerlustMelden(const char* grundLabel)
     Hauptfenster->HinweisNachSeitenwechsel(Texte("LabelKommunikationsfehler") + QLatin1Char('\n') + Texte(grundLabel));
 }
 
-void TZAVTeil::ZAVHinweisZeigen(const ZAVAntwortErgebnis& r)
+void TZAVTeil::ZAVHinweisZeigen(const QString& text, bool ok, bool abbrechen)
 {
     Hauptfenster->Hinweisfrage = 0;
-    Hauptfenster->HinweisAnzeigen(r.hinweisText, r.hinweisOk, r.hinweisAbbrechen, false, false);
+    Hauptfenster->HinweisAnzeigen(text, ok, abbrechen, false, false);
+}
+
+void TZAVTeil::ZAVHinweisSchliessen()
+{
+    Hauptfenster->PanelHinweis->hide();
 }
 
 int TZAVTeil::ZAVBenutzerlevel() const

@@ -39,7 +39,27 @@ QString Wort(ZAVWort w)
     return QLatin1String(ZAVBefehlZeile(w).text);
 }
 
+bool Kleiner(const Version& a, const Version& b)
+{
+    if (a.x != b.x)
+        return a.x < b.x;
+    if (a.y != b.y)
+        return a.y < b.y;
+    return a.z < b.z;
+}
+
 } // namespace
+
+ZAVRegler* ZAVReglerAktiv = nullptr;
+
+bool ZAVVersionKleiner(const QString& Version, const QString& Vergleich)
+{
+    ::Version a;
+    ::Version b;
+    if (!VersionLesen(Version, a) || !VersionLesen(Vergleich, b))
+        return false;
+    return Kleiner(a, b);
+}
 
 ZAVRegler::ZAVRegler(GemeinsamerPort* port, const Programmeinstellungen& einstellungen, QObject* eltern)
     : ZAVReglerAnbindung(new ZAVAnbindung(port, eltern))
@@ -51,6 +71,7 @@ ZAVRegler::ZAVRegler(GemeinsamerPort* port, const Programmeinstellungen& einstel
 {
     if (!eltern)
         m_eigeneAnbindung.reset(ZAVReglerAnbindung);
+    ZAVReglerAktiv = this;
     // The regulator is no QObject: the link object is the context of its own reports.
     ZAVAnbindung* const a = ZAVReglerAnbindung;
 
@@ -85,6 +106,8 @@ ZAVRegler::~ZAVRegler()
 {
     // A link object owned elsewhere outlives the regulator: nothing it reports may reach it.
     QObject::disconnect(ZAVReglerAnbindung, nullptr, nullptr, nullptr);
+    if (ZAVReglerAktiv == this)
+        ZAVReglerAktiv = nullptr;
 }
 
 // ---- link ----
@@ -282,7 +305,7 @@ void ZAVRegler::ZAVAntwortAuswerten(const QString& zeile)
     for (const ZAVSeitenaufruf& a : r.aufrufe)
         ZAVSeitenaufrufAusfuehren(a);
     if (r.hatHinweis())
-        ZAVHinweisZeigen(r);
+        ZAVHinweisZeigen(r.hinweisText, r.hinweisOk, r.hinweisAbbrechen);
 }
 
 void ZAVRegler::TimerZAVWartenNachAusschaltenTimer()
@@ -333,13 +356,7 @@ void ZAVRegler::ZAVFirmwareMindestens(int x, int y, int z, std::function<void(bo
 bool ZAVRegler::ZAVFirmwareStand(int x, int y, int z) const
 {
     Version v;
-    if (!VersionLesen(ZAVFirmwareText, v))
-        return false;
-    if (v.x != x)
-        return v.x > x;
-    if (v.y != y)
-        return v.y > y;
-    return v.z >= z;
+    return VersionLesen(ZAVFirmwareText, v) && !Kleiner(v, Version{x, y, z});
 }
 
 // ---- values the user sets, and values known on the link ----

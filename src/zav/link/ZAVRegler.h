@@ -127,7 +127,9 @@ public:
     // ---- what the user should see ----
     // A page operation a reply or a set value asks for.
     virtual void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf&) {}
-    virtual void ZAVHinweisZeigen(const ZAVAntwortErgebnis&) {}
+    // A notice (a reply's, or the command set's "Bitte warten"), and its end.
+    virtual void ZAVHinweisZeigen(const QString& /*text*/, bool /*ok*/, bool /*abbrechen*/) {}
+    virtual void ZAVHinweisSchliessen() {}
     enum class Status { Getrennt, Seriell, Tcp };
     virtual void ZAVVerbindungsstatusZeigen(Status, const QString& /*wohin*/) {}
     // A connect that failed before any link was made.
@@ -138,9 +140,11 @@ public:
     // The poll is due.
     virtual void TimerZAVDatenabfrageTimer() {}
 
+    // The user level the program runs at: the access level the regulator gets back after a raised one.
+    virtual int ZAVBenutzerlevel() const { return 0; }
+
 protected:
     // Asked of the program around it.
-    virtual int ZAVBenutzerlevel() const { return 0; }
     virtual bool ZAVSeriellGesperrt(QString* /*grund*/) const { return false; }
     // After a serial connect, before the log-in.
     virtual void ZAVSeriellVerbunden() {}
@@ -158,3 +162,10 @@ private:
     quint32 m_bekanntVerbindung = 0;
     quint64 m_halteNummer = 0;
 };
+
+// The regulator the command set (Zav_funktionen.h) talks to: the last one made.
+extern ZAVRegler* ZAVReglerAktiv;
+
+// True when the version text Version is strictly below Vergleich (the letter is ignored); false
+// when either text does not have four parts.
+bool ZAVVersionKleiner(const QString& Version, const QString& Vergleich);

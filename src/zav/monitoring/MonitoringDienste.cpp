@@ -9,7 +9,7 @@
 #include "app/Dateiname.h"
 #include "app/IniDatei.h"
 #include "app/Texte.h"
-#include "zav/Zav_funktionen.h"
+#include "zav/link/Zav_funktionen.h"
 #include "zav/monitoring/ZAVGasverbrauch.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 

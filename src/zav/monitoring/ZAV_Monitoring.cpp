@@ -23,7 +23,7 @@
 #include "app/Kachel.h"
 #include "app/Texte.h"
 #include "zav/ZAVTeil.h"
-#include "zav/Zav_funktionen.h"
+#include "zav/link/Zav_funktionen.h"
 #include "zav/monitoring/ZAVLogLeser.h"
 
 QPointer<TFrameZAVMonitoring> FrameZAVMonitoring;

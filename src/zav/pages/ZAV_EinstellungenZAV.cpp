@@ -2,7 +2,7 @@
 
 #include "app/Hauptfenster.h"
 #include "zav/ZAVTeil.h"
-#include "zav/Zav_funktionen.h"
+#include "zav/link/Zav_funktionen.h"
 
 QPointer<TFrameZAVEinstellungenZAV> FrameZAVEinstellungenZAV;
 

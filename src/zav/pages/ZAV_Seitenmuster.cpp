@@ -7,7 +7,7 @@
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "zav/ZAVTeil.h"
-#include "zav/Zav_funktionen.h"
+#include "zav/link/Zav_funktionen.h"
 #include "zav/link/ZAVAnbindung.h"
 
 double ZAVAnzeigewert(double metrisch, ZAVGroesse groesse, bool metrischAnzeigen)

@@ -13,7 +13,7 @@
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
 #include "zav/ZAVTeil.h"
-#include "zav/Zav_funktionen.h"
+#include "zav/link/Zav_funktionen.h"
 #include "zav/pages/ZAV_Seitenmuster.h"
 
 const ZAVKalibrierband ZAVKalibrierbaender[5] = {

@@ -12,7 +12,7 @@
 #include "link/Anfragesteuerung.h"
 #include "zav/ZAVDialogWache.h"
 #include "zav/ZAVTeil.h"
-#include "zav/Zav_funktionen.h"
+#include "zav/link/Zav_funktionen.h"
 #include "zav/pages/ZAV_EinstellungenZAV.h"
 #include "zav/pages/ZAV_GasartKonfigurieren.h"
 #include "zav/service/ZAVDateiformat.h"

@@ -15,7 +15,7 @@
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "zav/ZAVDialogWache.h"
-#include "zav/Zav_funktionen.h"
+#include "zav/link/Zav_funktionen.h"
 #include "zav/monitoring/ZAVGasverbrauch.h"
 #include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
 #include "zav/monitoring/ZAV_Monitoring.h"

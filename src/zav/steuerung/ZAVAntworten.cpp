@@ -15,7 +15,7 @@
 #include "app/Texteingabe.h"
 #include "link/Anfragesteuerung.h"
 #include "zav/ZAVDialogWache.h"
-#include "zav/Zav_funktionen.h"
+#include "zav/link/Zav_funktionen.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/steuerung/ZAVSchrittwerte.h"
 

@@ -2,7 +2,7 @@
 #include "app/Hauptfenster.h"
 #include "link/Anfragesteuerung.h"
 
-#include "zav/Zav_funktionen.h"
+#include "zav/link/Zav_funktionen.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/pages/ZAV_Betriebsdaten.h"
 #include "zav/pages/ZAV_Fehlerspeicher.h"

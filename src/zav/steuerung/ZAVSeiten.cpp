@@ -7,7 +7,7 @@
 #include "app/Seitenaufbau.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
-#include "zav/Zav_funktionen.h"
+#include "zav/link/Zav_funktionen.h"
 #include "zav/link/ZAVAnbindung.h"
 #include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
 #include "zav/monitoring/ZAV_Monitoring.h"

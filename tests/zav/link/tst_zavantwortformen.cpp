@@ -4,8 +4,8 @@
 
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
-#include "zav/Zav_funktionen.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/link/Zav_funktionen.h"
+#include "zav/ZAVTestRegler.h"
 
 using Aktion = std::function<void(TMainForm*)>;
 using Feld = std::function<QString(TMainForm*)>;

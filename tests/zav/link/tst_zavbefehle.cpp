@@ -10,8 +10,8 @@
 #include "app/IniDatei.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
-#include "zav/Zav_funktionen.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/link/Zav_funktionen.h"
+#include "zav/ZAVTestRegler.h"
 
 using Aktion = std::function<void(TMainForm*)>;
 Q_DECLARE_METATYPE(Aktion)

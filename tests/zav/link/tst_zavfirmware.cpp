@@ -6,8 +6,8 @@
 #include "app/IniDatei.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
-#include "zav/Zav_funktionen.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/link/Zav_funktionen.h"
+#include "zav/ZAVTestRegler.h"
 
 // The firmware check and the follow-up of a firmware update, against the simulator.
 class TestZAVFirmware : public QObject

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "app/Texte.h"
-#include "zav/Zav_funktionen.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/link/Zav_funktionen.h"
+#include "zav/ZAVTestRegler.h"
 
 using Vorbereitung = std::function<void(TMainForm*, ZavSimulator&)>;
 Q_DECLARE_METATYPE(Vorbereitung)

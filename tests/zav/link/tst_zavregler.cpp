@@ -8,40 +8,13 @@
 #include "link/GemeinsamerPort.h"
 #include "zav/link/ZAVAnbindung.h"
 #include "zav/link/ZAVAntwortParser.h"
+#include "zav/link/ZAVPruefregler.h"
 #include "zav/link/ZAVRegler.h"
 
 // The regulator without a window: what a reply ends, what the record and the pages get, which
 // values are known, the log-in, the firmware query and the restart, on an in-memory device or a
 // loopback socket. Nothing here waits for a time-out.
 namespace {
-
-// Records what the regulator reports instead of showing it.
-class Pruefregler : public ZAVRegler
-{
-public:
-    explicit Pruefregler(GemeinsamerPort* port, const Programmeinstellungen& e)
-        : ZAVRegler(port, e)
-    {
-    }
-
-    QStringList berichte; // "seite:<art>", "hinweis", "status:<n>", "fehler", "verlust:<label>"
-    int level = 0;
-
-    void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& a) override
-    {
-        berichte.append(QStringLiteral("seite:%1:%2").arg(int(a.art)).arg(a.wert));
-    }
-    void ZAVHinweisZeigen(const ZAVAntwortErgebnis&) override { berichte.append(QStringLiteral("hinweis")); }
-    void ZAVVerbindungsstatusZeigen(Status s, const QString&) override
-    {
-        berichte.append(QStringLiteral("status:%1").arg(int(s)));
-    }
-    void ZAVVerbindungsfehler(const QString&) override { berichte.append(QStringLiteral("fehler")); }
-    void ZAVVerlustMelden(const char* grund) override { berichte.append(QStringLiteral("verlust:") + QLatin1String(grund)); }
-
-protected:
-    int ZAVBenutzerlevel() const override { return level; }
-};
 
 QString zeilen(const QList<QByteArray>& geschrieben)
 {
@@ -112,7 +85,7 @@ private slots:
         a.antworten(antwort.toLatin1().constData());
         QCOMPARE(a.r.ZAVAnfragen->offen(), !beendet);
         QCOMPARE(a.r.ZAVAusgangsstaudruck, staudruck);
-        QCOMPARE(a.r.berichte.contains(QStringLiteral("hinweis")), hinweis);
+        QCOMPARE(!a.r.berichteMit(QStringLiteral("hinweis:")).isEmpty(), hinweis);
         QCOMPARE(a.g.geschrieben.size(), 1);
     }
 

@@ -14,8 +14,8 @@
 #include "link/GemeinsamerPort.h"
 #include "zav/link/ZAVAnbindung.h"
 #include "zav/ZavSimulator.h"
-#include "zav/Zav_funktionen.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/link/Zav_funktionen.h"
+#include "zav/ZAVTestRegler.h"
 
 // The regulator link end to end: the real main form against the simulator over a pseudo-terminal
 // (port number 7, pointed at the pty through KTS_PORT_7) and over loopback TCP.

@@ -20,7 +20,7 @@
 #include "programm/Main.h"
 #include "app/Sprache.h"
 #include "app/Texte.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/monitoring/ZAVDiagrammBild.h"
 

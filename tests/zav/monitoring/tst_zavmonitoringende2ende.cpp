@@ -12,7 +12,7 @@
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "link/Anfragesteuerung.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/pages/ZAV_Home.h"
 #include "zav/pages/ZAV_Shunttyp.h"

@@ -14,7 +14,7 @@
 #include "programm/Main.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/monitoring/ZAVDiagrammBild.h"
 #include "zav/monitoring/ZAVLogLeser.h"

@@ -5,7 +5,7 @@
 
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
-#include "zav/Zav_funktionen.h"
+#include "zav/link/Zav_funktionen.h"
 #include "zav/link/ZAVAntwortParser.h"
 #include "zav/pages/ZAVSpaeteAntworten.h"
 

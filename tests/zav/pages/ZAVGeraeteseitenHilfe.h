@@ -13,7 +13,7 @@
 #include "app/Sprache.h"
 #include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/ZAVTestRegler.h"
 #include "PanelTestMain.h"
 
 // Helpers of the tests of the gas-type, relay-box, error and device-language pages: a regulator

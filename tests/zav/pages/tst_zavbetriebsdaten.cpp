@@ -10,7 +10,7 @@
 #include "programm/Main.h"
 #include "app/Sprache.h"
 #include "app/Texte.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/ZAVTestRegler.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Betriebsdaten.h"
 

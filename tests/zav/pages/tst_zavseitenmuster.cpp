@@ -4,7 +4,7 @@
 #include "programm/Main.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/ZAVTestRegler.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Home.h"
 #include "zav/pages/ZAV_Seitenmuster.h"

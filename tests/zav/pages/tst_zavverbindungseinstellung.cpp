@@ -13,7 +13,7 @@
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "link/Anfragesteuerung.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/ZAVTestRegler.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Home.h"
 #include "zav/pages/ZAV_Verbindungseinstellung.h"

@@ -10,7 +10,7 @@
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/ZAVTestRegler.h"
 #include "zav/service/ZAV_Kalibrierung.h"
 
 using namespace ZAVTest;

@@ -15,7 +15,7 @@
 #include "app/Kachel.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
-#include "zav/link/ZAVTestRegler.h"
+#include "zav/ZAVTestRegler.h"
 #include "zav/pages/ZAVSeitenHilfe.h"
 #include "zav/pages/ZAV_Verbindung.h"
 #include "zav/service/ZAV_Update.h"

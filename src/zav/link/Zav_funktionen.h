@@ -4,10 +4,12 @@
 
 #include <functional>
 
+#include "zav/link/ZAVRegler.h"
+
 // The regulator's command set: free functions, one per device request. Each marks whether a reply
-// is expected, queues its line with ZAVTeil->ZAVBefehlSenden and returns at once. Nothing is
+// is expected, queues its line with ZAVReglerAktiv->ZAVBefehlSenden and returns at once. Nothing is
 // returned: the reply lands in the regulator's record, and a caller that needs it reads the field
-// in a step queued after the request (ZAVTeil->ZAVDanach).
+// in a step queued after the request (ZAVReglerAktiv->ZAVDanach).
 //
 // Queries only ask. Setters (the functions that write a setting) mark ZAVAenderungenOffen after
 // their request, whatever became of it; the home page's poll stores open changes with "ky".
@@ -15,7 +17,7 @@
 // not four dotted parts, a text with a line break) sends nothing and changes nothing.
 // Gated functions first ask the firmware version ("v") and send nothing more below their version.
 
-// ---- device login (ZAVAnmeldung.cpp) ----
+// ---- device login ----
 // The codes come from the settings (ZAVZugangscode...) and ZAVGeraetepasswort; they go to the
 // regulator and nowhere else.
 
@@ -134,7 +136,7 @@ QString ZAVFlagText(bool wert);
 // Text of an error-memory code 1..12 in the current program language; empty for any other code.
 QString ZAVFehlertext(int code);
 
-// ---- firmware version check and update follow-up (ZAVFirmware.cpp) ----
+// ---- firmware version check (ZAVVersionKleiner: ZAVRegler.h) ----
 // Asks the regulator for its version ("v") on every call and, once the reply is in, tells weiter
 // whether it runs at least Hauptversion.Nebenversion.Revision. Without a link the last reported
 // version is used; a version text that is not "letter.x.y.z" gives false.
@@ -144,10 +146,3 @@ void ZAVFirmwareMindestens(int Hauptversion, int Nebenversion, int Revision, std
 bool ZAVFirmwareStand(int Hauptversion, int Nebenversion, int Revision);
 // "fpr" when the version last received allows it; asks no version.
 void ZAVGasflussDRNachVersionLesen();
-// True when the version text Version is strictly below Vergleich (the letter is ignored); false
-// when either text does not have four parts.
-bool ZAVVersionKleiner(const QString& Version, const QString& Vergleich);
-// Runs on every serial connect: reads version, serial number and variant and, when the settings
-// file records a firmware change of this regulator, gives the settings new to it their defaults,
-// stores them and removes the record.
-void ZAVUpdateNacharbeiten();

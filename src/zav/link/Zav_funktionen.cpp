@@ -1,15 +1,13 @@
-#include "zav/Zav_funktionen.h"
+#include "zav/link/Zav_funktionen.h"
 
 #include <cmath>
 #include <limits>
 
 #include <QDate>
-#include <QFrame>
 #include <QStringList>
 
-#include "app/Hauptfenster.h"
 #include "app/Texte.h"
-#include "zav/ZAVTeil.h"
+#include "zav/link/ZAVRegler.h"
 #include "zav/link/ZAVBefehlstabelle.h"
 #include "link/Anfragesteuerung.h"
 
@@ -29,7 +27,7 @@ QString Wort(ZAVWort w, const QString& argumente)
 }
 
 // One exchange that expects a reply.
-void Anfrage(TZAVTeil* f, const QString& text)
+void Anfrage(ZAVRegler* f, const QString& text)
 {
     f->ZAVAntwortErwartet = true;
     f->ZAVBefehlSenden(text, false);
@@ -37,7 +35,7 @@ void Anfrage(TZAVTeil* f, const QString& text)
 
 void Abfrage(const QString& text)
 {
-    if (TZAVTeil* f = ZAVTeil)
+    if (ZAVRegler* f = ZAVReglerAktiv)
         Anfrage(f, text);
 }
 
@@ -45,7 +43,7 @@ void Abfrage(const QString& text)
 // the next store then covers whatever did arrive.
 void Setzen(const QString& text)
 {
-    TZAVTeil* f = ZAVTeil;
+    ZAVRegler* f = ZAVReglerAktiv;
     if (!f)
         return;
     Anfrage(f, text);
@@ -95,11 +93,9 @@ void AdresseSchreiben(ZAVWort wort, const QString& text)
     Setzen(zeile);
 }
 
-void BitteWartenSpeichern(TZAVTeil* f)
+void BitteWartenSpeichern(ZAVRegler* f)
 {
-    Hauptfenster->Hinweisfrage = 0;
-    Hauptfenster->HinweisAnzeigen(Texte("LabelBitteWarten") + QLatin1Char('\n') + Texte("LabelParameterWerdenGespeichert"),
-                                  false, false, false, false);
+    f->ZAVHinweisZeigen(Texte("LabelBitteWarten") + QLatin1Char('\n') + Texte("LabelParameterWerdenGespeichert"), false, false);
 }
 
 // The firmware 1.N.0 a keyword's query or write needs, from the command table.
@@ -122,7 +118,7 @@ bool Freigegeben(int gate)
 // reported when no reply came).
 void NachVersion(int gate, std::function<void()> tun)
 {
-    TZAVTeil* f = ZAVTeil;
+    ZAVRegler* f = ZAVReglerAktiv;
     if (!f)
         return;
     Anfrage(f, Wort(W::V));
@@ -135,13 +131,13 @@ void NachVersion(int gate, std::function<void()> tun)
 // Setter that needs the service access level for its one request, then back at the user's level.
 void MitServicezugang(const QString& text)
 {
-    TZAVTeil* f = ZAVTeil;
+    ZAVRegler* f = ZAVReglerAktiv;
     if (!f)
         return;
     ZAVAnmelden(2);
     Anfrage(f, text);
     f->ZAVAenderungenOffen = true;
-    ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
+    ZAVBenutzerlevelAnmelden(f->ZAVBenutzerlevel());
 }
 
 } // namespace
@@ -152,7 +148,7 @@ void ZAVEinschaltzustandLesen() { Abfrage(Wort(W::On)); }
 
 void ZAVEinAusSchalten(bool ein)
 {
-    TZAVTeil* f = ZAVTeil;
+    ZAVRegler* f = ZAVReglerAktiv;
     if (!f)
         return;
     if (ein) {
@@ -177,7 +173,7 @@ void ZAVEinAusSchalten(bool ein)
         // The block timer, started just before the pause, has mostly ended the block already.
         if (f->ZAVSendenGesperrt)
             f->TimerZAVWartenNachAusschaltenTimer();
-        Hauptfenster->PanelHinweis->hide();
+        f->ZAVHinweisSchliessen();
     });
 }
 
@@ -198,7 +194,7 @@ void ZAVJustagedatumLesen() { Abfrage(Wort(W::Kdt)); }
 
 void ZAVNeustarten()
 {
-    TZAVTeil* f = ZAVTeil;
+    ZAVRegler* f = ZAVReglerAktiv;
     if (!f)
         return;
     f->ZAVAntwortErwartet = false;
@@ -208,7 +204,7 @@ void ZAVNeustarten()
 
 void ZAVParameterSpeichern(bool melden)
 {
-    TZAVTeil* f = ZAVTeil;
+    ZAVRegler* f = ZAVReglerAktiv;
     if (!f)
         return;
     BitteWartenSpeichern(f);
@@ -223,7 +219,7 @@ void ZAVGasartLesen() { Abfrage(Wort(W::Ga)); }
 
 void ZAVGasartSetzen()
 {
-    TZAVTeil* f = ZAVTeil;
+    ZAVRegler* f = ZAVReglerAktiv;
     // -1 means the regulator has not reported its gas yet: there is nothing to activate.
     if (!f || !SlotGueltig(f->ZAVAktiveGasart))
         return;
@@ -329,7 +325,7 @@ void ZAVBeleuchtungSchreiben(bool an)
 
 void ZAVBeleuchtungUmschalten()
 {
-    TZAVTeil* f = ZAVTeil;
+    ZAVRegler* f = ZAVReglerAktiv;
     if (!f)
         return;
     // The state to negate is the one of the call: a tap shows its new state at once, and a
@@ -361,7 +357,7 @@ void ZAVBetriebszaehlerLoeschen() { Abfrage(Wort(W::Cbsz)); }
 
 void ZAVBetriebszaehlerSichern()
 {
-    TZAVTeil* f = ZAVTeil;
+    ZAVRegler* f = ZAVReglerAktiv;
     if (!f)
         return;
     f->ZAVDanach([f] { f->ZAVSpeichernMelden = true; });
@@ -394,7 +390,7 @@ void ZAVRelaisFehlermaskeLesen() { Abfrage(Wort(W::Rmerr)); }
 
 void ZAVRelaisFehlermaskeSchreiben()
 {
-    if (TZAVTeil* f = ZAVTeil)
+    if (ZAVRegler* f = ZAVReglerAktiv)
         Setzen(Wort(W::Rmerr) + QLatin1Char(' ') + Zahl(ZAVRelaisFehlermaskeWert(f->ZAVRelaisFehlermaske)));
 }
 
@@ -417,7 +413,7 @@ void ZAVRelaisModusSchreiben(bool beiOK)
 
 void ZAVRelaisModusUmschalten()
 {
-    TZAVTeil* f = ZAVTeil;
+    ZAVRegler* f = ZAVReglerAktiv;
     if (!f)
         return;
     // The state of the call, as for the lighting.
@@ -436,7 +432,7 @@ void ZAVKalibriersollwertSetzen(int wert) { Abfrage(Wort(W::Sf, QStringLiteral("
 void ZAVJustagedatumSchreiben()
 {
     NachVersion(Schreiben(W::Kdt), [] {
-        TZAVTeil* f = ZAVTeil;
+        ZAVRegler* f = ZAVReglerAktiv;
         if (!f)
             return;
         Anfrage(f, Wort(W::Kdt) + QLatin1Char(' ') + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
@@ -462,4 +458,33 @@ QString ZAVFehlertext(int code)
 QString ZAVFlagText(bool wert)
 {
     return wert ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// ---- device login ----
+
+void ZAVAnmelden(int Stufe)
+{
+    if (ZAVRegler* f = ZAVReglerAktiv)
+        f->ZAVAnmelden(Stufe);
+}
+
+void ZAVBenutzerlevelAnmelden(int Benutzerlevel)
+{
+    // Access level and user level share their numbers.
+    if (Benutzerlevel >= 0 && Benutzerlevel <= 3)
+        ZAVAnmelden(Benutzerlevel);
+}
+
+// ---- firmware version ----
+
+void ZAVFirmwareMindestens(int Hauptversion, int Nebenversion, int Revision, std::function<void(bool)> weiter)
+{
+    if (ZAVRegler* f = ZAVReglerAktiv)
+        f->ZAVFirmwareMindestens(Hauptversion, Nebenversion, Revision, std::move(weiter));
+}
+
+bool ZAVFirmwareStand(int Hauptversion, int Nebenversion, int Revision)
+{
+    const ZAVRegler* f = ZAVReglerAktiv;
+    return f && f->ZAVFirmwareStand(Hauptversion, Nebenversion, Revision);
 }

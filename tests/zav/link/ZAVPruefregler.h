@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QStringList>
+#include <QtTest>
+
+#include "app/Programmeinstellungen.h"
+#include "link/Anfragesteuerung.h"
+#include "link/GemeinsamerPort.h"
+#include "zav/ZavSimulator.h"
+#include "zav/link/ZAVAntwortParser.h"
+#include "zav/link/ZAVRegler.h"
+
+// The regulator without a window for the link suites: what it would show is recorded as text.
+class Pruefregler : public ZAVRegler
+{
+public:
+    explicit Pruefregler(GemeinsamerPort* port, const Programmeinstellungen& e)
+        : ZAVRegler(port, e)
+    {
+    }
+
+    // In order: "seite:<art>:<wert>", "hinweis:<text>", "hinweisEnde", "status:<0 none, 1 serial,
+    // 2 TCP>", "fehler:<reason>", "verlust:<label>".
+    QStringList berichte;
+    int level = 0;
+    bool seriellGesperrt = false;
+
+    QStringList berichteMit(const QString& anfang) const
+    {
+        QStringList z;
+        for (const QString& b : berichte)
+            if (b.startsWith(anfang))
+                z.append(b);
+        return z;
+    }
+
+    void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& a) override
+    {
+        berichte.append(QStringLiteral("seite:%1:%2").arg(int(a.art)).arg(a.wert));
+    }
+    void ZAVHinweisZeigen(const QString& text, bool, bool) override { berichte.append(QStringLiteral("hinweis:") + text); }
+    void ZAVHinweisSchliessen() override { berichte.append(QStringLiteral("hinweisEnde")); }
+    void ZAVVerbindungsstatusZeigen(Status s, const QString&) override { berichte.append(QStringLiteral("status:%1").arg(int(s))); }
+    void ZAVVerbindungsfehler(const QString& grund) override { berichte.append(QStringLiteral("fehler:") + grund); }
+    void ZAVVerlustMelden(const char* grund) override { berichte.append(QStringLiteral("verlust:") + QLatin1String(grund)); }
+    int ZAVBenutzerlevel() const override { return level; }
+
+protected:
+    bool ZAVSeriellGesperrt(QString* grund) const override
+    {
+        if (seriellGesperrt)
+            *grund = QStringLiteral("gesperrt");
+        return seriellGesperrt;
+    }
+};
+
+// A regulator linked to the simulator over a pseudo-terminal (serial port number 7, pointed at
+// the pty through KTS_PORT_7) or loopback TCP. The requests are collected as the simulator logs
+// them (log-in codes masked).
+struct ZAVPruefaufbau
+{
+    static constexpr int PortNummer = 7;
+
+    ZavSimulator sim;
+    QString ptyPfad;
+    Programmeinstellungen e;
+    GemeinsamerPort port;
+    Pruefregler r{&port, e};
+    QStringList anfragen;
+
+    ZAVPruefaufbau()
+    {
+        sim.startePty(&ptyPfad);
+        sim.starteTcp(0);
+        qputenv("KTS_PORT_7", ptyPfad.toLocal8Bit());
+        qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(sim.tcpPort()));
+        e.ZAVComPort = PortNummer;
+        e.ZAVIPAdresse = QStringLiteral("127.0.0.1");
+        QObject::connect(&sim, &ZavSimulator::anfrageEmpfangen, &sim, [this](const QString& z) { anfragen.append(z); });
+    }
+    ~ZAVPruefaufbau()
+    {
+        qunsetenv("KTS_PORT_7");
+        qunsetenv("KTS_ZAV_TCP_PORT");
+    }
+
+    static int Modus(const QString& transport) { return transport == QLatin1String("pty") ? 1 : 2; }
+
+    // Nothing is under way: the engine is quiet, the device has written everything and the
+    // simulator has read it.
+    bool ruhig() const
+    {
+        QIODevice* geraet = r.ZAVAnfragen->geraet();
+        return r.ZAVAnfragen->ruhig() && (!geraet || geraet->bytesToWrite() == 0) && sim.eingangGelesen();
+    }
+    [[nodiscard]] bool ruhigAbwarten(int ms = 20000)
+    {
+        return QTest::qWaitFor([this] { return ruhig(); }, ms);
+    }
+
+    // Connects, waits for the connect's own requests with the poll held stopped, and forgets them.
+    [[nodiscard]] bool verbinden(int modus)
+    {
+        r.ZAVVerbinden(modus);
+        const bool fertig = QTest::qWaitFor(
+            [this] {
+                r.TimerZAVDatenabfrage.stop();
+                return ruhig();
+            },
+            20000);
+        r.TimerZAVDatenabfrage.stop();
+        anfragen.clear();
+        r.berichte.clear();
+        return fertig && r.ZAVVerbindungsart == modus;
+    }
+
+    // What the regulator heard since the last call, once everything queued so far is done.
+    QStringList nehmen()
+    {
+        static_cast<void>(ruhigAbwarten());
+        const QStringList a = anfragen;
+        anfragen.clear();
+        return a;
+    }
+};
