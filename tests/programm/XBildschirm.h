@@ -101,6 +101,14 @@ public:
         QList<Fenster> liste;
         Window wurzel, eltern, *kinder = nullptr;
         unsigned int anzahl = 0;
+        // A window can go between the list and the questions about it (a dialog closed, a program
+        // ended); Xlib's default handler would end the benchmark over it.
+        static XErrorHandler vorher = nullptr;
+        vorher = XSetErrorHandler([](Display* d, XErrorEvent* e) { return e->error_code == BadWindow ? 0 : vorher(d, e); });
+        struct Zurueck
+        {
+            ~Zurueck() { XSetErrorHandler(vorher); }
+        } zurueck;
         if (!XQueryTree(m_d, m_root, &wurzel, &eltern, &kinder, &anzahl))
             return liste;
         for (unsigned int i = 0; i < anzahl; ++i) {

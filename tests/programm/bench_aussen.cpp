@@ -8,13 +8,16 @@
 //  - Log Speichern (after a short recording renamed to the 24 h log): from the tap to the PDF on
 //    disk, and to the last drawing of the charts;
 //  - the process's memory, CPU time in the round, threads, and the load average.
+// The program of the rounds has shown a short log before the first of them. A technician waits
+// longest for the first log a freshly started program loads, so that is timed on its own before:
+// the program started afresh (--frisch N times), led to page 40, and the 24 h log its first load.
 //
 // --aufzeichnung S: a recording of S seconds over a serial line (a pseudo-terminal) instead, with
 // the program's CPU and the samples per second written to the log.
 //
 // Usage (install first: cmake --install build --prefix DIR):
-//   bench_aussen --programm DIR/bin/kelmor-tuvask-service [--runden N] [--ordner DIR] [--bilder DIR]
-//                [--sim PATH] [--display-vorhanden] [--aufzeichnung S]
+//   bench_aussen --programm DIR/bin/kelmor-tuvask-service [--runden N] [--frisch N] [--ordner DIR]
+//                [--bilder DIR] [--sim PATH] [--display-vorhanden] [--aufzeichnung S]
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -245,6 +248,7 @@ struct Optionen
 {
     QString Programm, Sim, Ordner, Bilder;
     int Runden = 10;
+    int Frisch = 10; // fresh starts, each timed at its first Log Laden
     bool DisplayVorhanden = false;
     int Aufzeichnung = 0; // seconds; 0: the log-viewer rounds
 };
@@ -277,6 +281,7 @@ private:
     bool ProgrammStarten(bool seriell);
     bool Einstellungen(bool seriell);
     bool ZurMonitoringSeite(bool seriell);
+    void ProgrammEnden();
     void Beenden();
 
     // Screen helpers: a fresh picture; a step that waits until the screen shows what it should.
@@ -311,6 +316,7 @@ private:
     bool LogUnberuehrt();
     bool Bericht(double* pdf, double* charts);
 
+    int ErsteLadungen();
     int Runden();
     int Aufzeichnung();
 
@@ -326,6 +332,7 @@ private:
     int m_bildNummer = 0;
     int m_wiederholungen = 0;
     int m_ptyNummer = 3;
+    std::vector<double> m_ersteLaden, m_ersteAwk; // of the fresh starts
 };
 
 bool Lauf::Warten(const std::function<bool(const QImage&)>& ziel, int frist_ms)
@@ -514,19 +521,25 @@ bool Lauf::ZurMonitoringSeite(bool seriell)
     return true;
 }
 
+void ProzessEnden(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.terminate();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+}
+
+void Lauf::ProgrammEnden() { ProzessEnden(m_programm); }
+
 void Lauf::Beenden()
 {
     m_xBereit = false;
     m_x.Trennen(); // before its server goes
-    for (QProcess* p : {&m_programm, &m_sim, &m_xvfb}) {
-        if (p->state() == QProcess::NotRunning)
-            continue;
-        p->terminate();
-        if (!p->waitForFinished(5000)) {
-            p->kill();
-            p->waitForFinished(5000);
-        }
-    }
+    for (QProcess* p : {&m_programm, &m_sim, &m_xvfb})
+        ProzessEnden(*p);
 }
 
 Lauf::Zeichnung Lauf::ChartsAbwarten(Uhr::time_point t0, int frist_ms)
@@ -699,6 +712,32 @@ struct Runde
     QByteArray Last;
 };
 
+// Each time a program started afresh with the same settings and home folder, linked, logged in and
+// on page 40 as in the rounds; its first Log Laden is the 24 h log, with awk right before it.
+int Lauf::ErsteLadungen()
+{
+    const QString name24h = QFileInfo(m_datei24h).fileName();
+    std::printf("\nfirst Log Laden of a freshly started program (to the charts)\n");
+    std::printf("%5s %7s %8s %6s %9s %9s  %s\n", "start", "awk s", "load s", "x awk", "VmHWM MB", "VmRSS MB", "loadavg");
+    for (int i = 0; i < m_o.Frisch; ++i) {
+        if (!LogUnberuehrt() || !ProgrammStarten(false) || !ZurMonitoringSeite(false))
+            return 1;
+        const QByteArray last = Last();
+        const double awk = AwkSekunden(m_datei24h);
+        double laden = -1;
+        if (!Laden(name24h, &laden))
+            return 1;
+        const Prozesswerte p = ProzessLesen(m_programm.processId());
+        ProgrammEnden();
+        std::printf("%5d %7.2f %8.2f %6.2f %9.1f %9.1f  %s\n", i + 1, awk, laden, laden / awk, p.VmHWM / 1024.0,
+                    p.VmRSS / 1024.0, last.constData());
+        std::fflush(stdout);
+        m_ersteAwk.push_back(awk);
+        m_ersteLaden.push_back(laden);
+    }
+    return 0;
+}
+
 int Lauf::Runden()
 {
     const double groesse = double(QFileInfo(m_datei24h).size());
@@ -768,6 +807,17 @@ int Lauf::Runden()
                 "(%.2f x awk, goal <= 0.5: %s), charts after the report %.2f s\n",
                 Median(awk), Median(laden), Median(lq), ziel(Median(lq) <= 0.25), Median(pdf), Median(pq),
                 ziel(Median(pq) <= 0.5), Median(charts));
+    if (!m_ersteLaden.empty()) {
+        std::vector<double> eq;
+        for (std::size_t i = 0; i < m_ersteLaden.size(); ++i)
+            eq.push_back(m_ersteLaden[i] / m_ersteAwk[i]);
+        std::printf("first Log Laden of a fresh program, %d starts: median %.2f s (%.2f-%.2f), %.2f x awk (median awk "
+                    "%.2f s, goal <= 0.25: %s); the rounds' Log Laden %.2f s\n",
+                    int(m_ersteLaden.size()), Median(m_ersteLaden),
+                    *std::min_element(m_ersteLaden.begin(), m_ersteLaden.end()),
+                    *std::max_element(m_ersteLaden.begin(), m_ersteLaden.end()), Median(eq), Median(m_ersteAwk),
+                    ziel(Median(eq) <= 0.25), Median(laden));
+    }
     const auto innerhalb = [](double erste, double letzte) { return letzte <= erste * 1.1; };
     std::printf("first -> last round (goal: last within 10 %% of the first): Log Laden %.2f -> %.2f s (x %.2f: %s), "
                 "Log Speichern %.2f -> %.2f s (x %.2f: %s), VmRSS %.1f -> %.1f MB (x %.2f: %s), "
@@ -881,7 +931,11 @@ int Lauf::Ausfuehren()
         m_groesse24h = QFileInfo(m_datei24h).size();
         m_zeit24h = QFileInfo(m_datei24h).lastModified();
     }
-    if (!XStarten() || !SimStarten(seriell) || !ProgrammStarten(seriell) || !ZurMonitoringSeite(seriell))
+    if (!XStarten() || !SimStarten(seriell))
+        return 1;
+    if (!seriell && ErsteLadungen() != 0)
+        return 1;
+    if (!ProgrammStarten(seriell) || !ZurMonitoringSeite(seriell))
         return 1;
     Hinweis(QStringLiteral("display %1, simulator \"%2\", program pid %3, load %4")
                 .arg(QString::fromLatin1(m_display), QString::fromLatin1(m_simZeile))
@@ -919,6 +973,10 @@ int main(int argc, char** argv)
                                  QStringLiteral("path"));
     const QCommandLineOption runden(QStringLiteral("runden"), QStringLiteral("Rounds (default 10)."), QStringLiteral("n"),
                                     QStringLiteral("10"));
+    const QCommandLineOption frisch(QStringLiteral("frisch"),
+                                    QStringLiteral("Fresh program starts, each timed at its first Log Laden "
+                                                   "(default: as many as rounds; 0: none)."),
+                                    QStringLiteral("n"));
     const QCommandLineOption ordner(QStringLiteral("ordner"), QStringLiteral("Monitoring folder for the logs (default: temporary)."),
                                     QStringLiteral("dir"));
     const QCommandLineOption bilder(QStringLiteral("bilder"), QStringLiteral("Write a screenshot at each step into dir."),
@@ -927,7 +985,7 @@ int main(int argc, char** argv)
     const QCommandLineOption aufzeichnung(QStringLiteral("aufzeichnung"),
                                           QStringLiteral("Record over a serial line for s seconds (default 60) instead."),
                                           QStringLiteral("s"));
-    parser.addOptions({programm, sim, runden, ordner, bilder, vorhanden, aufzeichnung});
+    parser.addOptions({programm, sim, runden, frisch, ordner, bilder, vorhanden, aufzeichnung});
     parser.process(app);
 
     Optionen o;
@@ -940,6 +998,7 @@ int main(int argc, char** argv)
     o.Programm = QFileInfo(o.Programm).absoluteFilePath();
     o.Sim = parser.isSet(sim) ? parser.value(sim) : ZavSimPfad();
     o.Runden = qBound(1, parser.value(runden).toInt(), 1000);
+    o.Frisch = parser.isSet(frisch) ? qBound(0, parser.value(frisch).toInt(), 1000) : o.Runden;
     o.Ordner = parser.value(ordner);
     o.Bilder = parser.value(bilder);
     o.DisplayVorhanden = parser.isSet(vorhanden);
