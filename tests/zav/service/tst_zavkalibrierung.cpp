@@ -53,6 +53,12 @@ private:
         z.Justage2Timeout = lang.Justage2Timeout;
         z.Justage3Timeout = lang.Justage3Timeout;
         z.JustageEndeTimeout = lang.JustageEndeTimeout;
+        // The simulator drops its TCP link at "reset" from this same event loop: on a loaded machine
+        // the waits for the restart keep room for that, in the order of the real times.
+        const ZAVKalibrierZeiten neustart = ZAVKalibrierZeiten().Skaliert(0.1);
+        z.NeustartWarten = neustart.NeustartWarten;
+        z.NeustartTimeout = neustart.NeustartTimeout;
+        z.TimeoutNeustartSperre = neustart.TimeoutNeustartSperre;
         // Distinct, so a test sees which one the regulator's start line chose.
         z.JustageAutoTimeout = 240;
         z.JustageSchnellAutoTimeout = 660;
