@@ -34,11 +34,34 @@ public:
         return z;
     }
 
+    // The notice the reports leave standing, as its report ("hinweis:", "fehler:" or "verlust:"):
+    // the last one no "hinweisEnde" followed; empty when none stands.
+    QString hinweisSteht() const
+    {
+        QString steht;
+        for (const QString& b : berichte) {
+            if (b == QLatin1String("hinweisEnde"))
+                steht.clear();
+            else if (b.startsWith(QLatin1String("hinweis:")) || b.startsWith(QLatin1String("fehler:"))
+                     || b.startsWith(QLatin1String("verlust:")))
+                steht = b;
+        }
+        return steht;
+    }
+    // The buttons of the last "hinweis:" report.
+    bool hinweisOk = false;
+    bool hinweisAbbrechen = false;
+
     void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& a) override
     {
         berichte.append(QStringLiteral("seite:%1:%2").arg(int(a.art)).arg(a.wert));
     }
-    void ZAVHinweisZeigen(const QString& text, bool, bool) override { berichte.append(QStringLiteral("hinweis:") + text); }
+    void ZAVHinweisZeigen(const QString& text, bool ok, bool abbrechen) override
+    {
+        berichte.append(QStringLiteral("hinweis:") + text);
+        hinweisOk = ok;
+        hinweisAbbrechen = abbrechen;
+    }
     void ZAVHinweisSchliessen() override { berichte.append(QStringLiteral("hinweisEnde")); }
     void ZAVVerbindungsstatusZeigen(Status s, const QString&) override { berichte.append(QStringLiteral("status:%1").arg(int(s))); }
     void ZAVVerbindungsfehler(const QString& grund) override { berichte.append(QStringLiteral("fehler:") + grund); }

@@ -1,14 +1,16 @@
+#include <QDate>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
+#include "zav/link/ZAVPruefregler.h"
 #include "zav/link/Zav_funktionen.h"
-#include "zav/ZAVTestRegler.h"
 
-using Aktion = std::function<void(TMainForm*)>;
-using Feld = std::function<QString(TMainForm*)>;
+using Aktion = std::function<void(ZAVRegler&)>;
+using Feld = std::function<QString(const ZAVRegler&)>;
 Q_DECLARE_METATYPE(Aktion)
 Q_DECLARE_METATYPE(Feld)
 
@@ -29,34 +31,21 @@ class TestZAVAntwortformen : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TMainForm> form;
-    std::unique_ptr<ZAVTest::Regler> regler;
+    std::unique_ptr<ZAVPruefaufbau> a;
 
 private slots:
-    void initTestCase()
-    {
-        form = ZAVTest::FormErstellen();
-        QVERIFY(form);
-    }
-
-    void cleanupTestCase() { form.reset(); }
-
     void init()
     {
-        regler = std::make_unique<ZAVTest::Regler>();
-        regler->form = form.get();
-        form->Benutzerlevel = 0;
-        form->AktuelleSeite = 34;
-        form->ZAVSendenGesperrt = false;
-        form->ZAVNeustart = ZAVNeustartZustand::Keiner;
+        a = std::make_unique<ZAVPruefaufbau>();
         // Level 3: the regulator takes every write (the gas flags and names need it).
-        regler->sim.zustand().zugriffsstufe = 3;
+        a->sim.zustand().zugriffsstufe = 3;
     }
 
     void cleanup()
     {
-        ZAVTest::Trennen(form.get());
-        regler.reset();
+        a->r.ZAVVerbinden(0);
+        QVERIFY(a->ruhigAbwarten());
+        a.reset();
     }
 
     void setter_data()
@@ -81,57 +70,57 @@ private slots:
         };
         auto n = [](qint64 v) { return QString::number(v); };
         const QList<S> setter = {
-            {"fmax", [](TMainForm*) { ZAVBasisflussSchreiben(20); }, "fmax", "fmax 12",
-             [n](TMainForm* f) { return n(f->ZAVBasisfluss); }, "20", "12"},
-            {"foffs", [](TMainForm*) { ZAVFlussOffsetSchreiben(5); }, "foffs", "foffs 3",
-             [n](TMainForm* f) { return n(f->ZAVFlussOffset); }, "5", "3"},
-            {"fv", [](TMainForm*) { ZAVVentilfrequenzSchreiben(55); }, "fv", "fv 45",
-             [n](TMainForm* f) { return n(f->ZAVVentilfrequenz); }, "55", "45"},
-            {"outp", [](TMainForm*) { ZAVAusgangsstaudruckSchreiben(1.3); }, "outp", "outp 12",
-             [n](TMainForm* f) { return n(qRound(f->ZAVAusgangsstaudruck * 10)); }, "13", "12"},
-            {"fpr", [](TMainForm*) { ZAVGasflussDRSchreiben(12); }, "fpr", "fpr 30",
-             [n](TMainForm* f) { return n(f->ZAVGasflussDR); }, "12", "30"},
-            {"lang", [](TMainForm*) { ZAVGeraetespracheSchreiben(2); }, "lang", "lang 1",
-             [n](TMainForm* f) { return n(f->ZAVGeraetesprache); }, "2", "1"},
-            {"cspw", [](TMainForm*) { ZAVGeraetepasswortSchreiben(1234); }, "cspw", "cspw 4321",
-             [n](TMainForm* f) { return n(f->ZAVGeraetepasswort); }, "1234", "4321"},
-            {"copid", [](TMainForm*) { ZAVCANNodeIDSchreiben(20); }, "copid", "copid 127",
-             [n](TMainForm* f) { return n(f->ZAVCANNodeID); }, "20", "127"},
-            {"copbd", [](TMainForm*) { ZAVCANBaudrateSchreiben(3); }, "copbd", "copbd 1",
-             [n](TMainForm* f) { return n(f->ZAVCANBaudrate); }, "3", "1"},
-            {"ip", [](TMainForm*) { ZAVGeraetIPSchreiben("10.0.0.5"); }, "ip", "ip 10 0 0 9",
-             [](TMainForm* f) { return f->ZAVGeraetIP; }, "10.0.0.5", "10.0.0.9"},
-            {"nmask", [](TMainForm*) { ZAVSubnetzmaskeSchreiben("255.255.0.0"); }, "nmask", "nmask 255 0 0 0",
-             [](TMainForm* f) { return f->ZAVSubnetzmaske; }, "255.255.0.0", "255.0.0.0"},
-            {"gateway", [](TMainForm*) { ZAVGatewaySchreiben("10.0.0.1"); }, "gateway", "gateway 10 0 0 254",
-             [](TMainForm* f) { return f->ZAVGateway; }, "10.0.0.1", "10.0.0.254"},
-            {"dhcpip", [](TMainForm*) { ZAVDhcpSchreiben(true); }, "dhcpip", "dhcpip 0",
-             [n](TMainForm* f) { return n(f->ZAVDhcp); }, "1", "0"},
-            {"rmerr", [](TMainForm*) { ZAVRelaisFehlermaskeWertSchreiben(16); }, "rmerr", "rmerr 0",
-             [n](TMainForm* f) { return n(f->ZAVRelaisFehlermaske[0]); }, "1", "0"},
-            {"nrly", [](TMainForm*) { ZAVRelaisModusSchreiben(true); }, "nrly", "nrly 0",
-             [n](TMainForm* f) { return n(f->ZAVRelaisModus); }, "1", "0"},
-            {"bl", [](TMainForm*) { ZAVBeleuchtungSchreiben(false); }, "bl", "bl 1",
-             [n](TMainForm* f) { return n(f->ZAVBeleuchtung); }, "0", "1"},
+            {"fmax", [](ZAVRegler&) { ZAVBasisflussSchreiben(20); }, "fmax", "fmax 12",
+             [n](const ZAVRegler& f) { return n(f.ZAVBasisfluss); }, "20", "12"},
+            {"foffs", [](ZAVRegler&) { ZAVFlussOffsetSchreiben(5); }, "foffs", "foffs 3",
+             [n](const ZAVRegler& f) { return n(f.ZAVFlussOffset); }, "5", "3"},
+            {"fv", [](ZAVRegler&) { ZAVVentilfrequenzSchreiben(55); }, "fv", "fv 45",
+             [n](const ZAVRegler& f) { return n(f.ZAVVentilfrequenz); }, "55", "45"},
+            {"outp", [](ZAVRegler&) { ZAVAusgangsstaudruckSchreiben(1.3); }, "outp", "outp 12",
+             [n](const ZAVRegler& f) { return n(qRound(f.ZAVAusgangsstaudruck * 10)); }, "13", "12"},
+            {"fpr", [](ZAVRegler&) { ZAVGasflussDRSchreiben(12); }, "fpr", "fpr 30",
+             [n](const ZAVRegler& f) { return n(f.ZAVGasflussDR); }, "12", "30"},
+            {"lang", [](ZAVRegler&) { ZAVGeraetespracheSchreiben(2); }, "lang", "lang 1",
+             [n](const ZAVRegler& f) { return n(f.ZAVGeraetesprache); }, "2", "1"},
+            {"cspw", [](ZAVRegler&) { ZAVGeraetepasswortSchreiben(1234); }, "cspw", "cspw 4321",
+             [n](const ZAVRegler& f) { return n(f.ZAVGeraetepasswort); }, "1234", "4321"},
+            {"copid", [](ZAVRegler&) { ZAVCANNodeIDSchreiben(20); }, "copid", "copid 127",
+             [n](const ZAVRegler& f) { return n(f.ZAVCANNodeID); }, "20", "127"},
+            {"copbd", [](ZAVRegler&) { ZAVCANBaudrateSchreiben(3); }, "copbd", "copbd 1",
+             [n](const ZAVRegler& f) { return n(f.ZAVCANBaudrate); }, "3", "1"},
+            {"ip", [](ZAVRegler&) { ZAVGeraetIPSchreiben("10.0.0.5"); }, "ip", "ip 10 0 0 9",
+             [](const ZAVRegler& f) { return f.ZAVGeraetIP; }, "10.0.0.5", "10.0.0.9"},
+            {"nmask", [](ZAVRegler&) { ZAVSubnetzmaskeSchreiben("255.255.0.0"); }, "nmask", "nmask 255 0 0 0",
+             [](const ZAVRegler& f) { return f.ZAVSubnetzmaske; }, "255.255.0.0", "255.0.0.0"},
+            {"gateway", [](ZAVRegler&) { ZAVGatewaySchreiben("10.0.0.1"); }, "gateway", "gateway 10 0 0 254",
+             [](const ZAVRegler& f) { return f.ZAVGateway; }, "10.0.0.1", "10.0.0.254"},
+            {"dhcpip", [](ZAVRegler&) { ZAVDhcpSchreiben(true); }, "dhcpip", "dhcpip 0",
+             [n](const ZAVRegler& f) { return n(f.ZAVDhcp); }, "1", "0"},
+            {"rmerr", [](ZAVRegler&) { ZAVRelaisFehlermaskeWertSchreiben(16); }, "rmerr", "rmerr 0",
+             [n](const ZAVRegler& f) { return n(f.ZAVRelaisFehlermaske[0]); }, "1", "0"},
+            {"nrly", [](ZAVRegler&) { ZAVRelaisModusSchreiben(true); }, "nrly", "nrly 0",
+             [n](const ZAVRegler& f) { return n(f.ZAVRelaisModus); }, "1", "0"},
+            {"bl", [](ZAVRegler&) { ZAVBeleuchtungSchreiben(false); }, "bl", "bl 1",
+             [n](const ZAVRegler& f) { return n(f.ZAVBeleuchtung); }, "0", "1"},
             {"ga",
-             [](TMainForm* f) {
-                 f->ZAVAktiveGasart = 4;
+             [](ZAVRegler& f) {
+                 f.ZAVAktiveGasart = 4;
                  ZAVGasartSetzen();
              },
-             "ga", "ga 2", [n](TMainForm* f) { return n(f->ZAVAktiveGasart); }, "4", "2"},
-            {"gs", [](TMainForm*) { ZAVGasSichtbarSchreiben(3, false); }, "gs", "gs 3 1",
-             [n](TMainForm* f) { return n(f->ZAVGasSichtbar[3]); }, "0", "1"},
-            {"gb", [](TMainForm*) { ZAVGasAenderbarSchreiben(3, false); }, "gb", "gb 3 1",
-             [n](TMainForm* f) { return n(f->ZAVGasAenderbar[3]); }, "0", "1"},
-            {"gn", [](TMainForm*) { ZAVGasnameSchreiben(3, "argon"); }, "gn", "gn 3 ARGON",
-             [](TMainForm* f) { return f->ZAVGasname[3]; }, "argon", "ARGON"},
-            {"gf", [](TMainForm*) { ZAVGasfaktorSchreiben(3, 1500); }, "gf", "gf 3 1000",
-             [n](TMainForm* f) { return n(f->ZAVGasfaktor[3]); }, "1500", "1000"},
-            {"kdt", [](TMainForm*) { ZAVJustagedatumSchreiben(); }, "kdt", "kdt 20200101",
-             [n](TMainForm* f) { return n(f->ZAVJustagedatum); },
+             "ga", "ga 2", [n](const ZAVRegler& f) { return n(f.ZAVAktiveGasart); }, "4", "2"},
+            {"gs", [](ZAVRegler&) { ZAVGasSichtbarSchreiben(3, false); }, "gs", "gs 3 1",
+             [n](const ZAVRegler& f) { return n(f.ZAVGasSichtbar[3]); }, "0", "1"},
+            {"gb", [](ZAVRegler&) { ZAVGasAenderbarSchreiben(3, false); }, "gb", "gb 3 1",
+             [n](const ZAVRegler& f) { return n(f.ZAVGasAenderbar[3]); }, "0", "1"},
+            {"gn", [](ZAVRegler&) { ZAVGasnameSchreiben(3, "argon"); }, "gn", "gn 3 ARGON",
+             [](const ZAVRegler& f) { return f.ZAVGasname[3]; }, "argon", "ARGON"},
+            {"gf", [](ZAVRegler&) { ZAVGasfaktorSchreiben(3, 1500); }, "gf", "gf 3 1000",
+             [n](const ZAVRegler& f) { return n(f.ZAVGasfaktor[3]); }, "1500", "1000"},
+            {"kdt", [](ZAVRegler&) { ZAVJustagedatumSchreiben(); }, "kdt", "kdt 20200101",
+             [n](const ZAVRegler& f) { return n(f.ZAVJustagedatum); },
              QDate::currentDate().toString("yyyyMMdd"), "20200101"},
-            {"on 1", [](TMainForm*) { ZAVEinAusSchalten(true); }, "on", "on 0",
-             [n](TMainForm* f) { return n(f->ZAVEingeschaltet); }, "1", "0"},
+            {"on 1", [](ZAVRegler&) { ZAVEinAusSchalten(true); }, "on", "on 0",
+             [n](const ZAVRegler& f) { return n(f.ZAVEingeschaltet); }, "1", "0"},
         };
         for (const S& s : setter) {
             QTest::addRow("%s, echo", s.name) << s.aktion << s.wort << s.anderer << s.feld << s.geschrieben
@@ -142,9 +131,9 @@ private slots:
                                                << s.andererWert << Form::Fehler;
         }
         // The relay release takes a reply of any length, the bare keyword too.
-        const Feld keinFeld = [](TMainForm*) { return QString(); };
+        const Feld keinFeld = [](const ZAVRegler&) { return QString(); };
         for (Form f : {Form::Echo, Form::AndererWert, Form::NurWort, Form::Fehler})
-            QTest::addRow("rlyoff, form %d", int(f)) << Aktion([](TMainForm*) { ZAVRelaisFreigeben(false); })
+            QTest::addRow("rlyoff, form %d", int(f)) << Aktion([](ZAVRegler&) { ZAVRelaisFreigeben(false); })
                                                      << "rlyoff" << "rlyoff 0 ok" << keinFeld << QString()
                                                      << QString() << f;
     }
@@ -160,10 +149,10 @@ private slots:
         QFETCH(QString, andererWert);
         QFETCH(Form, form);
 
-        TMainForm* f = this->form.get();
-        QVERIFY(ZAVTest::Verbinden(f, *regler, 2));
+        Pruefregler& r = a->r;
+        QVERIFY(a->verbinden(2));
         const QByteArray kw = wort.toLatin1();
-        regler->sim.setAntwortForm([&](const QByteArray& anfrage, const QByteArray& antwort) -> QByteArray {
+        a->sim.setAntwortForm([&](const QByteArray& anfrage, const QByteArray& antwort) -> QByteArray {
             if (anfrage.split(' ').first() != kw || anfrage == kw)
                 return antwort;
             switch (form) {
@@ -174,11 +163,11 @@ private slots:
             }
             return antwort;
         });
-        aktion(f);
+        aktion(r);
         // Queued, not answered yet: the replies come through the event loop.
-        const QString vorher = feld(f);
-        const QStringList wire = regler->nehmen();
-        regler->sim.setAntwortForm({});
+        const QString vorher = feld(r);
+        const QStringList wire = a->nehmen();
+        a->sim.setAntwortForm({});
 
         // Once on the wire (the password is masked in the simulator's log).
         QStringList schreiben;
@@ -186,18 +175,17 @@ private slots:
             if (z.startsWith(wort + ' '))
                 schreiben.append(z);
         QCOMPARE(schreiben.size(), 1);
-        QCOMPARE(f->ZAVVerbindungsart, 2);
-        QCOMPARE(f->ZAVAnfragen->wiederholungen(), 0);
+        QCOMPARE(r.ZAVVerbindungsart, 2);
+        QCOMPARE(r.ZAVAnfragen->wiederholungen(), 0);
 
-        const QString fehlertext = Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelWertebereichArgumenteVerletzt")
-                                   + "\n" + wort + " err 3";
+        const QString fehlerHinweis = "hinweis:" + Texte("LabelKommunikationsfehler") + "\n"
+                                      + Texte("LabelWertebereichArgumenteVerletzt") + "\n" + wort + " err 3";
         if (form == Form::Fehler) {
-            QVERIFY(ZAVTest::HinweisSichtbar(f));
-            QCOMPARE(ZAVTest::HinweisText(f), fehlertext);
-            QCOMPARE(feld(f), vorher);
+            QCOMPARE(r.hinweisSteht(), fehlerHinweis);
+            QCOMPARE(feld(r), vorher);
         } else {
-            QVERIFY(!ZAVTest::HinweisSichtbar(f) || ZAVTest::HinweisText(f) != fehlertext);
-            QCOMPARE(feld(f), form == Form::AndererWert ? andererWert : geschrieben);
+            QVERIFY(r.hinweisSteht() != fehlerHinweis);
+            QCOMPARE(feld(r), form == Form::AndererWert ? andererWert : geschrieben);
         }
     }
 
@@ -205,20 +193,18 @@ private slots:
     // and, never answered, the link is given up.
     void nurWortOhneWert()
     {
-        TMainForm* f = form.get();
-        QVERIFY(ZAVTest::Verbinden(f, *regler, 2));
-        regler->sim.setAntwortForm([](const QByteArray& anfrage, const QByteArray& antwort) -> QByteArray {
+        QVERIFY(a->verbinden(2));
+        a->sim.setAntwortForm([](const QByteArray& anfrage, const QByteArray& antwort) -> QByteArray {
             return anfrage.startsWith("fmax ") ? QByteArray("fmax") : antwort;
         });
         ZAVBasisflussSchreiben(20);
-        QTRY_COMPARE_WITH_TIMEOUT(f->ZAVVerbindungsart, 0, 20000);
-        QCOMPARE(regler->anfragen.count("fmax 20"), 4);
-        // The notice comes with the home page, after the page change.
-        QTRY_COMPARE_WITH_TIMEOUT(ZAVTest::HinweisText(f),
-                                  Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"), 20000);
-        regler->sim.setAntwortForm({});
+        QTRY_COMPARE_WITH_TIMEOUT(a->r.ZAVVerbindungsart, 0, 20000);
+        QCOMPARE(a->anfragen.count("fmax 20"), 4);
+        // The main form shows it as "Kommunikationsfehler" / "keine Antwort" over the home page.
+        QTRY_COMPARE_WITH_TIMEOUT(a->r.hinweisSteht(), QString("verlust:LabelKeineAntwort"), 20000);
+        a->sim.setAntwortForm({});
     }
 };
 
-QTEST_MAIN(TestZAVAntwortformen)
+QTEST_GUILESS_MAIN(TestZAVAntwortformen)
 #include "tst_zavantwortformen.moc"
