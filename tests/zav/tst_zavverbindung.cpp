@@ -1,13 +1,19 @@
+#include <QScopeGuard>
+#include <QSvgWidget>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
 
+#include "app/Navigation.h"
 #include "app/Texte.h"
 #include "zav/ZAVTestRegler.h"
 
 // The main form's serial connect: the firmware follow-up asks the regulator's identity before the
-// regulator's own log-in (the log-in alone: tests/zav/link/tst_zavbefehle.cpp). And the notice
-// panel as the regulator's notices use it (src/zav/ZAVVerbindung.cpp).
+// regulator's own log-in (the log-in alone: tests/zav/link/tst_zavbefehle.cpp). And what the
+// window makes of the regulator's reports (src/zav/ZAVVerbindung.cpp): the notice panel as its
+// notices use it, the status label and symbol, the notice of a failed connect, the home page and
+// notice of a lost link.
 class TestZAVVerbindung : public QObject
 {
     Q_OBJECT
@@ -15,6 +21,9 @@ class TestZAVVerbindung : public QObject
 private:
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<ZAVTest::Regler> regler;
+
+    QString status() const { return form->FrameNavigation->LabelVerbindungsstatus->text(); }
+    bool symbolSichtbar() const { return !form->FrameNavigation->RSSVGImageVerbunden->isHidden(); }
 
 private slots:
     void initTestCase()
@@ -118,6 +127,125 @@ private slots:
 
         form->ZAVHinweisSchliessen();
         QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+    }
+
+    // ---- what the window makes of the link's reports (the link's rules: tests/zav/link/tst_zavsender.cpp) ----
+
+    void verbunden_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::newRow("pty") << "pty";
+        QTest::newRow("tcp") << "tcp";
+    }
+
+    void verbunden()
+    {
+        QFETCH(QString, transport);
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, ZAVTest::Modus(transport)));
+
+        const QString erwartet = transport == "pty"
+                                     ? Texte("LabelVerbunden") + " (Seriell " + regler->ptyPfad.mid(5) + ")"
+                                     : Texte("LabelVerbunden") + " (IP:127.0.0.1)";
+        QCOMPARE(status(), erwartet);
+        QVERIFY(symbolSichtbar());
+        QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+
+        form->ZAVVerbinden(0);
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
+        QVERIFY(!symbolSichtbar());
+    }
+
+    void verbindungsfehler_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("grund"); // the notice's second line contains this
+        // Refused before any link, and by the socket once the connect is under way.
+        QTest::newRow("serial without port") << 1 << Texte("LabelKeinCOMPortAusgewaehlt");
+        QTest::newRow("tcp refused") << 2 << "Connection refused";
+    }
+
+    void verbindungsfehler()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, grund);
+        form->ZAVComPort = 0;
+        form->ZAVIPAdresse = QStringLiteral("127.0.0.1");
+        if (art == 2) {
+            // A port nobody listens on.
+            QTcpServer frei;
+            QVERIFY(frei.listen(QHostAddress::LocalHost));
+            qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(frei.serverPort()));
+        }
+
+        form->ZAVVerbinden(art);
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QVERIFY(ZAVTest::HinweisSichtbar(form.get()));
+        const QStringList zeilen = ZAVTest::HinweisText(form.get()).split('\n');
+        QCOMPARE(zeilen.size(), 2);
+        QCOMPARE(zeilen[0], Texte("LabelVerbindungsfehler"));
+        QVERIFY2(zeilen[1].contains(grund), qPrintable(zeilen[1]));
+        QVERIFY(form->FrameHinweis->AbbrechenSichtbar());
+        QVERIFY(!form->FrameHinweis->OKSichtbar());
+        QCOMPARE(form->Hinweisfrage, 0);
+        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
+        QVERIFY(!symbolSichtbar());
+    }
+
+    void verbindungVerloren_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<bool>("stummBeimVerbinden"); // else the regulator goes once linked
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QString>("grund");
+        // The give-up ends the link from inside the connect: the follow-up's version query is
+        // resent, all queued after it dropped.
+        QTest::newRow("pty, silent at connect") << "pty" << true << QStringList{"v", "v", "v", "v"}
+                                                << "LabelKeineAntwort";
+        QTest::newRow("pty, regulator gone") << "pty" << false << QStringList() << "LabelKeineVerbindung";
+        QTest::newRow("tcp, regulator gone") << "tcp" << false << QStringList() << "LabelKeineVerbindung";
+    }
+
+    void verbindungVerloren()
+    {
+        QFETCH(QString, transport);
+        QFETCH(bool, stummBeimVerbinden);
+        QFETCH(QStringList, zeilen);
+        QFETCH(QString, grund);
+        form->AktuelleSeite = 37;
+        const int doppelklick = form->TimerDoppelklick.interval();
+        const auto zurueck = qScopeGuard([&] {
+            form->TimerDoppelklick.stop();
+            form->TimerDoppelklick.setInterval(doppelklick);
+        });
+
+        if (stummBeimVerbinden) {
+            regler->sim.setStumm(true);
+            form->ZAVComPort = ZAVTest::PortNummer;
+            form->TimerDoppelklick.start(60000); // a tap just before: its lock must not keep the page
+            form->ZAVVerbinden(ZAVTest::Modus(transport));
+            QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        } else {
+            QVERIFY(ZAVTest::Verbinden(form.get(), *regler, ZAVTest::Modus(transport)));
+            form->TimerDoppelklick.start(60000);
+            regler->sim.verbindungTrennen();
+        }
+
+        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVVerbindungsart, 0, 10000);
+        QCOMPARE(regler->anfragen, zeilen);
+        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
+        QVERIFY(!symbolSichtbar());
+        // The home page, then the notice over it.
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        QTRY_VERIFY(!form->SeitenwechselAnstehend());
+        QVERIFY(ZAVTest::HinweisSichtbar(form.get()));
+        QCOMPARE(ZAVTest::HinweisText(form.get()),
+                 Texte("LabelKommunikationsfehler") + "\n" + Texte(grund.toLatin1().constData()));
+        QVERIFY(form->FrameHinweis->AbbrechenSichtbar());
+        QVERIFY(!form->FrameHinweis->OKSichtbar());
+        QCOMPARE(form->Hinweisfrage, 0);
     }
 };
 

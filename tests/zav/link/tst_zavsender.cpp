@@ -1,90 +1,51 @@
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QSerialPort>
-#include <QTcpSocket>
-#include <QSvgWidget>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
-#include "app/Hinweis.h"
-#include "programm/Main.h"
-#include "app/Navigation.h"
+#include <memory>
+
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
 #include "zav/link/ZAVAnbindung.h"
-#include "zav/ZavSimulator.h"
+#include "zav/link/ZAVPruefregler.h"
 #include "zav/link/Zav_funktionen.h"
-#include "zav/ZAVTestRegler.h"
 
-// The regulator link end to end: the real main form against the simulator over a pseudo-terminal
-// (port number 7, pointed at the pty through KTS_PORT_7) and over loopback TCP.
+// The regulator link end to end without a window: ZAVRegler against the simulator over a
+// pseudo-terminal (port number 7, pointed at the pty through KTS_PORT_7) and over loopback TCP.
+// What the window makes of the reports is tests/zav/tst_zavverbindung.cpp.
 class TestZAVSender : public QObject
 {
     Q_OBJECT
 
 private:
-    struct Anfrage
-    {
-        qint64 ms;
-        QString zeile;
-    };
-
-    TMainForm* form = nullptr;
+    std::unique_ptr<ZAVPruefaufbau> a; // new for every test: simulator, settings, regulator
     ZavSimulator* sim = nullptr;
-    QString ptyPfad;
-    QElapsedTimer uhr;
-    QList<Anfrage> anfragen;
+    Pruefregler* r = nullptr;
     QStringList ablauf; // "> request" and "< reply" in the order the simulator saw and sent them
 
-    static constexpr int PortNummer = 7;
+    static int modus(const QString& transport) { return ZAVPruefaufbau::Modus(transport); }
 
-    int modus(const QString& transport) const { return transport == QLatin1String("pty") ? 1 : 2; }
-
-    QStringList anfrageZeilen() const
-    {
-        QStringList z;
-        for (const Anfrage& a : anfragen)
-            z.append(a.zeile);
-        return z;
-    }
-
-    // Connects and stops the polling, so that each test's transcript holds its own requests only.
     // The traffic queued so far has run out, and the simulator has read what was written.
-    bool ruhig() { return ZAVTest::RuhigAbwarten(form, sim); }
+    bool ruhig() { return a->ruhigAbwarten(); }
 
-    // Connects and waits for the connect's requests, the poll timer held stopped meanwhile.
-    // laeuft: whether the connect had started the poll timer.
-    bool verbindenUndWarten(int art, bool* laeuft = nullptr)
-    {
-        form->ZAVVerbinden(art);
-        bool aktiv = false;
-        const bool fertig = QTest::qWaitFor(
-            [&] {
-                aktiv = aktiv || form->TimerZAVDatenabfrage.isActive();
-                form->TimerZAVDatenabfrage.stop();
-                return ZAVTest::Ruhig(form, sim);
-            },
-            20000);
-        if (laeuft)
-            *laeuft = aktiv;
-        return fertig;
-    }
-
+    // Connects with the poll held stopped; the transcripts then hold the test's own traffic only.
     bool verbinden(const QString& transport)
     {
-        if (!verbindenUndWarten(modus(transport)))
-            return false;
-        anfragen.clear();
+        const bool ok = a->verbinden(modus(transport));
         ablauf.clear();
-        uhr.restart();
-        return form->ZAVVerbindungsart == modus(transport);
+        return ok;
     }
 
-    bool hinweisSichtbar() const { return !form->PanelHinweis->isHidden(); }
-    QString hinweisText() const { return form->FrameHinweis->LabelHinweis->text(); }
-    QString status() const { return form->FrameNavigation->LabelVerbindungsstatus->text(); }
-    bool symbolSichtbar() const { return !form->FrameNavigation->RSSVGImageVerbunden->isHidden(); }
+    QStringList verluste() const { return r->berichteMit(QStringLiteral("verlust:")); }
+    // The status the navigation bar would show last.
+    QString status() const
+    {
+        const QStringList s = r->berichteMit(QStringLiteral("status:"));
+        return s.isEmpty() ? QString() : s.last();
+    }
 
     void transporte()
     {
@@ -94,63 +55,26 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        TMainForm::SplashDauerMs = 0;
-        form = new TMainForm;
-        form->resize(800, 480);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        QTRY_VERIFY(!form->TimerMenu.isActive());
-        // The splash timer keeps repeating after the splash (at 0 ms in tests); stopped here so
-        // that the waits below run on an idle event loop.
-        form->TimerSplash.stop();
-    }
-
-    void cleanupTestCase() { delete form; }
-
     void init()
     {
-        sim = new ZavSimulator;
-        QVERIFY(sim->startePty(&ptyPfad));
-        QVERIFY(sim->starteTcp(0));
-        qputenv("KTS_PORT_7", ptyPfad.toLocal8Bit());
-        qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(sim->tcpPort()));
-        connect(sim, &ZavSimulator::anfrageEmpfangen, this, [this](const QString& z) {
-            anfragen.append({uhr.elapsed(), z});
-            ablauf.append("> " + z);
-        });
+        a.reset(); // the last one's destructor unsets the simulator's addresses
+        a = std::make_unique<ZAVPruefaufbau>();
+        QVERIFY(!a->ptyPfad.isEmpty());
+        QVERIFY(a->sim.tcpPort() != 0);
+        sim = &a->sim;
+        r = &a->r;
+        ablauf.clear();
+        connect(sim, &ZavSimulator::anfrageEmpfangen, this, [this](const QString& z) { ablauf.append("> " + z); });
         connect(sim, &ZavSimulator::zeileGesendet, this,
                 [this](const QByteArray& z) { ablauf.append("< " + QString::fromLatin1(z)); });
-
-        form->ZAVComPort = PortNummer;
-        form->ZAVIPAdresse = QStringLiteral("127.0.0.1");
-        form->Benutzerlevel = 0;
-        form->AktivesGeraet = 2;
-        form->AktuelleSeite = 37;
-        form->ZAVSendenGesperrt = false;
-        form->ZAVNeustart = ZAVNeustartZustand::Keiner;
-        anfragen.clear();
-        ablauf.clear();
-        uhr.start();
     }
 
     void cleanup()
     {
-        form->ZAVAnfragen->setZeitlimitMs(500);
-        if (form->TimerDoppelklick.interval() != 300) {
-            form->TimerDoppelklick.stop();
-            form->TimerDoppelklick.setInterval(300);
-        }
-        form->ZAVVerbinden(0);
-        QVERIFY(ruhig());
-        form->PanelHinweis->hide();
-        QTRY_VERIFY(!form->TimerMenu.isActive());
-        QTRY_VERIFY(!form->TimerDoppelklick.isActive());
-        delete sim;
-        sim = nullptr;
-        qunsetenv("KTS_PORT_7");
-        qunsetenv("KTS_ZAV_TCP_PORT");
+        r->ZAVVerbinden(0);
+        const bool fertig = ruhig();
+        a.reset();
+        QVERIFY(fertig);
     }
 
     void verbindenUndTrennen_data()
@@ -167,44 +91,45 @@ private slots:
         QFETCH(QString, transport);
         QFETCH(bool, nurCr);
         sim->setTcpNurCr(nurCr);
-        form->ZAVAbfragePause = true;
+        r->ZAVAbfragePause = true;
 
+        // The poll timer is held stopped while the connect's requests run; whether the connect
+        // started it is noted on the way.
+        r->ZAVVerbinden(modus(transport));
         bool pollLaeuft = false;
-        QVERIFY(verbindenUndWarten(modus(transport), &pollLaeuft));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                pollLaeuft = pollLaeuft || r->TimerZAVDatenabfrage.isActive();
+                r->TimerZAVDatenabfrage.stop();
+                return a->ruhig();
+            },
+            20000));
 
-        QCOMPARE(form->ZAVVerbindungsart, modus(transport));
+        QCOMPARE(r->ZAVVerbindungsart, modus(transport));
         QVERIFY(pollLaeuft);
-        const QString erwartet = transport == "pty"
-                                     ? Texte("LabelVerbunden") + " (Seriell " + ptyPfad.mid(5) + ")"
-                                     : Texte("LabelVerbunden") + " (IP:127.0.0.1)";
-        QCOMPARE(status(), erwartet);
-        QVERIFY(symbolSichtbar());
-        // Ends with: service level, device password, then the user's level (0: the log-out code).
-        // A serial connect reads version, serial number and variant first (update follow-up).
-        const QStringList anmeldung{"pw ***", "cspw", "pw ***"};
-        const QStringList zeilen = anfrageZeilen();
-        if (transport == "pty")
-            QCOMPARE(zeilen, QStringList({"v", "ksn", "variante"}) + anmeldung);
-        else
-            QCOMPARE(zeilen, anmeldung);
+        QCOMPARE(r->berichteMit(QStringLiteral("status:")), QStringList{QStringLiteral("status:%1").arg(modus(transport))});
+        // Service level, device password, then the user's level (0: the log-out code). The serial
+        // connect's firmware follow-up before them is the main form's.
+        QCOMPARE(a->anfragen, (QStringList{"pw ***", "cspw", "pw ***"}));
         // Compared without printing: a failing check must not put the password into the test log.
-        QVERIFY(form->ZAVGeraetepasswort == form->ZAVGeraetepasswortStandard);
-        QVERIFY(form->ZAVAntwortErhalten);
-        QVERIFY(!form->ZAVAnfragen->offen());
-        QVERIFY(!form->ZAVAbfragePause);
-        QVERIFY(!hinweisSichtbar());
+        QVERIFY(r->ZAVGeraetepasswort == a->e.ZAVGeraetepasswortStandard);
+        QVERIFY(r->ZAVAntwortErhalten);
+        QVERIFY(!r->ZAVAnfragen->offen());
+        QVERIFY(!r->ZAVAbfragePause);
+        QCOMPARE(r->hinweisSteht(), QString());
 
-        anfragen.clear();
-        form->ZAVVerbinden(0);
+        a->anfragen.clear();
+        r->berichte.clear();
+        r->ZAVVerbinden(0);
         QVERIFY(ruhig());
-        QCOMPARE(anfrageZeilen(), QStringList{"pw ***"}); // the log-out
-        QCOMPARE(form->ZAVVerbindungsart, 0);
-        QCOMPARE(form->ZAVAktiveGasart, -1);
-        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
-        QVERIFY(!symbolSichtbar());
-        QVERIFY(!form->TimerZAVDatenabfrage.isActive());
-        QVERIFY(!form->ComPort->port()->isOpen());
-        QCOMPARE(form->ClientSocketZAV->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(a->anfragen, QStringList{"pw ***"}); // the log-out
+        QCOMPARE(r->ZAVVerbindungsart, 0);
+        QCOMPARE(r->ZAVAktiveGasart, -1);
+        QCOMPARE(r->berichteMit(QStringLiteral("status:")), QStringList{"status:0"});
+        QCOMPARE(r->hinweisSteht(), QString());
+        QVERIFY(!r->TimerZAVDatenabfrage.isActive());
+        QVERIFY(!a->port.port()->isOpen());
+        QCOMPARE(r->ClientSocketZAV->state(), QAbstractSocket::UnconnectedState);
     }
 
     void verbindungsfehler_data()
@@ -213,13 +138,13 @@ private slots:
         QTest::addColumn<int>("port");
         QTest::addColumn<QString>("adresse");
         QTest::addColumn<bool>("belegen");
-        QTest::addColumn<QString>("grund"); // the notice's second line starts with this
+        QTest::addColumn<QString>("grund"); // the reported reason contains this
 
         QTest::newRow("serial without port") << 1 << 0 << "" << false << Texte("LabelKeinCOMPortAusgewaehlt");
         QTest::newRow("serial device missing") << 1 << 9 << "" << false << "pts/99999 ist nicht vorhanden";
         QTest::newRow("serial port number without device") << 1 << 180 << "" << false
                                                           << "Schnittstelle Nr. 180 ist keinem Gerät zugeordnet";
-        QTest::newRow("serial port busy") << 1 << PortNummer << "" << false << "wird bereits";
+        QTest::newRow("serial port busy") << 1 << ZAVPruefaufbau::PortNummer << "" << false << "wird bereits";
         QTest::newRow("tcp without address") << 2 << 0 << "0.0.0.0" << false << Texte("LabelKeineIPAdresseAngegeben");
         QTest::newRow("tcp not an address") << 2 << 0 << "regler.local" << false << "regler.local ist keine IPv4-Adresse";
         QTest::newRow("tcp refused") << 2 << 0 << "127.0.0.1" << true << "Connection refused";
@@ -234,12 +159,12 @@ private slots:
         QFETCH(QString, grund);
 
         qputenv("KTS_PORT_9", "/dev/pts/99999");
-        form->ZAVComPort = port;
+        a->e.ZAVComPort = port;
         if (!adresse.isEmpty())
-            form->ZAVIPAdresse = adresse;
+            a->e.ZAVIPAdresse = adresse;
         QSerialPort fremd;
         if (QTest::currentDataTag() == QLatin1String("serial port busy")) {
-            fremd.setPortName(ptyPfad);
+            fremd.setPortName(a->ptyPfad);
             QVERIFY(fremd.open(QIODevice::ReadWrite));
         }
         if (belegen) {
@@ -248,26 +173,20 @@ private slots:
             QVERIFY(frei.listen(QHostAddress::LocalHost));
             qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(frei.serverPort()));
         }
-        form->ZAVAbfragePause = true;
+        r->ZAVAbfragePause = true;
 
-        form->ZAVVerbinden(art);
+        r->ZAVVerbinden(art);
         QVERIFY(ruhig());
 
         qunsetenv("KTS_PORT_9");
-        QCOMPARE(form->ZAVVerbindungsart, 0);
-        QVERIFY(hinweisSichtbar());
-        const QStringList zeilen = hinweisText().split('\n');
-        QCOMPARE(zeilen.size(), 2);
-        QCOMPARE(zeilen[0], Texte("LabelVerbindungsfehler"));
-        QVERIFY2(zeilen[1].contains(grund), qPrintable(zeilen[1]));
-        QVERIFY(form->FrameHinweis->AbbrechenSichtbar());
-        QVERIFY(!form->FrameHinweis->OKSichtbar());
-        QCOMPARE(form->Hinweisfrage, 0);
-        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
-        QVERIFY(!symbolSichtbar());
-        QVERIFY(!form->ZAVAbfragePause);
-        QVERIFY(!form->TimerZAVDatenabfrage.isActive());
-        QVERIFY(anfragen.isEmpty());
+        QCOMPARE(r->ZAVVerbindungsart, 0);
+        // One report, the failed connect with its reason: no status of a link on the way.
+        QCOMPARE(r->berichte.size(), 1);
+        QVERIFY2(r->berichte[0].startsWith(QLatin1String("fehler:")) && r->berichte[0].contains(grund),
+                 qPrintable(r->berichte[0]));
+        QVERIFY(!r->ZAVAbfragePause);
+        QVERIFY(!r->TimerZAVDatenabfrage.isActive());
+        QVERIFY(a->anfragen.isEmpty());
     }
 
     void stummerRegler_data() { transporte(); }
@@ -277,44 +196,36 @@ private slots:
         QFETCH(QString, transport);
         QVERIFY(verbinden(transport));
         sim->setStumm(true);
-        form->ZAVAenderungenOffen = true;
+        r->ZAVAenderungenOffen = true;
 
         // The time-out's own schedule, in this process: its k-th expiry comes no sooner than k
         // intervals after the request (a late expiry under load changes nothing but the time).
-        QCOMPARE(form->ZAVAnfragen->zeitlimitMs(), 500);
+        QCOMPARE(r->ZAVAnfragen->zeitlimitMs(), 500);
         QElapsedTimer seitAnfrage;
         QList<qint64> ablaeufe;
-        const auto beobachter = connect(&form->ZAVAnfragen->zeitlimit(), &QTimer::timeout, this,
+        const auto beobachter = connect(&r->ZAVAnfragen->zeitlimit(), &QTimer::timeout, this,
                                         [&] { ablaeufe.append(seitAnfrage.elapsed()); });
         seitAnfrage.start();
-        form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden("on", false);
+        r->ZAVAntwortErwartet = true;
+        r->ZAVBefehlSenden("on", false);
         QVERIFY(ruhig());
         const qint64 ende = seitAnfrage.elapsed();
         disconnect(beobachter);
 
         // Written four times, one per expiry, dropped at the fourth expiry after the last copy.
-        QCOMPARE(anfrageZeilen(), (QStringList{"on", "on", "on", "on"}));
+        QCOMPARE(a->anfragen, (QStringList{"on", "on", "on", "on"}));
         QCOMPARE(ablaeufe.size(), 4);
         for (int k = 0; k < 4; ++k)
             QVERIFY2(ablaeufe[k] >= (k + 1) * 500 - 1, qPrintable(QString::number(ablaeufe[k])));
         QVERIFY2(ende >= 1999 && ende <= 20000, qPrintable(QString::number(ende)));
-        QCOMPARE(form->ZAVVerbindungsart, 0);
-        QVERIFY(!form->ZAVAnfragen->offen());
-        QVERIFY(!form->ZAVAenderungenOffen);
-
-        // The home page, then the notice over it.
-        QTRY_COMPARE(form->AktuelleSeite, 34);
-        QTRY_VERIFY(!form->SeitenwechselAnstehend());
-        QVERIFY(hinweisSichtbar());
-        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
-        QVERIFY(form->FrameHinweis->AbbrechenSichtbar());
-        QVERIFY(!form->FrameHinweis->OKSichtbar());
-        QCOMPARE(form->Hinweisfrage, 0);
+        QCOMPARE(r->ZAVVerbindungsart, 0);
+        QVERIFY(!r->ZAVAnfragen->offen());
+        QVERIFY(!r->ZAVAenderungenOffen);
+        QCOMPARE(verluste(), QStringList{"verlust:LabelKeineAntwort"});
 
         // No log-out over the failed link, and nothing later either.
         QTest::qWait(700);
-        QCOMPARE(anfragen.size(), 4);
+        QCOMPARE(a->anfragen.size(), 4);
     }
 
     void stummBeimVerbinden_data() { transporte(); }
@@ -324,18 +235,14 @@ private slots:
         // The give-up ends the link from inside the connect; its remaining requests are dropped.
         QFETCH(QString, transport);
         sim->setStumm(true);
-        form->ZAVVerbinden(modus(transport));
+        r->ZAVVerbinden(modus(transport));
         QVERIFY(ruhig());
 
-        // The first request of the connect (serial: the version query of the update follow-up).
-        const QString erste = transport == "pty" ? "v" : "pw ***";
-        QCOMPARE(anfrageZeilen(), (QStringList{erste, erste, erste, erste}));
-        QCOMPARE(form->ZAVVerbindungsart, 0);
-        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
-        QVERIFY(!symbolSichtbar());
-        QTRY_COMPARE(form->AktuelleSeite, 34);
-        QTRY_VERIFY(!form->SeitenwechselAnstehend());
-        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
+        // The first request of the connect, the service log-in.
+        QCOMPARE(a->anfragen, (QStringList{"pw ***", "pw ***", "pw ***", "pw ***"}));
+        QCOMPARE(r->ZAVVerbindungsart, 0);
+        QCOMPARE(status(), QStringLiteral("status:0"));
+        QCOMPARE(verluste(), QStringList{"verlust:LabelKeineAntwort"});
     }
 
     void reglerVerschwindet_data() { transporte(); }
@@ -346,31 +253,23 @@ private slots:
         // once, not whenever the next request runs into its time-out.
         QFETCH(QString, transport);
         QVERIFY(verbinden(transport));
-        form->TimerDoppelklick.start(60000); // a tap just before: its lock must not keep the page
         sim->verbindungTrennen();
 
-        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVVerbindungsart, 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r->ZAVVerbindungsart, 0, 10000);
         if (transport == "pty")
-            QVERIFY(!form->ComPort->port()->isOpen()); // a dead port is closed, not polled
-        QCOMPARE(form->ClientSocketZAV->state(), QAbstractSocket::UnconnectedState);
-        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
-        QVERIFY(!symbolSichtbar());
-        QTRY_COMPARE(form->AktuelleSeite, 34);
-        QTRY_VERIFY(!form->SeitenwechselAnstehend());
-        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineVerbindung"));
-        QVERIFY(form->FrameHinweis->AbbrechenSichtbar());
-        QCOMPARE(form->Hinweisfrage, 0);
-        form->TimerDoppelklick.stop();
-        form->TimerDoppelklick.setInterval(300);
+            QVERIFY(!a->port.port()->isOpen()); // a dead port is closed, not polled
+        QCOMPARE(r->ClientSocketZAV->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(status(), QStringLiteral("status:0"));
+        QCOMPARE(verluste(), QStringList{"verlust:LabelKeineVerbindung"});
 
         // A request after the loss goes nowhere, not even into the closed port or socket.
-        const int gesendet = form->ZAVAnfragen->unbeantwortet();
-        form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden("on", false);
+        const int gesendet = r->ZAVAnfragen->unbeantwortet();
+        r->ZAVAntwortErwartet = true;
+        r->ZAVBefehlSenden("on", false);
         QVERIFY(ruhig());
-        QCOMPARE(form->ZAVAnfragen->unbeantwortet(), gesendet);
-        QVERIFY(!form->ZAVAnfragen->offen());
-        QVERIFY(anfragen.isEmpty());
+        QCOMPARE(r->ZAVAnfragen->unbeantwortet(), gesendet);
+        QVERIFY(!r->ZAVAnfragen->offen());
+        QVERIFY(a->anfragen.isEmpty());
     }
 
     void reglerVerschwindetWaehrendAnfrage_data() { transporte(); }
@@ -381,7 +280,7 @@ private slots:
         // time-out is far off, so only the loss can end it within the test.
         QFETCH(QString, transport);
         QVERIFY(verbinden(transport));
-        form->ZAVAnfragen->setZeitlimitMs(60000);
+        r->ZAVAnfragen->setZeitlimitMs(60000);
         connect(sim, &ZavSimulator::anfrageEmpfangen, this, [this](const QString& z) {
             if (z == QLatin1String("fmax"))
                 QTimer::singleShot(0, sim, [this] { sim->verbindungTrennen(); });
@@ -389,20 +288,17 @@ private slots:
 
         QElapsedTimer seitAnfrage;
         seitAnfrage.start();
-        form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden("fmax", false);
+        r->ZAVAntwortErwartet = true;
+        r->ZAVBefehlSenden("fmax", false);
         QVERIFY(ruhig());
         const qint64 ende = seitAnfrage.elapsed();
-        form->ZAVAnfragen->setZeitlimitMs(500);
 
         QVERIFY2(ende < 30000, qPrintable(QString::number(ende)));
-        QCOMPARE(anfrageZeilen(), QStringList{"fmax"});
-        QCOMPARE(form->ZAVVerbindungsart, 0);
-        QVERIFY(!form->ZAVAnfragen->offen());
-        QVERIFY(!form->ZAVAnfragen->zeitlimit().isActive());
-        QTRY_COMPARE(form->AktuelleSeite, 34);
-        QTRY_VERIFY(!form->SeitenwechselAnstehend());
-        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineVerbindung"));
+        QCOMPARE(a->anfragen, QStringList{"fmax"});
+        QCOMPARE(r->ZAVVerbindungsart, 0);
+        QVERIFY(!r->ZAVAnfragen->offen());
+        QVERIFY(!r->ZAVAnfragen->zeitlimit().isActive());
+        QCOMPARE(verluste(), QStringList{"verlust:LabelKeineVerbindung"});
     }
 
     void antwortNachZweiterWiederholung_data() { transporte(); }
@@ -413,23 +309,23 @@ private slots:
         QVERIFY(verbinden(transport));
         sim->setAntwortNachWiederholungen(2);
 
-        form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden("fmax", false);
+        r->ZAVAntwortErwartet = true;
+        r->ZAVBefehlSenden("fmax", false);
         QVERIFY(ruhig());
 
-        QCOMPARE(anfrageZeilen(), (QStringList{"fmax", "fmax", "fmax"}));
-        QCOMPARE(form->ZAVBasisfluss, 15);
-        QCOMPARE(form->ZAVAnfragen->wiederholungen(), 2);
-        QCOMPARE(form->ZAVVerbindungsart, modus(transport));
-        QVERIFY(!form->ZAVAnfragen->zeitlimit().isActive());
-        QVERIFY(!hinweisSichtbar());
+        QCOMPARE(a->anfragen, (QStringList{"fmax", "fmax", "fmax"}));
+        QCOMPARE(r->ZAVBasisfluss, 15);
+        QCOMPARE(r->ZAVAnfragen->wiederholungen(), 2);
+        QCOMPARE(r->ZAVVerbindungsart, modus(transport));
+        QVERIFY(!r->ZAVAnfragen->zeitlimit().isActive());
+        QCOMPARE(r->hinweisSteht(), QString());
 
         // Two expiries still count as a healthy link: the disconnect logs out.
         sim->setAntwortNachWiederholungen(0);
-        anfragen.clear();
-        form->ZAVVerbinden(0);
+        a->anfragen.clear();
+        r->ZAVVerbinden(0);
         QVERIFY(ruhig());
-        QCOMPARE(anfrageZeilen(), QStringList{"pw ***"});
+        QCOMPARE(a->anfragen, QStringList{"pw ***"});
     }
 
     // A regulator answering 700 ms late: the first request is answered after its resend, and the
@@ -473,21 +369,21 @@ private slots:
             else
                 ++fremde;
         });
-        form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden(erste, false);
-        form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden(zweite, false);
+        r->ZAVAntwortErwartet = true;
+        r->ZAVBefehlSenden(erste, false);
+        r->ZAVAntwortErwartet = true;
+        r->ZAVBefehlSenden(zweite, false);
         bool ende = false;
         bool nachAntwort = false;
-        form->ZAVDanach([&] {
+        r->ZAVDanach([&] {
             ende = true;
             nachAntwort = zweiteBeantwortet;
         });
         QTRY_VERIFY_WITH_TIMEOUT(ende, 20000);
         QVERIFY2(fremde >= 1, "no late reply while the second request was open");
         QVERIFY2(nachAntwort, "the second request ended before its own reply");
-        QCOMPARE(form->ZAVVerbindungsart, modus(transport));
-        QVERIFY(!hinweisSichtbar());
+        QCOMPARE(r->ZAVVerbindungsart, modus(transport));
+        QCOMPARE(r->hinweisSteht(), QString());
         disconnect(sim, nullptr, &beobachter, nullptr);
         sim->setVerzoegerungMs(0);
     }
@@ -500,23 +396,20 @@ private slots:
         QVERIFY(verbinden(transport));
         sim->setMuell(true, true); // a line nobody knows instead of every reply
         int muell = 0;
-        connect(sim, &ZavSimulator::zeileGesendet, this, [&muell] { ++muell; });
+        QObject zaehler; // ends the connection with this test
+        connect(sim, &ZavSimulator::zeileGesendet, &zaehler, [&muell] { ++muell; });
 
-        form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden("fmax", false);
+        r->ZAVAntwortErwartet = true;
+        r->ZAVBefehlSenden("fmax", false);
         QVERIFY(ruhig());
 
         // Every copy got a line, none acknowledged: the time-out went on to the give-up, and each
         // line showed the regulator alive.
-        QCOMPARE(anfrageZeilen(), (QStringList{"fmax", "fmax", "fmax", "fmax"}));
+        QCOMPARE(a->anfragen, (QStringList{"fmax", "fmax", "fmax", "fmax"}));
         QCOMPARE(muell, 4);
-        QCOMPARE(form->ZAVAnfragen->unbeantwortet(), 0);
-        QCOMPARE(form->ZAVVerbindungsart, 0);
-        // The home command runs once the wait is over; the notice comes with its page.
-        QTRY_COMPARE(form->AktuelleSeite, 34);
-        QTRY_VERIFY(!form->SeitenwechselAnstehend());
-        QVERIFY(hinweisSichtbar());
-        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
+        QCOMPARE(r->ZAVAnfragen->unbeantwortet(), 0);
+        QCOMPARE(r->ZAVVerbindungsart, 0);
+        QCOMPARE(verluste(), QStringList{"verlust:LabelKeineAntwort"});
     }
 
     void unbeantworteteGrenze_data() { transporte(); }
@@ -528,64 +421,61 @@ private slots:
 
         // Twenty sends without any received line pass; the simulator answers "on 0" with nothing.
         for (int i = 0; i < 20; ++i) {
-            form->ZAVAntwortErwartet = false;
-            form->ZAVBefehlSenden("on 0", false);
+            r->ZAVAntwortErwartet = false;
+            r->ZAVBefehlSenden("on 0", false);
         }
-        QTRY_COMPARE(anfragen.size(), 20);
-        QCOMPARE(form->ZAVVerbindungsart, modus(transport));
+        QTRY_COMPARE(a->anfragen.size(), 20);
+        QCOMPARE(r->ZAVVerbindungsart, modus(transport));
 
-        form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden("on", false);
+        r->ZAVAntwortErwartet = true;
+        r->ZAVBefehlSenden("on", false);
         QVERIFY(ruhig());
 
-        QCOMPARE(form->ZAVVerbindungsart, 0);
-        QTRY_COMPARE(form->AktuelleSeite, 34);
-        QTRY_VERIFY(!form->SeitenwechselAnstehend());
-        QVERIFY(hinweisSichtbar());
-        QCOMPARE(hinweisText(), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineVerbindung"));
+        QCOMPARE(r->ZAVVerbindungsart, 0);
+        QCOMPARE(verluste(), QStringList{"verlust:LabelKeineVerbindung"});
         // Neither the 21st request nor a log-out went out.
         QTest::qWait(300);
-        QCOMPARE(anfragen.size(), 20);
-        QVERIFY(!anfrageZeilen().contains("on"));
+        QCOMPARE(a->anfragen.size(), 20);
+        QVERIFY(!a->anfragen.contains("on"));
     }
 
     void sendesperreNachAusschalten()
     {
         QVERIFY(verbinden("pty"));
-        form->TimerZAVDatenabfrage.start();
+        r->TimerZAVDatenabfrage.start();
 
         // The switch-off: "on 0" without a reply, then the block while the regulator stores. What
         // went out while the block stood is taken the moment it ends (a tap may follow at once).
         QElapsedTimer sperre;
         QStringList waehrendSperre;
         QObject beobachter; // ends the connection with this test
-        connect(&form->TimerZAVWartenNachAusschalten, &QTimer::timeout, &beobachter,
-                [&] { waehrendSperre = anfrageZeilen(); });
+        connect(&r->TimerZAVWartenNachAusschalten, &QTimer::timeout, &beobachter,
+                [&] { waehrendSperre = a->anfragen; });
         sperre.start();
         ZAVEinAusSchalten(false);
-        QTRY_VERIFY(form->ZAVSendenGesperrt);
-        QVERIFY(!form->TimerZAVDatenabfrage.isActive()); // serial: a request without reply stops polling
-        QVERIFY(!form->ZAVAnfragen->offen());
+        QTRY_VERIFY(r->ZAVSendenGesperrt);
+        QVERIFY(!r->TimerZAVDatenabfrage.isActive()); // serial: a request without reply stops polling
+        QVERIFY(!r->ZAVAnfragen->offen());
 
         // Taps and polls keep asking during the block: held, not dropped.
         QTimer tippen;
         tippen.setInterval(200);
         connect(&tippen, &QTimer::timeout, this, [this] {
-            form->ZAVAntwortErwartet = true;
-            form->ZAVBefehlSenden("on", false);
+            r->ZAVAntwortErwartet = true;
+            r->ZAVBefehlSenden("on", false);
         });
         tippen.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!form->ZAVSendenGesperrt, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!r->ZAVSendenGesperrt, 20000);
         const qint64 dauer = sperre.elapsed();
         QVERIFY2(dauer >= 3900, qPrintable(QString::number(dauer)));
         QCOMPARE(waehrendSperre, QStringList{"on 0"});
 
         // Afterwards requests go out and are answered again.
-        QTRY_VERIFY(anfrageZeilen().contains("on"));
+        QTRY_VERIFY(a->anfragen.contains("on"));
         tippen.stop();
         QVERIFY(ruhig());
-        QVERIFY(!form->ZAVEingeschaltet);
-        QCOMPARE(form->ZAVVerbindungsart, 1);
+        QVERIFY(!r->ZAVEingeschaltet);
+        QCOMPARE(r->ZAVVerbindungsart, 1);
     }
 
     void einAnfrageAufDerLeitung_data() { transporte(); }
@@ -596,20 +486,20 @@ private slots:
         QVERIFY(verbinden(transport));
         sim->setVerzoegerungMs(150);
         // Far above the delay: a loaded machine sends no copies.
-        form->ZAVAnfragen->setZeitlimitMs(3000);
+        r->ZAVAnfragen->setZeitlimitMs(3000);
 
         // A tap during the wait for "fmax": its request waits for the reply of the open one.
         QTimer::singleShot(40, this, [this] {
-            form->ZAVAntwortErwartet = true;
-            form->ZAVBefehlSenden("foffs", false);
+            r->ZAVAntwortErwartet = true;
+            r->ZAVBefehlSenden("foffs", false);
         });
-        form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden("fmax", false);
+        r->ZAVAntwortErwartet = true;
+        r->ZAVBefehlSenden("fmax", false);
         QVERIFY(ruhig());
 
         QCOMPARE(ablauf, (QStringList{"> fmax", "< fmax 15", "> foffs", "< foffs 2"}));
-        QCOMPARE(form->ZAVBasisfluss, 15);
-        QCOMPARE(form->ZAVFlussOffset, 2);
+        QCOMPARE(r->ZAVBasisfluss, 15);
+        QCOMPARE(r->ZAVFlussOffset, 2);
     }
 
     void antippenWaehrendWiederholung_data() { transporte(); }
@@ -624,17 +514,17 @@ private slots:
         sim->setAntwortNachWiederholungen(1);
 
         QTimer::singleShot(100, this, [this] {
-            form->ZAVAntwortErwartet = true;
-            form->ZAVBefehlSenden("foffs", false);
+            r->ZAVAntwortErwartet = true;
+            r->ZAVBefehlSenden("foffs", false);
         });
-        form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden("fmax", false);
+        r->ZAVAntwortErwartet = true;
+        r->ZAVBefehlSenden("fmax", false);
         QVERIFY(ruhig());
-        QTRY_VERIFY(!form->ZAVAnfragen->offen());
+        QTRY_VERIFY(!r->ZAVAnfragen->offen());
 
         QCOMPARE(ablauf, (QStringList{"> fmax", "> fmax", "< fmax 15", "> foffs", "> foffs", "< foffs 2"}));
-        QCOMPARE(form->ZAVFlussOffset, 2);
-        QCOMPARE(form->ZAVVerbindungsart, modus(transport));
+        QCOMPARE(r->ZAVFlussOffset, 2);
+        QCOMPARE(r->ZAVVerbindungsart, modus(transport));
     }
 
     void trennenMitOffenerAnfrage_data()
@@ -657,27 +547,25 @@ private slots:
         // The silent link counts its copies at the real time-out; with replies, one far above
         // the delay keeps a loaded machine from sending any.
         if (!stumm)
-            form->ZAVAnfragen->setZeitlimitMs(3000);
+            r->ZAVAnfragen->setZeitlimitMs(3000);
 
-        QTimer::singleShot(100, this, [this] { form->ZAVVerbinden(0); });
-        form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden("fmax", false);
+        QTimer::singleShot(100, this, [this] { r->ZAVVerbinden(0); });
+        r->ZAVAntwortErwartet = true;
+        r->ZAVBefehlSenden("fmax", false);
         QVERIFY(ruhig());
-        QTRY_COMPARE(form->ZAVVerbindungsart, 0);
+        QTRY_COMPARE(r->ZAVVerbindungsart, 0);
         QTest::qWait(400);
 
         if (stumm) {
             // The wait ended with the send time-out; no log-out over the silent link, and the
-            // user's disconnect brings neither the home page nor a notice.
-            QCOMPARE(anfrageZeilen(), (QStringList{"fmax", "fmax", "fmax", "fmax"}));
+            // user's disconnect is no loss: neither the home page nor a notice.
+            QCOMPARE(a->anfragen, (QStringList{"fmax", "fmax", "fmax", "fmax"}));
         } else {
             // The log-out follows the reply of the open request.
             QCOMPARE(ablauf, (QStringList{"> fmax", "< fmax 15", "> pw ***", "< Access Level 0"}));
         }
-        QVERIFY(!hinweisSichtbar());
-        QVERIFY(!form->TimerMenu.isActive());
-        QCOMPARE(form->AktuelleSeite, 37);
-        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
+        QCOMPARE(r->hinweisSteht(), QString());
+        QCOMPARE(status(), QStringLiteral("status:0"));
     }
 
     void trennenVerschiebtZeitlimitNicht_data()
@@ -703,7 +591,7 @@ private slots:
         else
             sim->setAntwortNachWiederholungen(2);
 
-        const QTimer& zeitlimit = form->ZAVAnfragen->zeitlimit();
+        const QTimer& zeitlimit = r->ZAVAnfragen->zeitlimit();
         int vorher = -2;
         int inDerTrennung = -2;
         bool gemessen = false;
@@ -711,20 +599,20 @@ private slots:
             vorher = zeitlimit.remainingTime();
             // Runs inside the disconnect's wait for the open request.
             QTimer::singleShot(0, this, [&] {
-                gemessen = form->ZAVReglerAnbindung->trennungLaeuft();
+                gemessen = r->ZAVReglerAnbindung->trennungLaeuft();
                 inDerTrennung = zeitlimit.remainingTime();
             });
-            form->ZAVVerbinden(0);
+            r->ZAVVerbinden(0);
         });
         QElapsedTimer seitAnfrage;
         QList<qint64> ablaeufe;
         const auto beobachter =
             connect(&zeitlimit, &QTimer::timeout, this, [&] { ablaeufe.append(seitAnfrage.elapsed()); });
         seitAnfrage.start();
-        form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden("fmax", false);
+        r->ZAVAntwortErwartet = true;
+        r->ZAVBefehlSenden("fmax", false);
         QVERIFY(ruhig());
-        QTRY_COMPARE(form->ZAVVerbindungsart, 0);
+        QTRY_COMPARE(r->ZAVVerbindungsart, 0);
         disconnect(beobachter);
 
         QVERIFY(gemessen);
@@ -733,7 +621,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 after %2").arg(inDerTrennung).arg(vorher)));
         if (stumm) {
             // Four expiries: three copies, then the give-up; no log-out over the silent link.
-            QCOMPARE(anfrageZeilen(), (QStringList{"fmax", "fmax", "fmax", "fmax"}));
+            QCOMPARE(a->anfragen, (QStringList{"fmax", "fmax", "fmax", "fmax"}));
             QCOMPARE(ablaeufe.size(), 4);
         } else {
             // Two expiries bring two copies and the reply to the second one; then the log-out,
@@ -745,25 +633,33 @@ private slots:
         }
         for (int k = 0; k < ablaeufe.size(); ++k)
             QVERIFY2(ablaeufe[k] >= (k + 1) * 500 - 1, qPrintable(QString::number(ablaeufe[k])));
-        QVERIFY(!hinweisSichtbar());
-        QCOMPARE(status(), Texte("LabelNichtVerbunden"));
+        QCOMPARE(r->hinweisSteht(), QString());
+        QCOMPARE(status(), QStringLiteral("status:0"));
     }
 
     void ohneVerbindungVerworfen()
     {
-        // The resend count is that of the last request opened; this one is never opened.
-        const int wiederholungen = form->ZAVAnfragen->wiederholungen();
-        form->ZAVAntwortErwartet = true;
-        form->ZAVBefehlSenden("fmax", false);
+        // A link whose log-out came at its resend leaves a resend count a dropped request could
+        // reset: it is that of the last request opened, and this one is never opened.
+        QVERIFY(verbinden("tcp"));
+        sim->setAntwortNachWiederholungen(1);
+        r->ZAVVerbinden(0);
         QVERIFY(ruhig());
-        QVERIFY(!form->ZAVAntwortErwartet);
-        QVERIFY(!form->ZAVAnfragen->offen());
-        QCOMPARE(form->ZAVAnfragen->wiederholungen(), wiederholungen);
-        QVERIFY(!form->ZAVAnfragen->zeitlimit().isActive());
+        const int wiederholungen = r->ZAVAnfragen->wiederholungen();
+        QCOMPARE(wiederholungen, 1);
+        a->anfragen.clear();
+
+        r->ZAVAntwortErwartet = true;
+        r->ZAVBefehlSenden("fmax", false);
+        QVERIFY(ruhig());
+        QVERIFY(!r->ZAVAntwortErwartet);
+        QVERIFY(!r->ZAVAnfragen->offen());
+        QCOMPARE(r->ZAVAnfragen->wiederholungen(), wiederholungen);
+        QVERIFY(!r->ZAVAnfragen->zeitlimit().isActive());
         QTest::qWait(100);
-        QVERIFY(anfragen.isEmpty());
+        QVERIFY(a->anfragen.isEmpty());
     }
 };
 
-QTEST_MAIN(TestZAVSender)
+QTEST_GUILESS_MAIN(TestZAVSender)
 #include "tst_zavsender.moc"
