@@ -62,8 +62,8 @@ void TFrameZAVGasart::NamenAnzeigen(const QStringList& namen)
 {
     for (int i = 0; i < ZAVGasartenAnzahl && i < namen.size(); ++i) {
         const QString name = ZAVGemeldet({Schluessel.name, i}) ? namen[i] : QString();
-        if (LabelGasartTyp[i]->text() != name)
-            ZAVTextEinpassen(LabelGasartTyp[i], name, m_namenSchrift);
+        if (ZAVGanzerGasname(LabelGasartTyp[i]) != name)
+            ZAVGasnameEinpassen(LabelGasartTyp[i], name, m_namenSchrift);
     }
 }
 
@@ -85,6 +85,6 @@ void TFrameZAVGasart::InnenAnordnen()
     const int fh = m_namenSchrift;
     for (QLabel* l : LabelGasartTyp) {
         l->setGeometry(9, r.Hoehe / 2 - fh / 2, qMax(0, r.Breite - 18), fh);
-        ZAVTextEinpassen(l, l->text(), fh);
+        ZAVGasnameEinpassen(l, ZAVGanzerGasname(l), fh);
     }
 }

@@ -46,8 +46,8 @@ void TFrameZAVGasartKonfigurieren::NamenAnzeigen(const QStringList& namen)
 {
     for (int i = 0; i < ZAVGasartenAnzahl && i < namen.size(); ++i) {
         const QString name = ZAVGemeldet({Schluessel.name, i}) ? namen[i] : QString();
-        if (LabelGasartTyp[i]->text() != name)
-            ZAVTextEinpassen(LabelGasartTyp[i], name, m_schrift);
+        if (ZAVGanzerGasname(LabelGasartTyp[i]) != name)
+            ZAVGasnameEinpassen(LabelGasartTyp[i], name, m_schrift);
     }
 }
 
@@ -86,7 +86,7 @@ void TFrameZAVGasartKonfigurieren::InnenAnordnen()
     for (int i = 0; i < ZAVGasartenAnzahl; ++i) {
         LabelGasartTyp[i]->setGeometry(9, viertel - fh / 2, breite, fh);
         LabelGasartFaktor[i]->setGeometry(9, faktorMitte - fh / 2, breite, fh);
-        ZAVTextEinpassen(LabelGasartTyp[i], LabelGasartTyp[i]->text(), fh);
+        ZAVGasnameEinpassen(LabelGasartTyp[i], ZAVGanzerGasname(LabelGasartTyp[i]), fh);
         ZAVTextEinpassen(LabelGasartFaktor[i], LabelGasartFaktor[i]->text(), fh);
     }
 }

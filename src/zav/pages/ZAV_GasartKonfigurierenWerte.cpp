@@ -80,8 +80,8 @@ void TFrameZAVGasartKonfigurierenWerte::WerteAnzeigen(const QString& name, doubl
     PanelSichtbar->SymbolSetzen(flagge(gemeldet(Schluessel.sichtbar), sichtbar));
     PanelAenderbar->SymbolSetzen(flagge(aenderbarGemeldet, aenderbar));
     const QString nameText = gemeldet(Schluessel.name) ? name : QString();
-    if (LabelGasnameText->text() != nameText)
-        ZAVTextEinpassen(LabelGasnameText, nameText, m_schrift);
+    if (ZAVGanzerGasname(LabelGasnameText) != nameText)
+        ZAVGasnameEinpassen(LabelGasnameText, nameText, m_schrift);
     const QString faktorText = gemeldet(Schluessel.faktor) ? FaktorText(faktor) : QString();
     if (LabelFaktorWert->text() != faktorText)
         ZAVTextEinpassen(LabelFaktorWert, faktorText, m_schrift);
@@ -108,8 +108,8 @@ void TFrameZAVGasartKonfigurierenWerte::InnenAnordnen()
     const int breite = qMax(0, 2 * r.Breite + 6 - 18);
     // Centred at a quarter of the tile height.
     const int top = r.Hoehe / 4 - fh / 2;
-    for (QLabel* l : {LabelGasnameText, LabelFaktorWert}) {
+    for (QLabel* l : {LabelGasnameText, LabelFaktorWert})
         l->setGeometry(9, top, breite, fh);
-        ZAVTextEinpassen(l, l->text(), fh);
-    }
+    ZAVGasnameEinpassen(LabelGasnameText, ZAVGanzerGasname(LabelGasnameText), fh);
+    ZAVTextEinpassen(LabelFaktorWert, LabelFaktorWert->text(), fh);
 }

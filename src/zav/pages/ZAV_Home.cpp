@@ -192,7 +192,7 @@ void TFrameZAVHome::FreigabenAktualisieren()
         GrauGaten(PanelStatus, false); // also hides the lamp
         GrauGaten(PanelSystemInfo, false);
         DurchflussAnzeigen(0.0, 0.2, 30);
-        LabelGasartTyp->clear();
+        ZAVGasnameEinpassen(LabelGasartTyp, QString(), m_gasnameSchrift);
         GrauGaten(PanelDurchfluss, false);
         GrauGaten(PanelGasart, false);
         FlussTexteFaerben(TKachel::FarbeGesperrt);
@@ -227,7 +227,7 @@ void TFrameZAVHome::FrameResize()
     const int b = r.Breite;
     LabelGasartTyp->setGeometry(9, r.Hoehe / 2 - g / 2, qMax(0, b - 18), g);
     m_gasnameSchrift = g;
-    ZAVTextEinpassen(LabelGasartTyp, LabelGasartTyp->text(), g);
+    ZAVGasnameEinpassen(LabelGasartTyp, ZAVGanzerGasname(LabelGasartTyp), g);
 }
 
 void TFrameZAVHome::GasnameAnzeigen(const QString& name)
@@ -235,8 +235,7 @@ void TFrameZAVHome::GasnameAnzeigen(const QString& name)
     const int g = ZAVTeil ? ZAVTeil->ZAVAktiveGasart : -1;
     const bool gemeldet = ZAVGemeldet(Schluessel.gasart) && g >= 0 && g < ZAVGasartenAnzahl
                           && ZAVGemeldet({Schluessel.gasname, g});
-    // Sized as on the gas-type page: a name wider than the tile gets a smaller font, never cut.
-    ZAVTextEinpassen(LabelGasartTyp, gemeldet ? name : QString(), m_gasnameSchrift);
+    ZAVGasnameEinpassen(LabelGasartTyp, gemeldet ? name : QString(), m_gasnameSchrift);
 }
 
 void TFrameZAVHome::GemeldeteWerteAnzeigen()

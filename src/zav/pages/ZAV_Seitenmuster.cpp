@@ -1,6 +1,7 @@
 #include "zav/pages/ZAV_Seitenmuster.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 
@@ -186,4 +187,33 @@ void ZAVTextEinpassen(QLabel* label, const QString& text, int fh)
         return;
     SchriftZellhoeheSetzen(label, fh);
     label->setFont(EingepassteSchrift(label->font(), text, label->width()));
+}
+
+namespace {
+const char* const GanzerGasname = "ganzerGasname";
+}
+
+void ZAVGasnameEinpassen(QLabel* label, const QString& name, int fh)
+{
+    if (!label)
+        return;
+    label->setProperty(GanzerGasname, name);
+    if (fh <= 0) {
+        label->setText(name);
+        return;
+    }
+    SchriftZellhoeheSetzen(label, fh);
+    const int breite = label->contentsRect().width();
+    const QFont basis = label->font();
+    // Below the tile's smallest font a name is no longer read: it is cut instead.
+    const QFont f = EingepassteSchrift(basis, name, breite, qMin(basis.pixelSize(), KachelSchriftMinimum));
+    label->setFont(f);
+    // Measured as the fitting measures, so every name that fits keeps its text.
+    const QFontMetrics fm(f);
+    label->setText(fm.horizontalAdvance(name) <= breite ? name : fm.elidedText(name, Qt::ElideRight, breite));
+}
+
+QString ZAVGanzerGasname(const QLabel* label)
+{
+    return label ? label->property(GanzerGasname).toString() : QString();
 }

@@ -128,5 +128,12 @@ constexpr quint32 ZAVVersionPacken(int x, int y, int z)
 }
 
 // A label's text at the font of cell height fh, made smaller only when it would not fit the label's
-// width (device names may be longer than the nine characters the prompt allows).
+// width.
 void ZAVTextEinpassen(QLabel* label, const QString& text, int fh);
+
+// A gas name on a tile: as ZAVTextEinpassen, but never below the tile's smallest font; a name
+// still too wide there (one from a file may be far longer than the nine characters the prompt
+// allows) ends in "…". The label keeps the whole name for the next layout.
+void ZAVGasnameEinpassen(QLabel* label, const QString& name, int fh);
+// The whole name last given to ZAVGasnameEinpassen.
+QString ZAVGanzerGasname(const QLabel* label);

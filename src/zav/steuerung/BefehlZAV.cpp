@@ -503,8 +503,9 @@ void TZAVTeil::BefehlZAV(int code)
         if (!slotGueltig || !ZAVWertBekannt({ZAVWort::Gn, s}))
             break;
         fenster.Eingabekontext = 8;
+        // A longer name the regulator got from a file stays whole; a new one keeps the prompt's limit.
         fenster.TextEingeben(&ZAVGasname[s], Texte("LabelGasartnameEingeben"), ZAVGasname[s], false,
-                             ZAVDateiGrenzen::GasnameMaxLaenge, false, false);
+                             qMax(ZAVDateiGrenzen::GasnameMaxLaenge, int(ZAVGasname[s].size())), false, false);
         // An empty name or one the poll would read as an error reply never reaches the regulator.
         fenster.FrameTexteingabe->TextPruefung = [&fenster](const QString& name) { return ZAVGasnamePruefen(name).isEmpty(); };
         break;

@@ -485,22 +485,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(FrameZAVHome->LabelGasartTyp->text(), QStringLiteral("Helium"), 5000);
     }
 
-    // A name from a file far wider than a tile: on every tile that shows it at the tile's smallest
-    // font and cut at its end, whole in the prompt that changes it.
+    // A name wider than a tile even at the tile's smallest font (one from a file may have 44
+    // characters): on every tile that shows it at that font and cut at its end, whole in the prompt
+    // that changes it.
     void langerGasname_data()
     {
+        const QString lang = QStringLiteral("Schutzgas Argon-Kohlendioxid für Schweißnaht");
         QTest::addColumn<int>("seite");
-        QTest::newRow("zav34-home") << 34;
-        QTest::newRow("zav36-gas-choice") << 36;
-        QTest::newRow("zav52-gas-list") << 52;
-        QTest::newRow("zav53-gas-values") << 53;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("zav34-home") << 34 << lang;
+        QTest::newRow("zav36-gas-choice") << 36 << lang;
+        QTest::newRow("zav52-gas-list") << 52 << lang;
+        QTest::newRow("zav53-gas-values") << 53 << lang;
+        // The prompt's nine characters, of the widest letter, on the narrowest tile.
+        QTest::newRow("zav34-home-widest-letters") << 34 << QStringLiteral("WWWWWWWWW");
     }
 
     void langerGasname()
     {
         QFETCH(int, seite);
-        const QString name = QStringLiteral("Schutzgas Argon-Kohlendioxid für Schweißnaht");
-        QCOMPARE(name.size(), 44);
+        QFETCH(QString, name);
         form->ZAVGasname[4] = name;
         form->ZAVAktiveGasart = 4;
         form->ZAVGasartAuswahl = 4;
