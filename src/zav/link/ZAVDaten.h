@@ -41,6 +41,7 @@ constexpr const char* ZAVFehlerklassenNamen[ZAVFehlerklassenAnzahl] = {
     "Ueberspannung", "Parameter", "Kalibrierung", "Temperatur", "FlussLimit", "Messshunt"};
 
 constexpr int ZAVGasartenAnzahl = 10;
+constexpr int ZAVGasnameEingabeMaxLaenge = 9; // what the name prompt allows
 constexpr int ZAVBetriebszaehlerAnzahl = 7;
 constexpr int ZAVFehlerspeicherAnzahl = 10;
 constexpr int ZAVIstflussRingGroesse = 15;

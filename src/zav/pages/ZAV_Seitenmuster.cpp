@@ -205,8 +205,11 @@ void ZAVGasnameEinpassen(QLabel* label, const QString& name, int fh)
     SchriftZellhoeheSetzen(label, fh);
     const int breite = label->contentsRect().width();
     const QFont basis = label->font();
-    // Below the tile's smallest font a name is no longer read: it is cut instead.
-    const QFont f = EingepassteSchrift(basis, name, breite, qMin(basis.pixelSize(), KachelSchriftMinimum));
+    // Below the tile's smallest font a long name is no longer read: it is cut instead. A name the
+    // prompt accepts stays whole, a pixel or two smaller if its letters are wide.
+    const QFont f = name.size() <= ZAVGasnameEingabeMaxLaenge
+                        ? EingepassteSchrift(basis, name, breite)
+                        : EingepassteSchrift(basis, name, breite, qMin(basis.pixelSize(), KachelSchriftMinimum));
     label->setFont(f);
     // Measured as the fitting measures, so every name that fits keeps its text.
     const QFontMetrics fm(f);

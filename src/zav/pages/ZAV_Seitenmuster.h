@@ -131,8 +131,8 @@ constexpr quint32 ZAVVersionPacken(int x, int y, int z)
 // width.
 void ZAVTextEinpassen(QLabel* label, const QString& text, int fh);
 
-// A gas name on a tile: as ZAVTextEinpassen, but never below the tile's smallest font; a name
-// still too wide there (one from a file may be far longer than the nine characters the prompt
+// A gas name on a tile: as ZAVTextEinpassen, but a name longer than the prompt allows never
+// below the tile's smallest font; one still too wide there (one from a file may be far longer than the nine characters the prompt
 // allows) ends in "…". The label keeps the whole name for the next layout.
 void ZAVGasnameEinpassen(QLabel* label, const QString& name, int fh);
 // The whole name last given to ZAVGasnameEinpassen.

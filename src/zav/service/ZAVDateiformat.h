@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "zav/link/ZAVDaten.h"
 #include "zav/link/ZAVZeilenpuffer.h"
 
 class TIniDatei;
@@ -52,7 +53,7 @@ constexpr int CanBaudrateMin = 0, CanBaudrateMax = 4; // the baud-rate setter's 
 constexpr int PasswortMin = 0, PasswortMax = 9999;
 // The languages the language setter sends: 1 Deutsch, 2 Englisch, 5 Spanisch.
 constexpr bool SpracheBekannt(int sprache) { return sprache == 1 || sprache == 2 || sprache == 5; }
-constexpr int GasnameMaxLaenge = 9; // what the name prompt allows
+constexpr int GasnameMaxLaenge = ZAVGasnameEingabeMaxLaenge;
 // A file holds what the regulator reported, which may be longer than the prompt allows: the
 // limit is what the link carries, the reply "gn 9 " + name in one line.
 constexpr int GasnameMaxLaengeDatei = ZAVZeilenpuffer::StandardMaxZeilenlaenge - 5;

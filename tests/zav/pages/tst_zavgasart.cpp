@@ -497,8 +497,6 @@ private slots:
         QTest::newRow("zav36-gas-choice") << 36 << lang;
         QTest::newRow("zav52-gas-list") << 52 << lang;
         QTest::newRow("zav53-gas-values") << 53 << lang;
-        // The prompt's nine characters, of the widest letter, on the narrowest tile.
-        QTest::newRow("zav34-home-widest-letters") << 34 << QStringLiteral("WWWWWWWWW");
     }
 
     void langerGasname()

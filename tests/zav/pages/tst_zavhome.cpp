@@ -248,15 +248,15 @@ private slots:
         QCOMPARE(home()->GaugeDurchfluss->Progress(), 0);
     }
 
-    // A gas name that fits at the tile's smallest font stands whole inside its tile on the 800 x 480
-    // panel, whether the page was built with it or a reply brought it; a short name keeps the full
-    // font height.
+    // A gas name the prompt accepts stands whole inside its tile on the 800 x 480 panel, whether the
+    // page was built with it or a reply brought it; a short name keeps the full font height.
     void gasnameGanz_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("perAntwort");
         QTest::newRow("long, built") << "Kalibriergas" << false;
         QTest::newRow("long, reply") << "Kalibriergas" << true;
+        QTest::newRow("widest letters") << "WWWWWWWWW" << true;
         QTest::newRow("short") << "Argon" << false;
     }
 
