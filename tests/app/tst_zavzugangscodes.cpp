@@ -27,18 +27,7 @@ private slots:
 
     void cleanupTestCase() { form.reset(); }
 
-    void init()
-    {
-        regler = std::make_unique<ZAVTest::Regler>();
-        regler->form = form.get();
-        form->Benutzerlevel = 0;
-        form->AktuelleSeite = 34;
-        const Programmeinstellungen standard;
-        form->ZAVZugangscodeAbmelden = standard.ZAVZugangscodeAbmelden;
-        form->ZAVZugangscodeService = standard.ZAVZugangscodeService;
-        form->ZAVZugangscodeHersteller = standard.ZAVZugangscodeHersteller;
-        form->ZAVGeraetepasswortStandard = standard.ZAVGeraetepasswortStandard;
-    }
+    void init() { regler = ZAVTest::Grundzustand(form.get()); }
 
     void cleanup()
     {

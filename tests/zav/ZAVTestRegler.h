@@ -154,6 +154,22 @@ inline void Trennen(TMainForm* form)
     form->Hinweisfrage = 0;
 }
 
+// What a suite's init() starts each case from: a fresh simulator linked to nothing yet, user level
+// 0 on the home page, and the access codes as the settings give them by default.
+inline std::unique_ptr<Regler> Grundzustand(TMainForm* form)
+{
+    auto regler = std::make_unique<Regler>();
+    regler->form = form;
+    form->Benutzerlevel = 0;
+    form->AktuelleSeite = 34;
+    const Programmeinstellungen standard;
+    form->ZAVZugangscodeAbmelden = standard.ZAVZugangscodeAbmelden;
+    form->ZAVZugangscodeService = standard.ZAVZugangscodeService;
+    form->ZAVZugangscodeHersteller = standard.ZAVZugangscodeHersteller;
+    form->ZAVGeraetepasswortStandard = standard.ZAVGeraetepasswortStandard;
+    return regler;
+}
+
 inline bool HinweisSichtbar(const TMainForm* form)
 {
     return !form->PanelHinweis->isHidden();
