@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
-#include <QHash>
-#include <QSet>
 #include <QString>
 
 #include <functional>
