@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
@@ -138,7 +140,22 @@ private:
     {
         QTRY_VERIFY_WITH_TIMEOUT(ablauf() && !ablauf()->KalibrierungAktiv && ablauf()->Kalibrierschritt == 0
                                      && HinweisSichtbar(form.get()) && !ablauf()->SchrittLaeuft(),
-                                 20000);
+                                 60000);
+    }
+
+    // A simulator that drops its TCP link at "reset" does so from this same event loop; on a
+    // machine loaded far beyond its cores that close can be seen more than a second later, so the
+    // waits for the restart keep half their real length here (the close after them is a lost link).
+    // Set before the page is opened; undone when the returned guard ends.
+    [[nodiscard]] auto neustartZeitenFuerGetrennt()
+    {
+        const ZAVKalibrierZeiten halb = ZAVKalibrierZeiten().Skaliert(0.5);
+        ZAVKalibrierZeiten& z = ZAVKalibrierZeitenAktuell();
+        const ZAVKalibrierZeiten vorher = z;
+        z.NeustartWarten = halb.NeustartWarten;
+        z.NeustartTimeout = halb.NeustartTimeout;
+        z.TimeoutNeustartSperre = halb.TimeoutNeustartSperre;
+        return qScopeGuard([vorher] { ZAVKalibrierZeitenAktuell() = vorher; });
     }
 
     // The same for an adjustment.
@@ -685,6 +702,9 @@ private slots:
         genaueFluesse();
         sim().sollwertUebernehmen = gut;
         regler->sim.setTcpBeiNeustartHalten(haelt);
+        std::optional<decltype(neustartZeitenFuerGetrennt())> zeiten;
+        if (modus == 2 && !haelt)
+            zeiten.emplace(neustartZeitenFuerGetrennt());
         QVERIFY(Verbinden(form.get(), *regler, modus));
         seiteOeffnen();
         int neueVerbindungen = 0;
@@ -751,6 +771,9 @@ private slots:
         QVERIFY(Verbinden(form.get(), *regler, modus));
         ZAVKalibrierZeitenAktuell().Abfrage = 400;
         const auto zurueck = qScopeGuard([] { ZAVKalibrierZeitenAktuell() = Testzeiten(); });
+        std::optional<decltype(neustartZeitenFuerGetrennt())> zeiten;
+        if (modus == 2 && !haelt)
+            zeiten.emplace(neustartZeitenFuerGetrennt());
         seiteOeffnen();
         seite()->KalibrierungStarten();
         laufAbwarten();

@@ -93,6 +93,15 @@ private:
         befehl(252);
     }
 
+    // The flash run's limits pass at ms a "second"; the port test before it keeps real seconds
+    // (30 s) until it has printed, since a child process on a loaded machine may take longer
+    // than a shortened limit just to start.
+    QMetaObject::Connection flashlaufKuerzen(int ms)
+    {
+        return QObject::connect(&FrameZAVUpdate->DosCommandPorttest, &TZAVFlashlauf::ZeileErhalten, FrameZAVUpdate,
+                         [ms] { TZAVFlashlauf::SekundeMs = ms; });
+    }
+
     // Waits for question 19 or 20; the stand-in ends quickly, the bound only stops a broken run.
     bool frageAbwarten()
     {
@@ -188,8 +197,10 @@ private slots:
         QFETCH(int, frage);
         QFETCH(bool, startFreiDanach);
         FlashStandin::Modi(porttest, flash);
-        if (porttest == QLatin1String("haengt") || flash == QLatin1String("haengt"))
-            TZAVFlashlauf::SekundeMs = 20; // limits of 30 and 150 "seconds" pass in a few seconds
+        if (porttest == QLatin1String("haengt"))
+            TZAVFlashlauf::SekundeMs = 20; // the port test's 30 "seconds" pass in 0.6 s
+        else if (flash == QLatin1String("haengt"))
+            flashlaufKuerzen(20); // the flash run's 150 "seconds" pass in 3 s
         if (!werkzeugDa)
             form->ZAVFlashtool = dir.filePath(QStringLiteral("fehlt/STMFlashLoader"));
 
@@ -496,7 +507,7 @@ private slots:
         };
         speichern(QStringLiteral("vorher"));
         FlashStandin::Modi(QStringLiteral("ok"), QStringLiteral("haengt"));
-        TZAVFlashlauf::SekundeMs = 50;
+        const QMetaObject::Connection kuerzen = flashlaufKuerzen(50);
         bisZumPorttest();
         QVERIFY(QTest::qWaitFor([&] { return FrameZAVUpdate->DosCommandZAVUpdate.Laeuft(); }, 60000));
         // The gauge held at 60 of 150 for the picture, whatever the clock did meanwhile.
@@ -509,6 +520,8 @@ private slots:
         befehl(250);
         QTRY_COMPARE_WITH_TIMEOUT(form->Hinweisfrage, 18, 5000);
         FlashStandin::Modi(QStringLiteral("ok"), QStringLiteral("ok"));
+        QObject::disconnect(kuerzen);
+        TZAVFlashlauf::SekundeMs = 1000;
         befehl(252);
         QVERIFY(frageAbwarten());
         QCOMPARE(form->Hinweisfrage, 20);
