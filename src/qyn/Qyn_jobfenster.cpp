@@ -1,6 +1,7 @@
 #include "qyn/Qyn_jobfenster.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <array>
 #include <functional>
@@ -15,9 +16,10 @@ namespace {
 const QColor BalkenGrau(194, 203, 211); // 0xD3CBC2
 const QColor BalkenLila(204, 0, 102);   // 0x6600CC
 
-// Rows of caption and value: captions at x, values 'abstand' px right of the widest caption.
-// Returns the y below the last row.
-int Zeilen(const QList<QPair<QLabel*, QLabel*>>& zeilen, int x, int y, int zeilenabstand, int abstand = 6)
+// Rows of caption and value: captions at x, values 'abstand' px right of the widest caption, or,
+// stacked, each value under its caption. Returns the y below the last row.
+int Zeilen(const QList<QPair<QLabel*, QLabel*>>& zeilen, int x, int y, int zeilenabstand, int abstand = 6,
+           bool untereinander = false)
 {
     int breite = 0;
     for (const auto& z : zeilen)
@@ -30,12 +32,40 @@ int Zeilen(const QList<QPair<QLabel*, QLabel*>>& zeilen, int x, int y, int zeile
             hoehe = z.first->height();
         }
         if (z.second) {
-            z.second->move(z.first ? x + breite + abstand : x, y);
-            hoehe = qMax(hoehe, z.second->height());
+            if (z.first && untereinander) {
+                z.second->move(x, y + hoehe + zeilenabstand);
+                hoehe += zeilenabstand + z.second->height();
+            } else {
+                z.second->move(z.first ? x + breite + abstand : x, y);
+                hoehe = qMax(hoehe, z.second->height());
+            }
         }
         y += hoehe + zeilenabstand;
     }
     return y;
+}
+
+void Schriftgroesse(QLabel* l, int pixel)
+{
+    QFont f = l->font();
+    if (f.pixelSize() != pixel) {
+        f.setPixelSize(pixel);
+        l->setFont(f);
+        AkzentraumLassen(l);
+    }
+    l->adjustSize();
+}
+
+// Width a word-wrapped label needs so that none of its words is broken, measured as the label
+// lays a line out (which can be a pixel wider than the advance).
+int LaengstesWort(const QLabel* l)
+{
+    const QFontMetrics fm(l->font());
+    int breite = 0;
+    for (const QString& wort : l->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        breite = qMax(breite, fm.boundingRect(QRect(0, 0, 10000, 1000), 0, wort).width());
+    const QMargins rand = l->contentsMargins();
+    return breite + rand.left() + rand.right();
 }
 
 } // namespace
@@ -201,26 +231,46 @@ void TFrameQYNJobFenster::FrameResize()
     TQYNSeite::FrameResize();
     const int fh = Schrifthoehe();
     // The texts of a tile take the page's font height, made smaller only where a narrow tile
-    // (the single columns on the panel) cannot hold them.
-    auto einpassen = [fh](TKachel* k, const std::function<void()>& anordnen) {
-        const QList<QLabel*> labels = k->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-        for (int f = fh; f >= 8; --f) {
-            for (QLabel* l : labels)
-                if (l != k->LabelBeschriftung())
-                    LabelSchrift(l, f);
-            anordnen();
-            bool passt = true;
-            for (QLabel* l : labels)
-                if (l != k->LabelBeschriftung() && !l->isHidden() && (l->geometry().right() > k->width() - 4 || l->geometry().bottom() > k->height() - 2))
-                    passt = false;
-            if (passt)
-                return;
+    // (the single columns on the panel) cannot hold them, and never below the tiles' smallest
+    // font. A tile with a stacked arrangement (a value under its caption, a column head on two
+    // lines) takes it before its font gets smaller, as the tile captions wrap before they shrink.
+    auto einpassen = [fh](TKachel* k, const std::function<void(bool)>& anordnen, bool umbrechbar = false) {
+        QList<QLabel*> labels = k->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        labels.removeOne(k->LabelBeschriftung());
+        const QList<QFrame*> balken =
+            k->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^Panel\\d+$")), Qt::FindDirectChildrenOnly);
+        if (labels.isEmpty())
+            return;
+        for (QLabel* l : std::as_const(labels))
+            LabelSchrift(l, fh);
+        const int start = labels.first()->font().pixelSize();
+        const int minimum = qMin(start, KachelSchriftMinimum);
+        for (int groesse = start; groesse >= minimum; --groesse) {
+            for (QLabel* l : std::as_const(labels))
+                Schriftgroesse(l, groesse);
+            for (const bool umbrechen : {false, true}) {
+                if (umbrechen && !umbrechbar)
+                    break;
+                anordnen(umbrechen);
+                bool passt = true;
+                for (const QLabel* l : std::as_const(labels)) {
+                    if (l->isHidden())
+                        continue;
+                    if (l->geometry().right() > k->width() - 4 || l->geometry().bottom() > k->height() - 2)
+                        passt = false;
+                    for (const QFrame* b : balken)
+                        if (l->geometry().intersects(b->geometry()))
+                            passt = false;
+                }
+                if (passt)
+                    return;
+            }
         }
     };
 
     // Wire tiles: the path enters at the top left, the grey bar splits the tile at half height.
     const int innen = 20;
-    einpassen(PanelFoerderbetrieb, [&] {
+    einpassen(PanelFoerderbetrieb, [&](bool) {
         const int b = PanelFoerderbetrieb->width(), h = PanelFoerderbetrieb->height();
         Panel1->setGeometry(8, 8, 6, h / 2 - 8);
         Panel2->setGeometry(8, 8, b - 8, 6);
@@ -230,7 +280,7 @@ void TFrameQYNJobFenster::FrameResize()
                innen, 16, 1);
         LabelDrahtgeschwindigkeitBus->move(innen, h / 2 + 3);
     });
-    einpassen(PanelRueckzug, [&] {
+    einpassen(PanelRueckzug, [&](bool) {
         const int b = PanelRueckzug->width(), h = PanelRueckzug->height();
         Panel4->setGeometry(0, h / 2 - 3, b, 6);
         Panel6->setGeometry(0, 8, 8, 6);
@@ -239,7 +289,8 @@ void TFrameQYNJobFenster::FrameResize()
         LabelRueckzugLaenge->move(innen, 16);
         LabelRueckzugGeschwindigkeit->move(innen, h / 2 + 3);
     });
-    einpassen(PanelStickout, [&] {
+    // A long pause value goes under its caption ("Przerwa:" with "1275 ms" is wider than the tile).
+    einpassen(PanelStickout, [&](bool untereinander) {
         const int b = PanelStickout->width(), h = PanelStickout->height();
         Panel5->setGeometry(0, h / 2 - 3, b, 6);
         Panel9->setGeometry(0, h - 14, 8, 6);
@@ -247,9 +298,9 @@ void TFrameQYNJobFenster::FrameResize()
         Panel11->setGeometry(8, 8, b - 16, 6);
         Panel12->setGeometry(b - 14, 8, 6, h / 2 - 8);
         Zeilen({{nullptr, LabelStickoutGeschwindigkeit}, {nullptr, LabelStickoutLaenge}}, innen, 16, 1);
-        Zeilen({{LabelPauseText, LabelPauseWert}}, innen, h / 2 + 3, 1);
-    });
-    einpassen(PanelHeissdraht, [&] {
+        Zeilen({{LabelPauseText, LabelPauseWert}}, innen, h / 2 + 3, 1, 6, untereinander);
+    }, true);
+    einpassen(PanelHeissdraht, [&](bool) {
         const int y = 8;
         LabelHeissdraht->move(9, y);
         LabelHeissdrahtVomBus->move(LabelHeissdraht->x() + LabelHeissdraht->width() + 15, y);
@@ -262,30 +313,44 @@ void TFrameQYNJobFenster::FrameResize()
         LabelHeissdrahtIstStrom->move(wertLinks, y3);
         LabelHeissdrahtIstSpannung->move(wertLinks, y3 + LabelHeissdrahtIstStrom->height() + 5);
     });
-    einpassen(PanelMotorstroeme, [&] {
+    einpassen(PanelMotorstroeme, [&](bool) {
         LabelMotorstroeme->move(9, 8);
         Zeilen({{LabelMotor1Text, LabelMotor1Strom}, {LabelMotor2Text, LabelMotor2Strom}}, 9,
                8 + LabelMotorstroeme->height() + 6, 6);
     });
-    einpassen(PanelJobNummer, [&] { Zeilen({{LabelJobNummerText, LabelJobNummer}}, 9, 8, 6); });
-    einpassen(PanelToleranzen, [&] {
+    einpassen(PanelJobNummer, [&](bool) { Zeilen({{LabelJobNummerText, LabelJobNummer}}, 9, 8, 6); });
+    einpassen(PanelToleranzen, [&](bool) {
         LabelToleranzen->move(9, 8);
         Zeilen({{LabelToleranz1Text, LabelToleranz1Wert},
                 {LabelToleranz2Text, LabelToleranz2Wert},
                 {LabelToleranzZeitText, LabelToleranzZeitWert}},
                9, 8 + LabelToleranzen->height() + 6, 6);
     });
-    einpassen(PanelWarnungen, [&] {
+    // The column heads go onto two lines where the three columns are wider than the tile (the
+    // Polish "Napęd przedni" and "Napęd tylny").
+    einpassen(PanelWarnungen, [&](bool kopfUmbrechen) {
         const int x = 9;
         const int kopfLinks =
             x + qMax(LabelVorwarnung->width(), qMax(LabelStoerung->width(), LabelMittelwert->width())) + 6;
+        // A head is as wide as its column's values, or, on two lines, as its longest word.
+        auto kopfSetzen = [kopfUmbrechen](QLabel* kopf, int werte) {
+            kopf->setWordWrap(kopfUmbrechen);
+            if (!kopfUmbrechen) {
+                kopf->adjustSize();
+                return qMax(werte, kopf->width());
+            }
+            const int breite = qMax(werte, LaengstesWort(kopf));
+            kopf->resize(breite, kopf->heightForWidth(breite));
+            return breite;
+        };
+        const int frontBreite =
+            kopfSetzen(LabelWarnungFront, qMax(qMax(LabelVorwarnungFront->width(), LabelStoerungFront->width()),
+                                               LabelMittelwertWert->width()));
+        kopfSetzen(LabelWarnungRear, qMax(LabelVorwarnungRear->width(), LabelStoerungRear->width()));
+        const int rearLinks = kopfLinks + frontBreite + 15;
         LabelWarnungFront->move(kopfLinks, 8);
-        const int rearLinks = kopfLinks
-                              + qMax(qMax(LabelWarnungFront->width(), LabelVorwarnungFront->width()),
-                                     qMax(LabelStoerungFront->width(), LabelMittelwertWert->width()))
-                              + 15;
         LabelWarnungRear->move(rearLinks, 8);
-        int y = 8 + LabelWarnungFront->height() + 6;
+        int y = 8 + qMax(LabelWarnungFront->height(), LabelWarnungRear->height()) + 6;
         for (const auto& zeile : {std::array<QLabel*, 3>{LabelVorwarnung, LabelVorwarnungFront, LabelVorwarnungRear},
                                   std::array<QLabel*, 3>{LabelStoerung, LabelStoerungFront, LabelStoerungRear},
                                   std::array<QLabel*, 3>{LabelMittelwert, LabelMittelwertWert, nullptr}}) {
@@ -295,5 +360,5 @@ void TFrameQYNJobFenster::FrameResize()
                 zeile[2]->move(rearLinks, y);
             y += zeile[0]->height() + 6;
         }
-    });
+    }, true);
 }

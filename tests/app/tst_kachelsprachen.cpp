@@ -21,6 +21,7 @@
 #include "app/Texteingabe.h"
 #include "dwu/DWU_Home.h"
 #include "dwu/DWU_Verbindung.h"
+#include "qyn/Qyn_jobfenster.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Verbindung.h"
 #include "LabelTinte.h"
@@ -305,6 +306,52 @@ private:
         return gebaut;
     }
 
+    // Every text inside the tiles of a page (values, row captions, column heads and tile
+    // captions): at or above the tiles' smallest font, whole in its label, inside the tile's
+    // margin, and clear of the other texts, the tile's bars and its icon.
+    static void kachelTextePruefen(const QWidget* seite, const QString& wo)
+    {
+        for (const TKachel* k : seite->findChildren<TKachel*>()) {
+            if (!k->isVisibleTo(seite) || k->width() <= 0)
+                continue;
+            QList<const QLabel*> texte;
+            QList<const QWidget*> hindernisse;
+            for (const QWidget* w : k->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (!w->isVisibleTo(k) || w == k->RahmenOben() || w == k->RahmenUnten() || w == k->RahmenLinks()
+                    || w == k->RahmenRechts())
+                    continue;
+                if (const auto* l = qobject_cast<const QLabel*>(w)) {
+                    if (!l->text().isEmpty())
+                        texte.append(l);
+                } else {
+                    hindernisse.append(w);
+                }
+            }
+            for (int i = 0; i < texte.size(); ++i) {
+                const QLabel* l = texte.at(i);
+                const QString name = wo + QLatin1Char(' ') + k->objectName() + QLatin1Char(' ') + l->objectName()
+                                     + QStringLiteral(" \"") + l->text() + QStringLiteral("\" at ")
+                                     + QString::number(l->font().pixelSize()) + QStringLiteral(" px");
+                QVERIFY2(l->font().pixelSize() >= KachelSchriftMinimum, qPrintable(name + QStringLiteral(": below the minimum size")));
+                QVERIFY2(k->rect().contains(l->geometry()), qPrintable(name + QStringLiteral(": outside its tile")));
+                const QFontMetrics fm(l->font());
+                const QRect innen = l->contentsRect();
+                const QRect noetig = fm.boundingRect(innen, int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), l->text());
+                QVERIFY2(noetig.width() <= innen.width(), qPrintable(name + QStringLiteral(": too wide for its label")));
+                QVERIFY2(noetig.height() <= l->height() + 1, qPrintable(name + QStringLiteral(": cut at the bottom")));
+                const QRect randlos(l->geometry().topLeft() + noetig.topLeft(), noetig.size());
+                QVERIFY2(randlos.left() >= KachelInnenrand && randlos.right() < k->width() - KachelInnenrand,
+                         qPrintable(name + QStringLiteral(": into the tile's margin, text %1..%2 of %3")
+                                               .arg(randlos.left()).arg(randlos.right()).arg(k->width())));
+                for (int j = i + 1; j < texte.size(); ++j)
+                    QVERIFY2(!l->geometry().intersects(texte.at(j)->geometry()),
+                             qPrintable(name + QStringLiteral(": on ") + texte.at(j)->objectName()));
+                for (const QWidget* h : std::as_const(hindernisse))
+                    QVERIFY2(!l->geometry().intersects(h->geometry()), qPrintable(name + QStringLiteral(": on ") + h->objectName()));
+            }
+        }
+    }
+
     static void sprachen()
     {
         QTest::addColumn<int>("sprachIndex");
@@ -415,6 +462,85 @@ private slots:
         form->hide();
         if (!QTest::currentTestFailed())
             QVERIFY2(gebaut >= 40, qPrintable(QString::number(gebaut)));
+    }
+
+    // The wire-feed job window and its editors with the widest values their prompts accept (the
+    // upper limits, and two decimals just below them) and both bus captions shown: every text
+    // keeps the tiles' smallest font and its whole text ("1275 ms" under "Przerwa:", the Polish
+    // motor-current table).
+    void jobfensterWerte_data()
+    {
+        QTest::addColumn<int>("sprachIndex");
+        QTest::addColumn<QString>("kuerzel");
+        QTest::addColumn<double>("geschwindigkeit"); // m/min, 0..10
+        QTest::addColumn<double>("laenge");          // mm, 0..20
+        QTest::addColumn<double>("toleranz");        // %, 0..100
+        QTest::addColumn<double>("strom");           // A, 0..500
+        const QList<QPair<int, QString>> liste = {{1, "de"}, {2, "en"}, {3, "fr"}, {4, "it"}, {5, "es"}, {6, "pl"}};
+        for (const auto& [index, kuerzel] : liste) {
+            QTest::addRow("%s obere Grenzen", qPrintable(kuerzel)) << index << kuerzel << 10.0 << 20.0 << 100.0 << 500.0;
+            QTest::addRow("%s Nachkommastellen", qPrintable(kuerzel)) << index << kuerzel << 9.99 << 19.99 << 99.99 << 499.99;
+        }
+    }
+
+    void jobfensterWerte()
+    {
+        QFETCH(int, sprachIndex);
+        QFETCH(QString, kuerzel);
+        QFETCH(double, geschwindigkeit);
+        QFETCH(double, laenge);
+        QFETCH(double, toleranz);
+        QFETCH(double, strom);
+        TMainForm* form = formInSprache(sprachIndex);
+        QVERIFY(form);
+        QCOMPARE(ProgrammspracheKuerzel(), kuerzel);
+        form->DrahtgeschwindigkeitVomBus = true;
+        form->HeissdrahtVomBus = true;
+        for (double* v : {&form->DrahtgeschwindigkeitSoll, &form->RueckzugGeschwindigkeit, &form->StickoutGeschwindigkeit})
+            *v = geschwindigkeit;
+        form->RueckzugLaenge = laenge;
+        form->StickoutLaenge = laenge;
+        form->Toleranz1 = toleranz;
+        form->Toleranz2 = toleranz;
+        for (double* v : {&form->HeissdrahtStromSoll, &form->VorwarnungFrontdrive, &form->StoerungFrontdrive,
+                          &form->VorwarnungReardrive, &form->StoerungReardrive})
+            *v = strom;
+        form->StickoutPause = 1275;
+        form->Ausblendezeit = 1275;
+        form->Mittelwertbildung = 16;
+
+        const QString satz = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 1).replace(QLatin1Char(' '), QLatin1Char('_'));
+        seiteBauen(form, 7);
+        QVERIFY(FrameQYNJobFenster && FrameQYNJobFenster->isVisibleTo(form));
+        // The values are those set above, whole.
+        const QLocale locale;
+        auto zahl = [&locale](double v) { return locale.toString(v, 'g', 15); };
+        QCOMPARE(FrameQYNJobFenster->LabelSollwertFoerderbetriebWert->text(), zahl(geschwindigkeit) + QStringLiteral(" m/min"));
+        QCOMPARE(FrameQYNJobFenster->LabelStickoutLaenge->text(), zahl(laenge) + QStringLiteral(" mm"));
+        QCOMPARE(FrameQYNJobFenster->LabelPauseWert->text(), QStringLiteral("1275 ms"));
+        QCOMPARE(FrameQYNJobFenster->LabelToleranzZeitWert->text(), QStringLiteral("1275 ms"));
+        QCOMPARE(FrameQYNJobFenster->LabelToleranz1Wert->text(), zahl(toleranz) + QStringLiteral(" %"));
+        QCOMPARE(FrameQYNJobFenster->LabelStoerungRear->text(), zahl(strom) + QStringLiteral(" A"));
+        QCOMPARE(FrameQYNJobFenster->LabelMittelwertWert->text(), QStringLiteral("16"));
+        QVERIFY(FrameQYNJobFenster->LabelDrahtgeschwindigkeitBus->isVisibleTo(form));
+        QVERIFY(FrameQYNJobFenster->LabelHeissdrahtVomBus->isVisibleTo(form));
+        speichern(form, QStringLiteral("%1_qyn_jobfenster_%2").arg(kuerzel, satz));
+        for (int seite = 7; seite <= 13; ++seite) {
+            if (seite > 7)
+                seiteBauen(form, seite);
+            const QString wo = kuerzel + QStringLiteral(" page ") + QString::number(seite);
+            const TSeitenFrame* frame = nullptr;
+            for (const TSeitenFrame* f : form->findChildren<TSeitenFrame*>())
+                if (f->isVisibleTo(form) && f != static_cast<TSeitenFrame*>(form->FrameNavigation))
+                    frame = f;
+            QVERIFY2(frame, qPrintable(wo));
+            kachelTextePruefen(frame, wo);
+            if (!QTest::currentTestFailed())
+                akzentePruefen(frame, wo);
+            if (QTest::currentTestFailed())
+                return speichern(form, QStringLiteral("fehler_%1_%2_%3").arg(kuerzel, satz).arg(seite));
+        }
+        form->hide();
     }
 
     // No page shows two tiles with one word ("Start" for Home beside the station's Start).
