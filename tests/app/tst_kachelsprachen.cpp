@@ -433,6 +433,44 @@ private slots:
             QVERIFY2(gebaut >= 40, qPrintable(QString::number(gebaut)));
     }
 
+    // Each family's home page is titled with the word of the Home tiles that lead there (the
+    // navigation's, and the regulator's monitoring page's own): one word for one thing.
+    void homeTitelWieHomeKachel_data() { sprachen(); }
+
+    void homeTitelWieHomeKachel()
+    {
+        QFETCH(int, sprachIndex);
+        QFETCH(QString, kuerzel);
+        TMainForm* form = formInSprache(sprachIndex);
+        QVERIFY(form);
+        QCOMPARE(ProgrammspracheKuerzel(), kuerzel);
+        QStringList kacheln{form->FrameNavigation->PanelHome->Beschriftung()};
+        seiteBauen(form, 40);
+        for (const TKachel* k : form->findChildren<TKachel*>(QStringLiteral("PanelHome")))
+            if (k->isVisibleTo(form) && k != form->FrameNavigation->PanelHome)
+                kacheln.append(k->Beschriftung());
+        QCOMPARE(kacheln.size(), 2);
+        const struct
+        {
+            int seite;
+            const char* familie;
+        } homeSeiten[] = {{5, "QYN"}, {34, "ZAV 2"}, {62, "DWU"}};
+        for (const auto& h : homeSeiten) {
+            seiteBauen(form, h.seite);
+            const QString titel = form->LabelMenu->text();
+            QVERIFY2(titel.contains(QLatin1String(h.familie)), qPrintable(kuerzel + QStringLiteral(": ") + titel));
+            // The word may stand anywhere in the title, but whole.
+            const QString woerter = QLatin1Char(' ') + titel + QLatin1Char(' ');
+            for (const QString& kachel : std::as_const(kacheln))
+                QVERIFY2(!kachel.isEmpty() && woerter.contains(QLatin1Char(' ') + kachel + QLatin1Char(' ')),
+                         qPrintable(QStringLiteral("%1 page %2: title \"%3\", Home tile \"%4\"")
+                                        .arg(kuerzel)
+                                        .arg(h.seite)
+                                        .arg(titel, kachel)));
+        }
+        form->hide();
+    }
+
     // A caption too long for one line goes onto two before it gets smaller, and never below the
     // minimum; a short one keeps the base size on one line.
     void umbruchVorVerkleinern_data()
