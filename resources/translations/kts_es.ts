@@ -36,7 +36,7 @@
     <message>
         <source>Home ZAV 2</source>
         <comment>LabelHomeZAV2</comment>
-        <translation>Inicio ZAV 2</translation>
+        <translation>Principal ZAV 2</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
@@ -226,12 +226,12 @@
     <message>
         <source>Home DWU</source>
         <comment>LabelHomeDWU</comment>
-        <translation>Inicio DWU</translation>
+        <translation>Principal DWU</translation>
     </message>
     <message>
         <source>Home QYN</source>
         <comment>LabelHomeQYN</comment>
-        <translation>Inicio QYN</translation>
+        <translation>Principal QYN</translation>
     </message>
     <message>
         <source>Einstellungen DWU Wartung</source>

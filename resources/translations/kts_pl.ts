@@ -36,7 +36,7 @@
     <message>
         <source>Home ZAV 2</source>
         <comment>LabelHomeZAV2</comment>
-        <translation>Start ZAV 2</translation>
+        <translation>Strona główna ZAV 2</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
@@ -226,12 +226,12 @@
     <message>
         <source>Home DWU</source>
         <comment>LabelHomeDWU</comment>
-        <translation>Start DWU</translation>
+        <translation>Strona główna DWU</translation>
     </message>
     <message>
         <source>Home QYN</source>
         <comment>LabelHomeQYN</comment>
-        <translation>Start QYN</translation>
+        <translation>Strona główna QYN</translation>
     </message>
     <message>
         <source>Einstellungen DWU Wartung</source>

@@ -193,9 +193,71 @@ void TFrameNavigation::FrameResize()
     ZeilenAnordnen();
 }
 
+namespace {
+
+bool Trenner(QChar c)
+{
+    return c == QLatin1Char('_') || c == QLatin1Char('-');
+}
+
+// The whole text in rows of the widths (breite of the row's index): broken at blanks, and a word
+// wider than a row (a by-id port name) after a "_" or "-", or anywhere where a piece between them
+// is still too wide.
+QStringList Umbrechen(const QFontMetrics& fm, const QString& text, const std::function<int(int)>& breite)
+{
+    QStringList reihen;
+    auto passt = [&](const QString& s) { return fm.horizontalAdvance(s) <= breite(int(reihen.size())); };
+    QString reihe;
+    for (const QString& wort : text.split(QLatin1Char(' '))) {
+        const QString mit = reihe.isEmpty() ? wort : reihe + QLatin1Char(' ') + wort;
+        if (passt(mit)) {
+            reihe = mit;
+            continue;
+        }
+        if (!reihe.isEmpty()) {
+            reihen.append(reihe);
+            reihe.clear();
+            if (passt(wort)) {
+                reihe = wort;
+                continue;
+            }
+            // Too wide for a row of its own as well: it starts beside what the row held.
+            reihe = reihen.takeLast();
+        }
+        QString vorn = reihe.isEmpty() ? QString() : reihe + QLatin1Char(' ');
+        QString rest = wort;
+        while (!passt(vorn + rest)) {
+            qsizetype n = 0;
+            while (n < rest.size() && passt(vorn + rest.left(n + 1)))
+                ++n;
+            qsizetype bis = n;
+            while (bis > 0 && !Trenner(rest.at(bis - 1)))
+                --bis;
+            if (bis == 0 && !vorn.isEmpty()) {
+                reihen.append(reihe);
+                vorn.clear();
+                continue;
+            }
+            if (bis == 0)
+                bis = qMax<qsizetype>(1, n);
+            reihen.append(vorn + rest.left(bis));
+            rest = rest.mid(bis);
+            vorn.clear();
+        }
+        reihe = vorn + rest;
+    }
+    reihen.append(reihe);
+    return reihen;
+}
+
+} // namespace
+
 QStringList InfoZeileSetzen(const QFontMetrics& fm, const QString& text, int breite, int zeilen)
 {
-    if (zeilen <= 1 || fm.horizontalAdvance(text) <= breite || !text.contains(QLatin1Char(' ')))
+    const QStringList ganz = Umbrechen(fm, text, [breite](int) { return breite; });
+    if (ganz.size() <= qMax(1, zeilen))
+        return ganz;
+    if (zeilen <= 1 || !text.contains(QLatin1Char(' ')))
         return {ZeileKuerzen(fm, text, breite)};
     // The first row takes as many words as fit, the second the rest.
     const QStringList woerter = text.split(QLatin1Char(' '));
@@ -212,51 +274,91 @@ QStringList TFrameNavigation::Zeilen(const QLabel* zeile)
     return z && z->Gruppe ? z->Zeilen : QStringList{zeile ? zeile->text() : QString()};
 }
 
-// The lines keep the panel's one size. A line too long for its width (beside the link icon, a
-// translation, a long port name) takes a second row while the panel has one to spare below the
-// last line, earlier lines first; otherwise it gives up the middle of its longest word.
+// The lines share one size and are shown whole: a line too long for its width (beside the link
+// icon, a translation, a long port name) takes further rows while the panel has rows to spare
+// below the last line, earlier lines first. When the panel has too few, the lines close up, and
+// then all of them get smaller together, down to the smallest readable size; only below that does
+// a line give up the middle of its longest word.
 void TFrameNavigation::ZeilenAnordnen()
 {
     const QRect symbol = RSSVGImageVerbunden->geometry();
     const bool sichtbar = !RSSVGImageVerbunden->isHidden();
     const QList<QLabel*> zeilen{LabelBenutzerLevel, LabelVerbindungsstatus, LabelShunttyp, LabelRegelungsart};
-    const int h = std::max(1, m_zeilenhoehe);
-    // Rows left below the shown lines; a hidden line keeps its place but needs no room.
-    int belegt = m_ersteZeileOben - 3;
+    int gezeigt = 0;
     for (const QLabel* l : zeilen)
         if (!l->isHidden())
-            belegt += h + 3;
-    int frei = std::max(0, (PanelInfo->height() - 3 - belegt) / h);
+            ++gezeigt;
 
-    // A row that only grazes the icon's box keeps the full width: the pictures have a margin.
-    auto breite = [&](int oben, int reihen) {
-        bool daneben = false;
-        for (int r = 0; r < reihen; ++r) {
-            const int y = oben + r * h;
+    struct Satz
+    {
+        QStringList reihen;
+        QRect rahmen;
+    };
+    // The lines set in cells of height h, abstand apart; false when a shown line is not whole.
+    auto setzen = [&](int h, int abstand, QList<Satz>& saetze) {
+        // A row beside the icon ends before it; one that only grazes the icon's box keeps the full
+        // width: the pictures have a margin.
+        auto reiheBreite = [&](int y) {
             const int ueberdeckt = std::min(y + h, symbol.y() + symbol.height()) - std::max(y, symbol.y());
-            daneben = daneben || (sichtbar && 2 * ueberdeckt > h);
+            const bool daneben = sichtbar && 2 * ueberdeckt > h;
+            return std::max(0, (daneben ? symbol.left() - 4 : PanelInfo->width() - 5) - 5);
+        };
+        // Rows left below the shown lines; a hidden line keeps its place but needs no room.
+        const int belegt = m_ersteZeileOben + gezeigt * (h + abstand) - abstand;
+        int frei = std::max(0, (PanelInfo->height() - 3 - belegt) / h);
+        bool ganz = true;
+        saetze.clear();
+        int oben = m_ersteZeileOben;
+        for (QLabel* l : zeilen) {
+            SchriftZellhoeheSetzen(l, h);
+            const QFontMetrics fm(l->font());
+            const QString text = l->text();
+            QStringList gesetzt = Umbrechen(fm, text, [&](int r) { return reiheBreite(oben + r * h); });
+            int reihen = int(gesetzt.size());
+            int b = 0;
+            if (reihen > 1 && (l->isHidden() || reihen - 1 > frei)) {
+                // Not whole in the rows left: two rows at most, at the width all of them have.
+                ganz = ganz && l->isHidden();
+                reihen = !l->isHidden() && frei > 0 ? 2 : 1;
+                b = reiheBreite(oben);
+                for (int r = 1; r < reihen; ++r)
+                    b = std::min(b, reiheBreite(oben + r * h));
+                gesetzt = InfoZeileSetzen(fm, text, b, reihen);
+                reihen = int(gesetzt.size());
+            } else {
+                for (int r = 0; r < reihen; ++r)
+                    b = std::max(b, reiheBreite(oben + r * h));
+            }
+            if (!l->isHidden())
+                frei -= reihen - 1;
+            saetze.append({gesetzt, QRect(5, oben, b, reihen * h)});
+            oben += reihen * h + abstand;
         }
-        return std::max(0, (daneben ? symbol.left() - 4 : PanelInfo->width() - 5) - 5);
+        return ganz;
     };
 
-    int oben = m_ersteZeileOben;
-    for (QLabel* l : zeilen) {
-        auto* z = static_cast<TInfoZeile*>(l);
-        const QFontMetrics fm(l->font());
-        const QString text = l->text();
-        int reihen = 1;
-        int b = breite(oben, 1);
-        if (!l->isHidden() && fm.horizontalAdvance(text) > b && frei > 0 && text.contains(QLatin1Char(' '))) {
-            reihen = 2;
-            b = breite(oben, 2);
-            --frei;
-        }
-        z->Zeilen = InfoZeileSetzen(fm, text, b, reihen);
-        z->Gesetzt = text;
-        z->Zeilenhoehe = h;
-        l->setGeometry(5, oben, b, reihen * h);
-        l->update();
-        oben += reihen * h + 3;
+    const int h = std::max(1, m_zeilenhoehe);
+    QList<Satz> saetze;
+    int zelle = 0;
+    for (int hoehe = h; hoehe >= 1 && zelle == 0; --hoehe) {
+        SchriftZellhoeheSetzen(LabelBenutzerLevel, hoehe);
+        if (hoehe < h && LabelBenutzerLevel->font().pixelSize() < KachelSchriftMinimum)
+            break;
+        for (int abstand : {3, 0})
+            if (zelle == 0 && setzen(hoehe, abstand, saetze))
+                zelle = hoehe;
+    }
+    if (zelle == 0) {
+        zelle = h;
+        setzen(h, 3, saetze);
+    }
+    for (int i = 0; i < zeilen.size(); ++i) {
+        auto* z = static_cast<TInfoZeile*>(zeilen.at(i));
+        z->Zeilen = saetze.at(i).reihen;
+        z->Gesetzt = z->text();
+        z->Zeilenhoehe = zelle;
+        z->setGeometry(saetze.at(i).rahmen);
+        z->update();
     }
 }
 

@@ -12,9 +12,10 @@ class QLabel;
 class QSvgWidget;
 class THauptfenster;
 
-// An information line set into at most `zeilen` rows of `breite` pixels: wrapped at blanks; what
-// still does not fit loses the middle of its longest word (a port name keeps its start and its
-// end), and only as a last resort the end of the row.
+// An information line set into at most `zeilen` rows of `breite` pixels: wrapped at blanks, and a
+// word wider than a row (a by-id port name) broken after a "_" or "-" (or anywhere); when the rows
+// cannot hold it whole, it loses the middle of its longest word (a port name keeps its start and
+// its end), and only as a last resort the end of the row.
 QStringList InfoZeileSetzen(const QFontMetrics& fm, const QString& text, int breite, int zeilen);
 
 // Layout of the navigation bar for a host of W x H.

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/Hauptfenster.h"
 #include "app/Kachel.h"
@@ -77,6 +78,67 @@ QStringList OhneGemeinsames(const QStringList& namen)
     return mitten;
 }
 
+// The part of name a that differs from b, [anfang, ende) in a: without the start and the end
+// the two share, cut behind and before a separator.
+std::pair<qsizetype, qsizetype> Unterschied(const QString& a, const QString& b)
+{
+    const qsizetype kuerzeste = qMin(a.size(), b.size());
+    qsizetype vorn = 0;
+    while (vorn < kuerzeste && a.at(vorn) == b.at(vorn))
+        ++vorn;
+    while (vorn > 0 && !Trenner(a.at(vorn - 1)))
+        --vorn;
+    qsizetype hinten = 0;
+    while (vorn + hinten < kuerzeste && a.at(a.size() - 1 - hinten) == b.at(b.size() - 1 - hinten))
+        ++hinten;
+    while (hinten > 0 && !Trenner(a.at(a.size() - hinten)))
+        --hinten;
+    return {vorn, a.size() - hinten};
+}
+
+// Each name shows what tells it from every other, wherever that stands: the part it differs in
+// from all of them, or, where it differs from one at its start and from another further on, the
+// stretch from the one to the other. Empty when two would then read alike or one would read nothing.
+QStringList Unterschiede(const QStringList& namen)
+{
+    QStringList gezeigt;
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        const QString& n = namen.at(i);
+        qsizetype anfang = 0;
+        qsizetype ende = n.size();
+        for (qsizetype j = 0; j < namen.size(); ++j) {
+            if (j == i)
+                continue;
+            const auto [a, e] = Unterschied(n, namen.at(j));
+            if (a >= e)
+                return {};
+            anfang = qMax(anfang, a);
+            ende = qMin(ende, e);
+        }
+        if (anfang >= ende) {
+            // From the start of the word the first differing part ends in to the end of the word
+            // the last one starts in.
+            const qsizetype von = ende - 1;
+            const qsizetype bis = anfang;
+            anfang = von;
+            while (anfang > 0 && !Trenner(n.at(anfang - 1)))
+                --anfang;
+            ende = bis;
+            while (ende < n.size() && !Trenner(n.at(ende)))
+                ++ende;
+        }
+        QString m = n.mid(anfang, ende - anfang);
+        while (!m.isEmpty() && Trenner(m.front()))
+            m.remove(0, 1);
+        while (!m.isEmpty() && Trenner(m.back()))
+            m.chop(1);
+        if (m.isEmpty() || gezeigt.contains(m))
+            return {};
+        gezeigt.append(m);
+    }
+    return gezeigt;
+}
+
 } // namespace
 
 QStringList TPortliste::Zeilennamen(const QStringList& texte)
@@ -98,7 +160,9 @@ QStringList TPortliste::Zeilennamen(const QStringList& texte)
         QStringList gruppe;
         for (int z : zeilen)
             gruppe.append(namen.at(z));
-        const QStringList mitten = OhneGemeinsames(gruppe);
+        QStringList mitten = Unterschiede(gruppe);
+        if (mitten.isEmpty())
+            mitten = OhneGemeinsames(gruppe);
         for (int i = 0; i < mitten.size(); ++i)
             namen[zeilen.at(i)] = mitten.at(i);
     }

@@ -45,8 +45,9 @@ public:
     // What a row shows of a device path: the link's or device's own name ("ttyUSB0", "pts/7").
     static QString Kurzname(const QString& text);
     // The names the rows show: each Kurzname, but links that share a folder (adapters in
-    // serial/by-id) lose the start and end all of them share, at a "_" or "-", so two adapters
-    // that differ only in their serial number show just that.
+    // serial/by-id) show only the part, cut at a "_" or "-", that tells each from the others,
+    // wherever it stands: two adapters that differ only in their serial number show just that,
+    // as do two that differ in the model in the middle, beside a third of another kind.
     static QStringList Zeilennamen(const QStringList& texte);
     int Zeilennummer(int zeile) const { return m_nummern.value(zeile); }
 

@@ -218,6 +218,62 @@ private slots:
         QVERIFY(nav.LabelVerbindungsstatus->text().isEmpty());
     }
 
+    // The regulator's four lines with a long port name in the link line, at the panel's size: the
+    // link line takes the rows it needs, the lines close up and, for a name longer still, all of
+    // them get smaller together, never below the readable minimum; every line stays whole and in
+    // the panel, one under the other.
+    void navigationLangerPort_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("groesse"); // 0: smaller than the panel's size, not below the minimum
+        QTest::newRow("short") << "Verbunden (Seriell ttyUSB0)" << 13;
+        QTest::newRow("by-id") << "Verbunden (Seriell usb-Acme_Model_1234_Cable_XY99-if00-port0)" << 13;
+        QTest::newRow("long by-id")
+            << "Połączono (Szeregowy usb-Silicon_Labs_CP2102_USB_to_UART_Bridge_Controller_0001-if00-port0)" << 0;
+    }
+
+    void navigationLangerPort()
+    {
+        QFETCH(QString, status);
+        QFETCH(int, groesse);
+        TFrameNavigation nav(nullptr);
+        nav.resize(211, 376);
+        nav.show();
+        nav.LabelBenutzerLevel->setText(QStringLiteral("Benutzerlevel: 3 - Kelmor"));
+        nav.LabelShunttyp->setText(QStringLiteral("Shunt: 60 A"));
+        nav.LabelRegelungsart->setText(QStringLiteral("Ausgangsdruckregelung"));
+        nav.LabelShunttyp->show();
+        nav.LabelRegelungsart->show();
+        nav.VerbindungAnzeigen(status, TFrameNavigation::RSSVGDocumentSeriell);
+        QCoreApplication::processEvents();
+
+        const int px = nav.LabelBenutzerLevel->font().pixelSize();
+        if (groesse)
+            QCOMPARE(px, groesse);
+        else
+            QVERIFY2(px < 13 && px >= KachelSchriftMinimum, qPrintable(QString::number(px)));
+        int unten = nav.LabelInformation->geometry().bottom();
+        for (const QLabel* l : {nav.LabelBenutzerLevel, nav.LabelVerbindungsstatus, nav.LabelShunttyp,
+                                nav.LabelRegelungsart}) {
+            const QStringList reihen = TFrameNavigation::Zeilen(l);
+            const QString name = l->objectName() + QStringLiteral(": ") + reihen.join(QLatin1Char('|'));
+            QCOMPARE(l->font().pixelSize(), px);
+            QVERIFY2(ganzGesetzt(reihen, l->text()), qPrintable(name));
+            QVERIFY2(nav.PanelInfo->rect().contains(l->geometry()), qPrintable(name));
+            QVERIFY2(l->y() > unten, qPrintable(name));
+            unten = l->geometry().bottom();
+            const QFontMetrics fm(l->font());
+            const int reihe = l->height() / int(reihen.size());
+            QVERIFY2(reihe >= fm.height(), qPrintable(name));
+            for (int i = 0; i < reihen.size(); ++i) {
+                QVERIFY2(fm.horizontalAdvance(reihen.at(i)) <= l->width(), qPrintable(name));
+                // Its letters beside the link icon, or grazing its box by less than half a row.
+                const QRect r(l->x(), l->y() + i * reihe, fm.horizontalAdvance(reihen.at(i)), reihe);
+                QVERIFY2(2 * (r & nav.RSSVGImageVerbunden->geometry()).height() <= reihe, qPrintable(name));
+            }
+        }
+    }
+
     void markieren_data()
     {
         QTest::addColumn<int>("index");
@@ -350,8 +406,9 @@ private slots:
                  qPrintable(QStringLiteral("%1 / %2").arg(grundlinie).arg(nachbarGrundlinie)));
     }
 
-    // An information line set into its rows: whole where it fits, wrapped at blanks, and a word
-    // too long for any row (a by-id port name) loses its middle, keeping its start and end.
+    // An information line set into its rows: whole where it fits, wrapped at blanks, a word too
+    // long for a row (a by-id port name) broken inside while rows remain; only when they do not
+    // does it lose its middle, keeping its start and end.
     void infoZeileSetzen_data()
     {
         QTest::addColumn<QString>("text");
@@ -367,6 +424,27 @@ private slots:
         QTest::newRow("port, one row") << port << 200 << 1 << 1 << false << "port0)";
         QTest::newRow("port, two rows") << port << 200 << 2 << 2 << false << "port0)";
         QTest::newRow("one long word") << "abcdefghijklmnopqrstuvwxyz0123456789" << 90 << 2 << 1 << false << "789";
+        // With rows enough a port name is broken after its "_" and "-", and kept whole.
+        QTest::newRow("port, three rows") << port << 200 << 3 << 3 << true << "port0)";
+        QTest::newRow("port, rows to spare") << port << 200 << 5 << 3 << true << "port0)";
+        QTest::newRow("station's link line")
+            << "Verbunden (USB usb-Acme_Model_1234_Cable_XY99-if00-port0)" << 200 << 4 << 3 << true << "port0)";
+        QTest::newRow("long word, no separator") << "abcdefghijklmnopqrstuvwxyz0123456789" << 90 << 3 << 3 << true << "789";
+    }
+
+    // Whether rows give the text back: each row the next piece of it, broken at a blank (which
+    // no row keeps) or inside a word.
+    static bool ganzGesetzt(const QStringList& reihen, const QString& text)
+    {
+        qsizetype pos = 0;
+        for (const QString& r : reihen) {
+            if (r.isEmpty() || text.mid(pos, r.size()) != r)
+                return false;
+            pos += r.size();
+            if (pos < text.size() && text.at(pos) == QLatin1Char(' '))
+                ++pos;
+        }
+        return pos == text.size();
     }
 
     void infoZeileSetzen()
@@ -383,7 +461,7 @@ private slots:
         for (const QString& r : gesetzt)
             QVERIFY2(fm.horizontalAdvance(r) <= breite, qPrintable(r));
         const QString zusammen = gesetzt.join(QLatin1Char(' '));
-        QCOMPARE(zusammen == text, ganz);
+        QVERIFY2(ganzGesetzt(gesetzt, text) == ganz, qPrintable(gesetzt.join(QLatin1Char('|'))));
         QVERIFY2(zusammen.endsWith(ende), qPrintable(zusammen));
         QVERIFY2(zusammen.startsWith(text.left(4)), qPrintable(zusammen));
     }

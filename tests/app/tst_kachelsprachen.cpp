@@ -180,8 +180,23 @@ private:
         }
     }
 
+    // Whether rows give the text back: each row the next piece of it, broken at a blank (which
+    // no row keeps) or inside a word.
+    static bool ganzGesetzt(const QStringList& reihen, const QString& text)
+    {
+        qsizetype pos = 0;
+        for (const QString& r : reihen) {
+            if (r.isEmpty() || text.mid(pos, r.size()) != r)
+                return false;
+            pos += r.size();
+            if (pos < text.size() && text.at(pos) == QLatin1Char(' '))
+                ++pos;
+        }
+        return pos == text.size();
+    }
+
     // The information lines: inside the panel, one under the other, clear of the link icon, every
-    // row within its line's width, all in the panel's one size.
+    // line whole and every row within its line's width, all in the panel's one size.
     static void infoZeilenPruefen(const TFrameNavigation* nav, const QString& wo)
     {
         const QRect symbol = nav->RSSVGImageVerbunden->isHidden() ? QRect() : nav->RSSVGImageVerbunden->geometry();
@@ -199,22 +214,22 @@ private:
             QVERIFY2(l->font().pixelSize() == groesse, qPrintable(name + QStringLiteral(": own size")));
             const QStringList zeilen = TFrameNavigation::Zeilen(l);
             const QFontMetrics fm(l->font());
-            QVERIFY2(!zeilen.isEmpty() && zeilen.size() <= 2, qPrintable(name));
+            QVERIFY2(ganzGesetzt(zeilen, l->text()), qPrintable(name + QStringLiteral(": not whole: ") + zeilen.join(QLatin1Char('|'))));
             const int reihe = l->height() / int(zeilen.size());
             QVERIFY2(reihe >= fm.height(), qPrintable(name + QStringLiteral(": rows cut")));
             for (int i = 0; i < zeilen.size(); ++i) {
                 QVERIFY2(fm.horizontalAdvance(zeilen.at(i)) <= l->contentsRect().width(),
                          qPrintable(name + QStringLiteral(": row cut: ") + zeilen.at(i)));
                 // Beside the icon, or grazing its box by less than half a row.
-                const QRect r(l->x(), l->y() + i * reihe, l->width(), reihe);
+                const QRect r(l->x(), l->y() + i * reihe, fm.horizontalAdvance(zeilen.at(i)), reihe);
                 QVERIFY2(2 * (r & symbol).height() <= reihe, qPrintable(name + QStringLiteral(": under the icon")));
             }
         }
     }
 
     // Every user level and a regulator on an adapter with a long by-id name, then the station on
-    // it: the level line is shown whole, the link line names the port by its own name and keeps
-    // its start and end, and no line makes the others smaller.
+    // it: the level line is shown whole and makes no other line smaller, the link line names the
+    // port by its own name, whole and wrapped inside it.
     void navigationPruefen(TMainForm* form, const QString& kuerzel)
     {
         TFrameNavigation* nav = form->FrameNavigation;
@@ -231,14 +246,8 @@ private:
         form->ZAVComPort = 7;
         form->AktivesGeraet = 2;
         seiteBauen(form, 37); // the regulator's home page shows the shunt and control-mode lines
-        form->ZAVVerbinden(1);
-        form->TimerZAVDatenabfrage.stop();
-        QCOMPARE(form->ZAVVerbindungsart, 1);
         nav->LabelRegelungsart->setText(Texte("LabelAusgangsdruckregelung"));
-        const QString status = nav->LabelVerbindungsstatus->text();
-        QVERIFY2(status.endsWith(QLatin1Char(' ') + kurz + QLatin1Char(')')), qPrintable(status));
-        QVERIFY2(!status.contains(QStringLiteral("by-id")), qPrintable(status));
-
+        // Not linked yet: however long the level's name, the lines keep the panel's size.
         for (int level = 0; level <= 3; ++level) {
             form->BenutzerlevelSetzen(level);
             form->PanelHinweis->hide();
@@ -250,17 +259,38 @@ private:
             QCOMPARE(nav->LabelBenutzerLevel->font().pixelSize(), groesse);
             QCOMPARE(TFrameNavigation::Zeilen(nav->LabelBenutzerLevel).join(QLatin1Char(' ')),
                      nav->LabelBenutzerLevel->text());
-            const QString gezeigt = TFrameNavigation::Zeilen(nav->LabelVerbindungsstatus).join(QLatin1Char(' '));
-            // Only the port name may give up its middle.
-            const QString vorn = status.left(status.size() - kurz.size() - 1);
-            QVERIFY2(gezeigt.startsWith(vorn + QStringLiteral("us")) && gezeigt.endsWith(QStringLiteral("t0)")),
-                     qPrintable(wo + QStringLiteral(": ") + gezeigt));
+        }
+        form->ZAVVerbinden(1);
+        form->TimerZAVDatenabfrage.stop();
+        QCOMPARE(form->ZAVVerbindungsart, 1);
+        nav->LabelRegelungsart->setText(Texte("LabelAusgangsdruckregelung"));
+        const QString status = nav->LabelVerbindungsstatus->text();
+        QVERIFY2(status.endsWith(QLatin1Char(' ') + kurz + QLatin1Char(')')), qPrintable(status));
+        QVERIFY2(!status.contains(QStringLiteral("by-id")), qPrintable(status));
+
+        // Linked on the long port name: it is shown whole, wrapped inside it, all four lines
+        // getting smaller together where the panel has too few rows, but not below the minimum.
+        for (int level = 0; level <= 3; ++level) {
+            form->BenutzerlevelSetzen(level);
+            form->PanelHinweis->hide();
+            QCoreApplication::processEvents();
+            const QString wo = QStringLiteral("%1 level %2, linked").arg(kuerzel).arg(level);
+            infoZeilenPruefen(nav, wo);
+            if (QTest::currentTestFailed())
+                return speichern(form, QStringLiteral("fehler_%1_navigation").arg(kuerzel));
+            const int px = nav->LabelBenutzerLevel->font().pixelSize();
+            QVERIFY2(px <= groesse && px >= KachelSchriftMinimum, qPrintable(wo + QStringLiteral(": %1 px").arg(px)));
+            QCOMPARE(TFrameNavigation::Zeilen(nav->LabelBenutzerLevel).join(QLatin1Char(' ')),
+                     nav->LabelBenutzerLevel->text());
+            const QStringList gezeigt = TFrameNavigation::Zeilen(nav->LabelVerbindungsstatus);
+            QVERIFY2(gezeigt.size() > 1 && ganzGesetzt(gezeigt, status),
+                     qPrintable(wo + QStringLiteral(": ") + gezeigt.join(QLatin1Char('|'))));
         }
         speichern(form, kuerzel + QStringLiteral("_navigation_langer_port"));
         form->ZAVVerbinden(0);
 
         // The station on the same adapter, "(USB <port>)", reached through the device selection,
-        // which hides the regulator's lines: the link line has a second row to wrap onto.
+        // which hides the regulator's lines: the link line has rows to wrap onto.
         seiteBauen(form, 0);
         QVERIFY(nav->LabelShunttyp->isHidden() && nav->LabelRegelungsart->isHidden());
         qputenv("KTS_PORT_9", link.toLocal8Bit());
@@ -271,9 +301,10 @@ private:
         QVERIFY2(nav->LabelVerbindungsstatus->text().endsWith(QLatin1Char(' ') + kurz + QLatin1Char(')')),
                  qPrintable(nav->LabelVerbindungsstatus->text()));
         infoZeilenPruefen(nav, kuerzel + QStringLiteral(" station"));
-        const QString gezeigt = TFrameNavigation::Zeilen(nav->LabelVerbindungsstatus).join(QLatin1Char(' '));
-        QVERIFY2(gezeigt.contains(QStringLiteral(" usb-")) && gezeigt.endsWith(QStringLiteral("port0)")), qPrintable(gezeigt));
-        QCOMPARE(TFrameNavigation::Zeilen(nav->LabelVerbindungsstatus).size(), 2);
+        const QStringList gezeigt = TFrameNavigation::Zeilen(nav->LabelVerbindungsstatus);
+        QVERIFY2(gezeigt.size() > 1 && ganzGesetzt(gezeigt, nav->LabelVerbindungsstatus->text()),
+                 qPrintable(gezeigt.join(QLatin1Char('|'))));
+        QCOMPARE(nav->LabelBenutzerLevel->font().pixelSize(), groesse);
         speichern(form, kuerzel + QStringLiteral("_navigation_station"));
         form->DWUVerbindung = 0;
         nav->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
@@ -557,6 +588,44 @@ private slots:
         form->hide();
         if (!QTest::currentTestFailed())
             QVERIFY2(gebaut >= 40, qPrintable(QString::number(gebaut)));
+    }
+
+    // Each family's home page is titled with the word of the Home tiles that lead there (the
+    // navigation's, and the regulator's monitoring page's own): one word for one thing.
+    void homeTitelWieHomeKachel_data() { sprachen(); }
+
+    void homeTitelWieHomeKachel()
+    {
+        QFETCH(int, sprachIndex);
+        QFETCH(QString, kuerzel);
+        TMainForm* form = formInSprache(sprachIndex);
+        QVERIFY(form);
+        QCOMPARE(ProgrammspracheKuerzel(), kuerzel);
+        QStringList kacheln{form->FrameNavigation->PanelHome->Beschriftung()};
+        seiteBauen(form, 40);
+        for (const TKachel* k : form->findChildren<TKachel*>(QStringLiteral("PanelHome")))
+            if (k->isVisibleTo(form) && k != form->FrameNavigation->PanelHome)
+                kacheln.append(k->Beschriftung());
+        QCOMPARE(kacheln.size(), 2);
+        const struct
+        {
+            int seite;
+            const char* familie;
+        } homeSeiten[] = {{5, "QYN"}, {34, "ZAV 2"}, {62, "DWU"}};
+        for (const auto& h : homeSeiten) {
+            seiteBauen(form, h.seite);
+            const QString titel = form->LabelMenu->text();
+            QVERIFY2(titel.contains(QLatin1String(h.familie)), qPrintable(kuerzel + QStringLiteral(": ") + titel));
+            // The word may stand anywhere in the title, but whole.
+            const QString woerter = QLatin1Char(' ') + titel + QLatin1Char(' ');
+            for (const QString& kachel : std::as_const(kacheln))
+                QVERIFY2(!kachel.isEmpty() && woerter.contains(QLatin1Char(' ') + kachel + QLatin1Char(' ')),
+                         qPrintable(QStringLiteral("%1 page %2: title \"%3\", Home tile \"%4\"")
+                                        .arg(kuerzel)
+                                        .arg(h.seite)
+                                        .arg(titel, kachel)));
+        }
+        form->hide();
     }
 
     // A caption too long for one line goes onto two before it gets smaller, and never below the

@@ -30,12 +30,13 @@ private slots:
         form->PanelHinweis->hide();
     }
 
-    void cleanupTestCase()
+    void cleanup()
     {
-        qunsetenv("KTS_PORT_3");
-        qunsetenv("KTS_PORT_4");
-        delete form;
+        for (int n = 3; n <= 6; ++n)
+            qunsetenv(QByteArray("KTS_PORT_") + QByteArray::number(n));
     }
+
+    void cleanupTestCase() { delete form; }
 
     void zeilennamen_data()
     {
@@ -98,19 +99,30 @@ private slots:
         QTest::newRow("station") << 66;
     }
 
-    void verbindungsseiten()
+    // The connection page (51 the regulator's, 66 the station's) after a scan that finds the
+    // adapters of the names, in serial/by-id, on the port numbers 3, 4, ...
+    TPortliste* seiteMitAdaptern(int seite, const QStringList& namen)
     {
-        QFETCH(int, seite);
-        qputenv("KTS_PORT_3", "serial/by-id/usb-FTDI_FT232R_USB_UART_A5043K7Q-if00-port0");
-        qputenv("KTS_PORT_4", "serial/by-id/usb-FTDI_FT232R_USB_UART_B7719XZC-if00-port0");
-        TFrameZAVVerbindung::PortsSuchen = [] { return QList<int>{3, 4}; };
-        TFrameDWUVerbindung::PortsSuchen = [] { return QList<int>{3, 4}; };
+        QList<int> nummern;
+        for (int i = 0; i < namen.size(); ++i) {
+            qputenv(QByteArray("KTS_PORT_") + QByteArray::number(3 + i), ("serial/by-id/" + namen.at(i)).toLocal8Bit());
+            nummern.append(3 + i);
+        }
+        TFrameZAVVerbindung::PortsSuchen = [nummern] { return nummern; };
+        TFrameDWUVerbindung::PortsSuchen = [nummern] { return nummern; };
         form->AlleSeitenFreigeben({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         form->AktuelleSeite = seite;
         form->FrameAnzeigen(seite);
         QCoreApplication::processEvents();
-        TPortliste* liste = seite == 51 ? FrameZAVVerbindung->StringGridCOMPorts : FrameDWUVerbindung->StringGridCOMPorts;
+        return seite == 51 ? FrameZAVVerbindung->StringGridCOMPorts : FrameDWUVerbindung->StringGridCOMPorts;
+    }
+
+    void verbindungsseiten()
+    {
+        QFETCH(int, seite);
+        TPortliste* liste = seiteMitAdaptern(seite, {QStringLiteral("usb-FTDI_FT232R_USB_UART_A5043K7Q-if00-port0"),
+                                                     QStringLiteral("usb-FTDI_FT232R_USB_UART_B7719XZC-if00-port0")});
         QVERIFY(liste->isVisible());
         QCOMPARE(liste->Zeilenanzahl(), 2);
         const QStringList serien{QStringLiteral("A5043K7Q"), QStringLiteral("B7719XZC")};
@@ -118,6 +130,51 @@ private slots:
             QCOMPARE(liste->Zeilenanzeige(i), serien.at(i));
             QCOMPARE(liste->Zeilenhoehe(i), liste->Zeilenhoehe());
             QVERIFY(QFontMetrics(liste->font()).horizontalAdvance(serien.at(i)) <= liste->Spaltenbreite());
+        }
+    }
+
+    // Adapters whose names differ at the start, in the middle or at the end, two of a kind alone
+    // or beside another adapter: on both pages every row shows the part that tells it from the
+    // others, whole, on one line within the column.
+    void stelleDesUnterschieds_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QStringList>("gezeigt");
+        const QString a1234 = QStringLiteral("usb-Acme_Model_1234_Cable_XY99-if00-port0");
+        const QString a5678 = QStringLiteral("usb-Acme_Model_5678_Cable_XY99-if00-port0");
+        const QString cord = QStringLiteral("usb-Cord_7-if00-port0");
+        const struct
+        {
+            const char* fall;
+            QStringList namen;
+            QStringList gezeigt;
+        } faelle[] = {
+            {"start", {a1234, QStringLiteral("usb-Bolt_Model_1234_Cable_XY99-if00-port0"), cord}, {"Acme", "Bolt", "Cord_7"}},
+            {"middle", {a1234, a5678}, {"1234", "5678"}},
+            {"middle, beside another", {a1234, a5678, cord}, {"1234", "5678", "Cord_7"}},
+            {"middle, beside one of the maker", {a1234, a5678, QStringLiteral("usb-Acme_Hub_7-if00-port0")},
+             {"1234", "5678", "Hub_7"}},
+            {"end", {a1234, QStringLiteral("usb-Acme_Model_1234_Cable_XY98-if00-port0"), cord}, {"XY99", "XY98", "Cord_7"}},
+        };
+        for (int seite : {51, 66})
+            for (const auto& f : faelle)
+                QTest::addRow("%s, %s", seite == 51 ? "regulator" : "station", f.fall) << seite << f.namen << f.gezeigt;
+    }
+
+    void stelleDesUnterschieds()
+    {
+        QFETCH(int, seite);
+        QFETCH(QStringList, namen);
+        QFETCH(QStringList, gezeigt);
+        TPortliste* liste = seiteMitAdaptern(seite, namen);
+        QVERIFY(liste->isVisible());
+        QCOMPARE(liste->Zeilenanzahl(), namen.size());
+        for (int i = 0; i < namen.size(); ++i) {
+            QCOMPARE(liste->Zeilentext(i), QStringLiteral("serial/by-id/") + namen.at(i));
+            QCOMPARE(liste->Zeilenanzeige(i), gezeigt.at(i));
+            QCOMPARE(liste->Zeilenhoehe(i), liste->Zeilenhoehe());
+            QVERIFY(QFontMetrics(liste->font()).horizontalAdvance(liste->Zeilenanzeige(i)) <= liste->Spaltenbreite());
         }
     }
 };
