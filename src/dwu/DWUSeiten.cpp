@@ -62,6 +62,13 @@ void TDWUTeil::ProgrammEnde(bool aktiv)
         DWUVerbinden(0);
 }
 
+void TDWUTeil::VorSeitenwechsel(int seite)
+{
+    // The page left needs no more of its values: its pass ends with the request on the wire.
+    if (seite != DWUAbfrageSeite && DWUAnfragen->durchgangLaeuft())
+        DWUAnfragen->durchgangAbbrechen();
+}
+
 void TDWUTeil::SeiteVorbereiten(int seite, std::function<void()> fertig)
 {
     if (seite != 68) {

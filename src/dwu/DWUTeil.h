@@ -49,6 +49,7 @@ public:
     // One reply frame with a correct checksum: ends the transaction, stores, refreshes the pages.
     void DWUAntwortAuswerten(const QByteArray& rahmen);
     void TimerDWUDatenabfrageTimer(); // the poll of the page shown
+    int DWUAbfrageSeite = -1;         // the page the last pass asks for: a change to another drops it
     DWUAnbindung* DWUStationsAnbindung;      // the station's link on the shared port
     Anfragesteuerung* DWUAnfragen;           // its request engine
     QTimer& TimerDWUDatenabfrage;            // its poll: 200 ms until a station page sets its own interval
@@ -69,6 +70,7 @@ public:
     bool Frage(int frage, int code) override;
     bool Eingabe(int kontext, int code) override;
     bool IstStartseite(int seite) const override { return seite == 62; }
+    void VorSeitenwechsel(int seite) override;
     void SeiteVorbereiten(int seite, std::function<void()> fertig) override;
     bool SeiteAnzeigen(int seite) override;
 };

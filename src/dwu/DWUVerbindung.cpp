@@ -223,6 +223,7 @@ void TDWUTeil::TimerDWUDatenabfrageTimer()
 
     const quint32 verbindung = DWUAnfragen->verbindungsNummer();
     const Anfragesteuerung::Durchgang durchgang(DWUAnfragen);
+    DWUAbfrageSeite = Hauptfenster->AktuelleSeite;
     switch (Hauptfenster->AktuelleSeite) {
     case 62:
         TimerDWUDatenabfrage.setInterval(300);
@@ -248,7 +249,8 @@ void TDWUTeil::TimerDWUDatenabfrageTimer()
     default:
         break;
     }
-    // The next pass a full interval after the last reply of this one, while the link lasts.
+    // The next pass a full interval after the last reply of this one (or after the request on the
+    // wire when a page change dropped it), while the link lasts.
     DWUAnfragen->schritt([this, verbindung] {
         if (DWUVerbindung != 0 && DWUAnfragen->verbindungsNummer() == verbindung)
             TimerDWUDatenabfrage.start();

@@ -112,6 +112,12 @@ void Anfragesteuerung::einreihen(Eintrag e)
     if (m_einfuegen >= 0) {
         // Inside a step or a callback: right after it, in the order queued.
         e.durchgang = m_einfuegenDurchgang;
+        // A dropped pass asks nothing more.
+        if (m_einfuegenAbgebrochen) {
+            e.abgebrochen = true;
+            if (e.art != Art::Schritt)
+                e.verworfen = true;
+        }
         m_schlange.insert(m_einfuegen++, std::move(e));
     } else if (m_imDurchgang) {
         e.durchgang = true;
@@ -166,6 +172,7 @@ void Anfragesteuerung::beenden(Eintrag& e, Ergebnis ergebnis)
         return;
     const QScopedValueRollback<int> einfuegen(m_einfuegen, 0);
     const QScopedValueRollback<bool> durchgang(m_einfuegenDurchgang, e.durchgang);
+    const QScopedValueRollback<bool> abgebrochen(m_einfuegenAbgebrochen, e.abgebrochen);
     e.fertig(ergebnis);
 }
 
@@ -177,6 +184,7 @@ void Anfragesteuerung::eintragAusfuehren(Eintrag& e)
             return;
         const QScopedValueRollback<int> einfuegen(m_einfuegen, 0);
         const QScopedValueRollback<bool> durchgang(m_einfuegenDurchgang, e.durchgang);
+        const QScopedValueRollback<bool> abgebrochen(m_einfuegenAbgebrochen, e.abgebrochen);
         const QScopedValueRollback<bool> ausnahme(m_inAusnahme, e.ausnahme);
         e.tun();
         return;
@@ -346,6 +354,24 @@ bool Anfragesteuerung::durchgangLaeuft() const
         if (f.first.durchgang)
             return true;
     return false;
+}
+
+void Anfragesteuerung::durchgangAbbrechen()
+{
+    for (Eintrag& e : m_schlange) {
+        if (!e.durchgang)
+            continue;
+        e.abgebrochen = true;
+        if (e.art != Art::Schritt)
+            e.verworfen = true;
+    }
+    // What the open request's end queues would still belong to the pass.
+    if (m_offen && m_offenerEintrag.durchgang)
+        m_offenerEintrag.abgebrochen = true;
+    for (auto& f : m_fertige)
+        if (f.first.durchgang)
+            f.first.abgebrochen = true;
+    weiter();
 }
 
 void Anfragesteuerung::verlustMelden(Verlust grund)

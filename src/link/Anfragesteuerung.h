@@ -129,6 +129,13 @@ public:
     int wartend() const { return int(m_schlange.size()); }
     // A poll pass has entries in the queue (or open).
     bool durchgangLaeuft() const;
+    // Drops the poll pass under way (the page it asks for is gone): its requests not written yet
+    // end (Verworfen), and so does every request its steps and callbacks queue from now on; its
+    // pauses are dropped. Its open request ends as usual, its steps still run in order and see
+    // durchgangAbgebrochen(). Requests queued outside the pass (a tap's) stay.
+    void durchgangAbbrechen();
+    // Inside a step or callback of a dropped pass: its values are not those of a whole pass.
+    bool durchgangAbgebrochen() const { return m_einfuegenAbgebrochen; }
     int wiederholungen() const { return m_wiederholungen; }
     int unbeantwortet() const { return m_unbeantwortet; }
     const QTimer& zeitlimit() const { return m_zeitlimit; }
@@ -171,6 +178,7 @@ private:
         int ms = 0;
         quint32 verbindung = 0;
         bool durchgang = false;
+        bool abgebrochen = false; // of a dropped poll pass
         bool verworfen = false;
         bool ausnahme = false;
     };
@@ -209,6 +217,7 @@ private:
     // Where a running step, callback or reply handler queues (-1: no such place).
     int m_einfuegen = -1;
     bool m_einfuegenDurchgang = false;
+    bool m_einfuegenAbgebrochen = false;
     bool m_imDurchgang = false;
     bool m_laeuft = false;
     bool m_abschliessend = false;

@@ -97,6 +97,7 @@ public:
     // The poll (src/zav/steuerung/ZAVPolling.cpp): login, control mode and the queries of the page shown.
     void TimerZAVDatenabfrageTimer() override;
     int MonitoringAbfrageIndex = 0; // slow channel of the next serial monitoring tick, 0..2; never reset
+    int ZAVAbfrageSeite = -1;       // the page the last pass asks for: a change to another drops it
 
     // ---- what the shell asks of the family (src/zav/steuerung) ----
     int Geraetenummer() const override { return 2; }

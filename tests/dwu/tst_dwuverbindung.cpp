@@ -9,6 +9,7 @@
 #include "app/Texteingabe.h"
 #include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
+#include "dwu/DWU_Einstellungen.h"
 #include "dwu/DWU_EinstellungenWartung.h"
 #include "dwu/DWU_Home.h"
 #include "dwu/DWU_Timing.h"
@@ -539,6 +540,59 @@ private slots:
         QCOMPARE(f()->TimerDWUDatenabfrage.timerType(), Qt::PreciseTimer);
         const qint64 pause = station->zeiten.at(durchgang.size()) - station->zeiten.at(durchgang.size() - 1);
         QVERIFY2(pause >= intervall - 1, qPrintable(QString::number(pause)));
+    }
+
+    void seitenwechselVerwirftDurchgang_data()
+    {
+        QTest::addColumn<int>("ziel");
+        QTest::addColumn<QStringList>("durchgang"); // the first pass of the page gone to
+        QTest::newRow("settings, no poll") << 64 << QStringList{};
+        QTest::newRow("timing") << 63 << QStringList{"RFRZ", "RPAZ", "RINI 06", "RDSP"};
+    }
+    void seitenwechselVerwirftDurchgang()
+    {
+        // Replies 450 ms late: the home page's pass (six requests) takes about 3 s. Left after its
+        // second request, once the new page is built at most the request written before goes out
+        // of the home pass; then the new page's own pass, if it has one. The poll goes on.
+        QFETCH(int, ziel);
+        QFETCH(QStringList, durchgang);
+        station->sim.setAblauf(false);
+        f()->SeiteWechseln(62);
+        QVERIFY(SeiteFertig(f()));
+        QVERIFY(FrameDWUHome);
+        QVERIFY(Verbinden(f(), *station));
+        station->sim.setVerzoegerungMs(450);
+
+        const auto gebaut = [ziel] {
+            return ziel == 64 ? static_cast<QWidget*>(FrameDWUEinstellungen.data())
+                              : static_cast<QWidget*>(FrameDWUTiming.data());
+        };
+        bool gewechselt = false;
+        QStringList nachAufbau;
+        QObject beobachter;
+        connect(&station->sim, &DwuSimulator::anfrageEmpfangen, &beobachter, [&](const QString& z) {
+            if (gebaut()) {
+                nachAufbau.append(z);
+            } else if (z == QLatin1String("RARZ") && !gewechselt) {
+                gewechselt = true;
+                QTimer::singleShot(50, f(), [this, ziel] { f()->SeiteWechseln(ziel); });
+            }
+        });
+        f()->TimerDWUDatenabfrage.setInterval(300);
+        f()->TimerDWUDatenabfrage.start();
+        QTRY_VERIFY_WITH_TIMEOUT(gewechselt && gebaut(), 20000);
+        if (durchgang.isEmpty()) {
+            // The pass has ended and the poll runs again, asking nothing on this page.
+            QTRY_VERIFY_WITH_TIMEOUT(!f()->DWUAnfragen->durchgangLaeuft() && f()->DWUAnfragen->ruhig()
+                                         && f()->TimerDWUDatenabfrage.isActive(),
+                                     20000);
+            QVERIFY2(nachAufbau.size() <= 1, qPrintable(nachAufbau.join(", ")));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(nachAufbau.size() >= durchgang.size() + 1, 20000);
+        f()->TimerDWUDatenabfrage.stop();
+        const int vorher = nachAufbau.first() == durchgang.first() ? 0 : 1;
+        QCOMPARE(nachAufbau.mid(vorher, durchgang.size()), durchgang);
     }
 
     void abstandNachDurchgang_data()

@@ -521,6 +521,71 @@ private slots:
         QVERIFY(p.a.ruhig());
     }
 
+    // A dropped pass: its open request ends as usual, its requests not written yet end unwritten,
+    // and so does what its steps and callbacks queue; its steps still run, knowing the pass was
+    // dropped. A tap's requests, queued before or after, and the next pass go out as usual.
+    void durchgangAbbrechen()
+    {
+        Pruefling p;
+        FakeGeraet g;
+        p.a.setZeitlimitMs(60000);
+        p.verbinden(g);
+        QStringList abgebrochen; // steps and ends that saw the pass dropped
+        auto merken = [&](const QString& name) {
+            if (p.a.durchgangAbgebrochen())
+                abgebrochen.append(name);
+        };
+        {
+            const Anfragesteuerung::Durchgang durchgang(&p.a);
+            p.senden("A", true, [&] {
+                merken("A");
+                p.senden("A2");
+            });
+            p.senden("B", true, [&] { merken("B"); });
+            p.schritt("S", [&] {
+                merken("S");
+                p.senden("X");
+                p.schritt("S2", [&] { merken("S2"); });
+            });
+            p.a.pause(60000);
+            p.senden("C", false);
+            p.schritt("Ende", [&] { merken("Ende"); });
+        }
+        p.senden("T1");
+        QCOMPARE(p.folge, QStringList{"w:A"});
+
+        p.a.durchgangAbbrechen();
+        QVERIFY(p.a.offen());
+        QVERIFY(p.a.durchgangLaeuft());
+        QVERIFY(!p.a.durchgangAbgebrochen());
+        p.senden("T2");
+        QCOMPARE(p.folge, QStringList{"w:A"});
+        g.liefern("ok\n"); // A
+        g.liefern("ok\n"); // T1
+        g.liefern("ok\n"); // T2
+        QCOMPARE(p.folge, (QStringList{"w:A", "A=Beantwortet", "A2=Verworfen", "w:T1", "T1=Beantwortet", "w:T2",
+                                       "T2=Beantwortet", "B=Verworfen", "s:S", "X=Verworfen", "s:S2", "C=Verworfen",
+                                       "s:Ende"}));
+        QCOMPARE(abgebrochen, (QStringList{"A", "B", "S", "S2", "Ende"}));
+        // The pause went with the pass.
+        QVERIFY(p.a.ruhig());
+        QVERIFY(!p.a.durchgangLaeuft());
+        QCOMPARE(g.geschrieben.size(), 3);
+
+        // The next pass is whole again.
+        abgebrochen.clear();
+        p.folge.clear();
+        {
+            const Anfragesteuerung::Durchgang durchgang(&p.a);
+            p.senden("D", true, [&] { merken("D"); });
+            p.schritt("S3", [&] { merken("S3"); });
+        }
+        g.liefern("ok\n");
+        QCOMPARE(p.folge, (QStringList{"w:D", "D=Beantwortet", "s:S3"}));
+        QCOMPARE(abgebrochen, QStringList());
+        QVERIFY(p.a.ruhig());
+    }
+
     // What a step or an end queues comes right after it, before what was queued earlier; a tap
     // does not overtake such a sequence (there is no pass to overtake).
     void verschachtelteReihenfolge()

@@ -10,8 +10,9 @@
 
 // The poll: while a regulator is linked, TimerZAVDatenabfrage asks it for the values of the page
 // on screen. A tick queues its queries as one pass, with the work on their values in steps after
-// them; a tapped request overtakes what is not written yet. The pass ends with a step that starts
-// the next tick one interval later. The reply parser refreshes the pages.
+// them; a tapped request overtakes what is not written yet, and a change to another page drops
+// what the pass has not written yet. The pass ends with a step that starts the next tick one
+// interval later, also when it was dropped. The reply parser refreshes the pages.
 
 namespace {
 
@@ -19,6 +20,15 @@ constexpr int SeiteHome = 34;
 constexpr int SeiteMonitoring = 40;
 constexpr int SeiteFehlerspeicher = 42;
 constexpr int SeiteKalibrierung = 61;
+
+// The work on a pass's values: a pass dropped by a page change has only some of them.
+void NachDurchgang(TZAVTeil* f, std::function<void()> tun)
+{
+    f->ZAVDanach([f, tun = std::move(tun)] {
+        if (!f->ZAVAnfragen->durchgangAbgebrochen())
+            tun();
+    });
+}
 
 // ---- operations of pages that come with later work ----
 // Each hook is where that page's operation is called once the page exists; until then there is
@@ -71,7 +81,7 @@ void Home(TZAVTeil* f)
     ZAVGasartLesen();
     // In flow control the regulator runs on its stored values, so open changes wait there unless
     // the measuring shunt fails.
-    f->ZAVDanach([f] {
+    NachDurchgang(f, [f] {
         if (f->ZAVAenderungenOffen && (f->ZAVRegelungsart == 0 || f->ZAVFehlerflags[ZAVFehlerMessshunt])) {
             f->TimerZAVDatenabfrage.setInterval(3000);
             ZAVParameterSpeichern(true);
@@ -89,7 +99,7 @@ void Monitoring(TZAVTeil* f)
         ZAVBasisflussLesen();
         ZAVFlussOffsetLesen();
         ZAVGasflussDRLesen();
-        f->ZAVDanach([] { MonitoringDurchflussAchseAnpassen(); });
+        NachDurchgang(f, [] { MonitoringDurchflussAchseAnpassen(); });
         return;
     }
 
@@ -114,7 +124,7 @@ void Monitoring(TZAVTeil* f)
         }
         f->MonitoringAbfrageIndex = (f->MonitoringAbfrageIndex + 1) % 3;
     }
-    f->ZAVDanach([f, startTicks] { MonitoringMesswertHinzufuegen(f, startTicks); });
+    NachDurchgang(f, [f, startTicks] { MonitoringMesswertHinzufuegen(f, startTicks); });
 }
 
 void Kalibrierung(TZAVTeil* f)
@@ -169,7 +179,7 @@ void SeiteAbfragen(TZAVTeil* f, int seite)
         ZAVSeriennummerLesen();
         for (int i = 0; i < ZAVBetriebszaehlerAnzahl; ++i)
             ZAVBetriebszaehlerLesen(i);
-        f->ZAVDanach([f] { GasverbrauchAnzeigen(f); });
+        NachDurchgang(f, [f] { GasverbrauchAnzeigen(f); });
         return;
     case SeiteMonitoring: Monitoring(f); return;
     case 41:
@@ -179,7 +189,7 @@ void SeiteAbfragen(TZAVTeil* f, int seite)
     case SeiteFehlerspeicher:
         t.setInterval(1000);
         ZAVFehlerspeicherLesen();
-        f->ZAVDanach([] { FehlerspeicherAnzeigen(); });
+        NachDurchgang(f, [] { FehlerspeicherAnzeigen(); });
         return;
     case 43:
     case 47:
@@ -258,6 +268,7 @@ void TZAVTeil::TimerZAVDatenabfrageTimer()
         return;
     }
     const Anfragesteuerung::Durchgang durchgang(ZAVAnfragen);
+    ZAVAbfrageSeite = Hauptfenster->AktuelleSeite;
     // The user level may have changed since the last tick; the regulator learns it here.
     if (Hauptfenster->AktuelleSeite != SeiteMonitoring && Hauptfenster->AktuelleSeite != SeiteKalibrierung) {
         ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);

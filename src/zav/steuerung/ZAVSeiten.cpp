@@ -142,6 +142,10 @@ void TZAVTeil::ProgrammEnde(bool aktiv)
 
 void TZAVTeil::VorSeitenwechsel(int seite)
 {
+    // The page left needs no more of its values: its pass ends with the request on the wire, and
+    // the new page's first query goes out next.
+    if (seite != ZAVAbfrageSeite && ZAVAnfragen->durchgangLaeuft())
+        ZAVAnfragen->durchgangAbbrechen();
     // Page 40 is left only for page 45, Back or Home; whichever comes, the page goes.
     if (seite != 40)
         Freigeben({"FrameZAVMonitoring"});

@@ -2,8 +2,12 @@
 
 #include <functional>
 
+#include "app/Kachel.h"
 #include "app/Texte.h"
 #include "zav/link/Zav_funktionen.h"
+#include "zav/pages/ZAV_GasartKonfigurieren.h"
+#include "zav/pages/ZAV_GasartKonfigurierenWerte.h"
+#include "zav/pages/ZAV_Durchfluss.h"
 #include "zav/ZAVTestRegler.h"
 
 using Vorbereitung = std::function<void(TMainForm*, ZavSimulator&)>;
@@ -382,6 +386,103 @@ private slots:
         QCOMPARE(form->ZAVVersorgungsspannung, 24.0);
         QCOMPARE(form->ZAVAusgangsdruck, 1.2);
         QCOMPARE(form->ZAVMedientemperatur, 23.5);
+    }
+
+    // ---- a page change drops the pass of the page left ----
+
+    void seitenwechselVerwirftDurchgang()
+    {
+        // The gas list (52) asks 42 values a tick; with replies 450 ms late a tick takes about 19 s.
+        // A gas tile tapped early in the first tick: once page 53 is built, at most the request
+        // written before goes out of the list's pass, then page 53's own tick, and its "Sichtbar"
+        // tile shows the regulator's flag from that tick's "gs 3".
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        form->AktuelleSeite = 52;
+        form->FrameAnzeigen(52);
+        QVERIFY(FrameZAVGasartKonfigurieren);
+        QVERIFY(!FrameZAVGasartKonfigurierenWerte);
+        regler->sim.setVerzoegerungMs(450);
+
+        bool getippt = false;
+        QStringList nachAufbau;  // what the regulator received once page 53 was built
+        int sichtbarNach = -1;   // requests after the build before the tile showed its flag
+        ZAVTest::Beobachter b(regler->sim, &ZavSimulator::anfrageEmpfangen, [&](const QString& z) {
+            if (FrameZAVGasartKonfigurierenWerte) {
+                if (sichtbarNach < 0 && !FrameZAVGasartKonfigurierenWerte->PanelSichtbar->Symbol().isEmpty())
+                    sichtbarNach = int(nachAufbau.size());
+                nachAufbau.append(z);
+            } else if (z == QLatin1String("gn 5") && !getippt) {
+                getippt = true;
+                QTimer::singleShot(50, form.get(), [this] {
+                    form->TimerDoppelklick.stop();
+                    form->BefehlAusfuehren(200); // the tile of slot 3
+                });
+            }
+        });
+        form->TimerZAVDatenabfrage.setInterval(300);
+        form->TimerZAVDatenabfrage.start();
+        QTRY_VERIFY_WITH_TIMEOUT(nachAufbau.size() >= 8, 30000);
+        form->TimerZAVDatenabfrage.stop();
+        QVERIFY(getippt);
+        QCOMPARE(form->AktuelleSeite, 53);
+
+        const QStringList seite53 = anmeldung() + QStringList{"gn 3", "gf 3", "gs 3", "gb 3"};
+        // The one request of the list written before the build may still be taken after it.
+        const int vorher = nachAufbau.first() == QLatin1String("pw ***") ? 0 : 1;
+        QCOMPARE(nachAufbau.mid(vorher, seite53.size()), seite53);
+        QCOMPARE(nachAufbau.at(vorher + seite53.size()), QStringLiteral("pw ***")); // page 53's next tick
+        // The flag came with page 53's own "gs 3", before its "gb 3".
+        QCOMPARE(sichtbarNach, vorher + 5);
+        QVERIFY(!FrameZAVGasartKonfigurierenWerte->PanelSichtbar->Symbol().isEmpty());
+        QVERIFY(form->ZAVWertBekannt({ZAVWort::Gs, 3}));
+        regler->sim.setVerzoegerungMs(0);
+        form->AlleSeitenFreigeben({});
+    }
+
+    void seitenwechselOhneSpeichern()
+    {
+        // The home page's store decision needs the whole tick: a tick dropped by a page change
+        // stores nothing, and the change stays open for the next whole tick of the home page. The
+        // poll goes on on the new page.
+        regler->sim.zustand().einstellungen.regelungsart = 0;
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        form->AktuelleSeite = 34;
+        form->FrameAnzeigen(34);
+        ZAVBasisflussSchreiben(20);
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        QVERIFY(form->ZAVAenderungenOffen);
+        regler->leeren();
+        regler->sim.setVerzoegerungMs(150);
+
+        QStringList nachAufbau;
+        ZAVTest::Beobachter b(regler->sim, &ZavSimulator::anfrageEmpfangen, [&](const QString& z) {
+            if (FrameZAVDurchfluss)
+                nachAufbau.append(z);
+            else if (z == QLatin1String("foffs"))
+                QTimer::singleShot(50, form.get(), [this] { form->SeiteWechseln(35); });
+        });
+        form->TimerZAVDatenabfrage.setInterval(300);
+        form->TimerZAVDatenabfrageTimer();
+        QTRY_VERIFY_WITH_TIMEOUT(nachAufbau.count("pw ***") >= 2, 20000);
+        form->TimerZAVDatenabfrage.stop();
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+
+        QVERIFY2(!regler->anfragen.contains("ky"), qPrintable(regler->anfragen.join(", ")));
+        QVERIFY(form->ZAVAenderungenOffen);
+        QVERIFY(regler->sim.zustand().aenderungenUngespeichert);
+        QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+        // Page 35's ticks followed at most the one request of the home tick written before the build.
+        const int vorher = nachAufbau.first() == QLatin1String("pw ***") ? 0 : 1;
+        QCOMPARE(nachAufbau.mid(vorher, 3), (anmeldung() + QStringList{"fmax"}));
+        QCOMPARE(form->TimerZAVDatenabfrage.interval(), 300);
+
+        // Back home, the next whole tick stores.
+        regler->sim.setVerzoegerungMs(0);
+        form->AktuelleSeite = 34;
+        form->FrameAnzeigen(34);
+        QCOMPARE(takt(), anmeldung() + home() + QStringList{"ky"});
+        QVERIFY(!form->ZAVAenderungenOffen);
+        form->AlleSeitenFreigeben({});
     }
 
     // ---- a link lost inside a tick ----
