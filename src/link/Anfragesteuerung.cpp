@@ -445,6 +445,14 @@ void Anfragesteuerung::zeitlimitAbgelaufen()
         m_zeitlimit.stop();
         return;
     }
+    if (m_abschliessend) {
+        // A disconnect waits for the open request one time-out, no longer, and sends no copy of
+        // it: the log-out comes next. Its late answer is still owed.
+        ++m_wiederholungen;
+        offenenBeenden(Ergebnis::Verworfen);
+        weiter();
+        return;
+    }
     if (m_wiederholungen++ < m_maxWiederholungen) {
         // A reply inside the write is taken up once the write has returned, as for the first copy.
         {

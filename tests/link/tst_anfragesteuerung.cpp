@@ -731,6 +731,27 @@ private slots:
         QVERIFY(!p.a.zeitlimit().isActive());
     }
 
+    // A disconnect waits for a request nobody answers one time-out, no longer: no copy of it goes
+    // out again and no link loss is reported; the log-out follows and, unanswered as well, ends
+    // after its own time-out, then the link ends.
+    void abschliessenOhneAntwort()
+    {
+        Pruefling p;
+        FakeGeraet g;
+        p.a.setZeitlimitMs(50);
+        p.verbinden(g);
+        p.senden("A");
+        p.a.abschliessen([&] {
+            p.folge.append("s:letzter");
+            p.senden("pw 0");
+            p.schritt("ende", [&] { p.a.verbindungEndet(); });
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!p.a.verbunden(), 10000);
+        QCOMPARE(p.folge, (QStringList{"w:A", "A=Verworfen", "s:letzter", "w:pw 0", "pw 0=Verworfen", "s:ende"}));
+        QVERIFY(p.verluste.isEmpty());
+        QVERIFY(p.a.ruhig());
+    }
+
     // A TCP connect under way: the old link ends at once (its requests are not carried over),
     // what is queued meanwhile waits and goes out once the link begins, on that link; a failed
     // connect ends it unwritten.

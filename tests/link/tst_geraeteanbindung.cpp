@@ -460,8 +460,8 @@ private slots:
         qunsetenv("KTS_PORT_5");
     }
 
-    // A disconnect waits for the open request, then logs out (unless the request was given up)
-    // and ends the link; a give-up meanwhile is no link loss.
+    // A disconnect waits for the open request at most its time-out, sending no copy of it, then
+    // logs out and ends the link; the time-out meanwhile is no give-up and no link loss.
     void trennenWartetAufOffeneAnfrage_data()
     {
         QTest::addColumn<bool>("antwortet");
@@ -505,18 +505,16 @@ private slots:
         QVERIFY(!a.trennungLaeuft());
         QCOMPARE(enden.ergebnisse.value("ksn"), Ergebnis::Verworfen);
         QCOMPARE(verloren.size(), 0);
+        QCOMPARE(enden.ergebnisse.value("fmax"), Ergebnis::Verworfen);
+        QCOMPARE(aufgegeben.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(empfangen.join(), QByteArray("fmax\rpw 0\r"), 20000);
         if (antwortet) {
-            QCOMPARE(enden.ergebnisse.value("fmax"), Ergebnis::Beantwortet);
             QCOMPARE(enden.ergebnisse.value("pw"), Ergebnis::Beantwortet);
-            QCOMPARE(zeilen.size(), 2);
-            QCOMPARE(aufgegeben.size(), 0);
-            QCOMPARE(empfangen.join(), QByteArray("fmax\rfmax\rpw 0\r"));
+            QCOMPARE(zeilen.size(), 1);
         } else {
-            QCOMPARE(enden.ergebnisse.value("fmax"), Ergebnis::Aufgegeben);
-            QVERIFY(!enden.beendet("pw"));
+            // The log-out ends at its own time-out, not sent again either.
+            QCOMPARE(enden.ergebnisse.value("pw"), Ergebnis::Verworfen);
             QCOMPARE(zeilen.size(), 0);
-            QCOMPARE(aufgegeben.size(), 1);
-            QTRY_COMPARE_WITH_TIMEOUT(empfangen.join(), QByteArray("fmax\rfmax\rfmax\rfmax\r"), 20000);
         }
         QCOMPARE(a.socket()->state(), QAbstractSocket::UnconnectedState);
     }

@@ -129,9 +129,14 @@ void ZAVRegler::ZAVTrennen(bool sofort)
     TimerZAVDatenabfrage.stop();
     ZAVVerbindungsstatusZeigen(Status::Getrennt, QString());
 
-    // During the send block after "on 0" the regulator takes nothing, the log-out neither.
-    const bool gesund = ZAVVerbindungsart != 0 && ZAVAntwortErhalten && ZAVAnfragen->wiederholungen() <= 2
-                        && ZAVNeustart == ZAVNeustartZustand::Keiner && !ZAVOhneAbmeldung && !ZAVSendenGesperrt;
+    // A log-in went out on this link once the regulator answered anything, or while the log-in is
+    // the request open (its reply may be late): the regulator holds that level until the next
+    // "pw", so the link logs out before it ends. During the send block after "on 0" the regulator
+    // takes nothing, the log-out neither; a restarting one has dropped its level.
+    const bool angemeldet = ZAVAntwortErhalten || ZAVOffeneAnfrage().startsWith(Wort(ZAVWort::Pw) + QLatin1Char(' '));
+    const bool gesund = ZAVVerbindungsart != 0 && ZAVAnfragen->verbunden() && angemeldet
+                        && ZAVAnfragen->wiederholungen() <= 2 && ZAVNeustart == ZAVNeustartZustand::Keiner
+                        && !ZAVOhneAbmeldung && !ZAVSendenGesperrt;
     ZAVNeustart = ZAVNeustartZustand::Keiner;
     ZAVOhneAbmeldung = false;
     ZAVSendenGesperrt = false;
@@ -151,11 +156,9 @@ void ZAVRegler::ZAVTrennen(bool sofort)
         ZAVReglerAnbindung->trennen();
         return;
     }
-    // The open request ends first; one given up leaves the link unfit for the log-out.
-    ZAVReglerAnbindung->abmeldenUndTrennen([this] {
-        if (ZAVAnfragen->wiederholungen() <= 2)
-            ZAVAnmelden(0);
-    });
+    // The open request ends first, with its reply or its time-out (not sent again), then the
+    // log-out goes out; the link ends after the log-out's reply or its time-out.
+    ZAVReglerAnbindung->abmeldenUndTrennen([this] { ZAVAnmelden(0); });
 }
 
 void ZAVRegler::Anmeldefolge()

@@ -169,7 +169,8 @@ void TFrameZAVKalibrierung::TimerKalibrierungAnzeigeTimer()
                           : a.JustageAktiv    ? "LabelJustagestatus"
                                               : "LabelStatus";
     PanelKalibrierablauf->BeschriftungSetzen(Texte(caption));
-    LabelEingangsdruckWert->setText(ZAVZahlText1(f->ZAVEingangsdruck));
+    // The record keeps an earlier link's pressure (or none at all): shown once this link reported it.
+    LabelEingangsdruckWert->setText(ZAVGemeldet({ZAVWort::Iv, 2}) ? ZAVZahlText1(f->ZAVEingangsdruck) : QString());
     AblaufAnzeigen();
 }
 

@@ -99,7 +99,10 @@ void TZAVTeil::BefehlZAV(int code)
     case 84: fenster.SeiteWechseln(38); break;
     case 85: fenster.SeiteWechseln(36); break;
     case 86:
-        ZAVEinAusSchalten(!ZAVEingeschaltet);
+        // Switching counts from the state this link reported: an assumed one would lose the tap
+        // or switch a running regulator off.
+        if (ZAVWertBekannt(ZAVWort::On))
+            ZAVEinAusSchalten(!ZAVEingeschaltet);
         break;
     case 87:
         if (ZAVVerbindungsart == 0) {

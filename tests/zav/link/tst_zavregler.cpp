@@ -1,5 +1,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/Programmeinstellungen.h"
@@ -12,8 +13,9 @@
 #include "zav/link/ZAVRegler.h"
 
 // The regulator without a window: what a reply ends, what the record and the pages get, which
-// values are known, the log-in, the firmware query and the restart, on an in-memory device or a
-// loopback socket. Nothing here waits for a time-out.
+// values are known, the log-in, the log-out, the firmware query and the restart, on an in-memory
+// device, a loopback socket or the simulator. Only the log-out behind a late log-in waits for a
+// time-out.
 namespace {
 
 QString zeilen(const QList<QByteArray>& geschrieben)
@@ -195,6 +197,73 @@ private slots:
         QCOMPARE(bool(ergebnis), mindestens);
         // Level 1 takes the device password the regulator reported just before.
         QCOMPARE(zeilen(a.g.geschrieben), QStringLiteral("pw 1234|cspw|pw 4711|v"));
+    }
+
+    // A link on which the log-in went out logs out before it ends, also when the disconnect comes
+    // before the regulator's first reply: the disconnect waits for the open log-in at most its
+    // time-out (no copy of it goes out), then the log-out goes out and the link ends. The window
+    // shows the link gone at once.
+    void abmeldenVorErsterAntwort_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<int>("verzoegerung");
+        for (const char* t : {"tcp", "pty"})
+            for (int ms : {450, 700})
+                QTest::addRow("%s, replies %d ms late", t, ms) << QString::fromLatin1(t) << ms;
+    }
+    void abmeldenVorErsterAntwort()
+    {
+        QFETCH(QString, transport);
+        QFETCH(int, verzoegerung);
+        ZAVPruefaufbau a;
+        a.sim.setVerzoegerungMs(verzoegerung);
+        // Each log-in request as the regulator took it: the access level it left the regulator at.
+        QStringList stufen;
+        connect(&a.sim, &ZavSimulator::anfrageEmpfangen, &a.sim, [&](const QString& z) {
+            if (z.startsWith(QLatin1String("pw ")))
+                QMetaObject::invokeMethod(&a.sim, [&] {
+                    stufen.append(QStringLiteral("pw:%1").arg(a.sim.zustand().zugriffsstufe));
+                }, Qt::QueuedConnection);
+        });
+        // The second tap on the link's tile, 0.34 s after the log-in went out.
+        bool getrennt = false;
+        bool ohneAntwort = false;
+        connect(&a.sim, &ZavSimulator::anfrageEmpfangen, &a.sim, [&](const QString& z) {
+            if (z.startsWith(QLatin1String("pw ")) && stufen.isEmpty())
+                QTimer::singleShot(340, Qt::PreciseTimer, &a.sim, [&] {
+                    ohneAntwort = !a.r.ZAVAntwortErhalten;
+                    a.r.ZAVVerbinden(0);
+                    getrennt = true;
+                    QCOMPARE(a.r.ZAVVerbindungsart, 0);
+                    QCOMPARE(a.r.berichte.last(), QStringLiteral("status:0"));
+                });
+        });
+        a.r.ZAVVerbinden(ZAVPruefaufbau::Modus(transport));
+        QTRY_VERIFY_WITH_TIMEOUT(getrennt, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!a.r.ZAVAnfragen->verbunden() && a.ruhig(), 20000);
+        if (!ohneAntwort)
+            qWarning("the disconnect came after the first reply (a slow machine): the case ran as a plain one");
+        // The log-in at the service level, then the log-out; nothing else of the link went out.
+        QTRY_COMPARE_WITH_TIMEOUT(stufen, (QStringList{QStringLiteral("pw:2"), QStringLiteral("pw:0")}), 20000);
+        QCOMPARE(a.anfragen, (QStringList{QStringLiteral("pw ***"), QStringLiteral("pw ***")}));
+        QCOMPARE(a.sim.zustand().zugriffsstufe, 0);
+        QCOMPARE(a.r.ZAVVerbindungsart, 0);
+        QVERIFY(a.r.berichteMit(QStringLiteral("verlust:")).isEmpty());
+    }
+
+    // A link the regulator closed itself has nobody to log out: nothing more goes out, neither at
+    // the loss nor at a disconnect after it.
+    void geschlossenOhneAbmeldung()
+    {
+        ZAVPruefaufbau a;
+        QVERIFY(a.verbinden(2));
+        a.sim.verbindungTrennen();
+        QTRY_COMPARE_WITH_TIMEOUT(a.r.ZAVVerbindungsart, 0, 20000);
+        a.r.ZAVVerbinden(0);
+        QVERIFY(a.ruhigAbwarten());
+        QTest::qWait(200);
+        QCOMPARE(a.anfragen, QStringList());
+        QCOMPARE(a.r.berichteMit(QStringLiteral("verlust:")), QStringList{QStringLiteral("verlust:LabelKeineVerbindung")});
     }
 
     // The program's own restart: one state from "reset" to the link back. Over TCP a regulator

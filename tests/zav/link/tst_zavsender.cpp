@@ -557,9 +557,9 @@ private slots:
         QTest::qWait(400);
 
         if (stumm) {
-            // The wait ended with the send time-out; no log-out over the silent link, and the
-            // user's disconnect is no loss: neither the home page nor a notice.
-            QCOMPARE(a->anfragen, (QStringList{"fmax", "fmax", "fmax", "fmax"}));
+            // The wait ended with the send time-out, without a copy; the log-out went out once,
+            // unanswered, and the user's disconnect is no loss: neither the home page nor a notice.
+            QCOMPARE(a->anfragen, (QStringList{"fmax", "pw ***"}));
         } else {
             // The log-out follows the reply of the open request.
             QCOMPARE(ablauf, (QStringList{"> fmax", "< fmax 15", "> pw ***", "< Access Level 0"}));
@@ -582,7 +582,7 @@ private slots:
     {
         // A disconnect tapped while a request is open waits for it under the time-out as it
         // runs: inside that wait the time left can only have shrunk (a restart would give the
-        // full 500 ms again), and the request is resent on its own schedule.
+        // full 500 ms again), and its expiry ends the request without a copy sent again.
         QFETCH(QString, transport);
         QFETCH(bool, stumm);
         QVERIFY(verbinden(transport));
@@ -619,18 +619,11 @@ private slots:
         QVERIFY2(vorher >= 0 && vorher <= 500, qPrintable(QString::number(vorher)));
         QVERIFY2(inDerTrennung >= 0 && inDerTrennung <= vorher,
                  qPrintable(QStringLiteral("%1 after %2").arg(inDerTrennung).arg(vorher)));
-        if (stumm) {
-            // Four expiries: three copies, then the give-up; no log-out over the silent link.
-            QCOMPARE(a->anfragen, (QStringList{"fmax", "fmax", "fmax", "fmax"}));
-            QCOMPARE(ablaeufe.size(), 4);
-        } else {
-            // Two expiries bring two copies and the reply to the second one; then the log-out,
-            // which this regulator also answers only at its second copy.
-            QCOMPARE(ablauf, (QStringList{"> fmax", "> fmax", "> fmax", "< fmax 15", "> pw ***", "> pw ***",
-                                          "> pw ***", "< Access Level 0"}));
-            QCOMPARE(ablaeufe.size(), 4);
-            ablaeufe = ablaeufe.mid(0, 2); // those of the open request
-        }
+        // Two expiries, one each: the open request's, then the log-out's; neither is sent again,
+        // so a regulator that answers only a second copy answers neither.
+        QCOMPARE(a->anfragen, (QStringList{"fmax", "pw ***"}));
+        QCOMPARE(ablauf, (QStringList{"> fmax", "> pw ***"}));
+        QCOMPARE(ablaeufe.size(), 2);
         for (int k = 0; k < ablaeufe.size(); ++k)
             QVERIFY2(ablaeufe[k] >= (k + 1) * 500 - 1, qPrintable(QString::number(ablaeufe[k])));
         QCOMPARE(r->hinweisSteht(), QString());
@@ -639,8 +632,9 @@ private slots:
 
     void ohneVerbindungVerworfen()
     {
-        // A link whose log-out came at its resend leaves a resend count a dropped request could
-        // reset: it is that of the last request opened, and this one is never opened.
+        // A link whose log-out went unanswered (this regulator answers only a copy, and the
+        // disconnect sends none) leaves an expiry count a dropped request could reset: it is
+        // that of the last request opened, and this one is never opened.
         QVERIFY(verbinden("tcp"));
         sim->setAntwortNachWiederholungen(1);
         r->ZAVVerbinden(0);

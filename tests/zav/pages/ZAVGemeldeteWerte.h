@@ -285,6 +285,11 @@ inline QList<Probe> Proben(int seite)
         return {{"pressure-mode flow", {"fpr"},
                  [] { return FrameZAVGasFlussDR ? Wert(FrameZAVGasFlussDR->PanelWert()) : "?"; },
                  [](Z z) { return Sollwert(z.einstellungen.gasflussDR); }}};
+    case 61:
+        // The label holds a blank before its first text.
+        return {{"inlet", {"iv 2"},
+                 [] { return FrameZAVKalibrierung ? Text(FrameZAVKalibrierung->LabelEingangsdruckWert).trimmed() : "?"; },
+                 [](Z z) { return ZAVZahlText1(z.messwerte.eingangsdruckMbar / 1000.0); }}};
     default:
         return {};
     }

@@ -19,7 +19,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
     void cleanup() { p.beenden(); }
 
-    void seiten_data() { SeitenTabelle({34, 35, 36, 37, 38, 39, 41, 42, 47, 48, 50, 52, 53, 54, 55, 56, 57, 58, 60}); }
+    void seiten_data() { SeitenTabelle({34, 35, 36, 37, 38, 39, 41, 42, 47, 48, 50, 52, 53, 54, 55, 56, 57, 58, 60, 61}); }
 
     // Every page that draws device values, opened right after connecting.
     void seiten()
