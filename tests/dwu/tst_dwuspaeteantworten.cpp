@@ -487,10 +487,16 @@ private slots:
         QTest::addColumn<QString>("aktion");
         QTest::addColumn<int>("schritt");      // the station's step before
         QTest::addColumn<int>("verzoegerung");
-        QTest::addColumn<QString>("fall");     // normal, verloren (bad checksum), stumm, verweigert
+        // normal (echo), rueckmeldung / leer (other acknowledgements), verloren (bad checksum),
+        // stumm, verweigert
+        QTest::addColumn<QString>("fall");
         QTest::addColumn<int>("erwartet");     // 0 nothing runs, 1 the action's sequence runs once
         for (const char* aktion : {"Start", "DAVSt"}) {
             QTest::addRow("%s at a fault, 700 ms", aktion) << aktion << 99 << 700 << "normal" << 0;
+            QTest::addRow("%s at a fault, 700 ms, acknowledged by the step", aktion)
+                << aktion << 99 << 700 << "rueckmeldung" << 0;
+            QTest::addRow("%s at a fault, 700 ms, acknowledged by an empty frame", aktion)
+                << aktion << 99 << 700 << "leer" << 0;
             QTest::addRow("%s at a fault, its answer lost, 700 ms", aktion) << aktion << 99 << 700 << "verloren" << 0;
             QTest::addRow("%s at a fault, its answer lost, in time", aktion) << aktion << 99 << 0 << "verloren" << 0;
             QTest::addRow("%s, no answer at all", aktion) << aktion << 0 << 700 << "stumm" << 0;
@@ -535,6 +541,10 @@ private slots:
             sim->setFalschePruefsummeFuer(aktion.toLatin1());
         if (fall == QLatin1String("verweigert"))
             sim->setQuittung(DwuSimulator::Quittung::Unveraendert);
+        if (fall == QLatin1String("rueckmeldung"))
+            sim->setQuittung(DwuSimulator::Quittung::Rueckmeldung);
+        if (fall == QLatin1String("leer"))
+            sim->setQuittung(DwuSimulator::Quittung::Leer);
         sperreAbwarten();
         SA_WEITER;
         const int ab = int(anfragen.size());
