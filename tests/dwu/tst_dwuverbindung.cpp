@@ -717,7 +717,9 @@ private slots:
         QFETCH(QString, draht);
         QVERIFY(Verbinden(f(), *station));
         const int option = code - 237;
+        // As this link reported it: an option it has not reported sends nothing (umschaltenNachMeldung).
         f()->DWUOptionen[DWUGeraetewerte::DWUOptionIndex(option)] = gespeichert;
+        f()->DWUMelden(DWUOptionWert(option));
         f()->BefehlAusfuehren(code);
         QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, QStringList{draht});
