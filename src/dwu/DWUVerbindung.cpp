@@ -205,9 +205,9 @@ bool TDWUTeil::DWUAktionSenden(const QString& text)
         // A second copy could start what the first already did (a fault acknowledged by the first
         // starts a cycle with the second): the station's own state tells what became of it. That
         // read is resent as usual and loses the link when nothing answers it either.
-        // The step as its read ends: a late copy of that read may bring a newer one meanwhile.
         auto nachher = std::make_shared<int>(-1);
         DWUSchrittLesen();
+        // The step as its read ends: a late copy of that read may bring a newer one meanwhile.
         DWUAnfragen->schritt([this, nachher] {
             if (DWUBekannt(DWUWert::Schritt))
                 *nachher = DWUSchritt;

@@ -14,7 +14,8 @@
 // here waits: requests go into a queue, each with what to do once it has ended, and the engine
 // writes the next one when the open one is answered, given up, or expects no reply.
 //   - one request on the wire at a time;
-//   - an open request is sent again when the time-out expires (3 times, 500 ms apart), then given up;
+//   - an open request is sent again when the time-out expires (3 times, 500 ms apart), then given up
+//     (one sent once, sendenEinmal, just ends);
 //   - after 20 writes without any sign of life the link counts as lost;
 //   - a device that went away (closed by its far end, unplugged, its write failed) ends the link
 //     at once;
