@@ -569,6 +569,11 @@
         <translation>Cleaning station - communication error:</translation>
     </message>
     <message>
+        <source>Die Reinigungsstation hat den Befehl nicht ausgeführt.</source>
+        <comment>LabelDWUNichtAusgefuehrt</comment>
+        <translation>The cleaning station did not carry out the command.</translation>
+    </message>
+    <message>
         <source>keine Antwort erhalten</source>
         <comment>LabelKeineAntwort</comment>
         <translation>no reply received</translation>

@@ -569,6 +569,11 @@
         <translation>Estación de limpieza - error de comunicación:</translation>
     </message>
     <message>
+        <source>Die Reinigungsstation hat den Befehl nicht ausgeführt.</source>
+        <comment>LabelDWUNichtAusgefuehrt</comment>
+        <translation>La estación de limpieza no ha ejecutado la orden.</translation>
+    </message>
+    <message>
         <source>keine Antwort erhalten</source>
         <comment>LabelKeineAntwort</comment>
         <translation>no se ha recibido respuesta</translation>

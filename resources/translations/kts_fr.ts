@@ -569,6 +569,11 @@
         <translation>Station de nettoyage - erreur de communication:</translation>
     </message>
     <message>
+        <source>Die Reinigungsstation hat den Befehl nicht ausgeführt.</source>
+        <comment>LabelDWUNichtAusgefuehrt</comment>
+        <translation>La station de nettoyage n&apos;a pas exécuté la commande.</translation>
+    </message>
+    <message>
         <source>keine Antwort erhalten</source>
         <comment>LabelKeineAntwort</comment>
         <translation>aucune réponse reçue</translation>

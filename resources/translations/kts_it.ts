@@ -569,6 +569,11 @@
         <translation>Stazione di pulizia - errore di comunicazione:</translation>
     </message>
     <message>
+        <source>Die Reinigungsstation hat den Befehl nicht ausgeführt.</source>
+        <comment>LabelDWUNichtAusgefuehrt</comment>
+        <translation>La stazione di pulizia non ha eseguito il comando.</translation>
+    </message>
+    <message>
         <source>keine Antwort erhalten</source>
         <comment>LabelKeineAntwort</comment>
         <translation>nessuna risposta ricevuta</translation>

@@ -569,6 +569,11 @@
         <translation>Stacja czyszcząca - błąd komunikacji:</translation>
     </message>
     <message>
+        <source>Die Reinigungsstation hat den Befehl nicht ausgeführt.</source>
+        <comment>LabelDWUNichtAusgefuehrt</comment>
+        <translation>Stacja czyszcząca nie wykonała polecenia.</translation>
+    </message>
+    <message>
         <source>keine Antwort erhalten</source>
         <comment>LabelKeineAntwort</comment>
         <translation>nie otrzymano odpowiedzi</translation>

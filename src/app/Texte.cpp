@@ -131,6 +131,7 @@ const TextEintrag kTexte[] = {
     QT_TRANSLATE_NOOP3("TFormTexte", "Verbindung wird getrennt.", "LabelVerbindungWirdGetrennt"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Kommunikationsfehler:", "LabelKommunikationsfehler"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Reinigungsstation - Kommunikationsfehler:", "LabelKommunikationsfehlerReinigungsstation"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Die Reinigungsstation hat den Befehl nicht ausgeführt.", "LabelDWUNichtAusgefuehrt"),
     QT_TRANSLATE_NOOP3("TFormTexte", "keine Antwort erhalten", "LabelKeineAntwort"),
     QT_TRANSLATE_NOOP3("TFormTexte", "keine Verbindung zum Gerät", "LabelKeineVerbindung"),
     QT_TRANSLATE_NOOP3("TFormTexte", "unbekannter Befehl", "LabelUnbekannterBefehl"),

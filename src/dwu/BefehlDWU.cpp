@@ -52,9 +52,11 @@ void TDWUTeil::BefehlDWU(int code)
     case 236: fenster.SeiteWechseln(68); break;
     case 237: fenster.SeiteWechseln(63); break;
     case 238: case 239: case 240: case 241: case 242: case 243: case 244: case 245: {
-        // Only the station changes here; the option page's poll brings the new state back.
+        // Only the station changes here; the option page's poll brings the new state back. The
+        // inverse of a value this link has not reported would be a guess (an earlier link's value).
         const int option = code - 237;
-        DWUOptionSchreiben(option, DWUOption(option) ? 0 : 1);
+        if (DWUBekannt(DWUOptionWert(option)))
+            DWUOptionSchreiben(option, DWUOption(option) ? 0 : 1);
         break;
     }
     case 246: fenster.SeiteWechseln(1); break;

@@ -44,10 +44,14 @@ bool DWUAnbindung::verbinden(int nummer, QString* grund)
 {
     // A reconnect ends what the old link left open.
     m_anfragen->verbindungEndet();
+    m_geantwortet = false;
     if (!m_port->oeffnen(GemeinsamerPort::Halter::Station, nummer, Baudrate, grund)) {
         m_verbunden = false;
         return false;
     }
+    // What the station sent while the port was closed answers nothing of this link.
+    m_port->port()->clear(QSerialPort::Input);
+    m_empfang.Zuruecksetzen();
     m_anfragen->verbindungBeginnt(m_port->port());
     m_verbunden = true;
     m_abfrage.start();
@@ -65,6 +69,7 @@ void DWUAnbindung::linkBeenden()
 {
     m_abfrage.stop();
     m_verbunden = false;
+    m_geantwortet = false;
     // Nothing can answer an open request any more: its wait ends with the link.
     m_anfragen->verbindungEndet();
 }

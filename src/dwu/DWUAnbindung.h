@@ -34,6 +34,10 @@ public:
     // Stops polling, closes the port if the station holds it and ends the link; a wait for an
     // open request ends with it.
     void trennen();
+    // Whether a request of this link has been answered: until then a frame that answers nothing
+    // of this link is from before it (sent while the port was closed, owed to the old link).
+    bool geantwortet() const { return m_geantwortet; }
+    void antwortGekommen() { m_geantwortet = true; }
     // Received bytes through the receive assembler; the good frames come out.
     QList<QByteArray> rahmenEmpfangen(const QByteArray& daten);
 
@@ -54,4 +58,5 @@ private:
     DWUEmpfaenger m_empfang;
     QTimer m_abfrage;
     bool m_verbunden = false;
+    bool m_geantwortet = false;
 };

@@ -220,3 +220,17 @@ DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& we
     }
     return a;
 }
+
+bool DWUAktionAusgefuehrt(bool drahtSchneiden, const DWUVorAktion& vorher, quint8 schrittNachher,
+                          bool zaehlerNachher, quint32 gutNachher)
+{
+    const bool zyklus = schrittNachher >= 1 && schrittNachher <= 23;
+    const bool draht = schrittNachher >= 50 && schrittNachher <= 56;
+    const bool eigenerAblauf = drahtSchneiden ? draht : zyklus;
+    if (vorher.schrittBekannt && vorher.schritt >= 99)
+        return schrittNachher == 0 || eigenerAblauf;
+    if (eigenerAblauf)
+        return true;
+    // A cycle may have run to its end before the step was read.
+    return !drahtSchneiden && vorher.zaehlerBekannt && zaehlerNachher && gutNachher > vorher.gut;
+}

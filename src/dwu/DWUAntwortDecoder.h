@@ -38,3 +38,19 @@ bool DWUAntwortBeendet(const QByteArray& anfrageNutzdaten, const QByteArray& rah
 // Which written copy the reply answers, by the engine's accounting and the rule above; the open
 // request's answer ends it.
 Anfragesteuerung::Zuordnung DWUAntwortZuordnen(Anfragesteuerung& anfragen, const QByteArray& rahmen);
+
+// What the station showed right before an action that moves it (Start, DAVSt) was written.
+struct DWUVorAktion
+{
+    bool schrittBekannt = false;
+    quint8 schritt = 0;
+    bool zaehlerBekannt = false;
+    quint32 gut = 0;
+};
+
+// Whether the station carried out such an action whose answer did not come in time, by what it
+// showed before and the step (and the good-cycle counter, where both are known) read after it:
+// at a fault (99 and up) either acknowledges it (step 0); otherwise Start runs a cleaning cycle
+// (steps 1..23, or a good cycle more once it has finished) and DAVSt the wire cutter (50..56).
+bool DWUAktionAusgefuehrt(bool drahtSchneiden, const DWUVorAktion& vorher, quint8 schrittNachher,
+                          bool zaehlerNachher, quint32 gutNachher);

@@ -1,6 +1,7 @@
 #include "dwu/DWUTeil.h"
 #include "link/Anfragesteuerung.h"
 
+#include "dwu/DWUAnbindung.h"
 #include "dwu/DWUAntwortDecoder.h"
 #include "dwu/DWU_EinstellungenEndschalter.h"
 #include "dwu/DWU_Home.h"
@@ -12,8 +13,16 @@ void TDWUTeil::DWUAntwortAuswerten(const QByteArray& rahmen)
     // it is that request's answer: the late answer of an earlier copy still owed one ends nothing,
     // its values are stored and shown all the same.
     DWUKomponentenErstellen();
+    const Anfragesteuerung::Zuordnung zuordnung = DWUAntwortZuordnen(*DWUAnfragen, rahmen);
+    if (zuordnung != Anfragesteuerung::Zuordnung::Keine) {
+        DWUStationsAnbindung->antwortGekommen();
+    } else if (!DWUStationsAnbindung->geantwortet()) {
+        // The station answers in order: before its first answer on this link, a frame that
+        // answers nothing is from before the link (the port's old input, a late copy owed to the
+        // previous link) and stores nothing.
+        return;
+    }
     DWUAnfragen->lebenszeichen();
-    DWUAntwortZuordnen(*DWUAnfragen, rahmen);
 
     const DWUAuswertung a = DWUAntwortDekodieren(rahmen, *this);
     switch (a.art) {

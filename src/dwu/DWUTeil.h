@@ -43,6 +43,10 @@ public:
     // written without opening or queueing.
     bool DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederholung);
     bool DWUTextSenden(const QString& text, bool wiederholung);
+    // An action that moves the station (Start, DAVSt): written once, never resent. Unanswered in
+    // its time, the station's step and counters are read instead, and a notice says so when it
+    // did not carry the action out. True when queued.
+    bool DWUAktionSenden(const QString& text);
     // Received bytes, each through the receive assembler; every good frame is evaluated.
     void DataPacketDWUStringPacket(const QByteArray& daten);
     QList<QByteArray> DWURahmenEmpfangen(const QByteArray& daten); // bytes into the assembler, good frames out

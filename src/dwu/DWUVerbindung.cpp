@@ -4,9 +4,13 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include <algorithm>
+#include <memory>
+
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "dwu/DWUAnbindung.h"
+#include "dwu/DWUAntwortDecoder.h"
 #include "dwu/DWU_EinstellungenEndschalter.h"
 #include "dwu/DWU_Home.h"
 #include "dwu/DWU_Timing.h"
@@ -172,6 +176,51 @@ bool TDWUTeil::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederho
         DWULetzteAnfrageLaenge = quint8(anzahl);
     }
     DWUAnfragen->senden(rahmen, erwartet);
+    return true;
+}
+
+bool TDWUTeil::DWUAktionSenden(const QString& text)
+{
+    DWUKomponentenErstellen();
+    DWUAntwortErwartet = false;
+    QByteArray nutz;
+    if (DWUVerbindung == 0 || !DWUProtokoll::TextNachNutzdaten(text, &nutz))
+        return false;
+    const QByteArray rahmen = DWUProtokoll::AnfrageBauen(reinterpret_cast<const quint8*>(nutz.constData()), int(nutz.size()));
+    if (rahmen.isEmpty())
+        return false;
+    std::copy(nutz.constBegin(), nutz.constEnd(), DWULetzteAnfrage);
+    DWULetzteAnfrageLaenge = quint8(nutz.size());
+
+    const bool drahtSchneiden = text == QLatin1String("DAVSt");
+    const quint32 verbindung = DWUAnfragen->verbindungsNummer();
+    auto vorher = std::make_shared<DWUVorAktion>();
+    // What the station showed right before the action goes out.
+    DWUAnfragen->schritt([this, vorher] {
+        *vorher = {DWUBekannt(DWUWert::Schritt), DWUSchritt, DWUBekannt(DWUWert::Zaehler), DWUZyklenGut};
+    });
+    DWUAnfragen->sendenEinmal(rahmen, [this, vorher, drahtSchneiden, verbindung](Anfragesteuerung::Ergebnis e) {
+        if (e != Anfragesteuerung::Ergebnis::Unbeantwortet)
+            return;
+        // A second copy could start what the first already did (a fault acknowledged by the first
+        // starts a cycle with the second): the station's own state tells what became of it. That
+        // read is resent as usual and loses the link when nothing answers it either.
+        auto nachher = std::make_shared<int>(-1);
+        DWUSchrittLesen();
+        // The step as its read ends: a late copy of that read may bring a newer one meanwhile.
+        DWUAnfragen->schritt([this, nachher] {
+            if (DWUBekannt(DWUWert::Schritt))
+                *nachher = DWUSchritt;
+        });
+        DWUZaehlerLesen();
+        DWUAnfragen->schritt([this, vorher, nachher, drahtSchneiden, verbindung] {
+            if (DWUVerbindung == 0 || DWUAnfragen->verbindungsNummer() != verbindung || *nachher < 0)
+                return;
+            if (!DWUAktionAusgefuehrt(drahtSchneiden, *vorher, quint8(*nachher), DWUBekannt(DWUWert::Zaehler),
+                                      DWUZyklenGut))
+                Hauptfenster->HinweisWennFrei(Texte("LabelDWUNichtAusgefuehrt"));
+        });
+    });
     return true;
 }
 

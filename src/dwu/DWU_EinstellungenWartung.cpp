@@ -96,6 +96,10 @@ void TFrameDWUEinstellungenWartung::DWUWartungAktualisieren()
 
 void TFrameDWUEinstellungenWartung::PanelWartungMouseUp()
 {
+    // The mode shown comes from the station's step: while this link has not reported it, the
+    // toggle would switch from a guess.
+    if (DWUTeil && DWUTeil->DWUVerbindung != 0 && !DWUTeil->DWUBekannt(DWUWert::Schritt))
+        return;
     QPointer<TFrameDWUEinstellungenWartung> selbst(this);
     Wartungsmodus = !Wartungsmodus;
     for (bool& a : Ausgaenge)

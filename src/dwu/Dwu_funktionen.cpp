@@ -45,8 +45,8 @@ bool DWUOptionLesen(int option) { return bytes("RINI", {option}); }
 bool DWUOptionSchreiben(int option, int wert) { return bytes("INI", {option, wert}); }
 bool DWUReinigungszyklenLesen() { return text("RARZ"); }
 bool DWUReinigungszyklenSchreiben(int anzahl) { return bytes("ARZ", {anzahl}); }
-bool DWUZyklusStarten() { return text("Start"); }
-bool DWUDrahtSchneiden() { return text("DAVSt"); }
+bool DWUZyklusStarten() { return DWUTeil && DWUTeil->DWUAktionSenden(QStringLiteral("Start")); }
+bool DWUDrahtSchneiden() { return DWUTeil && DWUTeil->DWUAktionSenden(QStringLiteral("DAVSt")); }
 bool DWUStatusLesen() { return text("STATUS"); }
 bool DWUSchrittLesen() { return text("STAMA"); }
 bool DWUFraeszeitLesen() { return text("RFRZ"); }

@@ -11,7 +11,10 @@ Anfragesteuerung::Anfragesteuerung(QObject* parent)
     m_zeitlimit.setTimerType(Qt::PreciseTimer);
     m_zeitlimit.setSingleShot(true);
     m_zeitlimit.setInterval(500);
-    connect(&m_zeitlimit, &QTimer::timeout, this, [this] { zeitlimitAbgelaufen(); });
+    connect(&m_zeitlimit, &QTimer::timeout, this, [this] {
+        if (!einmaligeAbgelaufen())
+            zeitlimitAbgelaufen();
+    });
     m_pause.setTimerType(Qt::PreciseTimer);
     m_pause.setSingleShot(true);
     connect(&m_pause, &QTimer::timeout, this, [this] { weiter(); });
@@ -83,6 +86,29 @@ void Anfragesteuerung::senden(const QByteArray& daten, bool antwortErwartet, Fer
     e.antwortErwartet = antwortErwartet;
     e.fertig = std::move(fertig);
     einreihen(std::move(e));
+}
+
+void Anfragesteuerung::sendenEinmal(const QByteArray& daten, Fertig fertig)
+{
+    Eintrag e;
+    e.art = Art::Anfrage;
+    e.daten = daten;
+    e.antwortErwartet = true;
+    e.einmal = true;
+    e.fertig = std::move(fertig);
+    einreihen(std::move(e));
+}
+
+bool Anfragesteuerung::einmaligeAbgelaufen()
+{
+    if (!verbunden() || !m_offen || !m_offenerEintrag.einmal)
+        return false;
+    // Its one copy is still owed: a late answer ends nothing newer.
+    schuldMerken(m_offenerEintrag.daten, m_kopien);
+    m_kopien = 0;
+    offenenBeenden(Ergebnis::Unbeantwortet);
+    weiter();
+    return true;
 }
 
 void Anfragesteuerung::schritt(std::function<void()> tun, QObject* kontext)

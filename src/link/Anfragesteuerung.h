@@ -14,7 +14,8 @@
 // here waits: requests go into a queue, each with what to do once it has ended, and the engine
 // writes the next one when the open one is answered, given up, or expects no reply.
 //   - one request on the wire at a time;
-//   - an open request is sent again when the time-out expires (3 times, 500 ms apart), then given up;
+//   - an open request is sent again when the time-out expires (3 times, 500 ms apart), then given up
+//     (one sent once, sendenEinmal, just ends);
 //   - after 20 writes without any sign of life the link counts as lost;
 //   - a device that went away (closed by its far end, unplugged, its write failed) ends the link
 //     at once;
@@ -40,6 +41,7 @@ public:
         Grenze,            // not written: too many writes without a sign of life
         Verworfen,         // not written: no link, or the queue was emptied
         Abgebrochen,       // ended without a reply (its link ended while it was open or queued)
+        Unbeantwortet,     // sent once without resends (sendenEinmal), no reply in its time; the link stays
     };
     Q_ENUM(Ergebnis)
     // Getrennt: the device itself went away (geraetVerloren, or a write on it failed).
@@ -77,6 +79,10 @@ public:
     // without reply, given up, dropped); whatever fertig queues comes next. Without a link it ends
     // at once (Verworfen), still in queue order.
     void senden(const QByteArray& daten, bool antwortErwartet, Fertig fertig = {});
+    // As senden with a reply expected, but written once: its time-out sends no copy and gives up no
+    // link, it ends the request (Unbeantwortet). For an action that must not happen twice; its copy
+    // stays owed, so a late answer is recognised as late.
+    void sendenEinmal(const QByteArray& daten, Fertig fertig = {});
     // Queues code that runs once everything queued before it has ended; nothing when kontext is
     // gone by then.
     void schritt(std::function<void()> tun, QObject* kontext = nullptr);
@@ -182,6 +188,7 @@ private:
         bool abgebrochen = false; // of a dropped poll pass
         bool verworfen = false;
         bool ausnahme = false;
+        bool einmal = false;
     };
 
     void einreihen(Eintrag e);
@@ -191,6 +198,8 @@ private:
     void offenenBeenden(Ergebnis ergebnis);
     void verlustMelden(Verlust grund);
     void zeitlimitAbgelaufen();
+    // The time-out of a request sent once; false for any other.
+    bool einmaligeAbgelaufen();
     // False when the device is gone (closed, or its write failed): the link has ended then.
     bool schreiben(const QByteArray& daten);
     void schreibenFehlgeschlagen();

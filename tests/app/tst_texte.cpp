@@ -45,7 +45,7 @@ static const char* const kAlleLabels[] = {
     "LabelGasflussDREingeben", "LabelDAVStartdelayEingeben", "LabelPasswortKorrekt",
     "LabelPasswortFalsch", "LabelNeuesBenutzerlevel", "LabelPasswortUebernommen",
     "LabelVerbindungsfehler", "LabelKeinCOMPortAusgewaehlt", "LabelVerbindungWirdGetrennt",
-    "LabelKommunikationsfehler", "LabelKommunikationsfehlerReinigungsstation", "LabelKeineAntwort",
+    "LabelKommunikationsfehler", "LabelKommunikationsfehlerReinigungsstation", "LabelDWUNichtAusgefuehrt", "LabelKeineAntwort",
     "LabelKeineVerbindung",
     "LabelUnbekannterBefehl", "LabelAnzahlArgumenteNichtKorrekt",
     "LabelWertebereichArgumenteVerletzt", "LabelKonfigurationGasartenGeladenUndUebertragen",

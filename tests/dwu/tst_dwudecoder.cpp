@@ -224,6 +224,49 @@ private slots:
 
     // Which reply names which request: the request's payload, the reply's payload, whether the
     // request is the open one (else an earlier copy still owed an answer).
+    // Whether an unanswered Start or DAVSt was carried out, by the step before and the step (and
+    // good counter) read after it.
+    void aktionAusgefuehrt_data()
+    {
+        QTest::addColumn<bool>("draht");
+        QTest::addColumn<int>("vorher");   // -1: not reported
+        QTest::addColumn<int>("nachher");
+        QTest::addColumn<int>("gutVorher"); // -1: not reported
+        QTest::addColumn<int>("gutNachher");
+        QTest::addColumn<bool>("ausgefuehrt");
+        for (bool d : {false, true}) {
+            const char* a = d ? "DAVSt" : "Start";
+            QTest::addRow("%s: fault acknowledged", a) << d << 99 << 0 << 10 << 10 << true;
+            QTest::addRow("%s: fault 120 acknowledged", a) << d << 120 << 0 << 10 << 10 << true;
+            QTest::addRow("%s: fault stays", a) << d << 99 << 99 << 10 << 10 << false;
+            QTest::addRow("%s: nothing happened", a) << d << 0 << 0 << 10 << 10 << false;
+            QTest::addRow("%s: maintenance instead", a) << d << 0 << 98 << 10 << 10 << false;
+        }
+        QTest::newRow("Start: cycle running") << false << 0 << 7 << 10 << 10 << true;
+        QTest::newRow("Start: cycle already over") << false << 0 << 0 << 10 << 11 << true;
+        QTest::newRow("Start: counter unknown before") << false << 0 << 0 << -1 << 11 << false;
+        QTest::newRow("Start: the cutter is not its doing") << false << 0 << 52 << 10 << 10 << false;
+        QTest::newRow("Start: step unknown before, cycle") << false << -1 << 3 << 10 << 10 << true;
+        QTest::newRow("DAVSt: cutter running") << true << 0 << 53 << 10 << 10 << true;
+        QTest::newRow("DAVSt: a cycle is not its doing") << true << 0 << 7 << 10 << 10 << false;
+        QTest::newRow("DAVSt: the counter tells nothing") << true << 0 << 0 << 10 << 11 << false;
+    }
+    void aktionAusgefuehrt()
+    {
+        QFETCH(bool, draht);
+        QFETCH(int, vorher);
+        QFETCH(int, nachher);
+        QFETCH(int, gutVorher);
+        QFETCH(int, gutNachher);
+        QFETCH(bool, ausgefuehrt);
+        DWUVorAktion v;
+        v.schrittBekannt = vorher >= 0;
+        v.schritt = quint8(qMax(0, vorher));
+        v.zaehlerBekannt = gutVorher >= 0;
+        v.gut = quint32(qMax(0, gutVorher));
+        QCOMPARE(DWUAktionAusgefuehrt(draht, v, quint8(nachher), true, quint32(gutNachher)), ausgefuehrt);
+    }
+
     void antwortBeendet_data()
     {
         QTest::addColumn<QByteArray>("anfrage");

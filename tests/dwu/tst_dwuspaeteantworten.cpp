@@ -119,6 +119,8 @@ private slots:
         if (form) {
             sim->setVerzoegerungMs(0);
             sim->setAntwortNachWiederholungen(0);
+            sim->setStumm(false);
+            sim->setFalschePruefsummeFuer({});
             form->DWUVerbinden(0);
             form->hide();
             form.reset();
@@ -338,7 +340,7 @@ private slots:
     // first resend, so the late reply of the one before is always on its way; Start follows VER,
     // whose late answer is the identification), for each way the station may acknowledge it.
     // Acknowledged, it ends on its acknowledgement; unacknowledged, the late replies of the poll do
-    // not end it: it is sent again and given up with the notice.
+    // not end it: it is sent again and given up with the notice. Start is never sent again.
     void schreibenBeiSpaeterStation_data()
     {
         QTest::addColumn<int>("seite"); // 63: FRZ 1700 by its prompt; 69: INI 6 1 by the DAVStart tile; 62: Start
@@ -437,7 +439,23 @@ private slots:
         // The case at hand: a late reply of the poll came while the write was open.
         QVERIFY2(fremde >= 1, "no late reply while the write was open");
         const int kopien = int(anfragen.count(schreibText));
-        if (art == Q::Keine) {
+        if (seite == DWUHome) {
+            // Start moves the machine: written once, never resent. Its time-out reads the step,
+            // which shows the cycle it started (also when its acknowledgement never came) or,
+            // refused, that nothing ran: then the notice says so and the link stays.
+            QCOMPARE(kopien, 1);
+            if (art != Q::Keine)
+                QVERIFY2(quittiertBeimEnde, "the step read ended before the station acknowledged Start");
+            QCOMPARE(form->DWUVerbindung, 1);
+            if (art == Q::Unveraendert) {
+                QCOMPARE(int(sim->zustand().schritt), 0);
+                QTRY_VERIFY_WITH_TIMEOUT(DWUTest::HinweisSichtbar(f()), Frist);
+                QCOMPARE(DWUTest::HinweisText(f()), Texte("LabelDWUNichtAusgefuehrt"));
+            } else {
+                QVERIFY(sim->zustand().schritt != 0 || sim->zustand().zyklenGut > 1234); // running or run
+                QVERIFY(!DWUTest::HinweisSichtbar(f()));
+            }
+        } else if (art == Q::Keine) {
             QCOMPARE(kopien, 4);
             QTRY_COMPARE_WITH_TIMEOUT(form->DWUVerbindung, 0, Frist);
             QTRY_VERIFY_WITH_TIMEOUT(DWUTest::HinweisSichtbar(f()), Frist);
@@ -457,6 +475,223 @@ private slots:
                 QVERIFY(sim->zustand().schritt != 0 || sim->zustand().zyklenGut > 1234); // running or run
         }
         disconnect(sim.get(), nullptr, &beobachter, nullptr);
+    }
+
+    // Start and DAVSt move the machine: each goes out once per Ja, whatever becomes of its answer.
+    // Its time-out reads the station's step instead (a resend at a fault would start a cycle or the
+    // cutter after the first copy acknowledged the fault). Late, its answer is taken as late; lost
+    // (a bad checksum on its reply alone), the step read tells; no answer at all: the step read's
+    // resends, then the link's give-up. A station that did nothing gets the notice.
+    void aktionEinmal_data()
+    {
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<int>("schritt");      // the station's step before
+        QTest::addColumn<int>("verzoegerung");
+        // normal (echo), rueckmeldung / leer (other acknowledgements), verloren (bad checksum),
+        // stumm, verweigert
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<int>("erwartet");     // 0 nothing runs, 1 the action's sequence runs once
+        for (const char* aktion : {"Start", "DAVSt"}) {
+            QTest::addRow("%s at a fault, 700 ms", aktion) << aktion << 99 << 700 << "normal" << 0;
+            QTest::addRow("%s at a fault, 700 ms, acknowledged by the step", aktion)
+                << aktion << 99 << 700 << "rueckmeldung" << 0;
+            QTest::addRow("%s at a fault, 700 ms, acknowledged by an empty frame", aktion)
+                << aktion << 99 << 700 << "leer" << 0;
+            QTest::addRow("%s at a fault, its answer lost, 700 ms", aktion) << aktion << 99 << 700 << "verloren" << 0;
+            QTest::addRow("%s at a fault, its answer lost, in time", aktion) << aktion << 99 << 0 << "verloren" << 0;
+            QTest::addRow("%s, no answer at all", aktion) << aktion << 0 << 700 << "stumm" << 0;
+            QTest::addRow("%s from step 0, 700 ms", aktion) << aktion << 0 << 700 << "normal" << 1;
+            QTest::addRow("%s from step 0, in time", aktion) << aktion << 0 << 0 << "normal" << 1;
+            QTest::addRow("%s refused, 700 ms", aktion) << aktion << 0 << 700 << "verweigert" << 0;
+        }
+    }
+
+    void aktionEinmal()
+    {
+        QFETCH(QString, aktion);
+        QFETCH(int, schritt);
+        QFETCH(int, verzoegerung);
+        QFETCH(QString, fall);
+        QFETCH(int, erwartet);
+        const bool start = aktion == QLatin1String("Start");
+        starten(schritt);
+        SA_WEITER;
+        QTRY_VERIFY_WITH_TIMEOUT(form->DWUBekannt(DWUWert::Schritt) && int(form->DWUSchritt) == schritt
+                                     && form->DWUBekannt(DWUWert::Zaehler) && form->DWUBekannt(DWUOptionWert(6))
+                                     && form->DWUOption(6),
+                                 Frist);
+        // What the station did: the sequences it entered, watched at every request it gets.
+        bool zyklus = false;
+        bool draht = false;
+        bool programmSahAblauf = false;
+        QObject beobachter;
+        connect(sim.get(), &DwuSimulator::anfrageEmpfangen, &beobachter, [&](const QString& z) {
+            const int s = sim->zustand().schritt;
+            zyklus = zyklus || (s >= 1 && s <= 23);
+            draht = draht || (s >= 50 && s <= 56);
+            if (z == aktion && fall == QLatin1String("stumm"))
+                sim->setStumm(true);
+        });
+        connect(form->DWUStationsAnbindung, &DWUAnbindung::antwort, &beobachter, [&](const QByteArray&) {
+            const int s = form->DWUSchritt;
+            programmSahAblauf = programmSahAblauf || (start ? s >= 1 && s <= 23 : s >= 50 && s <= 56);
+        });
+        sim->setVerzoegerungMs(verzoegerung);
+        if (fall == QLatin1String("verloren"))
+            sim->setFalschePruefsummeFuer(aktion.toLatin1());
+        if (fall == QLatin1String("verweigert"))
+            sim->setQuittung(DwuSimulator::Quittung::Unveraendert);
+        if (fall == QLatin1String("rueckmeldung"))
+            sim->setQuittung(DwuSimulator::Quittung::Rueckmeldung);
+        if (fall == QLatin1String("leer"))
+            sim->setQuittung(DwuSimulator::Quittung::Leer);
+        sperreAbwarten();
+        SA_WEITER;
+        const int ab = int(anfragen.size());
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(start ? 222 : 224);
+        QCOMPARE(form->Hinweisfrage, start ? 22 : 23);
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(250);
+        QTRY_VERIFY_WITH_TIMEOUT(anfragen.mid(ab).contains(aktion), Frist);
+
+        if (fall == QLatin1String("stumm")) {
+            QTRY_COMPARE_WITH_TIMEOUT(form->DWUVerbindung, 0, Frist);
+            QTRY_VERIFY_WITH_TIMEOUT(DWUTest::HinweisSichtbar(f()), Frist);
+            QCOMPARE(DWUTest::HinweisText(f()), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
+            const QStringList danach = anfragen.mid(int(anfragen.indexOf(aktion)));
+            QCOMPARE(danach, (QStringList{aktion, "STAMA", "STAMA", "STAMA", "STAMA"}));
+            disconnect(sim.get(), nullptr, &beobachter, nullptr);
+            return;
+        }
+        // Long enough for the old resends (three, 500 ms apart), a whole cleaning cycle (2.3 s)
+        // and the answers to come.
+        QTest::qWait(4000);
+        const int kopien = int(anfragen.mid(ab).count(aktion));
+        QVERIFY2(kopien == 1, qPrintable(anfragen.mid(ab).join(QLatin1String(", "))));
+        if (erwartet == 0) {
+            QVERIFY(!zyklus);
+            QVERIFY(!draht);
+            QCOMPARE(int(sim->zustand().zyklenGut), 1234);
+            QCOMPARE(int(sim->zustand().schritt), 0);
+        } else {
+            QCOMPARE(zyklus, start);
+            QCOMPARE(draht, !start);
+            QTRY_VERIFY_WITH_TIMEOUT(sim->zustand().schritt == 0, Frist);
+            QCOMPARE(int(sim->zustand().zyklenGut), start ? 1235 : 1234);
+            // Shown: the steps of the sequence, then the counters.
+            QVERIFY(programmSahAblauf);
+            QTRY_COMPARE_WITH_TIMEOUT(FrameDWUHome->LabelGutWert->text(), QString::number(sim->zustand().zyklenGut),
+                                      Frist);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(int(form->DWUSchritt), 0, Frist);
+        QCOMPARE(form->DWUVerbindung, 1);
+        if (fall == QLatin1String("verweigert")) {
+            QTRY_VERIFY_WITH_TIMEOUT(DWUTest::HinweisSichtbar(f()), Frist);
+            QCOMPARE(DWUTest::HinweisText(f()), Texte("LabelDWUNichtAusgefuehrt"));
+        } else {
+            QVERIFY(!DWUTest::HinweisSichtbar(f()));
+        }
+        disconnect(sim.get(), nullptr, &beobachter, nullptr);
+        disconnect(form->DWUStationsAnbindung, nullptr, &beobachter, nullptr);
+    }
+
+    // Reconnected, the home page shows nothing the station sent before this link: neither frames it
+    // wrote while the port was closed nor the late answers owed to the previous link. The station's
+    // values before (256/5 cycles, status green, 2 cleaning cycles) differ from those it reports on
+    // the new link (777/9, yellow, 1); until the new link's replies the page shows no value at all.
+    void nichtsVonVorDerVerbindung_data()
+    {
+        QTest::addColumn<bool>("geschlossen"); // else: late answers of the previous link
+        QTest::newRow("written while the port was closed") << true;
+        QTest::newRow("late answers of the previous link") << false;
+    }
+
+    void nichtsVonVorDerVerbindung()
+    {
+        QFETCH(bool, geschlossen);
+        starten(0);
+        SA_WEITER;
+        QTRY_COMPARE_WITH_TIMEOUT(FrameDWUHome->LabelGutWert->text(), QStringLiteral("1234"), Frist);
+        DwuSimZustand& z = sim->zustand();
+        auto alt = [&z] {
+            z.zyklenGut = 256;
+            z.zyklenSchlecht = 5;
+            z.status = 0;
+            z.reinigungszyklen = 2;
+        };
+        auto neu = [&z] {
+            z.zyklenGut = 777;
+            z.zyklenSchlecht = 9;
+            z.status = 2;
+            z.reinigungszyklen = 1;
+        };
+        sim->setVerzoegerungMs(700);
+        if (geschlossen) {
+            form->DWUVerbinden(0);
+            QCOMPARE(form->DWUVerbindung, 0);
+            alt();
+            auto be32 = [](quint32 v) {
+                QByteArray b;
+                for (int s = 24; s >= 0; s -= 8)
+                    b.append(char((v >> s) & 0xFF));
+                return b;
+            };
+            sim->ungefragtSenden("CNT" + be32(256) + be32(5));
+            sim->ungefragtSenden(QByteArray("STATUS") + char(0));
+            sim->ungefragtSenden(QByteArray("RARZ") + char(2));
+            sim->ungefragtSenden(QByteArray("STAMA") + char(0));
+            QTest::qWait(200);
+            neu();
+            form->DWUVerbinden(1);
+        } else {
+            // Cut off while the counters' answer is on its way.
+            alt();
+            bool cnt = false;
+            QObject warten;
+            connect(sim.get(), &DwuSimulator::anfrageEmpfangen, &warten, [&](const QString& a) {
+                if (a != QLatin1String("CNT") || cnt)
+                    return;
+                cnt = true;
+                QTimer::singleShot(0, form.get(), [&] {
+                    form->DWUVerbinden(0);
+                    neu();
+                    form->DWUVerbinden(1);
+                });
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(cnt, Frist);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(form->DWUVerbindung, 1, Frist);
+
+        QStringList verstoesse;
+        auto pruefen = [&](const QString& wann) {
+            TFrameDWUHome* h = FrameDWUHome.data();
+            if (!h)
+                return;
+            for (QLabel* l : {h->LabelGutWert, h->LabelSchlechtWert})
+                if (!l->text().isEmpty() && l->text() != QLatin1String("777") && l->text() != QLatin1String("9"))
+                    verstoesse.append(QStringLiteral("counter %1 (%2)").arg(l->text(), wann));
+            const auto lampe = h->LampeAngezeigt();
+            if (lampe != TFrameDWUHome::Lampe::Grau && lampe != TFrameDWUHome::Lampe::Gelb)
+                verstoesse.append(QStringLiteral("lamp %1 (%2)").arg(int(lampe)).arg(wann));
+            if (h->LabelKonfiguration1->text() == Texte("Label2Reinigen"))
+                verstoesse.append(QStringLiteral("2 cleaning cycles (%1)").arg(wann));
+        };
+        QObject beobachter;
+        connect(form->DWUStationsAnbindung, &DWUAnbindung::antwort, &beobachter,
+                [&](const QByteArray& r) { pruefen(QStringLiteral("reply ") + DwuSimulator::alsText(r.mid(2, r.size() - 3))); });
+        QTimer takt;
+        connect(&takt, &QTimer::timeout, &beobachter, [&] { pruefen(QStringLiteral("between replies")); });
+        takt.start(20);
+        pruefen(QStringLiteral("connected"));
+        QTRY_VERIFY_WITH_TIMEOUT(FrameDWUHome->LabelGutWert->text() == QLatin1String("777")
+                                     && FrameDWUHome->LampeAngezeigt() == TFrameDWUHome::Lampe::Gelb
+                                     && FrameDWUHome->LabelKonfiguration1->text() == Texte("Label1Reinigen"),
+                                 Frist);
+        takt.stop();
+        QCOMPARE(FrameDWUHome->LabelSchlechtWert->text(), QStringLiteral("9"));
+        QVERIFY2(verstoesse.isEmpty(), qPrintable(verstoesse.join(QLatin1String("; "))));
+        disconnect(form->DWUStationsAnbindung, nullptr, &beobachter, nullptr);
     }
 
     // The station answering 700 ms late from the connect on: no station page shows a value, a lamp

@@ -771,7 +771,9 @@ private slots:
         QFETCH(QString, draht);
         QVERIFY(Verbinden(f(), *station));
         const int option = code - 237;
+        // As this link reported it: an option it has not reported sends nothing (umschaltenNachMeldung).
         f()->DWUOptionen[DWUGeraetewerte::DWUOptionIndex(option)] = gespeichert;
+        f()->DWUMelden(DWUOptionWert(option));
         f()->BefehlAusfuehren(code);
         QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, QStringList{draht});
@@ -844,6 +846,83 @@ private slots:
         f()->DWUVerbinden(0);
         QVERIFY(Verbinden(f(), *station));
         QVERIFY(!tippen());
+    }
+
+    // A tile that sends the inverse of a reported value (the option icons, the maintenance mode)
+    // sends nothing while this link has not reported the value, also when an earlier link did;
+    // once reported, it sends the inverse. The station answers 700 ms late.
+    void umschaltenNachMeldung_data()
+    {
+        QTest::addColumn<int>("option"); // 1..8: the option icon; 0: the maintenance page's Wartung tile
+        const char* const namen[] = {"Hub Unten", "Spannen Offen", "Spannen Zu", "Hub Oben",
+                                     "Drehkontrolle", "DAV Start", "DAV Zu", "DAV Offen"};
+        for (int k = 1; k <= 8; ++k)
+            QTest::addRow("%d %s", k, namen[k - 1]) << k;
+        QTest::newRow("Wartung") << 0;
+    }
+    void umschaltenNachMeldung()
+    {
+        QFETCH(int, option);
+        auto melden = [option] { return option > 0 ? DWUOptionLesen(option) : DWUSchrittLesen(); };
+        auto tippen = [this, option] {
+            f()->TimerDoppelklick.stop();
+            if (option > 0) {
+                f()->BefehlAusfuehren(237 + option);
+            } else {
+                TKachel* k = FrameDWUEinstellungenWartung->PanelWartung;
+                QTest::mousePress(k, Qt::LeftButton, {}, k->rect().center());
+                QTest::mouseRelease(k, Qt::LeftButton, {}, k->rect().center());
+            }
+            return Ruhig(f());
+        };
+        // The first link reports the value.
+        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(melden());
+        QVERIFY(Ruhig(f()));
+        const bool vorher = option > 0 ? station->sim.zustand().optionen[size_t(option)] : false;
+        QVERIFY(option == 0 || f()->DWUOption(option) == vorher);
+
+        // The next link, 700 ms late; the maintenance page is built on a step reply without its value.
+        f()->DWUVerbinden(0);
+        QVERIFY(Verbinden(f(), *station));
+        station->sim.setVerzoegerungMs(700);
+        if (option == 0) {
+            station->sim.setKurzeLeseantworten(true);
+            f()->SeiteWechseln(68);
+            QVERIFY(SeiteFertig(f()));
+            QVERIFY(FrameDWUEinstellungenWartung);
+            QVERIFY(!f()->DWUBekannt(DWUWert::Schritt));
+            station->sim.setKurzeLeseantworten(false);
+        }
+        station->leeren();
+        QVERIFY(tippen());
+        QVERIFY2(station->anfragen.isEmpty(), qPrintable(station->anfragen.join(", ")));
+        if (option > 0)
+            QCOMPARE(station->sim.zustand().optionen[size_t(option)], vorher);
+        else
+            QCOMPARE(int(station->sim.zustand().schritt), 0);
+
+        // Reported on this link: the tile sends the inverse. (A short late answer of the page's
+        // step read may end the read; the full answers of its copies follow.)
+        QVERIFY(melden());
+        QVERIFY(Ruhig(f()));
+        QTRY_VERIFY_WITH_TIMEOUT(f()->DWUAnfragen->geschuldet() == 0
+                                     && f()->DWUBekannt(option > 0 ? DWUOptionWert(option) : DWUWert::Schritt),
+                                 20000);
+        station->leeren();
+        QVERIFY(tippen());
+        if (option > 0) {
+            // Copies of the write at this delay are its resends.
+            QStringList geschrieben = station->anfragen;
+            geschrieben.removeDuplicates();
+            QCOMPARE(geschrieben,
+                     QStringList{QStringLiteral("INI %1 %2").arg(option, 2, 10, QLatin1Char('0')).arg(vorher ? "00" : "01")});
+            QCOMPARE(station->sim.zustand().optionen[size_t(option)], !vorher);
+        } else {
+            QCOMPARE(station->anfragen.value(0), QStringLiteral("MAINT 01"));
+            QCOMPARE(int(station->sim.zustand().schritt), 98);
+        }
+        station->sim.setVerzoegerungMs(0);
     }
 
     // A value prompt open on a station page when the link is lost is closed with the link: the

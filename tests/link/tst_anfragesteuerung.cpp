@@ -314,6 +314,65 @@ private slots:
         QVERIFY(p.verluste.isEmpty());
     }
 
+    // A request sent once (an action that must not happen twice): its time-out writes no copy and
+    // loses no link; it ends Unbeantwortet and what waited for it goes out. Its copy stays owed:
+    // a late answer ends nothing newer, and a new link owes nothing of it.
+    void einmalSenden_data()
+    {
+        QTest::addColumn<QStringList>("skript"); // after "e:A" (A sent once) and its time-out
+        QTest::addColumn<QString>("zuordnungen");
+        QTest::addColumn<int>("geschuldet");
+        QTest::newRow("no answer") << QStringList{} << "" << 1;
+        QTest::newRow("late answer ends no newer request") << QStringList{"r:A", "r:B"} << "SO" << 0;
+        QTest::newRow("the newer answer first: the copy was skipped") << QStringList{"r:B", "r:A"} << "OK" << 0;
+        QTest::newRow("a new link owes nothing of it") << QStringList{"n", "r:A"} << "K" << 0;
+    }
+    void einmalSenden()
+    {
+        QFETCH(QStringList, skript);
+        QFETCH(QString, zuordnungen);
+        QFETCH(int, geschuldet);
+        Pruefling p;
+        FakeGeraet g;
+        p.a.setZeitlimitMs(200);
+        p.verbinden(g);
+        QString gesehen;
+        QObject::connect(&p.a, &Anfragesteuerung::antwort, &p.a, [&](const QByteArray& z) {
+            const auto zu = p.a.zuordnen([&](const QByteArray& anfrage, bool) { return anfrage.trimmed() == z; });
+            gesehen += zu == Anfragesteuerung::Zuordnung::Offen ? 'O' : zu == Anfragesteuerung::Zuordnung::Spaet ? 'S' : 'K';
+            if (zu == Anfragesteuerung::Zuordnung::Offen)
+                p.a.beantwortet();
+        });
+        p.a.sendenEinmal("A\r", p.fertig("A"));
+        p.senden("B");
+        QTRY_VERIFY_WITH_TIMEOUT(p.beendet("A"), 20000);
+        QCOMPARE(text(p.ergebnisse.value("A")), QStringLiteral("Unbeantwortet"));
+        // B went out right after A's time-out; A was never written again.
+        QCOMPARE(p.folge, (QStringList{"w:A", "A=Unbeantwortet", "w:B"}));
+        QVERIFY(p.a.offen());
+        QCOMPARE(p.a.geschuldet(), 1);
+        FakeGeraet neu;
+        for (const QString& schritt : skript) {
+            if (schritt.startsWith("r:")) {
+                (neu.isOpen() && p.a.geraet() == &neu ? neu : g).liefern(schritt.mid(2).toLatin1() + '\n');
+            } else if (schritt == "n") {
+                p.a.verbindungEndet();
+                p.verbinden(neu);
+            }
+        }
+        QCOMPARE(gesehen, zuordnungen);
+        QCOMPARE(p.a.geschuldet(), geschuldet);
+        // Whatever else happens: A is written once and no link is lost for it.
+        QCOMPARE(int(g.geschrieben.count("A\r")), 1);
+        QVERIFY(p.verluste.isEmpty());
+        if (!skript.contains("n") && !skript.contains("r:B")) {
+            // B, an ordinary request, is still resent and given up as before.
+            QTRY_VERIFY_WITH_TIMEOUT(!p.verluste.isEmpty(), 20000);
+            QCOMPARE(int(g.geschrieben.count("B\r")), 4);
+            QCOMPARE(int(g.geschrieben.count("A\r")), 1);
+        }
+    }
+
     // The link ended during the second resend: the request ends, its resend count stays, and
     // without a link what is queued is dropped without a write.
     void ohneVerbindungVerworfen()

@@ -332,7 +332,7 @@ void DwuSimulator::anfrageBearbeiten(const QByteArray& nutzdaten)
             if (nutzdaten.startsWith(t) && nutz.startsWith(t))
                 nutz = t;
     QByteArray r = rahmen(0x3E, nutz);
-    if (m_falschePruefsumme)
+    if (m_falschePruefsumme || (!m_falschePruefsummeFuer.isEmpty() && nutzdaten.startsWith(m_falschePruefsummeFuer)))
         r[r.size() - 1] = char(r.at(r.size() - 1) ^ 0x5A);
     if (m_muell)
         r.prepend(QByteArray::fromHex("003E003E7F3E05414243ff"));

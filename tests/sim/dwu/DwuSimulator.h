@@ -56,6 +56,8 @@ public:
     void setVerzoegerungMs(int ms) { m_verzoegerungMs = qMax(0, ms); }
     void setAntwortNachWiederholungen(int n) { m_wiederholungen = qMax(0, n); m_kopien = 0; m_letzte.clear(); }
     void setFalschePruefsumme(bool an) { m_falschePruefsumme = an; }
+    // Only the replies to requests with this tag ("Start") get a bad checksum; empty: none.
+    void setFalschePruefsummeFuer(const QByteArray& tag) { m_falschePruefsummeFuer = tag; }
     void setMuell(bool an) { m_muell = an; }
     // Replies leave in two parts: the first three bytes at once, the rest MS milliseconds later.
     void setGeteiltMs(int ms) { m_geteiltMs = qMax(0, ms); }     // noise bytes (with stray start bytes) before every reply
@@ -69,6 +71,10 @@ public:
     void setQuittung(Quittung q) { m_quittung = q; }
     // Reads are answered with their tag alone, without the values ("RINI" for "RINI 06").
     void setKurzeLeseantworten(bool an) { m_kurz = an; }
+
+    // Writes one reply frame of this payload now, asked or not (what a station sends while the
+    // program's port is closed waits in the pseudo-terminal).
+    void ungefragtSenden(const QByteArray& nutzdaten) { schreiben(rahmen(0x3E, nutzdaten)); }
 
     // Requests as text: the tag, then the value bytes in hex ("RINI 06", "FRZ 01 F4").
     QStringList protokoll() const { return m_protokoll; }
@@ -102,6 +108,7 @@ private:
     int m_kopien = 0;
     QByteArray m_letzte;
     bool m_falschePruefsumme = false;
+    QByteArray m_falschePruefsummeFuer;
     bool m_muell = false;
     int m_geteiltMs = 0;
     bool m_ablauf = true;
