@@ -234,3 +234,23 @@ bool DWUAktionAusgefuehrt(bool drahtSchneiden, const DWUVorAktion& vorher, quint
     // A cycle may have run to its end before the step was read.
     return !drahtSchneiden && vorher.zaehlerBekannt && zaehlerNachher && gutNachher > vorher.gut;
 }
+
+void DWUAktionPruefung::antwort(const QByteArray& rahmen, bool spaet, const DWUAuswertung& a,
+                                const DWUGeraetewerte& werte)
+{
+    if (!aktiv || rahmen.size() < 3)
+        return;
+    const QByteArray nutz = rahmen.mid(2, rahmen.size() - 3);
+    if (spaet && (nutz == tag || nutz.isEmpty()))
+        gesehen = true;
+    else if (a.startMeldung)
+        gesehen = gesehen || DWUAktionAusgefuehrt(drahtSchneiden, vorher, werte.DWUSchritt, false, 0);
+    else if (a.art == DWUAuswertung::Zaehler && !drahtSchneiden && vorher.zaehlerBekannt)
+        gesehen = gesehen || werte.DWUZyklenGut > vorher.gut;
+}
+
+bool DWUAktionPruefung::urteilen(quint8 schrittNachher, bool zaehlerNachher, quint32 gutNachher)
+{
+    aktiv = false;
+    return gesehen || DWUAktionAusgefuehrt(drahtSchneiden, vorher, schrittNachher, zaehlerNachher, gutNachher);
+}

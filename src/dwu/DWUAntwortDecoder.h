@@ -54,3 +54,30 @@ struct DWUVorAktion
 // (steps 1..23, or a good cycle more once it has finished) and DAVSt the wire cutter (50..56).
 bool DWUAktionAusgefuehrt(bool drahtSchneiden, const DWUVorAktion& vorher, quint8 schrittNachher,
                           bool zaehlerNachher, quint32 gutNachher);
+
+// An action written once (Start, DAVSt) from its write until its outcome is judged. A reply that
+// comes meanwhile can show the action taken before the status read does: its late echo or empty
+// acknowledgement, or a step or count of its own sequence. The wire cutter leaves no count, and
+// its sequence may be over before the status read is answered.
+struct DWUAktionPruefung
+{
+    bool aktiv = false;
+    bool drahtSchneiden = false;
+    QByteArray tag;
+    DWUVorAktion vorher;
+    bool gesehen = false;
+
+    void beginnen(const QByteArray& aktion, const DWUVorAktion& davor)
+    {
+        *this = DWUAktionPruefung();
+        aktiv = true;
+        tag = aktion;
+        drahtSchneiden = aktion == "DAVSt";
+        vorher = davor;
+    }
+    // One reply frame after its evaluation into werte; spaet: it is an owed copy's late answer.
+    void antwort(const QByteArray& rahmen, bool spaet, const DWUAuswertung& a, const DWUGeraetewerte& werte);
+    // Whether it was carried out, by what was seen and the step its status read brought (and the
+    // good-cycle counter where known); ends it.
+    bool urteilen(quint8 schrittNachher, bool zaehlerNachher, quint32 gutNachher);
+};

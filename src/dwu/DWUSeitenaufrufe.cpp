@@ -25,6 +25,7 @@ void TDWUTeil::DWUAntwortAuswerten(const QByteArray& rahmen)
     DWUAnfragen->lebenszeichen();
 
     const DWUAuswertung a = DWUAntwortDekodieren(rahmen, *this);
+    DWUAktion.antwort(rahmen, zuordnung == Anfragesteuerung::Zuordnung::Spaet, a, *this);
     switch (a.art) {
     case DWUAuswertung::Option:
         if (a.option == 6) {

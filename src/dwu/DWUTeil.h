@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/Geraetefamilie.h"
+#include "dwu/DWUAntwortDecoder.h"
 #include "dwu/DWUDaten.h"
 
 class QTimer;
@@ -47,6 +48,8 @@ public:
     // its time, the station's step and counters are read instead, and a notice says so when it
     // did not carry the action out. True when queued.
     bool DWUAktionSenden(const QString& text);
+    // The action sent once whose outcome is still to be judged.
+    DWUAktionPruefung DWUAktion;
     // Received bytes, each through the receive assembler; every good frame is evaluated.
     void DataPacketDWUStringPacket(const QByteArray& daten);
     QList<QByteArray> DWURahmenEmpfangen(const QByteArray& daten); // bytes into the assembler, good frames out

@@ -192,16 +192,16 @@ bool TDWUTeil::DWUAktionSenden(const QString& text)
     std::copy(nutz.constBegin(), nutz.constEnd(), DWULetzteAnfrage);
     DWULetzteAnfrageLaenge = quint8(nutz.size());
 
-    const bool drahtSchneiden = text == QLatin1String("DAVSt");
     const quint32 verbindung = DWUAnfragen->verbindungsNummer();
-    auto vorher = std::make_shared<DWUVorAktion>();
     // What the station showed right before the action goes out.
-    DWUAnfragen->schritt([this, vorher] {
-        *vorher = {DWUBekannt(DWUWert::Schritt), DWUSchritt, DWUBekannt(DWUWert::Zaehler), DWUZyklenGut};
+    DWUAnfragen->schritt([this, nutz] {
+        DWUAktion.beginnen(nutz, {DWUBekannt(DWUWert::Schritt), DWUSchritt, DWUBekannt(DWUWert::Zaehler), DWUZyklenGut});
     });
-    DWUAnfragen->sendenEinmal(rahmen, [this, vorher, drahtSchneiden, verbindung](Anfragesteuerung::Ergebnis e) {
-        if (e != Anfragesteuerung::Ergebnis::Unbeantwortet)
+    DWUAnfragen->sendenEinmal(rahmen, [this, verbindung](Anfragesteuerung::Ergebnis e) {
+        if (e != Anfragesteuerung::Ergebnis::Unbeantwortet) {
+            DWUAktion.aktiv = false;
             return;
+        }
         // A second copy could start what the first already did (a fault acknowledged by the first
         // starts a cycle with the second): the station's own state tells what became of it. That
         // read is resent as usual and loses the link when nothing answers it either.
@@ -213,11 +213,12 @@ bool TDWUTeil::DWUAktionSenden(const QString& text)
                 *nachher = DWUSchritt;
         });
         DWUZaehlerLesen();
-        DWUAnfragen->schritt([this, vorher, nachher, drahtSchneiden, verbindung] {
-            if (DWUVerbindung == 0 || DWUAnfragen->verbindungsNummer() != verbindung || *nachher < 0)
+        DWUAnfragen->schritt([this, nachher, verbindung] {
+            if (DWUVerbindung == 0 || DWUAnfragen->verbindungsNummer() != verbindung || *nachher < 0) {
+                DWUAktion.aktiv = false;
                 return;
-            if (!DWUAktionAusgefuehrt(drahtSchneiden, *vorher, quint8(*nachher), DWUBekannt(DWUWert::Zaehler),
-                                      DWUZyklenGut))
+            }
+            if (!DWUAktion.urteilen(*nachher, DWUBekannt(DWUWert::Zaehler), DWUZyklenGut))
                 Hauptfenster->HinweisWennFrei(Texte("LabelDWUNichtAusgefuehrt"));
         });
     });

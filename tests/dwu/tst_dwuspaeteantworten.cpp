@@ -488,7 +488,7 @@ private slots:
         QTest::addColumn<int>("schritt");      // the station's step before
         QTest::addColumn<int>("verzoegerung");
         // normal (echo), rueckmeldung / leer (other acknowledgements), verloren (bad checksum),
-        // stumm, verweigert
+        // stumm, verweigert, schonVorbei (echoed, but no step of its sequence is ever seen)
         QTest::addColumn<QString>("fall");
         QTest::addColumn<int>("erwartet");     // 0 nothing runs, 1 the action's sequence runs once
         for (const char* aktion : {"Start", "DAVSt"}) {
@@ -503,6 +503,10 @@ private slots:
             QTest::addRow("%s from step 0, 700 ms", aktion) << aktion << 0 << 700 << "normal" << 1;
             QTest::addRow("%s from step 0, in time", aktion) << aktion << 0 << 0 << "normal" << 1;
             QTest::addRow("%s refused, 700 ms", aktion) << aktion << 0 << 700 << "verweigert" << 0;
+            // The station takes it, but its sequence is over before the status read is answered:
+            // the late echo tells what the step no longer can.
+            QTest::addRow("%s from step 0, 700 ms, over before the status read", aktion)
+                << aktion << 0 << 700 << "schonVorbei" << 0;
         }
     }
 
@@ -545,6 +549,8 @@ private slots:
             sim->setQuittung(DwuSimulator::Quittung::Rueckmeldung);
         if (fall == QLatin1String("leer"))
             sim->setQuittung(DwuSimulator::Quittung::Leer);
+        if (fall == QLatin1String("schonVorbei"))
+            sim->setAblauf(false);
         sperreAbwarten();
         SA_WEITER;
         const int ab = int(anfragen.size());
