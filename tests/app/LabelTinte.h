@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPair>
+#include <QString>
+#include <QStringList>
 
 // Rows of ink a label cuts off above and below its box. The label is grabbed once more with a
 // band added on either side and the same contents rect, so the text lands where it always does;
@@ -41,4 +43,19 @@ inline QPair<int, int> AbgeschnitteneTinte(QLabel* l)
         return n;
     };
     return {zeilen(0, band), zeilen(band + alt.height(), mit.height())};
+}
+
+// Whether rows give the text back: each row the next piece of it, broken at a blank (which no row
+// keeps) or inside a word.
+inline bool ganzGesetzt(const QStringList& reihen, const QString& text)
+{
+    qsizetype pos = 0;
+    for (const QString& r : reihen) {
+        if (r.isEmpty() || text.mid(pos, r.size()) != r)
+            return false;
+        pos += r.size();
+        if (pos < text.size() && text.at(pos) == QLatin1Char(' '))
+            ++pos;
+    }
+    return pos == text.size();
 }

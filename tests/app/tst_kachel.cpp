@@ -432,21 +432,6 @@ private slots:
         QTest::newRow("long word, no separator") << "abcdefghijklmnopqrstuvwxyz0123456789" << 90 << 3 << 3 << true << "789";
     }
 
-    // Whether rows give the text back: each row the next piece of it, broken at a blank (which
-    // no row keeps) or inside a word.
-    static bool ganzGesetzt(const QStringList& reihen, const QString& text)
-    {
-        qsizetype pos = 0;
-        for (const QString& r : reihen) {
-            if (r.isEmpty() || text.mid(pos, r.size()) != r)
-                return false;
-            pos += r.size();
-            if (pos < text.size() && text.at(pos) == QLatin1Char(' '))
-                ++pos;
-        }
-        return pos == text.size();
-    }
-
     void infoZeileSetzen()
     {
         QFETCH(QString, text);

@@ -180,21 +180,6 @@ private:
         }
     }
 
-    // Whether rows give the text back: each row the next piece of it, broken at a blank (which
-    // no row keeps) or inside a word.
-    static bool ganzGesetzt(const QStringList& reihen, const QString& text)
-    {
-        qsizetype pos = 0;
-        for (const QString& r : reihen) {
-            if (r.isEmpty() || text.mid(pos, r.size()) != r)
-                return false;
-            pos += r.size();
-            if (pos < text.size() && text.at(pos) == QLatin1Char(' '))
-                ++pos;
-        }
-        return pos == text.size();
-    }
-
     // The information lines: inside the panel, one under the other, clear of the link icon, every
     // line whole and every row within its line's width, all in the panel's one size.
     static void infoZeilenPruefen(const TFrameNavigation* nav, const QString& wo)

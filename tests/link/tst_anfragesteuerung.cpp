@@ -108,6 +108,18 @@ struct Pruefling
     bool beendet(const QString& name) const { return ergebnisse.contains(name); }
 };
 
+// Matches each reply to a request written as that line (O: the open one's answer, which ends it;
+// S: an owed copy's late answer; K: none) and notes the letter.
+void zuordnungenMitschreiben(Pruefling& p, QString& gesehen)
+{
+    QObject::connect(&p.a, &Anfragesteuerung::antwort, &p.a, [&p, &gesehen](const QByteArray& z) {
+        const auto zu = p.a.zuordnen([&](const QByteArray& anfrage, bool) { return anfrage.trimmed() == z; });
+        gesehen += zu == Anfragesteuerung::Zuordnung::Offen ? 'O' : zu == Anfragesteuerung::Zuordnung::Spaet ? 'S' : 'K';
+        if (zu == Anfragesteuerung::Zuordnung::Offen)
+            p.a.beantwortet();
+    });
+}
+
 // Keeps the event loop of the main thread busy, as a loaded machine does.
 void belegen(int ms)
 {
@@ -286,12 +298,7 @@ private slots:
         p.verlustTrennt = false;
         p.verbinden(g);
         QString gesehen;
-        QObject::connect(&p.a, &Anfragesteuerung::antwort, &p.a, [&](const QByteArray& z) {
-            const auto zu = p.a.zuordnen([&](const QByteArray& anfrage, bool) { return anfrage.trimmed() == z; });
-            gesehen += zu == Anfragesteuerung::Zuordnung::Offen ? 'O' : zu == Anfragesteuerung::Zuordnung::Spaet ? 'S' : 'K';
-            if (zu == Anfragesteuerung::Zuordnung::Offen)
-                p.a.beantwortet();
-        });
+        zuordnungenMitschreiben(p, gesehen);
         FakeGeraet neu;
         for (const QString& schritt : skript) {
             if (schritt.startsWith("s:")) {
@@ -337,12 +344,7 @@ private slots:
         p.a.setZeitlimitMs(200);
         p.verbinden(g);
         QString gesehen;
-        QObject::connect(&p.a, &Anfragesteuerung::antwort, &p.a, [&](const QByteArray& z) {
-            const auto zu = p.a.zuordnen([&](const QByteArray& anfrage, bool) { return anfrage.trimmed() == z; });
-            gesehen += zu == Anfragesteuerung::Zuordnung::Offen ? 'O' : zu == Anfragesteuerung::Zuordnung::Spaet ? 'S' : 'K';
-            if (zu == Anfragesteuerung::Zuordnung::Offen)
-                p.a.beantwortet();
-        });
+        zuordnungenMitschreiben(p, gesehen);
         p.a.sendenEinmal("A\r", p.fertig("A"));
         p.senden("B");
         QTRY_VERIFY_WITH_TIMEOUT(p.beendet("A"), 20000);
