@@ -41,6 +41,15 @@ QString Ordner(const QString& text)
     return kurz == text || !text.endsWith(kurz) ? QString() : text.left(text.size() - kurz.size());
 }
 
+QString OhneTrenner(QString m)
+{
+    while (!m.isEmpty() && Trenner(m.front()))
+        m.remove(0, 1);
+    while (!m.isEmpty() && Trenner(m.back()))
+        m.chop(1);
+    return m;
+}
+
 // The names without the start and the end that all of them share, cut behind and before a
 // separator (so a serial number keeps a first letter it shares with another); empty when two
 // of them would then read alike or one would read nothing.
@@ -66,11 +75,7 @@ QStringList OhneGemeinsames(const QStringList& namen)
 
     QStringList mitten;
     for (const QString& n : namen) {
-        QString m = n.mid(vorn, n.size() - vorn - hinten);
-        while (!m.isEmpty() && Trenner(m.front()))
-            m.remove(0, 1);
-        while (!m.isEmpty() && Trenner(m.back()))
-            m.chop(1);
+        const QString m = OhneTrenner(n.mid(vorn, n.size() - vorn - hinten));
         if (m.isEmpty() || mitten.contains(m))
             return {};
         mitten.append(m);
@@ -127,11 +132,7 @@ QStringList Unterschiede(const QStringList& namen)
             while (ende < n.size() && !Trenner(n.at(ende)))
                 ++ende;
         }
-        QString m = n.mid(anfang, ende - anfang);
-        while (!m.isEmpty() && Trenner(m.front()))
-            m.remove(0, 1);
-        while (!m.isEmpty() && Trenner(m.back()))
-            m.chop(1);
+        const QString m = OhneTrenner(n.mid(anfang, ende - anfang));
         if (m.isEmpty() || gezeigt.contains(m))
             return {};
         gezeigt.append(m);
