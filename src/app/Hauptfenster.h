@@ -92,6 +92,9 @@ public:
 
     // ---- shell: notice panel and text entry (src/app/Hinweis.cpp, src/app/Texteingabe.cpp) ----
     void HinweisAnzeigen(const QString& text, bool ok, bool abbrechen, bool ja, bool nein);
+    // A notice without buttons waits for a device; it ends here when that device's link ends,
+    // so the page is usable again (a notice the user answers stays).
+    void WartehinweisBeenden();
     // A notice (Abbrechen only) for something behind the page: shown once no notice, prompt, wait
     // or page change is in its way, so it never covers or replaces another family's question.
     void HinweisWennFrei(const QString& text);

@@ -342,6 +342,16 @@ void THauptfenster::HinweisAnzeigen(const QString& text, bool ok, bool abbrechen
     FrameHinweis->setFocus(Qt::OtherFocusReason);
 }
 
+void THauptfenster::WartehinweisBeenden()
+{
+    if (PanelHinweis->isHidden())
+        return;
+    const TFrameHinweis& h = *FrameHinweis;
+    if (h.OKSichtbar() || h.AbbrechenSichtbar() || h.JaSichtbar() || h.NeinSichtbar())
+        return;
+    PanelHinweis->hide();
+}
+
 void HinweisDialogZeigen(QWidget* eltern, const QString& text, const QRect& bereich)
 {
     QDialog dialog(eltern, Qt::Dialog | Qt::FramelessWindowHint);

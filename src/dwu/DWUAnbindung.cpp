@@ -8,6 +8,7 @@ DWUAnbindung::DWUAnbindung(GemeinsamerPort* port, QObject* parent)
     : QObject(parent)
     , m_port(port)
     , m_anfragen(new Anfragesteuerung(this))
+    , m_abfrage(new Abfragezyklus(m_anfragen, this))
 {
     connect(m_port, &GemeinsamerPort::abgegeben, this, [this](GemeinsamerPort::Halter vorher) {
         if (vorher == GemeinsamerPort::Halter::Station && m_verbunden) {
@@ -22,7 +23,7 @@ DWUAnbindung::DWUAnbindung(GemeinsamerPort* port, QObject* parent)
     connect(m_port, &GemeinsamerPort::verloren, this, [this](GemeinsamerPort::Halter wer) {
         if (wer != GemeinsamerPort::Halter::Station || !m_verbunden)
             return;
-        m_abfrage.stop();
+        m_abfrage->stoppen();
         m_verbunden = false;
         m_anfragen->geraetVerloren();
     });
@@ -34,10 +35,8 @@ DWUAnbindung::DWUAnbindung(GemeinsamerPort* port, QObject* parent)
     connect(m_anfragen, &Anfragesteuerung::antwort, this, &DWUAnbindung::antwort);
     connect(m_anfragen, &Anfragesteuerung::verbindungVerloren, this, &DWUAnbindung::verbindungVerloren);
 
-    // Precise: a coarse timer starts a pass up to 5 % of its interval early (287 ms of 300).
-    m_abfrage.setTimerType(Qt::PreciseTimer);
-    m_abfrage.setInterval(200);
-    connect(&m_abfrage, &QTimer::timeout, this, &DWUAnbindung::abfrageFaellig);
+    // Until a station page sets its own.
+    m_abfrage->setIntervall(200);
 }
 
 bool DWUAnbindung::verbinden(int nummer, QString* grund)
@@ -54,7 +53,7 @@ bool DWUAnbindung::verbinden(int nummer, QString* grund)
     m_empfang.Zuruecksetzen();
     m_anfragen->verbindungBeginnt(m_port->port());
     m_verbunden = true;
-    m_abfrage.start();
+    m_abfrage->starten();
     return true;
 }
 
@@ -67,7 +66,7 @@ void DWUAnbindung::trennen()
 
 void DWUAnbindung::linkBeenden()
 {
-    m_abfrage.stop();
+    m_abfrage->stoppen();
     m_verbunden = false;
     m_geantwortet = false;
     // Nothing can answer an open request any more: its wait ends with the link.

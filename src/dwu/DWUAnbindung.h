@@ -3,17 +3,17 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QTimer>
 
 #include "dwu/DWUProtokoll.h"
+#include "link/Abfragezyklus.h"
 #include "link/Anfragesteuerung.h"
 
 class GemeinsamerPort;
 
 // The cleaning station's link, without any window: its request engine and receive assembler on the
-// shared serial port, and the poll timer. It opens and closes the port for the station, ends its
-// link when the regulator takes the port or the device goes away, and reports replies, link loss
-// and poll ticks by signals; what a reply or a tick means is the main form's business.
+// shared serial port, and its poll. It opens and closes the port for the station, ends its link
+// when the regulator takes the port or the device goes away, and reports replies and link loss by
+// signals; what a reply means and what a page asks for is the main form's business.
 class DWUAnbindung : public QObject
 {
     Q_OBJECT
@@ -24,7 +24,8 @@ public:
     explicit DWUAnbindung(GemeinsamerPort* port, QObject* parent = nullptr);
 
     Anfragesteuerung* anfragen() const { return m_anfragen; }
-    QTimer& abfrageTimer() { return m_abfrage; }
+    Abfragezyklus* abfrage() const { return m_abfrage; }
+    QTimer& abfrageTimer() { return m_abfrage->timer(); }
     DWUEmpfaenger& empfang() { return m_empfang; }
     bool verbunden() const { return m_verbunden; }
 
@@ -48,7 +49,6 @@ signals:
     void verbindungVerloren(Anfragesteuerung::Verlust grund);
     // The regulator's connect took the port: the link has ended quietly.
     void portAbgegeben();
-    void abfrageFaellig();
 
 private:
     void linkBeenden();
@@ -56,7 +56,7 @@ private:
     GemeinsamerPort* m_port;
     Anfragesteuerung* m_anfragen;
     DWUEmpfaenger m_empfang;
-    QTimer m_abfrage;
+    Abfragezyklus* m_abfrage;
     bool m_verbunden = false;
     bool m_geantwortet = false;
 };

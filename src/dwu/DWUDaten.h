@@ -55,5 +55,4 @@ struct DWUGeraetewerte
 
 struct DWUDaten : DWUVerbindungsdaten, DWUGeraetewerte
 {
-    bool DWUAbfragePause = false;          // the station's poll skips while set
 };

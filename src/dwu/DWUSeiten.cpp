@@ -42,6 +42,11 @@ TDWUTeil::~TDWUTeil()
     // The link object outlives this part until the window deletes its children: nothing it
     // reports may reach the part any more.
     QObject::disconnect(DWUStationsAnbindung, nullptr, nullptr, nullptr);
+    Abfragezyklus* abfrage = DWUStationsAnbindung->abfrage();
+    abfrage->stoppen();
+    abfrage->setTabelle({});
+    abfrage->setSeitenquelle({});
+    abfrage->setFrei({});
     if (DWUTeil == this)
         DWUTeil = nullptr;
 }
@@ -65,8 +70,7 @@ void TDWUTeil::ProgrammEnde(bool aktiv)
 void TDWUTeil::VorSeitenwechsel(int seite)
 {
     // The page left needs no more of its values: its pass ends with the request on the wire.
-    if (seite != DWUAbfrageSeite && DWUAnfragen->durchgangLaeuft())
-        DWUAnfragen->durchgangAbbrechen();
+    DWUStationsAnbindung->abfrage()->seiteWechselt(seite);
 }
 
 void TDWUTeil::SeiteVorbereiten(int seite, std::function<void()> fertig)
@@ -205,8 +209,6 @@ bool TDWUTeil::Eingabe(int kontext, int code)
         }
         Hauptfenster->PanelTexteingabe->setEnabled(false);
         Hauptfenster->PanelTexteingabe->hide();
-        if (ok)
-            DWUAbfragePause = false;
         break;
 
     default:

@@ -55,8 +55,8 @@ public:
     QList<QByteArray> DWURahmenEmpfangen(const QByteArray& daten); // bytes into the assembler, good frames out
     // One reply frame with a correct checksum: ends the transaction, stores, refreshes the pages.
     void DWUAntwortAuswerten(const QByteArray& rahmen);
-    void TimerDWUDatenabfrageTimer(); // the poll of the page shown
-    int DWUAbfrageSeite = -1;         // the page the last pass asks for: a change to another drops it
+    void TimerDWUDatenabfrageTimer(); // the poll of the page shown, now
+    void DWUSeiteAbfragen(int seite); // the reads of a page, queued as one pass
     DWUAnbindung* DWUStationsAnbindung;      // the station's link on the shared port
     Anfragesteuerung* DWUAnfragen;           // its request engine
     QTimer& TimerDWUDatenabfrage;            // its poll: 200 ms until a station page sets its own interval

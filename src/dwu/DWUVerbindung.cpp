@@ -66,7 +66,10 @@ void TDWUTeil::DWUKomponentenErstellen()
         DWUVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineAntwort ? "LabelKeineAntwort"
                                                                                 : "LabelKeineVerbindung");
     });
-    QObject::connect(a, &DWUAnbindung::abfrageFaellig, a, [this] { TimerDWUDatenabfrageTimer(); });
+    Abfragezyklus* abfrage = a->abfrage();
+    abfrage->setTabelle([this](int seite) { DWUSeiteAbfragen(seite); });
+    abfrage->setSeitenquelle([] { return Hauptfenster->AktuelleSeite; });
+    abfrage->setFrei([] { return !Hauptfenster->ComPortBeimFlashtool; });
 }
 
 void TDWUTeil::DWUVerbinden(int modus)
@@ -261,22 +264,16 @@ void TDWUTeil::DWUVerbindungVerloren(const char* grundLabel)
 
 void TDWUTeil::TimerDWUDatenabfrageTimer()
 {
-    TimerDWUDatenabfrage.stop();
-    if (DWUVerbindung == 0 || Hauptfenster->ComPortBeimFlashtool)
-        return;
-    // A tapped command is still on its way, or a procedure has the station to itself: the pass
-    // comes one interval later.
-    if (!DWUAnfragen->ruhig() || DWUAbfragePause) {
-        TimerDWUDatenabfrage.start();
-        return;
-    }
+    DWUKomponentenErstellen();
+    DWUStationsAnbindung->abfrage()->faellig();
+}
 
-    const quint32 verbindung = DWUAnfragen->verbindungsNummer();
-    const Anfragesteuerung::Durchgang durchgang(DWUAnfragen);
-    DWUAbfrageSeite = Hauptfenster->AktuelleSeite;
-    switch (Hauptfenster->AktuelleSeite) {
+void TDWUTeil::DWUSeiteAbfragen(int seite)
+{
+    Abfragezyklus& abfrage = *DWUStationsAnbindung->abfrage();
+    switch (seite) {
     case 62:
-        TimerDWUDatenabfrage.setInterval(300);
+        abfrage.setIntervall(300);
         DWUOptionLesen(6);
         DWUReinigungszyklenLesen();
         DWUStatusLesen();
@@ -285,24 +282,18 @@ void TDWUTeil::TimerDWUDatenabfrageTimer()
         DWUVersionLesen();
         break;
     case 63:
-        TimerDWUDatenabfrage.setInterval(300);
+        abfrage.setIntervall(300);
         DWUFraeszeitLesen();
         DWUPausenzeitLesen();
         DWUOptionLesen(6);
         DWUStartverzoegerungLesen();
         break;
     case 69:
-        TimerDWUDatenabfrage.setInterval(100);
+        abfrage.setIntervall(100);
         for (int option = 1; option <= 8; ++option)
             DWUOptionLesen(option);
         break;
     default:
         break;
     }
-    // The next pass a full interval after the last reply of this one (or after the request on the
-    // wire when a page change dropped it), while the link lasts.
-    DWUAnfragen->schritt([this, verbindung] {
-        if (DWUVerbindung != 0 && DWUAnfragen->verbindungsNummer() == verbindung)
-            TimerDWUDatenabfrage.start();
-    });
 }

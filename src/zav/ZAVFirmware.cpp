@@ -28,6 +28,9 @@ const Versionsschritt Versionsschritte[] = {
     {"A.1.7.0", [] { ZAVRelaisModusSchreiben(false); }},
 };
 
+// The follow-up has the regulator to itself from its first query to its end.
+Abfragezyklus::Pause NacharbeitenPause;
+
 bool LinkUnveraendert(const TZAVTeil* f, quint32 verbindung)
 {
     return f->ZAVVerbindungsart != 0 && f->ZAVAnfragen->verbindungsNummer() == verbindung;
@@ -49,13 +52,13 @@ void UpdateNacharbeitenAbschliessen(TZAVTeil* f, quint32 verbindung, const QStri
     // A lost link has put its own notice up over the home page; that one stays.
     if (nachgearbeitet)
         Hauptfenster->PanelHinweis->hide();
-    f->ZAVAbfragePause = false;
+    NacharbeitenPause.freigeben();
 }
 
 void UpdateNacharbeitenMitVersion(TZAVTeil* f)
 {
     if (f->ZAVVerbindungsart == 0) {
-        f->ZAVAbfragePause = false;
+        NacharbeitenPause.freigeben();
         return;
     }
 
@@ -68,7 +71,7 @@ void UpdateNacharbeitenMitVersion(TZAVTeil* f)
     // A file that cannot be read is left alone: writing it back would lose what it holds.
     if (!ini.Laden(Hauptfenster->EinstellungenPfad()) || !ini.ValueExists(abschnitt, schluessel)) {
         Hauptfenster->PanelHinweis->hide();
-        f->ZAVAbfragePause = false;
+        NacharbeitenPause.freigeben();
         return;
     }
 
@@ -113,7 +116,7 @@ void ZAVUpdateNacharbeiten()
     TZAVTeil* f = ZAVTeil;
     if (!f)
         return;
-    f->ZAVAbfragePause = true;
+    NacharbeitenPause = f->ZAVAbfrage->pausieren();
 
     // The record is kept per regulator: serial number and variant name it.
     for (const char* anfrage : {"v", "ksn", "variante"}) {

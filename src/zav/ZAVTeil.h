@@ -90,14 +90,14 @@ public:
     void ZAVSeitenaufrufAusfuehren(const ZAVSeitenaufruf& aufruf) override;
     void ZAVHinweisZeigen(const QString& text, bool ok, bool abbrechen) override;
     void ZAVHinweisSchliessen() override;
+    void ZAVWartehinweisBeenden() override;
     void ZAVVerbindungsstatusZeigen(Status status, const QString& wohin) override;
     void ZAVVerbindungsfehler(const QString& grund) override;
     void ZAVVerlustBeginnt() override;
     void ZAVVerlustMelden(const char* grundLabel) override;
     // The poll (src/zav/steuerung/ZAVPolling.cpp): login, control mode and the queries of the page shown.
-    void TimerZAVDatenabfrageTimer() override;
+    void ZAVSeiteAbfragen(int seite) override;
     int MonitoringAbfrageIndex = 0; // slow channel of the next serial monitoring tick, 0..2; never reset
-    int ZAVAbfrageSeite = -1;       // the page the last pass asks for: a change to another drops it
 
     // ---- what the shell asks of the family (src/zav/steuerung) ----
     int Geraetenummer() const override { return 2; }

@@ -74,6 +74,11 @@ void TZAVTeil::ZAVHinweisSchliessen()
     Hauptfenster->PanelHinweis->hide();
 }
 
+void TZAVTeil::ZAVWartehinweisBeenden()
+{
+    Hauptfenster->WartehinweisBeenden();
+}
+
 int TZAVTeil::ZAVBenutzerlevel() const
 {
     return Hauptfenster->Benutzerlevel;

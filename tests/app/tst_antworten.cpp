@@ -5,6 +5,7 @@
 
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
+#include "dwu/DWUAnbindung.h"
 #include "programm/Main.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
@@ -96,13 +97,14 @@ private slots:
         QFETCH(int, tausendstel);
         form->ZAVGasartAuswahl = 4;
         form->ZAVGasfaktor[4] = 1000;
-        form->ZAVAbfragePause = true;
+        // A procedure's pause: the prompt's answer does not end it.
+        const Abfragezyklus::Pause fremd = form->ZAVAbfrage->pausieren();
         form->ZAVGasfaktorEingabe = eingabe;
         promptOffen(9);
         befehl(248);
         QCOMPARE(form->ZAVGasfaktor[4], tausendstel);
         QVERIFY(!eingabeOffen());
-        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(form->ZAVAbfrage->pausiert());
     }
 
     void gasfaktorAbbrechenUndFremderSlot()
@@ -110,11 +112,11 @@ private slots:
         form->ZAVGasartAuswahl = 4;
         form->ZAVGasfaktor[4] = 1000;
         form->ZAVGasfaktorEingabe = 2.0;
-        form->ZAVAbfragePause = true;
+        const Abfragezyklus::Pause fremd = form->ZAVAbfrage->pausieren();
         promptOffen(9);
         befehl(249);
         QCOMPARE(form->ZAVGasfaktor[4], 1000);
-        QVERIFY(form->ZAVAbfragePause); // only OK resumes the polling
+        QVERIFY(form->ZAVAbfrage->pausiert());
         QVERIFY(!eingabeOffen());
         // A slot outside the table is never indexed.
         form->ZAVGasartAuswahl = 10;
@@ -230,15 +232,16 @@ private slots:
     void stationswerte()
     {
         for (int kontext = 34; kontext <= 38; ++kontext) {
-            form->DWUAbfragePause = true;
+            // A procedure's pause of the station's poll: neither answer ends it.
+            const Abfragezyklus::Pause fremd = form->DWUStationsAnbindung->abfrage()->pausieren();
             promptOffen(kontext);
             befehl(249);
             QVERIFY(!eingabeOffen());
-            QVERIFY(form->DWUAbfragePause);
+            QVERIFY(form->DWUStationsAnbindung->abfrage()->pausiert());
             promptOffen(kontext);
             befehl(248);
             QVERIFY(!eingabeOffen());
-            QVERIFY(!form->DWUAbfragePause);
+            QVERIFY(form->DWUStationsAnbindung->abfrage()->pausiert());
         }
     }
 
@@ -272,11 +275,11 @@ private slots:
     void netzwerkwerte()
     {
         QFETCH(int, kontext);
-        form->ZAVAbfragePause = true;
+        const Abfragezyklus::Pause fremd = form->ZAVAbfrage->pausieren();
         promptOffen(kontext);
         befehl(249);
         QVERIFY(!eingabeOffen());
-        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(form->ZAVAbfrage->pausiert());
         QVERIFY(form->TimerMenu.isActive());
         QCOMPARE(form->AktuelleSeite, 39);
         form->TimerMenu.stop();

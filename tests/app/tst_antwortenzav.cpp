@@ -81,7 +81,6 @@ private slots:
     {
         sim->setVerzoegerungMs(0);
         form->ZAVVerbinden(0);
-        form->ZAVAbfragePause = false;
         form->PanelHinweis->hide();
         form->PanelTexteingabe->hide();
         QTRY_VERIFY(!form->TimerMenu.isActive());
@@ -107,7 +106,6 @@ private slots:
         sim->zustand().einstellungen.gasarten[size_t(slot)].aenderbar = true; // the page offers it then
         form->ZAVGasartAuswahl = slot;
         form->ZAVGasfaktorEingabe = eingabe;
-        form->ZAVAbfragePause = true;
         promptOffen(9);
         befehl(248);
         // The write is queued; the regulator has it once its reply is in.
@@ -115,7 +113,7 @@ private slots:
         QVERIFY(anfragen.contains(QStringLiteral("gf %1 %2").arg(slot).arg(tausendstel)));
         QCOMPARE(sim->zustand().einstellungen.gasarten[size_t(slot)].faktor, tausendstel);
         QCOMPARE(form->ZAVGasfaktor[slot], tausendstel);
-        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(!form->ZAVAbfrage->pausiert());
         QVERIFY(form->PanelTexteingabe->isHidden());
     }
 

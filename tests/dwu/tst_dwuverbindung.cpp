@@ -9,6 +9,7 @@
 #include "app/Texteingabe.h"
 #include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
+#include "dwu/DWUAnbindung.h"
 #include "dwu/DWU_Einstellungen.h"
 #include "dwu/DWU_EinstellungenWartung.h"
 #include "dwu/DWU_Home.h"
@@ -629,12 +630,12 @@ private slots:
     {
         QVERIFY(Verbinden(f(), *station));
         f()->AktuelleSeite = 62;
-        f()->DWUAbfragePause = true;
+        Abfragezyklus::Pause pause = f()->DWUStationsAnbindung->abfrage()->pausieren();
         f()->TimerDWUDatenabfrage.start();
         QTest::qWait(600);
         QVERIFY(station->anfragen.isEmpty());
         QVERIFY(f()->TimerDWUDatenabfrage.isActive());
-        f()->DWUAbfragePause = false;
+        pause.freigeben();
         QTRY_VERIFY(!station->anfragen.isEmpty());
     }
 

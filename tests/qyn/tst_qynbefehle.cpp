@@ -167,11 +167,12 @@ private slots:
         // A prompt touches neither the page id nor the history; the answer rebuilds the page.
         QCOMPARE(form->AktuelleSeite, 8);
         QCOMPARE(form->VerlaufTiefe, quint8(1));
-        form->ZAVAbfragePause = true;
+        // A procedure's pause of the regulator's poll: the prompt's answer does not end it.
+        const Abfragezyklus::Pause fremd = form->ZAVAbfrage->pausieren();
         form->TimerDoppelklick.stop();
         eingabe()->Abbrechen();
         QVERIFY(form->PanelTexteingabe->isHidden());
-        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(form->ZAVAbfrage->pausiert());
         QVERIFY(form->TimerMenu.isActive());
         QCOMPARE(form->AktuelleSeite, 8);
         form->TimerMenu.stop();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/Hinweis.h"
+#include "link/Abfragezyklus.h"
 #include "link/Anfragesteuerung.h"
 #include "programm/Main.h"
 #include "zav/ZavSimulator.h"
@@ -17,6 +18,17 @@
 // as the simulator logs them, with the login codes and device passwords masked ("pw ***"), so no
 // code ever reaches a test log.
 namespace ZAVTest {
+
+// The test's own hold of the regulator's poll (between ticks, so that only the code under test
+// talks to the simulator).
+inline Abfragezyklus::Pause PollPause;
+
+// No procedure holds a pause of the poll any more (the test's own may still hold).
+template <typename Form>
+bool KeinePauseAusserDerEigenen(const Form& form)
+{
+    return form->ZAVAbfrage->pausen() == (PollPause.haelt() ? 1 : 0);
+}
 
 constexpr int PortNummer = 7;
 

@@ -160,7 +160,7 @@ private slots:
             QVERIFY2(zeiten[i + 1] - zeiten[i] >= 1950,
                      qPrintable(QStringLiteral("%1 ms after %2").arg(zeiten[i + 1] - zeiten[i]).arg(speichernd)));
         }
-        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
         QVERIFY(!eintragVorhanden(schluessel));
         QVERIFY(eintragVorhanden("ZAV2_11111"));
         QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
@@ -240,7 +240,7 @@ private slots:
 
         QCOMPARE(regler->nehmen(), zeilen);
         QVERIFY(eintragVorhanden("ZAV2Net_34567"));
-        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
         // The link loss is reported over the home page, and the follow-up leaves that notice up.
         QTRY_COMPARE(ZAVTest::HinweisText(form.get()), Texte("LabelKommunikationsfehler") + "\n" + Texte("LabelKeineAntwort"));
         QVERIFY(!form->SeitenwechselAnstehend());

@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(stufen, QList<int>{2}); // the password is read at the service level
         QCOMPARE(z.zugriffsstufe, benutzerlevel);
         QVERIFY(form->ZAVGeraetepasswort == passwort); // no value printed on failure
-        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
         QVERIFY(!ZAVTest::HinweisSichtbar(form.get())); // an unknown "cspw" is no error to report
         form->TimerZAVDatenabfrage.stop();
 

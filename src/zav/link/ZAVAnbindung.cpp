@@ -27,6 +27,7 @@ ZAVAnbindung::ZAVAnbindung(GemeinsamerPort* port, QObject* parent)
     , m_port(port)
     , m_socket(new QTcpSocket(this))
     , m_anfragen(new Anfragesteuerung(this))
+    , m_abfrage(new Abfragezyklus(m_anfragen, this))
 {
     connect(m_port, &GemeinsamerPort::abgegeben, this, [this](GemeinsamerPort::Halter vorher) {
         if (vorher == GemeinsamerPort::Halter::Regler)
@@ -74,11 +75,7 @@ ZAVAnbindung::ZAVAnbindung(GemeinsamerPort* port, QObject* parent)
 
     // Precise: a coarse timer may end the 4 s send block up to 5 % early.
     m_sperre.setTimerType(Qt::PreciseTimer);
-    // Precise as well: a coarse timer may shift each poll by up to 5 % of its interval, 50 ms on
-    // the error memory and 150 ms after a store.
-    m_abfrage.setTimerType(Qt::PreciseTimer);
-    m_abfrage.setInterval(200);
-    connect(&m_abfrage, &QTimer::timeout, this, &ZAVAnbindung::abfrageFaellig);
+    m_abfrage->setIntervall(200);
     m_sperre.setInterval(4000);
     connect(&m_sperre, &QTimer::timeout, this, &ZAVAnbindung::sperreAbgelaufen);
 }

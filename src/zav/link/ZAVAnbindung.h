@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "link/Abfragezyklus.h"
 #include "link/Anfragesteuerung.h"
 #include "zav/link/ZAVZeilenpuffer.h"
 
@@ -17,7 +18,7 @@ class QTcpSocket;
 // serial port or on a TCP socket, the poll timer and the send block after "on 0". It opens and
 // closes the port or the socket, waits for the TCP connect, lets a disconnect wait for the open
 // request, notices a port or socket that goes away under it, and reports replies, link loss, a
-// port taken by the station, poll ticks and the end of the send block by signals; the log-in, the record and the pages are the main form's business.
+// port taken by the station and the end of the send block by signals; the log-in, the record and the pages are the main form's business.
 class ZAVAnbindung : public QObject
 {
     Q_OBJECT
@@ -31,7 +32,8 @@ public:
 
     Anfragesteuerung* anfragen() const { return m_anfragen; }
     QTcpSocket* socket() const { return m_socket; }
-    QTimer& abfrageTimer() { return m_abfrage; }
+    Abfragezyklus* abfrage() const { return m_abfrage; }
+    QTimer& abfrageTimer() { return m_abfrage->timer(); }
     QTimer& sperrTimer() { return m_sperre; }
     // True while a disconnect waits for the open request and the log-out.
     bool trennungLaeuft() const { return m_trennungLaeuft; }
@@ -62,7 +64,6 @@ signals:
     void verbindungVerloren(Anfragesteuerung::Verlust grund);
     // The station's connect took the port from the regulator.
     void portAbgegeben();
-    void abfrageFaellig();
     void sperreAbgelaufen();
     // End of every connect or disconnect of the main form: the pages that show the link refresh
     // (getrennt: it was a disconnect).
@@ -73,7 +74,7 @@ private:
     QTcpSocket* m_socket;
     Anfragesteuerung* m_anfragen;
     ZAVZeilenpuffer m_zeilen;
-    QTimer m_abfrage;
+    Abfragezyklus* m_abfrage;
     QTimer m_sperre;
     bool m_trennungLaeuft = false;
     quint32 m_verbindungsversuch = 0;

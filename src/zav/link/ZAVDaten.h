@@ -71,7 +71,6 @@ struct ZAVDaten
     qint32 ZAVVerbindungsart = 0;      // 0 none, 1 serial, 2 TCP
     bool ZAVAntwortErwartet = false;   // set by the caller: the next request expects a reply
     bool ZAVSpeichernMelden = false;   // show the success notice on "ky done" / "kx done"
-    bool ZAVAbfragePause = false;      // polling paused
     bool ZAVAntwortErhalten = false;   // a reply acknowledged something since connecting
 
     // ---- gas-type table: slots 0..9 here and on the wire, 1..10 in files and on screen ----

@@ -65,6 +65,7 @@ ZAVRegler::ZAVRegler(GemeinsamerPort* port, const Programmeinstellungen& einstel
     : ZAVReglerAnbindung(new ZAVAnbindung(port, eltern))
     , ZAVAnfragen(ZAVReglerAnbindung->anfragen())
     , ClientSocketZAV(ZAVReglerAnbindung->socket())
+    , ZAVAbfrage(ZAVReglerAnbindung->abfrage())
     , TimerZAVDatenabfrage(ZAVReglerAnbindung->abfrageTimer())
     , TimerZAVWartenNachAusschalten(ZAVReglerAnbindung->sperrTimer())
     , m_einstellungen(einstellungen)
@@ -93,12 +94,12 @@ ZAVRegler::ZAVRegler(GemeinsamerPort* port, const Programmeinstellungen& einstel
         if (grund == Anfragesteuerung::Verlust::Getrennt && ZAVVerbindungsart == 2
             && (ZAVNeustart == ZAVNeustartZustand::Abwarten || ZAVNeustart == ZAVNeustartZustand::Getrennt)) {
             ZAVNeustart = ZAVNeustartZustand::Getrennt;
-            TimerZAVDatenabfrage.stop();
+            ZAVAbfrage->stoppen();
             return;
         }
         ZAVVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineAntwort ? "LabelKeineAntwort" : "LabelKeineVerbindung");
     });
-    QObject::connect(a, &ZAVAnbindung::abfrageFaellig, a, [this] { TimerZAVDatenabfrageTimer(); });
+    ZAVAbfrage->setTabelle([this](int seite) { ZAVSeiteAbfragen(seite); });
     QObject::connect(a, &ZAVAnbindung::sperreAbgelaufen, a, [this] { TimerZAVWartenNachAusschaltenTimer(); });
 }
 
@@ -106,6 +107,10 @@ ZAVRegler::~ZAVRegler()
 {
     // A link object owned elsewhere outlives the regulator: nothing it reports may reach it.
     QObject::disconnect(ZAVReglerAnbindung, nullptr, nullptr, nullptr);
+    ZAVAbfrage->stoppen();
+    ZAVAbfrage->setTabelle({});
+    ZAVAbfrage->setSeitenquelle({});
+    ZAVAbfrage->setFrei({});
     if (ZAVReglerAktiv == this)
         ZAVReglerAktiv = nullptr;
 }
@@ -120,14 +125,14 @@ void ZAVRegler::ZAVVerbinden(int modus)
     case 2: ZAVVerbindenTCP(); break;
     default: break;
     }
-    ZAVAbfragePause = false;
     emit ZAVReglerAnbindung->ZAVVerbindungGeaendert(modus == 0);
 }
 
 void ZAVRegler::ZAVTrennen(bool sofort)
 {
-    TimerZAVDatenabfrage.stop();
+    ZAVAbfrage->stoppen();
     ZAVVerbindungsstatusZeigen(Status::Getrennt, QString());
+    ZAVWartehinweisBeenden();
 
     // A log-in went out on this link once the regulator answered anything, or while the log-in is
     // the request open (its reply may be late): the regulator holds that level until the next
@@ -190,7 +195,7 @@ void ZAVRegler::ZAVVerbindenSeriell()
     ZAVSeriellVerbunden();
     Anmeldefolge();
 
-    TimerZAVDatenabfrage.start();
+    ZAVAbfrage->starten();
     ZAVNeustart = ZAVNeustartZustand::Keiner;
 }
 
@@ -212,7 +217,7 @@ void ZAVRegler::ZAVVerbindenTCP(bool nachNeustart)
     QString grund;
     const bool unterwegs = ZAVReglerAnbindung->tcpVerbinden(adresse, &grund, [this, adresse, fehlgeschlagen](bool ok, const QString& grund) {
         if (!ok) {
-            TimerZAVDatenabfrage.stop();
+            ZAVAbfrage->stoppen();
             ZAVVerbindungsart = 0;
             fehlgeschlagen(grund);
         } else {
@@ -230,7 +235,7 @@ void ZAVRegler::ZAVVerbindenTCP(bool nachNeustart)
     Anmeldefolge();
 
     ZAVNeustart = ZAVNeustartZustand::Keiner;
-    TimerZAVDatenabfrage.start();
+    ZAVAbfrage->starten();
 }
 
 void ZAVRegler::ZAVVerbindungVerloren(const char* grundLabel)
@@ -260,8 +265,18 @@ void ZAVRegler::ZAVBefehlSenden(const QString& text, bool ohneWarten)
     ZAVAnfragen->senden(zeile, false, [this](Anfragesteuerung::Ergebnis ergebnis) {
         // A request without reply ("on 0", "reset") over serial: polling stops.
         if (ergebnis == Anfragesteuerung::Ergebnis::OhneAntwort && ZAVVerbindungsart == 1)
-            TimerZAVDatenabfrage.stop();
+            ZAVAbfrage->anhalten();
     });
+}
+
+void ZAVRegler::TimerZAVDatenabfrageTimer()
+{
+    ZAVAbfrage->faellig();
+}
+
+std::shared_ptr<Abfragezyklus::Pause> ZAVRegler::ZAVAbfragePausieren()
+{
+    return std::make_shared<Abfragezyklus::Pause>(ZAVAbfrage->pausieren());
 }
 
 void ZAVRegler::ZAVDanach(std::function<void()> tun)
@@ -317,8 +332,8 @@ void ZAVRegler::TimerZAVWartenNachAusschaltenTimer()
     ZAVSendenGesperrt = false;
     // Over serial the switch-off stopped polling; without this the page would freeze until the
     // next connect.
-    if (ZAVVerbindungsart == 1 && !TimerZAVDatenabfrage.isActive())
-        TimerZAVDatenabfrage.start();
+    if (ZAVVerbindungsart == 1)
+        ZAVAbfrage->fortsetzen();
 }
 
 // ---- log-in and firmware ----
@@ -469,8 +484,8 @@ void ZAVRegler::ZAVNachNeustartVerbinden()
         return;
     }
     // Over serial "reset", a request without reply, stopped the poll.
-    if (ZAVVerbindungsart != 0 && !TimerZAVDatenabfrage.isActive())
-        TimerZAVDatenabfrage.start();
+    if (ZAVVerbindungsart != 0)
+        ZAVAbfrage->fortsetzen();
 }
 
 void ZAVRegler::ZAVNeustartWartenAufgeben()
@@ -478,8 +493,8 @@ void ZAVRegler::ZAVNeustartWartenAufgeben()
     const bool getrennt = ZAVNeustart == ZAVNeustartZustand::Getrennt && ZAVVerbindungsart == 2;
     ZAVNeustart = ZAVNeustartZustand::Keiner;
     if (!getrennt) {
-        if (ZAVVerbindungsart != 0 && !TimerZAVDatenabfrage.isActive())
-            TimerZAVDatenabfrage.start();
+        if (ZAVVerbindungsart != 0)
+            ZAVAbfrage->fortsetzen();
         return;
     }
     // From the event loop: the page giving up the wait may be inside its destructor.

@@ -8,13 +8,14 @@
 #include <functional>
 #include <memory>
 
+#include "link/Abfragezyklus.h"
 #include "zav/link/ZAVBefehlstabelle.h"
 #include "zav/link/ZAVDaten.h"
 
 class GemeinsamerPort;
-class QObject;
 class QTcpSocket;
 class QTimer;
+class Abfragezyklus;
 class Anfragesteuerung;
 class ZAVAnbindung;
 struct Programmeinstellungen;
@@ -55,7 +56,8 @@ public:
     ZAVAnbindung* ZAVReglerAnbindung;      // the regulator's link on the shared port or a TCP socket
     Anfragesteuerung* ZAVAnfragen;         // its request engine
     QTcpSocket* ClientSocketZAV;           // its socket
-    QTimer& TimerZAVDatenabfrage;          // its poll
+    Abfragezyklus* ZAVAbfrage;             // its poll
+    QTimer& TimerZAVDatenabfrage;          // the poll's timer
     QTimer& TimerZAVWartenNachAusschalten; // its 4000 ms send block after "on 0"
 
     // ---- link ----
@@ -130,6 +132,8 @@ public:
     // A notice (a reply's, or the command set's "Bitte warten"), and its end.
     virtual void ZAVHinweisZeigen(const QString& /*text*/, bool /*ok*/, bool /*abbrechen*/) {}
     virtual void ZAVHinweisSchliessen() {}
+    // The link ends (a disconnect or a loss): a notice that waits for the regulator ends with it.
+    virtual void ZAVWartehinweisBeenden() {}
     enum class Status { Getrennt, Seriell, Tcp };
     virtual void ZAVVerbindungsstatusZeigen(Status, const QString& /*wohin*/) {}
     // A connect that failed before any link was made.
@@ -137,8 +141,13 @@ public:
     // Around the end of a failing link: before it ends, and after, with the label of its reason.
     virtual void ZAVVerlustBeginnt() {}
     virtual void ZAVVerlustMelden(const char* /*grundLabel*/) {}
-    // The poll is due.
-    virtual void TimerZAVDatenabfrageTimer() {}
+    // The poll is due now.
+    void TimerZAVDatenabfrageTimer();
+    // The reads of a page, queued as one poll pass (the work on their values with
+    // ZAVAbfrage->nachDurchgang).
+    virtual void ZAVSeiteAbfragen(int /*seite*/) {}
+    // Holds the poll while a procedure has the regulator to itself; released with the last copy.
+    std::shared_ptr<Abfragezyklus::Pause> ZAVAbfragePausieren();
 
     // The user level the program runs at: the access level the regulator gets back after a raised one.
     virtual int ZAVBenutzerlevel() const { return 0; }

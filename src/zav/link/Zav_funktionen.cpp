@@ -205,7 +205,8 @@ void ZAVNeustarten()
 void ZAVParameterSpeichern(bool melden)
 {
     ZAVRegler* f = ZAVReglerAktiv;
-    if (!f)
+    // Without a link nothing can be stored, and nothing would end the notice.
+    if (!f || f->ZAVVerbindungsart == 0)
         return;
     BitteWartenSpeichern(f);
     // Set when "ky" goes out: the reply it applies to is that one's.

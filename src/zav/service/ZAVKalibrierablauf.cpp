@@ -211,10 +211,15 @@ void TZAVKalibrierablauf::Abbrechen()
     KalibrierungAktiv = false;
     JustageAktiv = false;
     JustageAnzeigeAktiv = false;
-    if (TZAVTeil* f = ZAVTeil)
-        f->ZAVAbfragePause = false;
+    m_abfragePause.freigeben();
     emit anzeigeGeaendert();
     emit navigationFreigeben(true);
+}
+
+void TZAVKalibrierablauf::AbfragePausieren(TZAVTeil* f)
+{
+    if (!m_abfragePause.haelt())
+        m_abfragePause = f->ZAVAbfrage->pausieren();
 }
 
 void TZAVKalibrierablauf::Danach(std::function<void()> tun)
@@ -322,7 +327,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
     switch (schritt) {
     case 1:
         m_laufVerbindung = verbindung;
-        f->ZAVAbfragePause = false;
+        m_abfragePause.freigeben();
         ZAVRelaisFreigeben(false);
         danach = [this] {
             KalibrierungAktiv = true;
@@ -391,11 +396,11 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         if (!echoDa(ZAVKalibriersollwerte[4]))
             break;
         WertZeigen(4, f->ZAVIstfluss);
-        f->ZAVAbfragePause = true;
+        AbfragePausieren(f);
         NaechsterSchritt(10, m_zeiten.LetzterPunktTimeout, m_zeiten.LetzterPunktTakt);
         break;
     case 10:
-        f->ZAVAbfragePause = true;
+        AbfragePausieren(f);
         // A poll pass still under way would put its remaining queries to the restarting regulator:
         // the restart waits for its end (no new pass starts meanwhile).
         if (f->ZAVAnfragen->durchgangLaeuft()) {
@@ -405,14 +410,14 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         // Queued behind a request that may still be open: the restart does not cut it off.
         NeustartSenden();
         danach = [this, f] {
-            f->TimerZAVDatenabfrage.stop();
+            f->ZAVAbfrage->anhalten();
             TimerResetWarten.start(m_zeiten.NeustartWarten);
             NaechsterSchritt(11, m_zeiten.NeustartTimeout, m_zeiten.NeustartTakt);
         };
         break;
     case 12:
-        f->ZAVAbfragePause = false;
-        f->TimerZAVDatenabfrage.start();
+        m_abfragePause.freigeben();
+        f->ZAVAbfrage->fortsetzen();
         ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
         danach = [this] { NaechsterSchritt(13, m_zeiten.PruefenTimeout, m_zeiten.NeustartTakt); };
         break;
@@ -439,7 +444,7 @@ void TZAVKalibrierablauf::KalibrierSchritt()
             emit hinweis(Texte("LabelFehlerKalibrierwerte") + QLatin1Char('\n') + Texte("LabelJustageDurchfuehrenFrage"),
                          16, false, true, true);
         }
-        f->ZAVAbfragePause = false;
+        m_abfragePause.freigeben();
         Takt(m_zeiten.EndeTakt);
         Kalibrierschritt = 0;
         break;
@@ -556,7 +561,7 @@ void TZAVKalibrierablauf::KalibrierTimeout(std::function<void()> weiter)
     auto ende = [this, f, neustart, weiter] {
         if (neustart) {
             m_neustartPause = false;
-            f->ZAVAbfragePause = false;
+            m_abfragePause.freigeben();
         }
         // Freed meanwhile (the link was lost): the home page's notice stays.
         if (!SeiteDa()) {
@@ -582,7 +587,7 @@ void TZAVKalibrierablauf::KalibrierTimeout(std::function<void()> weiter)
     // set point below, a poll query, a tap's command), while the window goes on painting and the
     // notice says what it waits for. The tiles and the navigation stay locked until then.
     m_neustartPause = true;
-    f->ZAVAbfragePause = true;
+    AbfragePausieren(f);
     emit hinweis(Texte("LabelFehlerKalibrierablauf") + QLatin1Char('\n') + Texte("LabelBitteWarten"), 0, false,
                  false, false);
     emit anzeigeGeaendert();

@@ -6,7 +6,10 @@
 
 #include <functional>
 
+#include "link/Abfragezyklus.h"
 #include "zav/service/ZAVKalibrierZeiten.h"
+
+class TZAVTeil;
 
 // Tolerance bands of the five set points 2, 5, 10, 20 and 30 l/min, bounds included.
 struct ZAVKalibrierband
@@ -146,6 +149,8 @@ private:
     quint32 m_laufVerbindung = 0; // the link a run started on
     int m_ausstehend = 0;         // sequences of ticks and time-outs not yet through
     bool m_neustartPause = false;
+    Abfragezyklus::Pause m_abfragePause; // the run has the regulator to itself
+    void AbfragePausieren(TZAVTeil* f);
     bool m_neustartWarten = false; // this run waits for the regulator's restart
     // Queues tun in the regulator's request queue behind what is queued before it (it runs at once
     // when nothing is); dropped when this object is gone by then.

@@ -307,12 +307,12 @@ void ZAVGasartenDateiBefehl(int code)
         const bool ok = GasartenKonfigurationSpeichern(datei);
         Melden(Texte(ok ? "LabelKonfigurationGasartenGespeichert" : "LabelFehlerSpeichernKonfiguration"), ok);
     } else if (code == 207) {
-        f->ZAVAbfragePause = true;
+        auto pause = f->ZAVAbfragePausieren();
         Hauptfenster->setEnabled(false);
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::GasartenLaden);
-        const auto ende = [f] {
+        const auto ende = [pause] {
             Hauptfenster->setEnabled(true);
-            f->ZAVAbfragePause = false;
+            pause->freigeben();
         };
         if (datei.isEmpty() || wache.Ueberholt())
             return ende();
@@ -343,20 +343,17 @@ void ZAVBackupBefehl(int code)
             Melden(Texte(ok ? "LabelBackupZAVGespeichert" : "LabelFehlerSpeichernZAVBackup"), ok);
         });
     } else if (code == 170) {
-        f->ZAVAbfragePause = true;
+        auto pause = f->ZAVAbfragePausieren();
         BitteWartenAnzeigen();
         Hauptfenster->PanelHinweis->repaint();
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::BackupLaden);
-        if (wache.Ueberholt()) {
-            f->ZAVAbfragePause = false;
+        if (wache.Ueberholt())
             return;
-        }
         if (datei.isEmpty()) {
             Hauptfenster->PanelHinweis->hide();
-            f->ZAVAbfragePause = false;
             return;
         }
-        ZAVBackupLaden(datei, [f](bool ok, const QString& grund) {
+        ZAVBackupLaden(datei, [pause](bool ok, const QString& grund) {
             if (!ok) {
                 Melden(grund.isEmpty() ? Texte("LabelFehlerLadenZAVBackup")
                                        : Texte("LabelFehlerLadenZAVBackup") + QLatin1Char('\n') + grund,
@@ -369,7 +366,7 @@ void ZAVBackupBefehl(int code)
                                                   + Texte("LabelFrageResetDurchfueheren"),
                                               false, false, true, true);
             }
-            f->ZAVAbfragePause = false;
+            pause->freigeben();
         });
     }
 }

@@ -262,15 +262,20 @@ bool TZAVTeil::Frage(int frage, int code)
 
     case 12:
         if (ja) {
-            ZAVAbfragePause = true;
+            auto pause = ZAVAbfragePausieren();
             BitteWartenAnzeigen();
             ZAVParameterSpeichern(false);
             // The regulator needs the time to store its parameters before the restart; the notice
             // stays meanwhile, and what is asked waits behind the pause.
             ZAVAnfragen->pause(2000);
-            ZAVDanach([this] {
+            const quint32 verbindung = ZAVAnfragen->verbindungsNummer();
+            ZAVDanach([this, pause, verbindung] {
                 ZAVNeustarten();
-                ZAVDanach([this] {
+                ZAVDanach([this, pause, verbindung] {
+                    pause->freigeben();
+                    // A link that ended meanwhile took the notice with it and put up its own.
+                    if (ZAVAnfragen->verbindungsNummer() != verbindung || ZAVVerbindungsart == 0)
+                        return;
                     ZAVVerbinden(0);
                     Hauptfenster->PanelHinweis->hide();
                     Hauptfenster->HomeOhneSperre();
@@ -400,9 +405,7 @@ bool TZAVTeil::Eingabe(int kontext, int code)
 
     switch (kontext) {
     case 7:
-        // A prompt of any family's page: a cancel resumes the poll; the shell closes it.
-        if (!ok)
-            ZAVAbfragePause = false;
+        // A prompt of any family's page: the shell closes it.
         return false;
 
     case 8:
@@ -413,8 +416,6 @@ bool TZAVTeil::Eingabe(int kontext, int code)
                                     [slot, name] { ZAVGasnameSchreiben(slot, name); });
         }
         schliessen();
-        if (ok)
-            ZAVAbfragePause = false;
         break;
     case 9:
         if (ok && GasSlotGueltig(ZAVGasartAuswahl)) {
@@ -425,8 +426,6 @@ bool TZAVTeil::Eingabe(int kontext, int code)
                                     [slot, faktor] { ZAVGasfaktorSchreiben(slot, faktor); });
         }
         schliessen();
-        if (ok)
-            ZAVAbfragePause = false;
         break;
     case 10:
         if (ok)
@@ -470,7 +469,6 @@ bool TZAVTeil::Eingabe(int kontext, int code)
     case 18:
     case 19:
         if (!ok) {
-            ZAVAbfragePause = false;
             schliessen();
             neuAufbauen();
             break;

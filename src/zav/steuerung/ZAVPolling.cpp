@@ -8,11 +8,8 @@
 #include "zav/pages/ZAV_Fehlerspeicher.h"
 #include "zav/service/ZAV_Kalibrierung.h"
 
-// The poll: while a regulator is linked, TimerZAVDatenabfrage asks it for the values of the page
-// on screen. A tick queues its queries as one pass, with the work on their values in steps after
-// them; a tapped request overtakes what is not written yet, and a change to another page drops
-// what the pass has not written yet. The pass ends with a step that starts the next tick one
-// interval later, also when it was dropped. The reply parser refreshes the pages.
+// The regulator's page-to-reads table for its poll (the link's Abfragezyklus): the queries of the
+// page on screen, with the work on their values after them. The reply parser refreshes the pages.
 
 namespace {
 
@@ -21,13 +18,11 @@ constexpr int SeiteMonitoring = 40;
 constexpr int SeiteFehlerspeicher = 42;
 constexpr int SeiteKalibrierung = 61;
 
-// The work on a pass's values: a pass dropped by a page change has only some of them.
+// The work on a pass's values: not for a pass dropped by a page change (it has only some of them)
+// nor after its link has ended.
 void NachDurchgang(TZAVTeil* f, std::function<void()> tun)
 {
-    f->ZAVDanach([f, tun = std::move(tun)] {
-        if (!f->ZAVAnfragen->durchgangAbgebrochen())
-            tun();
-    });
+    f->ZAVAbfrage->nachDurchgang(std::move(tun));
 }
 
 // ---- operations of pages that come with later work ----
@@ -80,9 +75,11 @@ void Home(TZAVTeil* f)
     ZAVVarianteLesen();
     ZAVGasartLesen();
     // In flow control the regulator runs on its stored values, so open changes wait there unless
-    // the measuring shunt fails.
+    // the measuring shunt fails; the mode and the error flags count once this link reported them.
     NachDurchgang(f, [f] {
-        if (f->ZAVAenderungenOffen && (f->ZAVRegelungsart == 0 || f->ZAVFehlerflags[ZAVFehlerMessshunt])) {
+        const bool druckregelung = f->ZAVWertBekannt(ZAVWort::Bm) && f->ZAVRegelungsart == 0;
+        const bool shuntFehler = f->ZAVWertBekannt(ZAVWort::Sys) && f->ZAVFehlerflags[ZAVFehlerMessshunt];
+        if (f->ZAVAenderungenOffen && (druckregelung || shuntFehler)) {
             f->TimerZAVDatenabfrage.setInterval(3000);
             ZAVParameterSpeichern(true);
         }
@@ -258,24 +255,12 @@ void SeiteAbfragen(TZAVTeil* f, int seite)
 
 } // namespace
 
-void TZAVTeil::TimerZAVDatenabfrageTimer()
+void TZAVTeil::ZAVSeiteAbfragen(int seite)
 {
-    TimerZAVDatenabfrage.stop();
-    // A tapped command is still on its way, or a procedure has the regulator to itself: the pass
-    // comes one interval later.
-    if (!ZAVAnfragen->ruhig() || ZAVAbfragePause || Hauptfenster->ComPortBeimFlashtool) {
-        TimerZAVDatenabfrage.start();
-        return;
-    }
-    const Anfragesteuerung::Durchgang durchgang(ZAVAnfragen);
-    ZAVAbfrageSeite = Hauptfenster->AktuelleSeite;
-    // The user level may have changed since the last tick; the regulator learns it here.
-    if (Hauptfenster->AktuelleSeite != SeiteMonitoring && Hauptfenster->AktuelleSeite != SeiteKalibrierung) {
+    // The user level may have changed since the last pass; the regulator learns it here.
+    if (seite != SeiteMonitoring && seite != SeiteKalibrierung) {
         ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
         ZAVRegelungsartLesen();
     }
-    SeiteAbfragen(this, Hauptfenster->AktuelleSeite);
-    // The next pass one interval after the end of this one. Also after a link lost during the
-    // pass: later ticks then send nothing until the next connect or disconnect takes the timer over.
-    ZAVDanach([this] { TimerZAVDatenabfrage.start(); });
+    SeiteAbfragen(this, seite);
 }

@@ -84,6 +84,8 @@ TZAVTeil::TZAVTeil(THauptfenster* fenster)
                            FrameFreigeben(FrameZAVMonitoring);
                        }},
     });
+    ZAVAbfrage->setSeitenquelle([] { return Hauptfenster->AktuelleSeite; });
+    ZAVAbfrage->setFrei([] { return !Hauptfenster->ComPortBeimFlashtool; });
 }
 
 TZAVTeil::~TZAVTeil()
@@ -134,18 +136,15 @@ void TZAVTeil::ProgrammEnde(bool aktiv)
 {
     ZAVMonitoringAufzeichnungBeenden();
     // Nothing may wait at the end: the log-out goes out without its reply.
-    if (aktiv) {
+    if (aktiv)
         ZAVTrennen(true);
-        ZAVAbfragePause = false;
-    }
 }
 
 void TZAVTeil::VorSeitenwechsel(int seite)
 {
     // The page left needs no more of its values: its pass ends with the request on the wire, and
     // the new page's first query goes out next.
-    if (seite != ZAVAbfrageSeite && ZAVAnfragen->durchgangLaeuft())
-        ZAVAnfragen->durchgangAbbrechen();
+    ZAVAbfrage->seiteWechselt(seite);
     // Page 40 is left only for page 45, Back or Home; whichever comes, the page goes.
     if (seite != 40)
         Freigeben({"FrameZAVMonitoring"});

@@ -454,7 +454,6 @@ private slots:
         QCOMPARE(stufen, QList<int>{2}); // the password is read at the service level
         QCOMPARE(z.zugriffsstufe, benutzerlevel);
         QVERIFY(a->r.ZAVGeraetepasswort == passwort); // no value printed on failure
-        QVERIFY(!a->r.ZAVAbfragePause);
         QCOMPARE(a->r.hinweisSteht(), QString()); // an unknown "cspw" is no error to report
         a->r.TimerZAVDatenabfrage.stop();
 

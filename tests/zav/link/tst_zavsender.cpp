@@ -91,7 +91,6 @@ private slots:
         QFETCH(QString, transport);
         QFETCH(bool, nurCr);
         sim->setTcpNurCr(nurCr);
-        r->ZAVAbfragePause = true;
 
         // The poll timer is held stopped while the connect's requests run; whether the connect
         // started it is noted on the way.
@@ -115,7 +114,6 @@ private slots:
         QVERIFY(r->ZAVGeraetepasswort == a->e.ZAVGeraetepasswortStandard);
         QVERIFY(r->ZAVAntwortErhalten);
         QVERIFY(!r->ZAVAnfragen->offen());
-        QVERIFY(!r->ZAVAbfragePause);
         QCOMPARE(r->hinweisSteht(), QString());
 
         a->anfragen.clear();
@@ -173,8 +171,6 @@ private slots:
             QVERIFY(frei.listen(QHostAddress::LocalHost));
             qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(frei.serverPort()));
         }
-        r->ZAVAbfragePause = true;
-
         r->ZAVVerbinden(art);
         QVERIFY(ruhig());
 
@@ -184,7 +180,6 @@ private slots:
         QCOMPARE(r->berichte.size(), 1);
         QVERIFY2(r->berichte[0].startsWith(QLatin1String("fehler:")) && r->berichte[0].contains(grund),
                  qPrintable(r->berichte[0]));
-        QVERIFY(!r->ZAVAbfragePause);
         QVERIFY(!r->TimerZAVDatenabfrage.isActive());
         QVERIFY(a->anfragen.isEmpty());
     }

@@ -45,7 +45,7 @@ inline bool SimVerbinden(TMainForm* f, ZavSimulator* sim)
 // so far, so the next requests are those of the code under test.
 inline void PollAnhalten(TMainForm* f, ZavSimulator* sim)
 {
-    f->ZAVAbfragePause = true;
+    ZAVTest::PollPause = f->ZAVAbfrage->pausieren();
     QVERIFY(ZAVTest::RuhigAbwarten(f, sim));
     sim->protokollLeeren();
 }

@@ -452,7 +452,7 @@ private slots:
         QCOMPARE(s->PanelAenderbar->Symbol(), TFrameZAVGasartKonfigurierenWerte::RSSVGDocumentNein);
         QVERIFY(!s->PanelGasname->Bedienbar());
         QVERIFY(form->ZAVAenderungenOffen);
-        form->ZAVAbfragePause = false;
+        ZAVTest::PollPause.freigeben();
     }
 
     // The choice page follows the regulator through the poll, and a tap sets the active gas.
@@ -481,7 +481,7 @@ private slots:
         QCOMPARE(Anfragen(sim).value(0), QStringLiteral("ga 3"));
         QCOMPARE(sim->zustand().einstellungen.aktiveGasart, 3);
         QCOMPARE(form->AktuelleSeite, 34);
-        form->ZAVAbfragePause = false;
+        ZAVTest::PollPause.freigeben();
         QTRY_COMPARE_WITH_TIMEOUT(FrameZAVHome->LabelGasartTyp->text(), QStringLiteral("Helium"), 5000);
     }
 

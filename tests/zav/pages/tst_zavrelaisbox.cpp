@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(Anfragen(sim), QStringList{gesendet});
         QCOMPARE(sim->zustand().einstellungen.relaisFehlermaske, gesendet.mid(6).toInt());
         QVERIFY(form->ZAVAenderungenOffen);
-        form->ZAVAbfragePause = false;
+        ZAVTest::PollPause.freigeben();
     }
 
     // The status word reaches the icons through the poll ("rmerr", then "sys").
@@ -357,7 +357,7 @@ private slots:
                                                 QStringLiteral("nrly 0"), QStringLiteral("pw ***")}));
         QVERIFY(!sim->zustand().einstellungen.relaisModus);
         QCOMPARE(s->PanelInvertieren->Beschriftung(), Texte("LabelSchaltenBeiFehler"));
-        form->ZAVAbfragePause = false;
+        ZAVTest::PollPause.freigeben();
     }
 
     // Below 1.7.0 the poll of page 47 asks only for the version, and the tile stays locked.

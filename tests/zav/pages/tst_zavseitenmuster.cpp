@@ -291,7 +291,7 @@ private slots:
         form->ZAVIPAdresse = QStringLiteral("127.0.0.1");
         form->ZAVVerbinden(2);
         QCOMPARE(form->ZAVVerbindungsart, 2);
-        form->ZAVAbfragePause = true; // keeps a poll, once there is one, out of this count
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren(); // keeps a poll, once there is one, out of this count
         // The connect's own requests go out once the socket is connected.
         QVERIFY(ZAVTest::RuhigAbwarten(form, &sim));
         form->ZAVFirmwareVersion = ZAVVersionPacken(1, 9, 0);

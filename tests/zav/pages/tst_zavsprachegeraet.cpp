@@ -196,7 +196,7 @@ private slots:
             QCOMPARE(sim->zustand().einstellungen.geraetesprache, f.geraet);
             QVERIFY(form->ZAVAenderungenOffen);
             QTRY_COMPARE(s->PanelAktuelleSprache->Symbol(), f.flagge);
-            form->ZAVAbfragePause = false;
+            ZAVTest::PollPause.freigeben();
         }
 
         // A language changed at the regulator itself shows after the next poll tick.

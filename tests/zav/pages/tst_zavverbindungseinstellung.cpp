@@ -77,12 +77,12 @@ private:
     // Between two poll ticks: the poll paused, nothing open, the log empty.
     void pollAnhalten()
     {
-        form->ZAVAbfragePause = true;
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
         QVERIFY(ZAVTest::RuhigAbwarten(form, sim));
         sim->protokollLeeren();
     }
 
-    void pollWeiter() { form->ZAVAbfragePause = false; }
+    void pollWeiter() { ZAVTest::PollPause.freigeben(); }
 
     bool verbinden()
     {
@@ -185,7 +185,7 @@ private slots:
     void cleanup()
     {
         if (sim) {
-            form->ZAVAbfragePause = false;
+            ZAVTest::PollPause.freigeben();
             form->ZAVVerbinden(0);
             // The log-out goes out before the simulator goes.
             static_cast<void>(ZAVTest::RuhigAbwarten(form));
@@ -579,7 +579,7 @@ private slots:
         form->TimerDoppelklick.stop();
         form->FrameTexteingabe->Abbrechen();
         QVERIFY(anfragen().isEmpty());
-        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
         QTRY_VERIFY(seite());
         pollAnhalten();
 

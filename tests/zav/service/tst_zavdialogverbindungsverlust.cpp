@@ -193,7 +193,7 @@ private slots:
         regler = std::make_unique<ZAVTest::Regler>();
         regler->sim.setFirmware(1, 9, 0);
         form->Benutzerlevel = 2;
-        form->ZAVAbfragePause = false;
+        ZAVTest::PollPause.freigeben();
         form->setEnabled(true);
         form->KalibrierPfad = pfad(QStringLiteral("vorher")) + QLatin1Char('/');
         form->MonitoringPfad = pfad(QStringLiteral("vorher")) + QLatin1Char('/');
@@ -217,7 +217,7 @@ private slots:
         regler->sim.setStumm(false);
         ZAVTest::Trennen(form.get());
         ZAVSeitenHilfe::Ruhe(form.get());
-        form->ZAVAbfragePause = false;
+        ZAVTest::PollPause.freigeben();
         form->setEnabled(true);
         regler.reset();
     }
@@ -327,7 +327,7 @@ private slots:
                 && !FrameZAVAmortisationsrechner && !FrameZAVMonitoring && !FrameZAVKalibrierung
                 && !FrameZAVEinstellungenMonitoring);
         QVERIFY(form->isEnabled());
-        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
         QCOMPARE(form->Hinweisfrage, 0);
 
         // Nothing the dialog was opened for went on.

@@ -520,9 +520,9 @@ private slots:
                 durchgang = true;
                 // Nine queries of 20 ms each: step 10 comes 10 ms later.
                 regler->sim.setVerzoegerungMs(20);
-                form->ZAVAbfragePause = false;
-                form->TimerZAVDatenabfrageTimer();
-                form->ZAVAbfragePause = true;
+                // A pass that began just before the run's pause.
+                const Anfragesteuerung::Durchgang pass(form->ZAVAnfragen);
+                form->ZAVSeiteAbfragen(form->AktuelleSeite);
             });
         const auto ende = qScopeGuard([&] { disconnect(schritt9); });
         seite()->KalibrierungStarten();
@@ -780,7 +780,7 @@ private slots:
         QCOMPARE(HinweisText(form.get()), Texte("LabelFehlerKalibrierablauf"));
         regler->leeren();
         QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.count(QStringLiteral("ii 1")) >= 3, 10000);
-        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
         QCOMPARE(form->ZAVVerbindungsart, modus);
     }
 

@@ -47,7 +47,7 @@ private:
         QVERIFY(sim->starteTcp(0));
         QVERIFY(SimVerbinden(form, sim));
         // The connect's own requests (the TCP handshake runs first) are out before the case's.
-        form->ZAVAbfragePause = true;
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
         QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 10000);
         PollAnhalten(form, sim);
     }
@@ -192,7 +192,7 @@ private slots:
         ZAVSeitenHilfe::Ruhe(form);
         ZAVSeitenHilfe::Verbindung(form, 0);
         form->Benutzerlevel = 3;
-        form->ZAVAbfragePause = false;
+        ZAVTest::PollPause.freigeben();
         dialoge.clear();
         gewaehlt.clear();
     }
@@ -207,7 +207,7 @@ private slots:
         }
         ZAVSeitenHilfe::Ruhe(form);
         ZAVSeitenHilfe::Verbindung(form, 0);
-        form->ZAVAbfragePause = false;
+        ZAVTest::PollPause.freigeben();
         form->setEnabled(true);
     }
 
@@ -303,13 +303,13 @@ private slots:
     {
         QFETCH(int, code);
         verbinden();
-        form->ZAVAbfragePause = false;
+        ZAVTest::PollPause.freigeben();
         befehl(code);
         QCOMPARE(dialoge.size(), 1);
         QVERIFY(form->PanelHinweis->isHidden());
         QVERIFY(form->isEnabled());
-        QVERIFY(!form->ZAVAbfragePause);
-        form->ZAVAbfragePause = true;
+        QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
         // At most the poll ran meanwhile: no gas-table write, no backup query.
         for (const QString& a : Anfragen(sim))
             QVERIFY2(!a.startsWith(QLatin1String("gn ")) && !a.startsWith(QLatin1String("gs ")) && a != "copid",
@@ -352,13 +352,13 @@ private slots:
         QCOMPARE(form->Hinweisfrage, 12);
         QCOMPARE(hinweis(), Texte("LabelBackupZAVGeladen") + "\n" + Texte("LabelResetFuerRestore") + "\n"
                                 + Texte("LabelFrageResetDurchfueheren"));
-        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
         QCOMPARE(form->ZAVGasname[2], QStringLiteral("G3"));
         QCOMPARE(form->ZAVGeraetepasswort, 100);
         QCOMPARE(sim->zustand().einstellungen.gasarten[0].name, QByteArray("Ar_CO2"));
         QCOMPARE(sim->zustand().einstellungen.basisfluss, 20);
         QCOMPARE(sim->zustand().einstellungen.geraetepasswort, 100);
-        form->ZAVAbfragePause = true;
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
     }
 
     // A file that lacks a key or holds a value the regulator must not get, or one a setter would
@@ -425,8 +425,8 @@ private slots:
         QVERIFY2(text.startsWith(Texte("LabelFehlerLadenZAVBackup") + QLatin1Char('\n')), qPrintable(text));
         QVERIFY2(text.contains(key.isEmpty() ? abschnitt : schluessel + QStringLiteral(": ")), qPrintable(text));
         QCOMPARE(Datensatz(), vorher);
-        QVERIFY(!form->ZAVAbfragePause);
-        form->ZAVAbfragePause = true;
+        QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
     }
 
     // No backup or gas table at all, after a backup in the same session left valid values in the
@@ -473,8 +473,8 @@ private slots:
         QCOMPARE(sim->zustand().einstellungen.gasarten[0].name, vorher.name);
         QCOMPARE(sim->zustand().einstellungen.gasarten[0].faktor, vorher.faktor);
         QVERIFY(form->isEnabled());
-        QVERIFY(!form->ZAVAbfragePause);
-        form->ZAVAbfragePause = true;
+        QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
         if (fifo)
             QVERIFY(!QFileInfo(datei).isFile());
         QFile::remove(datei);
@@ -500,7 +500,7 @@ private slots:
         QVERIFY(Anfragen(sim).contains(QStringLiteral("gn 9 Kalibriergas")));
         QCOMPARE(sim->zustand().einstellungen.gasarten[9].name, QByteArray("Kalibriergas"));
         QCOMPARE(form->ZAVGasname[9], QStringLiteral("Kalibriergas"));
-        form->ZAVAbfragePause = true;
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
 
         // The gas-type file likewise.
         const QString gas = Pfad(QStringLiteral("lang.gas"));
@@ -513,7 +513,7 @@ private slots:
         befehl(207);
         QCOMPARE(hinweis(), Texte("LabelKonfigurationGasartenGeladenUndUebertragen"));
         QVERIFY(Anfragen(sim).contains(QStringLiteral("gn 9 Kalibriergas")));
-        form->ZAVAbfragePause = true;
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
     }
 
     // Link lost during the sends: failure notice, the main form already holds the file's values.
@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(beiRuhe, Texte("LabelFehlerLadenZAVBackup"));
         QCOMPARE(form->ZAVGasname[9], QStringLiteral("Letzt"));
         QCOMPARE(form->ZAVBasisfluss, 9);
-        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
     }
 
     // ---- gas-type file (207, 208) ----
@@ -616,8 +616,8 @@ private slots:
         QCOMPARE(hinweis(), meldung);
         QVERIFY(form->ZAVAenderungenOffen);
         QVERIFY(form->isEnabled());
-        QVERIFY(!form->ZAVAbfragePause);
-        form->ZAVAbfragePause = true;
+        QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
     }
 
     void gasartenImportAbgelehnt_data()
@@ -666,7 +666,7 @@ private slots:
         QVERIFY2(text.startsWith(Texte("LabelFehlerLadenKonfiguration") + QLatin1Char('\n')), qPrintable(text));
         QVERIFY2(text.contains(ort), qPrintable(text));
         QVERIFY(form->isEnabled());
-        form->ZAVAbfragePause = true;
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
     }
 
     // Link lost while slot 3 is sent: slots 0..3 reached the regulator, then the failure notice.
@@ -695,7 +695,7 @@ private slots:
         QCOMPARE(sim->zustand().einstellungen.gasarten[4].name == QByteArray("N5"), false);
         QCOMPARE(beiRuhe, Texte("LabelFehlerLadenKonfiguration"));
         QVERIFY(form->isEnabled());
-        QVERIFY(!form->ZAVAbfragePause);
+        QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
         // The lost link's page change and notice follow.
         QTRY_VERIFY(hinweis().startsWith(Texte("LabelKommunikationsfehler")));
         QVERIFY(!form->SeitenwechselAnstehend());

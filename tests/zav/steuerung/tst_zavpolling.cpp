@@ -64,7 +64,7 @@ private slots:
         form->Benutzerlevel = 0;
         form->AktuelleSeite = 34;
         form->ZAVAenderungenOffen = false;
-        form->ZAVAbfragePause = false;
+        ZAVTest::PollPause.freigeben();
         form->AufzeichnungLaeuft = false;
         form->ZAVGasartAuswahl = 0;
     }
@@ -167,7 +167,8 @@ private slots:
         form->AktuelleSeite = 37;
         form->TimerZAVDatenabfrage.setInterval(300);
         regler->sim.setVerzoegerungMs(200);
-        form->ZAVAbfragePause = pause;
+        if (pause)
+            ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
         int takte = 0;
         QTimer::singleShot(50, this, [&] {
             // A tick inside the wait of a tapped command's request.
@@ -184,7 +185,7 @@ private slots:
         if (pause) {
             // Paused, the tick sends nothing even when no request is open.
             QCOMPARE(takt(), QStringList{});
-            form->ZAVAbfragePause = false;
+            ZAVTest::PollPause.freigeben();
         }
     }
 
@@ -495,8 +496,8 @@ private slots:
 
         QCOMPARE(takt(), (QStringList{"pw ***", "pw ***", "pw ***", "pw ***"}));
         QCOMPARE(form->ZAVVerbindungsart, 0);
-        // The timer still runs; its ticks send nothing without a link.
-        QVERIFY(form->TimerZAVDatenabfrage.isActive());
+        // No pass follows on the ended link.
+        QVERIFY(!form->TimerZAVDatenabfrage.isActive());
         QTest::qWait(800);
         QVERIFY(regler->anfragen.isEmpty());
         QTRY_VERIFY(!form->TimerMenu.isActive());
