@@ -29,8 +29,13 @@ ZAVAnbindung::ZAVAnbindung(GemeinsamerPort* port, QObject* parent)
     , m_anfragen(new Anfragesteuerung(this))
 {
     connect(m_port, &GemeinsamerPort::abgegeben, this, [this](GemeinsamerPort::Halter vorher) {
-        if (vorher == GemeinsamerPort::Halter::Regler)
-            emit portAbgegeben();
+        if (vorher != GemeinsamerPort::Halter::Regler)
+            return;
+        // A disconnect still under way on the port: the port no longer reaches the regulator, and
+        // its log-out must not reach the station.
+        if (m_trennungLaeuft && m_anfragen->geraet() == m_port->port())
+            m_anfragen->verbindungEndet();
+        emit portAbgegeben();
     });
 
     // The regulator gone from under its link (adapter unplugged, socket closed by the regulator or
@@ -72,15 +77,11 @@ ZAVAnbindung::ZAVAnbindung(GemeinsamerPort* port, QObject* parent)
             emit verbindungVerloren(grund);
     });
 
-    // Precise: a coarse timer may end the 4 s send block up to 5 % early.
-    m_sperre.setTimerType(Qt::PreciseTimer);
-    // Precise as well: a coarse timer may shift each poll by up to 5 % of its interval, 50 ms on
+    // Precise: a coarse timer may shift each poll by up to 5 % of its interval, 50 ms on
     // the error memory and 150 ms after a store.
     m_abfrage.setTimerType(Qt::PreciseTimer);
     m_abfrage.setInterval(200);
     connect(&m_abfrage, &QTimer::timeout, this, &ZAVAnbindung::abfrageFaellig);
-    m_sperre.setInterval(4000);
-    connect(&m_sperre, &QTimer::timeout, this, &ZAVAnbindung::sperreAbgelaufen);
 }
 
 bool ZAVAnbindung::seriellVerbinden(int nummer, QString* grund)
@@ -147,23 +148,37 @@ bool ZAVAnbindung::tcpVerbinden(const QString& ipAdresse, QString* grund, std::f
     return true;
 }
 
-void ZAVAnbindung::abmeldenUndTrennen(std::function<void()> abmelden)
+void ZAVAnbindung::abmeldenUndTrennen(std::function<void()> abmelden, QDeadlineTimer abmeldenAb)
 {
     m_trennungLaeuft = true;
     const quint32 verbindung = m_anfragen->verbindungsNummer();
-    m_anfragen->abschliessen([this, verbindung, abmelden = std::move(abmelden)] {
+    auto ende = [this] {
+        m_trennungLaeuft = false;
+        emit trennungBeendet();
+    };
+    m_anfragen->abschliessen([this, verbindung, ende, abmeldenAb, abmelden = std::move(abmelden)] {
         if (m_anfragen->verbindungsNummer() != verbindung) {
-            m_trennungLaeuft = false;
+            ende();
             return;
         }
+        // The regulator takes nothing before then: the log-out waits in the queue, and a link
+        // that ends meanwhile ends the wait.
+        const qint64 warten = abmeldenAb.remainingTime();
+        if (warten > 0)
+            m_anfragen->pause(int(warten));
         abmelden();
-        m_anfragen->schritt([this, verbindung] {
-            m_trennungLaeuft = false;
+        m_anfragen->schritt([this, verbindung, ende] {
             // A new link meanwhile is not this disconnect's.
             if (m_anfragen->verbindungsNummer() == verbindung)
                 trennen();
+            ende();
         });
     });
+}
+
+bool ZAVAnbindung::trennungAmPort() const
+{
+    return m_trennungLaeuft && m_anfragen->geraet() && m_anfragen->geraet() == m_port->port();
 }
 
 void ZAVAnbindung::trennen()
