@@ -40,7 +40,8 @@ void THauptfenster::AntwortFrage(int code)
             for (TGeraetefamilie* familie : m_familien)
                 familie->BeendenBestaetigt();
             verbergen();
-            if (!close())
+            // Refused, unless it waits for a link to end first.
+            if (!close() && !m_schliessenWartet)
                 m_eingabenGesperrt = false;
         } else if (nein) {
             verbergen();

@@ -38,6 +38,13 @@ public:
     virtual void SpracheWechselt() {}
     // The user confirmed quitting, before the window closes.
     virtual void BeendenBestaetigt() {}
+    // Before the program closes or restarts: a link whose device must still be waited for before
+    // it takes the log-out ends now. True when it has not ended yet; danach runs once it has.
+    virtual bool VerbindungEndetNoch(const std::function<void()>& danach)
+    {
+        Q_UNUSED(danach)
+        return false;
+    }
     // The program closes: end running work, then (for the family shown) the link.
     virtual void ProgrammEnde(bool aktiv) { Q_UNUSED(aktiv) }
 

@@ -40,6 +40,10 @@ public:
     void TouchpanelCursorParken();
     bool FormCloseQuery();
     void FormClose();
+    // Every family's link that must still end before the program closes or restarts (a device
+    // that takes its log-out only after a while) begins to end: true when one has not ended yet,
+    // and weiter runs from the event loop once all have; false when none waits (weiter not run).
+    bool VerbindungenEnden(std::function<void()> weiter);
 
     static int ErsteSeiteWaehlen(bool spracheGewaehlt, int modulAnzahl, bool qyn, bool zav, bool dwu,
                                  int letzteAusfuehrung);
@@ -225,6 +229,7 @@ private:
     void KomponentenErstellen();
     void ShellSeitenRegistrieren();
     void SpracheBeimStartLaden();
+    void SpracheUebernehmen(bool neustart, const QString& version);
     void BefehlVerteilen(int code);
     void SeitenwechselFaellig();
     bool m_seiteImAufbau = false;   // a page waits for its families' preparation
@@ -236,6 +241,7 @@ private:
     QList<QStringList> m_freigabenVorAufbau; // what SeitenFreigebenVorAufbau keeps for the next build
     bool m_eingabenGesperrt = false;
     bool Geschlossen = false; // the close handshake ran; a second close event only confirms it
+    bool m_schliessenWartet = false; // the close waits for such a link
     QList<TGeraetefamilie*> m_familien;
     QList<TSeitenEintrag> m_seiten;
     friend const TSeitenEintrag* SeiteneintragZu(const QString& global);

@@ -14,6 +14,8 @@
 #include <QSvgWidget>
 #include <QWindow>
 
+#include <memory>
+
 #include "app/Hinweis.h"
 #include "app/Navigation.h"
 #include "app/Splash.h"
@@ -371,13 +373,49 @@ void THauptfenster::changeEvent(QEvent* e)
         FormActivate();
 }
 
+bool THauptfenster::VerbindungenEnden(std::function<void()> weiter)
+{
+    // One count per family still ending, and one for this loop until it is through.
+    auto offen = std::make_shared<int>(1);
+    auto eine = [this, offen, weiter = std::move(weiter)] {
+        if (--*offen == 0)
+            QMetaObject::invokeMethod(this, weiter, Qt::QueuedConnection);
+    };
+    bool wartet = false;
+    for (TGeraetefamilie* familie : m_familien) {
+        ++*offen;
+        if (familie->VerbindungEndetNoch(eine))
+            wartet = true;
+        else
+            --*offen;
+    }
+    if (!wartet)
+        return false;
+    eine();
+    return true;
+}
+
 void THauptfenster::closeEvent(QCloseEvent* e)
 {
+    if (m_schliessenWartet) {
+        e->ignore();
+        return;
+    }
     if (!Geschlossen && !FormCloseQuery()) {
         e->ignore();
         return;
     }
     if (!Geschlossen) {
+        // A device that must still hear its log-out ends its link first; the window closes then.
+        if (VerbindungenEnden([this] {
+                m_schliessenWartet = false;
+                close();
+            })) {
+            m_schliessenWartet = true;
+            EingabenSperren();
+            e->ignore();
+            return;
+        }
         Geschlossen = true;
         FormClose();
     }

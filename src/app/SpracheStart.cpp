@@ -47,6 +47,15 @@ void THauptfenster::SpracheAnwenden(bool neustart)
     for (TGeraetefamilie* familie : Familien())
         familie->SpracheWechselt();
 
+    // A device that must still hear its log-out ends its link first: the new instance starts
+    // once the port and the device are free.
+    if (neustart && VerbindungenEnden([this, version] { SpracheUebernehmen(true, version); }))
+        return;
+    SpracheUebernehmen(neustart, version);
+}
+
+void THauptfenster::SpracheUebernehmen(bool neustart, const QString& version)
+{
     // A missing or unusable file leaves the texts in use (German without any file).
     const int id = SprachLocaleId(SprachIndex);
     if (id > 0)
@@ -73,7 +82,7 @@ void THauptfenster::SpracheAnwenden(bool neustart)
             ProgrammStarter ? ProgrammStarter : NeueInstanzStarten;
         if (!starter(QCoreApplication::applicationFilePath(), QStringList()))
             qWarning("Sprache: the new instance could not be started");
-        if (!close())
+        if (!close() && !m_schliessenWartet)
             m_eingabenGesperrt = false;
     }
     FormResize();

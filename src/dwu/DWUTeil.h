@@ -66,7 +66,8 @@ public:
     void DWUMeldungenVergessen();
     void DWUVerbindungVerloren(const char* grundLabel);
     // A regulator on the shared port is logged out and lets go of it; the composition sets it.
-    std::function<void()> ReglerTrennen;
+    // True while its link still ends on the port: weiter runs once it has.
+    std::function<bool(std::function<void()> weiter)> ReglerTrennen;
 
     int Geraetenummer() const override { return 3; }
     int Homeseite() const override { return 62; }

@@ -87,9 +87,10 @@ void TDWUTeil::DWUVerbinden(int modus)
         } else if (fenster.ComPortBeimFlashtool) {
             verbindungsfehler(Texte("LabelPortBeimFlashtool"));
         } else {
-            // One family at a time on the port: a regulator on it is logged out and let go first.
-            if (ReglerTrennen)
-                ReglerTrennen();
+            // One family at a time on the port: a regulator on it is logged out and let go first;
+            // the connect comes once it has.
+            if (ReglerTrennen && ReglerTrennen([this] { DWUVerbinden(1); }))
+                return;
             DWUAntwortErwartet = false;
             QString grund;
             // The old link ends here, whether the new one comes up or not.

@@ -64,6 +64,9 @@ void Anfragesteuerung::verbindungEndet()
 {
     disconnect(m_leseVerbindung);
     m_geraet = nullptr;
+    // A disconnect's own wait before its last requests has nothing left to wait for.
+    if (m_abschliessend)
+        m_pause.stop();
     // Nothing can answer an open request any more.
     if (m_offen)
         offenenBeenden(Ergebnis::Abgebrochen);

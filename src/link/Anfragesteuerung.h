@@ -119,9 +119,9 @@ public:
     // A disconnect: a running pause ends, every queued request not written yet is dropped
     // (Verworfen), and so is every request queued from now on; queued pauses are dropped as
     // well; steps still run in order. Once the open request has ended, letzter runs, and what it
-    // queues (a log-out, the step that ends the link) goes out. Meanwhile a time-out sends no copy
-    // again: it ends the open request (Verworfen) without a link loss. The next
-    // verbindungBeginnt/verbindungEndet ends this state.
+    // queues (a pause, a log-out, the step that ends the link) goes out; such a pause ends early
+    // when the link ends. Meanwhile a time-out sends no copy again: it ends the open request
+    // (Verworfen) without a link loss. The next verbindungBeginnt/verbindungEndet ends this state.
     void abschliessen(std::function<void()> letzter);
     bool schliesst() const { return m_abschliessend; }
     // The device went away under the link (the far end closed it, it was unplugged): the link

@@ -20,10 +20,17 @@ TMainForm::TMainForm(QWidget* parent)
     FamilieRegistrieren(static_cast<TDWUTeil*>(this));
     // The flash tool takes the shared port from the station as well.
     StationTrennen = [this] { DWUVerbinden(0); };
-    // The station's connect takes the shared port: a regulator on it logs out first.
-    ReglerTrennen = [this] {
+    // The station's connect takes the shared port: a regulator on it logs out first, and the
+    // station waits until its link has ended.
+    ReglerTrennen = [this](std::function<void()> weiter) {
         if (ZAVVerbindungsart == 1)
             ZAVVerbinden(0);
+        if (!ZAVTrennungAmPort())
+            return false;
+        ZAVNachTrennung([this, weiter = std::move(weiter)] {
+            QMetaObject::invokeMethod(static_cast<THauptfenster*>(this), weiter, Qt::QueuedConnection);
+        });
+        return true;
     };
     Starten();
 }

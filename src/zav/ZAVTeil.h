@@ -107,6 +107,7 @@ public:
     void GeraeteauswahlBetreten() override;
     void SpracheWechselt() override;
     void BeendenBestaetigt() override;
+    bool VerbindungEndetNoch(const std::function<void()>& danach) override;
     void ProgrammEnde(bool aktiv) override;
     void Befehl(int code) override { BefehlZAV(code); }
     bool Frage(int frage, int code) override;

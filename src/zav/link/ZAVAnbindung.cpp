@@ -30,8 +30,13 @@ ZAVAnbindung::ZAVAnbindung(GemeinsamerPort* port, QObject* parent)
     , m_abfrage(new Abfragezyklus(m_anfragen, this))
 {
     connect(m_port, &GemeinsamerPort::abgegeben, this, [this](GemeinsamerPort::Halter vorher) {
-        if (vorher == GemeinsamerPort::Halter::Regler)
-            emit portAbgegeben();
+        if (vorher != GemeinsamerPort::Halter::Regler)
+            return;
+        // A disconnect still under way on the port: the port no longer reaches the regulator, and
+        // its log-out must not reach the station.
+        if (m_trennungLaeuft && m_anfragen->geraet() == m_port->port())
+            m_anfragen->verbindungEndet();
+        emit portAbgegeben();
     });
 
     // The regulator gone from under its link (adapter unplugged, socket closed by the regulator or
@@ -73,11 +78,7 @@ ZAVAnbindung::ZAVAnbindung(GemeinsamerPort* port, QObject* parent)
             emit verbindungVerloren(grund);
     });
 
-    // Precise: a coarse timer may end the 4 s send block up to 5 % early.
-    m_sperre.setTimerType(Qt::PreciseTimer);
     m_abfrage->setIntervall(200);
-    m_sperre.setInterval(4000);
-    connect(&m_sperre, &QTimer::timeout, this, &ZAVAnbindung::sperreAbgelaufen);
 }
 
 bool ZAVAnbindung::seriellVerbinden(int nummer, QString* grund)
@@ -144,23 +145,37 @@ bool ZAVAnbindung::tcpVerbinden(const QString& ipAdresse, QString* grund, std::f
     return true;
 }
 
-void ZAVAnbindung::abmeldenUndTrennen(std::function<void()> abmelden)
+void ZAVAnbindung::abmeldenUndTrennen(std::function<void()> abmelden, QDeadlineTimer abmeldenAb)
 {
     m_trennungLaeuft = true;
     const quint32 verbindung = m_anfragen->verbindungsNummer();
-    m_anfragen->abschliessen([this, verbindung, abmelden = std::move(abmelden)] {
+    auto ende = [this] {
+        m_trennungLaeuft = false;
+        emit trennungBeendet();
+    };
+    m_anfragen->abschliessen([this, verbindung, ende, abmeldenAb, abmelden = std::move(abmelden)] {
         if (m_anfragen->verbindungsNummer() != verbindung) {
-            m_trennungLaeuft = false;
+            ende();
             return;
         }
+        // The regulator takes nothing before then: the log-out waits in the queue, and a link
+        // that ends meanwhile ends the wait.
+        const qint64 warten = abmeldenAb.remainingTime();
+        if (warten > 0)
+            m_anfragen->pause(int(warten));
         abmelden();
-        m_anfragen->schritt([this, verbindung] {
-            m_trennungLaeuft = false;
+        m_anfragen->schritt([this, verbindung, ende] {
             // A new link meanwhile is not this disconnect's.
             if (m_anfragen->verbindungsNummer() == verbindung)
                 trennen();
+            ende();
         });
     });
+}
+
+bool ZAVAnbindung::trennungAmPort() const
+{
+    return m_trennungLaeuft && m_anfragen->geraet() && m_anfragen->geraet() == m_port->port();
 }
 
 void ZAVAnbindung::trennen()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -15,10 +16,11 @@ class GemeinsamerPort;
 class QTcpSocket;
 
 // The regulator's link, without any window: its request engine and line reader on the shared
-// serial port or on a TCP socket, the poll timer and the send block after "on 0". It opens and
-// closes the port or the socket, waits for the TCP connect, lets a disconnect wait for the open
-// request, notices a port or socket that goes away under it, and reports replies, link loss, a
-// port taken by the station and the end of the send block by signals; the log-in, the record and the pages are the main form's business.
+// serial port or on a TCP socket, and its poll (Abfragezyklus). It opens and closes the port or
+// the socket, waits for the TCP connect, lets a disconnect wait for the open request (and for a
+// time the regulator takes nothing), notices a port or socket that goes away under it, and reports
+// replies, link loss, a port taken by the station and the end of a disconnect by signals; the
+// log-in, the record and the pages are the main form's business.
 class ZAVAnbindung : public QObject
 {
     Q_OBJECT
@@ -34,9 +36,10 @@ public:
     QTcpSocket* socket() const { return m_socket; }
     Abfragezyklus* abfrage() const { return m_abfrage; }
     QTimer& abfrageTimer() { return m_abfrage->timer(); }
-    QTimer& sperrTimer() { return m_sperre; }
     // True while a disconnect waits for the open request and the log-out.
     bool trennungLaeuft() const { return m_trennungLaeuft; }
+    // ... and still holds the shared serial port.
+    bool trennungAmPort() const;
 
     // Opens the port of the number for the regulator and begins the link on it. On failure
     // nothing is linked and grund says why, as the user should read it.
@@ -47,9 +50,10 @@ public:
     // socket's reason for a refused or unreachable regulator.
     bool tcpVerbinden(const QString& ipAdresse, QString* grund, std::function<void(bool, const QString&)> fertig);
     // A disconnect with a log-out: what is queued is dropped, abmelden runs once the open request
-    // has ended (what it queues still goes out), then the link ends. No link loss is reported
-    // meanwhile; a new connect first drops what is left of it.
-    void abmeldenUndTrennen(std::function<void()> abmelden);
+    // has ended and abmeldenAb has expired (what it queues still goes out), then the link ends.
+    // No link loss is reported meanwhile; a link that ends otherwise (the port or the socket gone,
+    // the port taken by the station, a new connect) ends the wait at once, without the log-out.
+    void abmeldenUndTrennen(std::function<void()> abmelden, QDeadlineTimer abmeldenAb = {});
     // Closes the port if the regulator holds it (the station may be using it) and the socket,
     // sending what is still in their write buffers first, and ends the link.
     void trennen();
@@ -64,7 +68,10 @@ signals:
     void verbindungVerloren(Anfragesteuerung::Verlust grund);
     // The station's connect took the port from the regulator.
     void portAbgegeben();
+    // The send block after "on 0" is over (reported by the regulator).
     void sperreAbgelaufen();
+    // A disconnect of abmeldenUndTrennen is over: the link has ended.
+    void trennungBeendet();
     // End of every connect or disconnect of the main form: the pages that show the link refresh
     // (getrennt: it was a disconnect).
     void ZAVVerbindungGeaendert(bool getrennt);
@@ -75,7 +82,6 @@ private:
     Anfragesteuerung* m_anfragen;
     ZAVZeilenpuffer m_zeilen;
     Abfragezyklus* m_abfrage;
-    QTimer m_sperre;
     bool m_trennungLaeuft = false;
     quint32 m_verbindungsversuch = 0;
     QTimer m_frist;

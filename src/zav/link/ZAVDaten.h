@@ -121,7 +121,6 @@ struct ZAVDaten
 
     // ---- flags shared by the link and the pages ----
     bool ZAVAenderungenOffen = false;  // changed in the device, not yet stored with "ky"
-    bool ZAVSendenGesperrt = false;    // 4 s after "on 0"
 
     // ---- lighting ----
     bool ZAVBeleuchtung = false;       // "bl"

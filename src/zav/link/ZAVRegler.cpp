@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <utility>
+
 #include "app/Programmeinstellungen.h"
 #include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
@@ -67,7 +69,6 @@ ZAVRegler::ZAVRegler(GemeinsamerPort* port, const Programmeinstellungen& einstel
     , ClientSocketZAV(ZAVReglerAnbindung->socket())
     , ZAVAbfrage(ZAVReglerAnbindung->abfrage())
     , TimerZAVDatenabfrage(ZAVReglerAnbindung->abfrageTimer())
-    , TimerZAVWartenNachAusschalten(ZAVReglerAnbindung->sperrTimer())
     , m_einstellungen(einstellungen)
 {
     if (!eltern)
@@ -100,7 +101,7 @@ ZAVRegler::ZAVRegler(GemeinsamerPort* port, const Programmeinstellungen& einstel
         ZAVVerbindungVerloren(grund == Anfragesteuerung::Verlust::KeineAntwort ? "LabelKeineAntwort" : "LabelKeineVerbindung");
     });
     ZAVAbfrage->setTabelle([this](int seite) { ZAVSeiteAbfragen(seite); });
-    QObject::connect(a, &ZAVAnbindung::sperreAbgelaufen, a, [this] { TimerZAVWartenNachAusschaltenTimer(); });
+    QObject::connect(a, &ZAVAnbindung::trennungBeendet, a, [this] { TrennungBeendet(); });
 }
 
 ZAVRegler::~ZAVRegler()
@@ -136,34 +137,68 @@ void ZAVRegler::ZAVTrennen(bool sofort)
 
     // A log-in went out on this link once the regulator answered anything, or while the log-in is
     // the request open (its reply may be late): the regulator holds that level until the next
-    // "pw", so the link logs out before it ends. During the send block after "on 0" the regulator
-    // takes nothing, the log-out neither; a restarting one has dropped its level.
+    // "pw", so the link logs out before it ends. A restarting one has dropped its level.
     const bool angemeldet = ZAVAntwortErhalten || ZAVOffeneAnfrage().startsWith(Wort(ZAVWort::Pw) + QLatin1Char(' '));
     const bool gesund = ZAVVerbindungsart != 0 && ZAVAnfragen->verbunden() && angemeldet
                         && ZAVAnfragen->wiederholungen() <= 2 && ZAVNeustart == ZAVNeustartZustand::Keiner
-                        && !ZAVOhneAbmeldung && !ZAVSendenGesperrt;
+                        && !ZAVOhneAbmeldung;
+    // During the send block the regulator takes nothing, the log-out neither: it waits for the
+    // block's end. The disconnect owns the rest of the block.
+    const bool sperre = ZAVSendesperreAktiv();
+    const QDeadlineTimer sperreEnde = m_sperreEnde;
+    m_sperre = false;
     ZAVNeustart = ZAVNeustartZustand::Keiner;
     ZAVOhneAbmeldung = false;
-    ZAVSendenGesperrt = false;
-    TimerZAVWartenNachAusschalten.stop();
 
     // The serial port is closed only when the regulator holds it: the cleaning station may be
     // using it, and disconnecting the regulator must not cut the station off.
     ZAVVerbindungsart = 0;
     ZAVAktiveGasart = -1;
 
-    if (gesund && sofort) {
+    if (gesund && sofort && !sperre) {
         // The program ends: the log-out is written, its reply is not awaited.
         ZAVAnfragen->warteschlangeLeeren();
         ZAVBefehlSenden(Wort(ZAVWort::Pw) + QLatin1Char(' ') + QString::number(m_einstellungen.ZAVZugangscodeAbmelden), true);
     }
     if (!gesund || sofort) {
+        // The block's notice goes with it.
+        if (sperre)
+            ZAVHinweisSchliessen();
         ZAVReglerAnbindung->trennen();
         return;
     }
+    if (sperre) {
+        m_trennungNachSperre = true;
+        ZAVHinweisZeigen(Texte("LabelBitteWarten") + QLatin1Char('\n') + Texte("LabelVerbindungWirdGetrennt"), false, false);
+    }
     // The open request ends first, with its reply or its time-out (not sent again), then the
-    // log-out goes out; the link ends after the log-out's reply or its time-out.
-    ZAVReglerAnbindung->abmeldenUndTrennen([this] { ZAVAnmelden(0); });
+    // log-out goes out (after the block); the link ends after its reply or its time-out.
+    ZAVReglerAnbindung->abmeldenUndTrennen([this] { ZAVAnmelden(0); }, sperre ? sperreEnde : QDeadlineTimer());
+}
+
+bool ZAVRegler::ZAVTrennungAmPort() const
+{
+    return ZAVReglerAnbindung->trennungAmPort();
+}
+
+void ZAVRegler::ZAVNachTrennung(std::function<void()> tun)
+{
+    if (!ZAVReglerAnbindung->trennungLaeuft()) {
+        tun();
+        return;
+    }
+    m_nachTrennung.append(std::move(tun));
+}
+
+void ZAVRegler::TrennungBeendet()
+{
+    if (m_trennungNachSperre) {
+        m_trennungNachSperre = false;
+        ZAVHinweisSchliessen();
+    }
+    const QList<std::function<void()>> tun = std::exchange(m_nachTrennung, {});
+    for (const std::function<void()>& t : tun)
+        t();
 }
 
 void ZAVRegler::Anmeldefolge()
@@ -189,6 +224,7 @@ void ZAVRegler::ZAVVerbindenSeriell()
         return;
     }
     ZAVAntwortErhalten = false;
+    m_sperre = false;
     ZAVVerbindungsstatusZeigen(Status::Seriell, QString::number(m_einstellungen.ZAVComPort));
     ZAVVerbindungsart = 1;
 
@@ -231,6 +267,7 @@ void ZAVRegler::ZAVVerbindenTCP(bool nachNeustart)
     }
     // Queued now, written once the socket is connected (dropped if it fails).
     ZAVAntwortErhalten = false;
+    m_sperre = false;
     ZAVVerbindungsart = 2;
     Anmeldefolge();
 
@@ -326,14 +363,43 @@ void ZAVRegler::ZAVAntwortAuswerten(const QString& zeile)
         ZAVHinweisZeigen(r.hinweisText, r.hinweisOk, r.hinweisAbbrechen);
 }
 
-void ZAVRegler::TimerZAVWartenNachAusschaltenTimer()
+// ---- the send block after "on 0" ----
+
+void ZAVRegler::ZAVSendesperreEinreihen()
 {
-    TimerZAVWartenNachAusschalten.stop();
-    ZAVSendenGesperrt = false;
+    ZAVDanach([this] {
+        // "on 0" went nowhere: nothing stores, nothing waits.
+        if (ZAVVerbindungsart == 0 || !ZAVAnfragen->verbunden()) {
+            ZAVHinweisSchliessen();
+            return;
+        }
+        const quint32 verbindung = ZAVAnfragen->verbindungsNummer();
+        m_sperre = true;
+        m_sperreVerbindung = verbindung;
+        m_sperreEnde = QDeadlineTimer(ZAVSendesperreMs, Qt::PreciseTimer);
+        // Queued inside this step: right after it, ahead of what was asked since "on 0".
+        ZAVAnfragen->pause(ZAVSendesperreMs);
+        ZAVDanach([this, verbindung] { SendesperreEndet(verbindung); });
+    });
+}
+
+bool ZAVRegler::ZAVSendesperreAktiv() const
+{
+    return m_sperre && m_sperreVerbindung == ZAVAnfragen->verbindungsNummer();
+}
+
+void ZAVRegler::SendesperreEndet(quint32 verbindung)
+{
+    // A disconnect took the block over, or the link ended meanwhile.
+    if (!m_sperre || m_sperreVerbindung != verbindung || ZAVAnfragen->verbindungsNummer() != verbindung)
+        return;
+    m_sperre = false;
+    ZAVHinweisSchliessen();
     // Over serial the switch-off stopped polling; without this the page would freeze until the
     // next connect.
     if (ZAVVerbindungsart == 1)
         ZAVAbfrage->fortsetzen();
+    emit ZAVReglerAnbindung->sperreAbgelaufen();
 }
 
 // ---- log-in and firmware ----

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -58,12 +60,13 @@ public:
     QTcpSocket* ClientSocketZAV;           // its socket
     Abfragezyklus* ZAVAbfrage;             // its poll
     QTimer& TimerZAVDatenabfrage;          // the poll's timer
-    QTimer& TimerZAVWartenNachAusschalten; // its 4000 ms send block after "on 0"
 
     // ---- link ----
     // 0 disconnects, 1 connects the serial port of the settings, 2 the settings' TCP address.
     void ZAVVerbinden(int modus);
-    // sofort: the program ends, nothing may wait (the log-out is written without its reply).
+    // sofort: the program ends, nothing may wait (the log-out is written without its reply, and
+    // not at all during the send block). Otherwise a link where a log-in went out logs out before
+    // it ends, during the send block once the block is over.
     void ZAVTrennen(bool sofort = false);
     void ZAVVerbindenSeriell();
     // nachNeustart: the link the regulator closed at its restart comes back; a failed connect is
@@ -87,7 +90,23 @@ public:
     // One received line without its line end: the record, the request it ends, the hold, the
     // known values; then the page operations and the notice are reported.
     void ZAVAntwortAuswerten(const QString& zeile);
-    void TimerZAVWartenNachAusschaltenTimer();
+
+    // ---- the send block after "on 0" ----
+    // The regulator stores its settings after "on 0" and takes nothing for this long: what is
+    // queued meanwhile waits behind the block.
+    static constexpr int ZAVSendesperreMs = 4000;
+    // Queued right after "on 0": the block begins once "on 0" has gone out, and ends with its
+    // notice closed (and over serial the poll started again, which the request stopped).
+    void ZAVSendesperreEinreihen();
+    bool ZAVSendesperreAktiv() const;
+    // When it ends (expired when none stands).
+    QDeadlineTimer ZAVSendesperreEnde() const { return ZAVSendesperreAktiv() ? m_sperreEnde : QDeadlineTimer(); }
+    // A disconnect waits for the block's end to log out: true until the link has ended.
+    bool ZAVTrennungNachSperre() const { return m_trennungNachSperre; }
+    // A disconnect is still ending the link on the shared serial port.
+    bool ZAVTrennungAmPort() const;
+    // Runs tun once the disconnect under way has ended the link (at once when none is under way).
+    void ZAVNachTrennung(std::function<void()> tun);
 
     // ---- log-in and firmware ----
     // "pw" with the code of access level 0..3 (1: the device password, taken when the log-in is
@@ -166,7 +185,15 @@ private:
     ZAVAntwortErgebnis Uebernehmen(const QString& zeile);
     void Halten(const QString& zeile, ZAVAntwortErgebnis& r, const QString& beantwortet);
 
+    void SendesperreEndet(quint32 verbindung);
+    void TrennungBeendet();
+
     std::unique_ptr<ZAVAnbindung> m_eigeneAnbindung;
+    bool m_sperre = false;
+    QDeadlineTimer m_sperreEnde;
+    quint32 m_sperreVerbindung = 0;
+    bool m_trennungNachSperre = false;
+    QList<std::function<void()>> m_nachTrennung;
     QSet<ZAVWertschluessel> m_bekannt;
     quint32 m_bekanntVerbindung = 0;
     quint64 m_halteNummer = 0;

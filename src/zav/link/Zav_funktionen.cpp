@@ -159,22 +159,8 @@ void ZAVEinAusSchalten(bool ein)
     f->ZAVAntwortErwartet = false;
     f->ZAVBefehlSenden(Wort(W::On, QStringLiteral("0")), false);
     // The regulator needs the time to store its settings: what is asked meanwhile is held in the
-    // queue behind the pause and goes out after it, while the notice says why.
-    f->ZAVDanach([f] {
-        f->ZAVSendenGesperrt = true;
-        f->TimerZAVWartenNachAusschalten.start();
-    });
-    f->ZAVAnfragen->pause(f->TimerZAVWartenNachAusschalten.interval());
-    const quint32 verbindung = f->ZAVAnfragen->verbindungsNummer();
-    f->ZAVDanach([f, verbindung] {
-        // A disconnect or quit ended the block already, and its notice with it.
-        if (f->ZAVAnfragen->verbindungsNummer() != verbindung)
-            return;
-        // The block timer, started just before the pause, has mostly ended the block already.
-        if (f->ZAVSendenGesperrt)
-            f->TimerZAVWartenNachAusschaltenTimer();
-        f->ZAVHinweisSchliessen();
-    });
+    // queue behind the block and goes out after it, while the notice says why.
+    f->ZAVSendesperreEinreihen();
 }
 
 void ZAVRegelungsartLesen() { Abfrage(Wort(W::Bm)); }

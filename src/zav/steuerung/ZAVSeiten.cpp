@@ -107,7 +107,6 @@ void TZAVTeil::BeiErsterAktivierung()
 {
     ZAVVerbinden(0);
     ZAVAenderungenOffen = false;
-    ZAVSendenGesperrt = false;
     ZAVNeustart = ZAVNeustartZustand::Keiner;
 }
 
@@ -128,8 +127,19 @@ void TZAVTeil::SpracheWechselt()
 
 void TZAVTeil::BeendenBestaetigt()
 {
-    ZAVSendenGesperrt = false;
     ZAVAnfragen->verwerfen();
+}
+
+bool TZAVTeil::VerbindungEndetNoch(const std::function<void()>& danach)
+{
+    // The regulator stores its settings after "on 0" and takes the log-out only once that is
+    // done: the link ends with the log-out after the block, and the program waits for it.
+    if (ZAVVerbindungsart != 0 && ZAVSendesperreAktiv())
+        ZAVVerbinden(0);
+    if (!ZAVTrennungNachSperre())
+        return false;
+    ZAVNachTrennung(danach);
+    return true;
 }
 
 void TZAVTeil::ProgrammEnde(bool aktiv)

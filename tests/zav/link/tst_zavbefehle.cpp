@@ -477,7 +477,7 @@ private slots:
         connect(&tippen, &QTimer::timeout, this, [&] {
             // Taps while the regulator stores: the notice stands, their requests wait behind the
             // block and go out after it, each once. Only taps inside the block count.
-            if (!a->r.ZAVSendenGesperrt)
+            if (!a->r.ZAVSendesperreAktiv())
                 return;
             hinweise.append(a->r.hinweisSteht());
             ++tipps;
@@ -487,7 +487,7 @@ private slots:
 
         ZAVEinAusSchalten(false);
         // The block ends with the notice closed; the taps' requests follow.
-        QTRY_VERIFY_WITH_TIMEOUT(!a->r.ZAVSendenGesperrt, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!a->r.ZAVSendesperreAktiv(), 20000);
         const qint64 ms = dauer.elapsed();
         tippen.stop();
         // The serial request without reply stopped polling; the end of the block resumes it.
@@ -503,7 +503,7 @@ private slots:
         QVERIFY(!a->r.hinweisOk);
         QVERIFY(!a->r.hinweisAbbrechen);
         QCOMPARE(a->r.hinweisSteht(), QString());
-        QVERIFY(!a->r.ZAVSendenGesperrt);
+        QVERIFY(!a->r.ZAVSendesperreAktiv());
         QVERIFY(!a->sim.zustand().eingeschaltet);
         QCOMPARE(a->r.ZAVVerbindungsart, 1);
         QVERIFY(pollWieder);

@@ -1,9 +1,11 @@
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
 
 #include "app/Programmeinstellungen.h"
+#include "app/Texte.h"
 #include "link/Anfragesteuerung.h"
 #include "link/FakeGeraet.h"
 #include "link/GemeinsamerPort.h"
@@ -11,6 +13,7 @@
 #include "zav/link/ZAVAntwortParser.h"
 #include "zav/link/ZAVPruefregler.h"
 #include "zav/link/ZAVRegler.h"
+#include "zav/link/Zav_funktionen.h"
 
 // The regulator without a window: what a reply ends, what the record and the pages get, which
 // values are known, the log-in, the log-out, the firmware query and the restart, on an in-memory
@@ -249,6 +252,83 @@ private slots:
         QCOMPARE(a.sim.zustand().zugriffsstufe, 0);
         QCOMPARE(a.r.ZAVVerbindungsart, 0);
         QVERIFY(a.r.berichteMit(QStringLiteral("verlust:")).isEmpty());
+    }
+
+    // The send block after "on 0" (the regulator stores and takes nothing): a disconnect 1 s into
+    // it shows the link gone at once and the notice that it closes, waits for the block's end,
+    // then logs out as always and ends the link; the notice goes with it. A link that goes away
+    // during the wait has nobody to log out, and nothing waits any longer.
+    void trennenInSendesperre_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<bool>("verloren");
+        for (const char* t : {"tcp", "pty"}) {
+            QTest::addRow("%s", t) << QString::fromLatin1(t) << false;
+            QTest::addRow("%s, link gone during the wait", t) << QString::fromLatin1(t) << true;
+        }
+    }
+    void trennenInSendesperre()
+    {
+        QFETCH(QString, transport);
+        QFETCH(bool, verloren);
+        ZAVPruefaufbau a;
+        a.r.level = 2;
+        QVERIFY(a.verbinden(ZAVPruefaufbau::Modus(transport)));
+        QCOMPARE(a.sim.zustand().zugriffsstufe, 2);
+
+        // Whether the block was over when the regulator took the log-out, and the level it left.
+        QDeadlineTimer sperreEnde;
+        QList<bool> abmeldungNachSperre;
+        QList<int> stufen;
+        connect(&a.sim, &ZavSimulator::anfrageEmpfangen, &a.sim, [&](const QString& z) {
+            if (!z.startsWith(QLatin1String("pw ")))
+                return;
+            abmeldungNachSperre.append(sperreEnde.hasExpired());
+            QMetaObject::invokeMethod(&a.sim, [&] { stufen.append(a.sim.zustand().zugriffsstufe); },
+                                      Qt::QueuedConnection);
+        });
+
+        ZAVEinAusSchalten(false);
+        const QString speichern = "hinweis:" + Texte("LabelBitteWarten") + "\n" + Texte("LabelParameterWerdenGespeichert");
+        QCOMPARE(a.r.hinweisSteht(), speichern);
+        QTRY_VERIFY_WITH_TIMEOUT(a.r.ZAVSendesperreAktiv(), 10000);
+        sperreEnde = a.r.ZAVSendesperreEnde();
+        QVERIFY(!sperreEnde.hasExpired());
+        QTRY_COMPARE_WITH_TIMEOUT(a.anfragen, QStringList{QStringLiteral("on 0")}, 10000);
+
+        QTest::qWait(1000);
+        QVERIFY2(a.r.ZAVSendesperreAktiv(), "the block was over before the disconnect (a very slow machine)");
+        bool beendet = false;
+        bool endeVorSperre = false;
+        a.r.ZAVVerbinden(0);
+        a.r.ZAVNachTrennung([&] {
+            beendet = true;
+            endeVorSperre = !sperreEnde.hasExpired();
+        });
+        // The window shows the link gone at once, and why it waits.
+        QCOMPARE(a.r.ZAVVerbindungsart, 0);
+        QVERIFY(a.r.berichte.contains(QStringLiteral("status:0")));
+        QCOMPARE(a.r.hinweisSteht(), "hinweis:" + Texte("LabelBitteWarten") + "\n" + Texte("LabelVerbindungWirdGetrennt"));
+        QVERIFY(!a.r.hinweisOk && !a.r.hinweisAbbrechen);
+        QVERIFY(!beendet);
+
+        if (verloren) {
+            a.sim.verbindungTrennen();
+            QTRY_VERIFY_WITH_TIMEOUT(beendet, 10000);
+            QVERIFY2(endeVorSperre, "the wait outlasted the link");
+            QCOMPARE(a.anfragen, QStringList{QStringLiteral("on 0")});
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(beendet, 10000);
+            QCOMPARE(a.anfragen, (QStringList{QStringLiteral("on 0"), QStringLiteral("pw ***")}));
+            QCOMPARE(abmeldungNachSperre, QList<bool>{true});
+            QTRY_COMPARE_WITH_TIMEOUT(stufen, QList<int>{0}, 10000);
+            QCOMPARE(a.sim.zustand().zugriffsstufe, 0);
+        }
+        QVERIFY(!a.r.ZAVAnfragen->verbunden());
+        QCOMPARE(a.r.hinweisSteht(), QString());
+        QVERIFY(a.r.berichteMit(QStringLiteral("verlust:")).isEmpty());
+        QVERIFY(!a.r.ZAVSendesperreAktiv());
+        QVERIFY(!a.r.ZAVTrennungNachSperre());
     }
 
     // A link the regulator closed itself has nobody to log out: nothing more goes out, neither at

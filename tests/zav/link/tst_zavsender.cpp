@@ -444,11 +444,11 @@ private slots:
         QElapsedTimer sperre;
         QStringList waehrendSperre;
         QObject beobachter; // ends the connection with this test
-        connect(&r->TimerZAVWartenNachAusschalten, &QTimer::timeout, &beobachter,
+        connect(r->ZAVReglerAnbindung, &ZAVAnbindung::sperreAbgelaufen, &beobachter,
                 [&] { waehrendSperre = a->anfragen; });
         sperre.start();
         ZAVEinAusSchalten(false);
-        QTRY_VERIFY(r->ZAVSendenGesperrt);
+        QTRY_VERIFY(r->ZAVSendesperreAktiv());
         QVERIFY(!r->TimerZAVDatenabfrage.isActive()); // serial: a request without reply stops polling
         QVERIFY(!r->ZAVAnfragen->offen());
 
@@ -460,7 +460,7 @@ private slots:
             r->ZAVBefehlSenden("on", false);
         });
         tippen.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!r->ZAVSendenGesperrt, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!r->ZAVSendesperreAktiv(), 20000);
         const qint64 dauer = sperre.elapsed();
         QVERIFY2(dauer >= 3900, qPrintable(QString::number(dauer)));
         QCOMPARE(waehrendSperre, QStringList{"on 0"});

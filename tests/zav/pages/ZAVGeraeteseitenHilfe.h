@@ -33,7 +33,6 @@ inline bool SimVerbinden(TMainForm* f, ZavSimulator* sim)
 {
     qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(sim->tcpPort()));
     f->ZAVIPAdresse = QStringLiteral("127.0.0.1");
-    f->ZAVSendenGesperrt = false;
     VerbundeneForm() = f;
     f->ZAVVerbinden(2);
     static_cast<void>(

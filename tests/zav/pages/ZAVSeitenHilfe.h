@@ -43,7 +43,6 @@ inline void SeiteBauen(TMainForm* f, int seite)
 inline void Verbindung(TMainForm* f, int art)
 {
     f->ZAVVerbindungsart = art;
-    f->ZAVSendenGesperrt = art != 0;
     f->ZAVAntwortErwartet = false;
 }
 

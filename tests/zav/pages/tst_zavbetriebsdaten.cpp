@@ -200,10 +200,8 @@ private slots:
         seite()->Markieren(0);
         QCOMPARE(seite()->PanelReset->Hintergrund(), hersteller ? TKachel::FarbeRuhe : TKachel::FarbeFueller);
         form->TimerDoppelklick.stop();
-        form->ZAVSendenGesperrt = true; // nothing may reach a device
         QTest::mouseClick(seite()->PanelFlash, Qt::LeftButton);
         QCOMPARE(form->TimerDoppelklick.isActive(), hersteller);
-        form->ZAVSendenGesperrt = false;
     }
 
     // The measurement tile looks usable but takes no tap before a serial number above 0 arrives.
@@ -390,7 +388,6 @@ private slots:
         QVERIFY(sim.starteTcp(0));
         qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(sim.tcpPort()));
         form->ZAVIPAdresse = QStringLiteral("127.0.0.1");
-        form->ZAVSendenGesperrt = false;
         form->ZAVVerbinden(2);
         QCOMPARE(form->ZAVVerbindungsart, 2);
         QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->verbunden(), 20000);

@@ -292,7 +292,6 @@ private slots:
         QVERIFY(sim.starteTcp(0));
         qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(sim.tcpPort()));
         form->ZAVIPAdresse = QStringLiteral("127.0.0.1");
-        form->ZAVSendenGesperrt = false;
         form->ZAVVerbinden(2);
         QCOMPARE(form->ZAVVerbindungsart, 2);
         bauen(1);

@@ -92,7 +92,6 @@ private:
             return false;
         qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(sim->tcpPort()));
         form->ZAVIPAdresse = QStringLiteral("127.0.0.1");
-        form->ZAVSendenGesperrt = false;
         form->ZAVVerbinden(2);
         // The socket connects in the background.
         static_cast<void>(
