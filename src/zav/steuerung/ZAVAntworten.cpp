@@ -269,12 +269,18 @@ bool TZAVTeil::Frage(int frage, int code)
             // stays meanwhile, and what is asked waits behind the pause.
             ZAVAnfragen->pause(2000);
             const quint32 verbindung = ZAVAnfragen->verbindungsNummer();
-            ZAVDanach([this, pause, verbindung] {
+            // A link that ended meanwhile took the notice with it and put up its own; a new link
+            // is not the one to restart.
+            const auto linkDa = [this, verbindung] {
+                return ZAVAnfragen->verbindungsNummer() == verbindung && ZAVVerbindungsart != 0;
+            };
+            ZAVDanach([this, pause, linkDa] {
+                if (!linkDa())
+                    return;
                 ZAVNeustarten();
-                ZAVDanach([this, pause, verbindung] {
+                ZAVDanach([this, pause, linkDa] {
                     pause->freigeben();
-                    // A link that ended meanwhile took the notice with it and put up its own.
-                    if (ZAVAnfragen->verbindungsNummer() != verbindung || ZAVVerbindungsart == 0)
+                    if (!linkDa())
                         return;
                     ZAVVerbinden(0);
                     Hauptfenster->PanelHinweis->hide();
