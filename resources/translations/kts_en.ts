@@ -574,6 +574,11 @@
         <translation>The cleaning station did not carry out the command.</translation>
     </message>
     <message>
+        <source>Ob die Reinigungsstation den Befehl ausgeführt hat, ist nicht bekannt.</source>
+        <comment>LabelDWUAusfuehrungUnbekannt</comment>
+        <translation>It is not known whether the cleaning station carried out the command.</translation>
+    </message>
+    <message>
         <source>keine Antwort erhalten</source>
         <comment>LabelKeineAntwort</comment>
         <translation>no reply received</translation>

@@ -574,6 +574,11 @@
         <translation>La estación de limpieza no ha ejecutado la orden.</translation>
     </message>
     <message>
+        <source>Ob die Reinigungsstation den Befehl ausgeführt hat, ist nicht bekannt.</source>
+        <comment>LabelDWUAusfuehrungUnbekannt</comment>
+        <translation>No se sabe si la estación de limpieza ha ejecutado la orden.</translation>
+    </message>
+    <message>
         <source>keine Antwort erhalten</source>
         <comment>LabelKeineAntwort</comment>
         <translation>no se ha recibido respuesta</translation>

@@ -574,6 +574,11 @@
         <translation>La station de nettoyage n&apos;a pas exécuté la commande.</translation>
     </message>
     <message>
+        <source>Ob die Reinigungsstation den Befehl ausgeführt hat, ist nicht bekannt.</source>
+        <comment>LabelDWUAusfuehrungUnbekannt</comment>
+        <translation>On ne sait pas si la station de nettoyage a exécuté la commande.</translation>
+    </message>
+    <message>
         <source>keine Antwort erhalten</source>
         <comment>LabelKeineAntwort</comment>
         <translation>aucune réponse reçue</translation>

@@ -574,6 +574,11 @@
         <translation>La stazione di pulizia non ha eseguito il comando.</translation>
     </message>
     <message>
+        <source>Ob die Reinigungsstation den Befehl ausgeführt hat, ist nicht bekannt.</source>
+        <comment>LabelDWUAusfuehrungUnbekannt</comment>
+        <translation>Non è noto se la stazione di pulizia abbia eseguito il comando.</translation>
+    </message>
+    <message>
         <source>keine Antwort erhalten</source>
         <comment>LabelKeineAntwort</comment>
         <translation>nessuna risposta ricevuta</translation>

@@ -574,6 +574,11 @@
         <translation>Stacja czyszcząca nie wykonała polecenia.</translation>
     </message>
     <message>
+        <source>Ob die Reinigungsstation den Befehl ausgeführt hat, ist nicht bekannt.</source>
+        <comment>LabelDWUAusfuehrungUnbekannt</comment>
+        <translation>Nie wiadomo, czy stacja czyszcząca wykonała polecenie.</translation>
+    </message>
+    <message>
         <source>keine Antwort erhalten</source>
         <comment>LabelKeineAntwort</comment>
         <translation>nie otrzymano odpowiedzi</translation>

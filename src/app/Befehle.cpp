@@ -101,6 +101,9 @@ void THauptfenster::FormKeyPress(int key)
 {
     // isHidden, not isVisible: the panel counts as shown even while the window is minimised.
     const bool hinweisSichtbar = !PanelHinweis->isHidden();
+    // A question that guards a device action takes no key in its first moments either.
+    if (hinweisSichtbar && FrameHinweis->AntwortGesperrt() && (key == 13 || key == 27))
+        return;
     if (key == 13) {
         if (!hinweisSichtbar)
             return;

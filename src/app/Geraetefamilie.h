@@ -56,6 +56,13 @@ public:
         Q_UNUSED(frage) Q_UNUSED(code)
         return false;
     }
+    // A question of the family whose Ja writes to a device: the panel takes no tap in its first
+    // moments, so a quick second tap on the tile that asked it does not answer it.
+    virtual bool FrageSchreibtGeraet(int frage) const
+    {
+        Q_UNUSED(frage)
+        return false;
+    }
     // Answer 248/249 of prompt context `kontext`; false when the context is not the family's.
     virtual bool Eingabe(int kontext, int code)
     {

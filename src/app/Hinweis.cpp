@@ -201,6 +201,18 @@ void TFrameHinweis::KachelErstellen(Kachel& k, const QString& name, const QStrin
     panel->resize(100, 100);
 }
 
+void TFrameHinweis::AntwortSperren(int ms)
+{
+    if (ms <= 0) {
+        m_antwortSperre.stop();
+        return;
+    }
+    // Precise: the guard must not end early by the coarse timer's slack.
+    m_antwortSperre.setTimerType(Qt::PreciseTimer);
+    m_antwortSperre.setSingleShot(true);
+    m_antwortSperre.start(ms);
+}
+
 const TFrameHinweis::Kachel* TFrameHinweis::KachelVon(const QObject* o) const
 {
     for (const Kachel& k : Kacheln)
@@ -219,6 +231,8 @@ bool TFrameHinweis::eventFilter(QObject* watched, QEvent* e)
         Markieren(k->Hoverindex);
         return true;
     case QEvent::MouseButtonRelease:
+        if (AntwortGesperrt())
+            return true;
         // Any button; the tile does not close the notice itself.
         if (BefehlSenden)
             BefehlSenden(k->Code);
@@ -334,6 +348,10 @@ void THauptfenster::HinweisAnzeigen(const QString& text, bool ok, bool abbrechen
 
     FrameHinweis->LabelHinweis->setText(text);
     FrameHinweis->TextEinpassen();
+    bool geraeteaktion = false;
+    for (const TGeraetefamilie* familie : m_familien)
+        geraeteaktion = geraeteaktion || familie->FrageSchreibtGeraet(Hinweisfrage);
+    FrameHinweis->AntwortSperren(ja && geraeteaktion ? TFrameHinweis::AntwortSperreMs : 0);
     // A tile lit under the last notice would otherwise come up lit with the pointer elsewhere.
     FrameHinweis->Markieren(0);
 

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -37,6 +38,13 @@ public:
     static constexpr int CodeNein = 251;
     static constexpr int CodeOK = 252;
     static constexpr int CodeAbbrechen = 253;
+
+    // A question that guards a device action takes no tap (and no Enter or Escape) for its first
+    // ms milliseconds: a bounce or a quick second tap on the tile that asked must not answer it.
+    // 0 lifts the guard.
+    void AntwortSperren(int ms);
+    bool AntwortGesperrt() const { return m_antwortSperre.isActive(); }
+    static constexpr int AntwortSperreMs = 600;
 
     // Fits the notice text into its 96 px label: 27 px while it fits, smaller (down to a
     // readable minimum) for long texts, so no line is cut off.
@@ -88,6 +96,7 @@ private:
     const Kachel* KachelVon(const QObject* o) const;
 
     std::array<Kachel, 4> Kacheln; // OK, Abbrechen, Ja, Nein
+    QTimer m_antwortSperre;
 };
 
 // The "Bitte warten" banner: the text-store caption, optionally followed by a reason on a new line.

@@ -132,6 +132,7 @@ const TextEintrag kTexte[] = {
     QT_TRANSLATE_NOOP3("TFormTexte", "Kommunikationsfehler:", "LabelKommunikationsfehler"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Reinigungsstation - Kommunikationsfehler:", "LabelKommunikationsfehlerReinigungsstation"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Die Reinigungsstation hat den Befehl nicht ausgeführt.", "LabelDWUNichtAusgefuehrt"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Ob die Reinigungsstation den Befehl ausgeführt hat, ist nicht bekannt.", "LabelDWUAusfuehrungUnbekannt"),
     QT_TRANSLATE_NOOP3("TFormTexte", "keine Antwort erhalten", "LabelKeineAntwort"),
     QT_TRANSLATE_NOOP3("TFormTexte", "keine Verbindung zum Gerät", "LabelKeineVerbindung"),
     QT_TRANSLATE_NOOP3("TFormTexte", "unbekannter Befehl", "LabelUnbekannterBefehl"),

@@ -1,5 +1,7 @@
 #include "dwu/DWUAntwortDecoder.h"
 
+#include <QPair>
+
 #include <cstring>
 #include <iterator>
 
@@ -136,12 +138,71 @@ bool DWUAntwortBeendet(const QByteArray& anfrage, const QByteArray& rahmen, bool
 
 Anfragesteuerung::Zuordnung DWUAntwortZuordnen(Anfragesteuerung& anfragen, const QByteArray& rahmen)
 {
-    const Anfragesteuerung::Zuordnung z = anfragen.zuordnen([&](const QByteArray& anfrage, bool offen) {
-        return anfrage.size() >= 3 && DWUAntwortBeendet(anfrage.mid(2, anfrage.size() - 3), rahmen, offen);
+    auto nutzVon = [](const QByteArray& anfrage) { return anfrage.mid(2, anfrage.size() - 3); };
+    const QByteArray offen = nutzVon(anfragen.offeneAnfrage());
+    const bool schrittOffen = IstTag(LesetagIndex(offen), "STAMA");
+    const Anfragesteuerung::Zuordnung z = anfragen.zuordnen([&](const QByteArray& anfrage, bool istOffen) {
+        if (anfrage.size() < 3)
+            return false;
+        const QByteArray nutz = nutzVon(anfrage);
+        // The open step read takes it; the engine forgets the owed copy with it.
+        if (!istOffen && schrittOffen && (hatTag(nutz, "Start") || hatTag(nutz, "DAVSt"))
+            && IstTag(LesetagIndex(nutzVon(rahmen)), "STAMA"))
+            return false;
+        return DWUAntwortBeendet(nutz, rahmen, istOffen);
     });
     if (z == Anfragesteuerung::Zuordnung::Offen)
         anfragen.beantwortet();
     return z;
+}
+
+bool DWUGeschriebenerWert(const QByteArray& anfrage, DWUWert* wert)
+{
+    const Auftrag* auftrag = AuftragVon(anfrage);
+    if (!auftrag || auftrag->aktion)
+        return false;
+    if (hatTag(anfrage, "INI")) {
+        if (anfrage.size() < 5 || DWUGeraetewerte::DWUOptionIndex(quint8(anfrage.at(3))) < 0)
+            return false;
+        *wert = DWUOptionWert(quint8(anfrage.at(3)));
+        return true;
+    }
+    static const QPair<const char*, DWUWert> werte[] = {
+        {"ARZ", DWUWert::Reinigungszyklen}, {"FRZ", DWUWert::Fraeszeit}, {"PAZ", DWUWert::Pausenzeit},
+        {"DSP", DWUWert::Startverzoegerung}, {"HBP", DWUWert::Hubtimeout},
+    };
+    for (const auto& [tag, w] : werte)
+        if (hatTag(anfrage, tag)) {
+            *wert = w;
+            return true;
+        }
+    return false;
+}
+
+bool DWUGemeldeterWert(const QByteArray& rahmen, DWUWert* wert)
+{
+    if (rahmen.size() < 3)
+        return false;
+    const QByteArray nutz = rahmen.mid(2, rahmen.size() - 3);
+    const int i = LesetagIndex(nutz);
+    if (i < 0 || nutz.size() < Lesetags[i].laenge)
+        return false;
+    if (IstTag(i, "RINI")) {
+        if (DWUGeraetewerte::DWUOptionIndex(quint8(nutz.at(4))) < 0)
+            return false;
+        *wert = DWUOptionWert(quint8(nutz.at(4)));
+        return true;
+    }
+    static const QPair<const char*, DWUWert> werte[] = {
+        {"RARZ", DWUWert::Reinigungszyklen}, {"RFRZ", DWUWert::Fraeszeit}, {"RPAZ", DWUWert::Pausenzeit},
+        {"RDSP", DWUWert::Startverzoegerung}, {"RHBP", DWUWert::Hubtimeout},
+    };
+    for (const auto& [tag, w] : werte)
+        if (IstTag(i, tag)) {
+            *wert = w;
+            return true;
+        }
+    return false;
 }
 
 DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& werte)
@@ -221,36 +282,46 @@ DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& we
     return a;
 }
 
-bool DWUAktionAusgefuehrt(bool drahtSchneiden, const DWUVorAktion& vorher, quint8 schrittNachher,
-                          bool zaehlerNachher, quint32 gutNachher)
+DWUAktionUrteil DWUAktionBeurteilen(bool drahtSchneiden, const DWUVorAktion& vorher, const DWUNachAktion& nachher,
+                                    bool quittiert)
 {
-    const bool zyklus = schrittNachher >= 1 && schrittNachher <= 23;
-    const bool draht = schrittNachher >= 50 && schrittNachher <= 56;
-    const bool eigenerAblauf = drahtSchneiden ? draht : zyklus;
-    if (vorher.schrittBekannt && vorher.schritt >= 99)
-        return schrittNachher == 0 || eigenerAblauf;
+    using U = DWUAktionUrteil;
+    if (!nachher.schrittGelesen)
+        return U::Unbekannt;
+    const quint8 s = nachher.schritt;
+    const bool eigenerAblauf = drahtSchneiden ? s >= 50 && s <= 56 : s >= 1 && s <= 23;
+    if (!vorher.schrittBekannt)
+        return eigenerAblauf ? U::Ausgefuehrt : U::Unbekannt;
+    if (vorher.schritt >= 99)
+        return s >= 99 ? U::NichtAusgefuehrt : U::Ausgefuehrt;
     if (eigenerAblauf)
-        return true;
-    // A cycle may have run to its end before the step was read.
-    return !drahtSchneiden && vorher.zaehlerBekannt && zaehlerNachher && gutNachher > vorher.gut;
+        return U::Ausgefuehrt;
+    if (drahtSchneiden)
+        return quittiert ? U::Ausgefuehrt : U::NichtAusgefuehrt;
+    // A cycle may have run to its end before the step was read: the good-cycle counter tells.
+    if (!vorher.zaehlerBekannt || !nachher.zaehlerGelesen)
+        return U::Unbekannt;
+    return nachher.gut > vorher.gut ? U::Ausgefuehrt : U::NichtAusgefuehrt;
 }
 
-void DWUAktionPruefung::antwort(const QByteArray& rahmen, bool spaet, const DWUAuswertung& a,
-                                const DWUGeraetewerte& werte)
+void DWUAktionPruefung::antwort(const QByteArray& rahmen, Anfragesteuerung::Zuordnung zuordnung,
+                                const QByteArray& offen, const DWUAuswertung& a, const DWUGeraetewerte& werte)
 {
-    if (!aktiv || rahmen.size() < 3)
+    if (!aktiv() || rahmen.size() < 3)
         return;
     const QByteArray nutz = rahmen.mid(2, rahmen.size() - 3);
-    if (spaet && (nutz == tag || nutz.isEmpty()))
-        gesehen = true;
-    else if (a.startMeldung)
-        gesehen = gesehen || DWUAktionAusgefuehrt(drahtSchneiden, vorher, werte.DWUSchritt, false, 0);
-    else if (a.art == DWUAuswertung::Zaehler && !drahtSchneiden && vorher.zaehlerBekannt)
-        gesehen = gesehen || werte.DWUZyklenGut > vorher.gut;
-}
-
-bool DWUAktionPruefung::urteilen(quint8 schrittNachher, bool zaehlerNachher, quint32 gutNachher)
-{
-    aktiv = false;
-    return gesehen || DWUAktionAusgefuehrt(drahtSchneiden, vorher, schrittNachher, zaehlerNachher, gutNachher);
+    if (zuordnung == Anfragesteuerung::Zuordnung::Spaet && (nutz == tag || nutz.isEmpty())) {
+        quittiert = true;
+        return;
+    }
+    // Only the status read's own answers, with their values.
+    if (phase != Phase::Lesen || zuordnung != Anfragesteuerung::Zuordnung::Offen)
+        return;
+    if (a.startMeldung && hatTag(offen, "STAMA")) {
+        nachher.schrittGelesen = true;
+        nachher.schritt = werte.DWUSchritt;
+    } else if (a.art == DWUAuswertung::Zaehler && hatTag(offen, "CNT")) {
+        nachher.zaehlerGelesen = true;
+        nachher.gut = werte.DWUZyklenGut;
+    }
 }

@@ -36,8 +36,15 @@ DWUAuswertung DWUAntwortDekodieren(const QByteArray& rahmen, DWUGeraetewerte& we
 bool DWUAntwortBeendet(const QByteArray& anfrageNutzdaten, const QByteArray& rahmen, bool offen);
 
 // Which written copy the reply answers, by the engine's accounting and the rule above; the open
-// request's answer ends it.
+// request's answer ends it. A STAMA while a Start or DAVSt still owes its answer and a STAMA is
+// open answers both: either way it is the station's present state, and the read is not sent again.
 Anfragesteuerung::Zuordnung DWUAntwortZuordnen(Anfragesteuerung& anfragen, const QByteArray& rahmen);
+
+// Which setting a write sets (INI k, ARZ, FRZ, PAZ, DSP, HBP), by its payload; false for any other.
+bool DWUGeschriebenerWert(const QByteArray& anfrageNutzdaten, DWUWert* wert);
+// Which setting a read reply frame (start byte to checksum) reports with its complete layout;
+// false for a reply without values or of no setting.
+bool DWUGemeldeterWert(const QByteArray& rahmen, DWUWert* wert);
 
 // What the station showed right before an action that moves it (Start, DAVSt) was written.
 struct DWUVorAktion
@@ -48,36 +55,59 @@ struct DWUVorAktion
     quint32 gut = 0;
 };
 
-// Whether the station carried out such an action whose answer did not come in time, by what it
-// showed before and the step (and the good-cycle counter, where both are known) read after it:
-// at a fault (99 and up) either acknowledges it (step 0); otherwise Start runs a cleaning cycle
-// (steps 1..23, or a good cycle more once it has finished) and DAVSt the wire cutter (50..56).
-bool DWUAktionAusgefuehrt(bool drahtSchneiden, const DWUVorAktion& vorher, quint8 schrittNachher,
-                          bool zaehlerNachher, quint32 gutNachher);
+// What the status read after such an action brought itself: a reply without values brings nothing.
+struct DWUNachAktion
+{
+    bool schrittGelesen = false;
+    quint8 schritt = 0;
+    bool zaehlerGelesen = false;
+    quint32 gut = 0;
+};
 
-// An action written once (Start, DAVSt) from its write until its outcome is judged. A reply that
-// comes meanwhile can show the action taken before the status read does: its late echo or empty
-// acknowledgement, or a step or count of its own sequence. The wire cutter leaves no count, and
-// its sequence may be over before the status read is answered.
+enum class DWUAktionUrteil { Ausgefuehrt, NichtAusgefuehrt, Unbekannt };
+
+// Whether the station carried out an action whose answer did not come in time, by what it showed
+// before and what its status read brought. At a fault (99 and up) a step still at 99 or above
+// means not carried out, whatever echo came; any other step, the fault was left. From idle Start
+// runs a cleaning cycle (steps 1..23, or a good cycle more once it has finished) and DAVSt the
+// wire cutter (50..56); the cutter leaves no count and may be over before the read, so it alone
+// may rest on its late echo (quittiert). A read without the values it needs decides nothing.
+DWUAktionUrteil DWUAktionBeurteilen(bool drahtSchneiden, const DWUVorAktion& vorher, const DWUNachAktion& nachher,
+                                    bool quittiert);
+
+// An action written once (Start, DAVSt) from its queueing until its outcome is known. The Start
+// and DAV tiles stay greyed meanwhile.
 struct DWUAktionPruefung
 {
-    bool aktiv = false;
+    enum class Phase { Keine, Gesendet, Lesen };
+    Phase phase = Phase::Keine;
+    quint64 nummer = 0;          // tells the callbacks of one action from those of a later one
     bool drahtSchneiden = false;
     QByteArray tag;
     DWUVorAktion vorher;
-    bool gesehen = false;
+    DWUNachAktion nachher;
+    bool quittiert = false;      // its late echo or empty acknowledgement came
 
-    void beginnen(const QByteArray& aktion, const DWUVorAktion& davor)
+    bool aktiv() const { return phase != Phase::Keine; }
+    void beginnen(const QByteArray& aktion)
     {
+        const quint64 n = nummer + 1;
         *this = DWUAktionPruefung();
-        aktiv = true;
+        nummer = n;
+        phase = Phase::Gesendet;
         tag = aktion;
         drahtSchneiden = aktion == "DAVSt";
-        vorher = davor;
     }
-    // One reply frame after its evaluation into werte; spaet: it is an owed copy's late answer.
-    void antwort(const QByteArray& rahmen, bool spaet, const DWUAuswertung& a, const DWUGeraetewerte& werte);
-    // Whether it was carried out, by what was seen and the step its status read brought (and the
-    // good-cycle counter where known); ends it.
-    bool urteilen(quint8 schrittNachher, bool zaehlerNachher, quint32 gutNachher);
+    // The status read goes out (again): only what it brings counts.
+    void lesenBeginnt()
+    {
+        phase = Phase::Lesen;
+        nachher = DWUNachAktion();
+    }
+    void beenden() { phase = Phase::Keine; }
+    // One reply frame after its evaluation into werte. zuordnung: whose answer it is; offen: the
+    // payload of the request that was open when it came.
+    void antwort(const QByteArray& rahmen, Anfragesteuerung::Zuordnung zuordnung, const QByteArray& offen,
+                 const DWUAuswertung& a, const DWUGeraetewerte& werte);
+    DWUAktionUrteil urteil() const { return DWUAktionBeurteilen(drahtSchneiden, vorher, nachher, quittiert); }
 };

@@ -206,6 +206,9 @@ bool TDWUTeil::Eingabe(int kontext, int code)
             case 37: DWUHubtimeoutSchreiben(DWUHubtimeout); break;
             default: DWUReinigungszyklenSchreiben(quint8(DWUReinigungszyklen & 0xFF)); break;
             }
+            // The value written is shown at once and held against older reads of it.
+            if (FrameDWUTiming)
+                FrameDWUTiming->DWUZeitenAnzeigen(DWUFraeszeit, DWUPausenzeit, DWUStartverzoegerung, DWUHubtimeout);
         }
         Hauptfenster->PanelTexteingabe->setEnabled(false);
         Hauptfenster->PanelTexteingabe->hide();

@@ -13,6 +13,8 @@ void TDWUTeil::DWUAntwortAuswerten(const QByteArray& rahmen)
     // it is that request's answer: the late answer of an earlier copy still owed one ends nothing,
     // its values are stored and shown all the same.
     DWUKomponentenErstellen();
+    const QByteArray offeneAnfrage = DWUAnfragen->offeneAnfrage();
+    const QByteArray offen = offeneAnfrage.mid(2, offeneAnfrage.size() - 3);
     const Anfragesteuerung::Zuordnung zuordnung = DWUAntwortZuordnen(*DWUAnfragen, rahmen);
     if (zuordnung != Anfragesteuerung::Zuordnung::Keine) {
         DWUStationsAnbindung->antwortGekommen();
@@ -23,9 +25,12 @@ void TDWUTeil::DWUAntwortAuswerten(const QByteArray& rahmen)
         return;
     }
     DWUAnfragen->lebenszeichen();
+    // An older read than the write of its setting: the written value stays.
+    if (DWUGehalten(rahmen, zuordnung, offen))
+        return;
 
     const DWUAuswertung a = DWUAntwortDekodieren(rahmen, *this);
-    DWUAktion.antwort(rahmen, zuordnung == Anfragesteuerung::Zuordnung::Spaet, a, *this);
+    DWUAktion.antwort(rahmen, zuordnung, offen, a, *this);
     switch (a.art) {
     case DWUAuswertung::Option:
         if (a.option == 6) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -50,6 +51,22 @@ public:
     bool DWUAktionSenden(const QString& text);
     // The action sent once whose outcome is still to be judged.
     DWUAktionPruefung DWUAktion;
+    // Status reads after an unanswered action, while they come without the values that decide.
+    static constexpr int DWUAktionLeseversuche = 3;
+    void DWUAktionStatusLesen(quint32 verbindung, quint64 nummer, int versuch);
+    void DWUAktionBeenden(quint64 nummer);
+    void DWUAktionAnzeigen(); // the Start and DAV tiles by the action's state
+    // A setting written: read replies of it asked before the write are not stored, from the write
+    // until a read sent after the acknowledged write answers.
+    struct DWUHalt
+    {
+        int schreibend = 0;     // writes queued or open
+        bool quittiert = false; // one of them was acknowledged
+    };
+    QHash<int, DWUHalt> DWUHalte; // by DWUWert
+    // Whether a read reply is to be dropped as older than a write of its setting; offen: the
+    // payload of the request that was open when it came.
+    bool DWUGehalten(const QByteArray& rahmen, Anfragesteuerung::Zuordnung zuordnung, const QByteArray& offen);
     // Received bytes, each through the receive assembler; every good frame is evaluated.
     void DataPacketDWUStringPacket(const QByteArray& daten);
     QList<QByteArray> DWURahmenEmpfangen(const QByteArray& daten); // bytes into the assembler, good frames out
@@ -76,6 +93,8 @@ public:
     void ProgrammEnde(bool aktiv) override;
     void Befehl(int code) override { BefehlDWU(code); }
     bool Frage(int frage, int code) override;
+    // Start (22) and DAVSt (23) move the machine.
+    bool FrageSchreibtGeraet(int frage) const override { return frage == 22 || frage == 23; }
     bool Eingabe(int kontext, int code) override;
     bool IstStartseite(int seite) const override { return seite == 62; }
     void VorSeitenwechsel(int seite) override;

@@ -135,6 +135,8 @@ void TDWUTeil::DWUPortAbgegeben()
 void TDWUTeil::DWUMeldungenVergessen()
 {
     DWUGemeldet = 0;
+    DWUHalte.clear();
+    DWUAktionBeenden(DWUAktion.nummer);
     // Pages kept across the change (the home page refreshes with the link) show blanks again.
     if (FrameDWUTiming)
         FrameDWUTiming->DWUZeitenAnzeigen(DWUFraeszeit, DWUPausenzeit, DWUStartverzoegerung, DWUHubtimeout);
@@ -179,8 +181,49 @@ bool TDWUTeil::DWUBlockSenden(const quint8* nutzdaten, int anzahl, bool wiederho
         std::copy(nutzdaten, nutzdaten + anzahl, DWULetzteAnfrage);
         DWULetzteAnfrageLaenge = quint8(anzahl);
     }
-    DWUAnfragen->senden(rahmen, erwartet);
+    DWUWert wert;
+    const QByteArray nutz(reinterpret_cast<const char*>(nutzdaten), anzahl);
+    if (!erwartet || !DWUGeschriebenerWert(nutz, &wert)) {
+        DWUAnfragen->senden(rahmen, erwartet);
+        return true;
+    }
+    // Read replies of this setting that were asked before the write would bring the old value
+    // back: from here on they are not stored (DWUGehalten).
+    DWUHalt& halt = DWUHalte[int(wert)];
+    ++halt.schreibend;
+    const quint32 verbindung = DWUAnfragen->verbindungsNummer();
+    DWUAnfragen->senden(rahmen, true, [this, wert, verbindung](Anfragesteuerung::Ergebnis e) {
+        const auto it = DWUHalte.find(int(wert));
+        if (it == DWUHalte.end() || DWUAnfragen->verbindungsNummer() != verbindung)
+            return;
+        if (e == Anfragesteuerung::Ergebnis::Beantwortet)
+            it->quittiert = true;
+        // Not written or not taken: the station keeps its own value, and its next reply tells it.
+        if (--it->schreibend <= 0 && !it->quittiert)
+            DWUHalte.erase(it);
+    });
     return true;
+}
+
+bool TDWUTeil::DWUGehalten(const QByteArray& rahmen, Anfragesteuerung::Zuordnung zuordnung, const QByteArray& offen)
+{
+    DWUWert wert;
+    if (DWUHalte.isEmpty() || !DWUGemeldeterWert(rahmen, &wert))
+        return false;
+    const auto it = DWUHalte.find(int(wert));
+    if (it == DWUHalte.end())
+        return false;
+    if (zuordnung != Anfragesteuerung::Zuordnung::Offen)
+        return true;
+    // The write's own acknowledgement by the setting's read-back carries the value written.
+    DWUWert geschrieben;
+    if (DWUGeschriebenerWert(offen, &geschrieben))
+        return geschrieben != wert;
+    if (it->schreibend > 0 || !it->quittiert)
+        return true;
+    // The answer of a read sent after the write: the station's value from now on.
+    DWUHalte.erase(it);
+    return false;
 }
 
 bool TDWUTeil::DWUAktionSenden(const QString& text)
@@ -188,7 +231,8 @@ bool TDWUTeil::DWUAktionSenden(const QString& text)
     DWUKomponentenErstellen();
     DWUAntwortErwartet = false;
     QByteArray nutz;
-    if (DWUVerbindung == 0 || !DWUProtokoll::TextNachNutzdaten(text, &nutz))
+    // One at a time: the tiles are greyed until the outcome is known.
+    if (DWUVerbindung == 0 || DWUAktion.aktiv() || !DWUProtokoll::TextNachNutzdaten(text, &nutz))
         return false;
     const QByteArray rahmen = DWUProtokoll::AnfrageBauen(reinterpret_cast<const quint8*>(nutz.constData()), int(nutz.size()));
     if (rahmen.isEmpty())
@@ -196,37 +240,77 @@ bool TDWUTeil::DWUAktionSenden(const QString& text)
     std::copy(nutz.constBegin(), nutz.constEnd(), DWULetzteAnfrage);
     DWULetzteAnfrageLaenge = quint8(nutz.size());
 
+    DWUAktion.beginnen(nutz);
+    const quint64 nummer = DWUAktion.nummer;
+    DWUAktionAnzeigen();
     const quint32 verbindung = DWUAnfragen->verbindungsNummer();
     // What the station showed right before the action goes out.
-    DWUAnfragen->schritt([this, nutz] {
-        DWUAktion.beginnen(nutz, {DWUBekannt(DWUWert::Schritt), DWUSchritt, DWUBekannt(DWUWert::Zaehler), DWUZyklenGut});
+    DWUAnfragen->schritt([this, nummer] {
+        if (DWUAktion.nummer == nummer)
+            DWUAktion.vorher = {DWUBekannt(DWUWert::Schritt), DWUSchritt, DWUBekannt(DWUWert::Zaehler), DWUZyklenGut};
     });
-    DWUAnfragen->sendenEinmal(rahmen, [this, verbindung](Anfragesteuerung::Ergebnis e) {
+    DWUAnfragen->sendenEinmal(rahmen, [this, verbindung, nummer](Anfragesteuerung::Ergebnis e) {
         if (e != Anfragesteuerung::Ergebnis::Unbeantwortet) {
-            DWUAktion.aktiv = false;
+            DWUAktionBeenden(nummer);
             return;
         }
         // A second copy could start what the first already did (a fault acknowledged by the first
-        // starts a cycle with the second): the station's own state tells what became of it. That
-        // read is resent as usual and loses the link when nothing answers it either.
-        auto nachher = std::make_shared<int>(-1);
-        DWUSchrittLesen();
-        // The step as its read ends: a late copy of that read may bring a newer one meanwhile.
-        DWUAnfragen->schritt([this, nachher] {
-            if (DWUBekannt(DWUWert::Schritt))
-                *nachher = DWUSchritt;
-        });
-        DWUZaehlerLesen();
-        DWUAnfragen->schritt([this, nachher, verbindung] {
-            if (DWUVerbindung == 0 || DWUAnfragen->verbindungsNummer() != verbindung || *nachher < 0) {
-                DWUAktion.aktiv = false;
-                return;
-            }
-            if (!DWUAktion.urteilen(*nachher, DWUBekannt(DWUWert::Zaehler), DWUZyklenGut))
-                Hauptfenster->HinweisWennFrei(Texte("LabelDWUNichtAusgefuehrt"));
-        });
+        // starts a cycle with the second): the station's own state tells what became of it.
+        DWUAktionStatusLesen(verbindung, nummer, 1);
     });
     return true;
+}
+
+void TDWUTeil::DWUAktionStatusLesen(quint32 verbindung, quint64 nummer, int versuch)
+{
+    if (DWUAktion.nummer != nummer)
+        return;
+    DWUAktion.lesenBeginnt();
+    // Resent as usual, and the link is lost when nothing answers it either.
+    DWUSchrittLesen();
+    DWUZaehlerLesen();
+    DWUAnfragen->schritt([this, verbindung, nummer, versuch] {
+        if (DWUAktion.nummer != nummer)
+            return;
+        if (DWUVerbindung == 0 || DWUAnfragen->verbindungsNummer() != verbindung) {
+            DWUAktionBeenden(nummer);
+            return;
+        }
+        switch (DWUAktion.urteil()) {
+        case DWUAktionUrteil::Ausgefuehrt:
+            DWUAktionBeenden(nummer);
+            break;
+        case DWUAktionUrteil::NichtAusgefuehrt:
+            DWUAktionBeenden(nummer);
+            Hauptfenster->HinweisWennFrei(Texte("LabelDWUNichtAusgefuehrt"));
+            break;
+        case DWUAktionUrteil::Unbekannt:
+            // A read without values decides nothing; it is asked again a few times, then the
+            // user is told that the outcome is not known (never that it was not carried out:
+            // that would invite a second tap).
+            if (versuch < DWUAktionLeseversuche) {
+                DWUAktionStatusLesen(verbindung, nummer, versuch + 1);
+                break;
+            }
+            DWUAktionBeenden(nummer);
+            Hauptfenster->HinweisWennFrei(Texte("LabelDWUAusfuehrungUnbekannt"));
+            break;
+        }
+    });
+}
+
+void TDWUTeil::DWUAktionBeenden(quint64 nummer)
+{
+    if (DWUAktion.nummer != nummer || !DWUAktion.aktiv())
+        return;
+    DWUAktion.beenden();
+    DWUAktionAnzeigen();
+}
+
+void TDWUTeil::DWUAktionAnzeigen()
+{
+    if (FrameDWUHome)
+        FrameDWUHome->DWUStartFreigeben(FrameDWUHome->StartFrei);
 }
 
 QList<QByteArray> TDWUTeil::DWURahmenEmpfangen(const QByteArray& daten)

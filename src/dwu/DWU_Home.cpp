@@ -343,8 +343,9 @@ void TFrameDWUHome::DrahtschneidenGaten()
 
 bool TFrameDWUHome::StartErlaubt() const
 {
-    // A permission from an earlier link says nothing about this one.
-    return StartFrei && DWUWertBekannt(DWUWert::Schritt);
+    // A permission from an earlier link says nothing about this one; an action on its way is
+    // waited for, whatever the steps in between show.
+    return StartFrei && DWUWertBekannt(DWUWert::Schritt) && !(DWUTeil && DWUTeil->DWUAktion.aktiv());
 }
 
 void TFrameDWUHome::DWUZaehlerAnzeigen(quint32 gut, quint32 schlecht)

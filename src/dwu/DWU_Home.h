@@ -35,7 +35,8 @@ public:
     // The DAV tile's one rule: enabled only while linked, the start is allowed (StartErlaubt) and
     // option 6 (DAVStart), as this link reported it, is on.
     void DrahtschneidenGaten();
-    // The Start tile's: StartFrei, given by a step this link reported.
+    // The Start tile's: StartFrei, given by a step this link reported, and no Start or DAVSt on
+    // its way or with its outcome open.
     bool StartErlaubt() const;
     void DWUZaehlerAnzeigen(quint32 gut, quint32 schlecht);
     void TimerLEDTimer();

@@ -39,6 +39,9 @@ public:
     // The save-error notice; over page 40 the monitoring panel steps aside until it is answered.
     void ZAVMonitoringSpeicherfehlerZeigen();
     bool ZAVGasverbrauchStartSpeichern(QString* fehler = nullptr); // consumption start into the settings
+    // The serial number and the gas counter ("bsz 6") a measurement start is stored from, both
+    // reported on this link.
+    bool ZAVGasverbrauchBekannt() const;
     void LogdateinameNeu();             // "LogFile_" + date and time
     void OrdnerWaehlenFuerMonitoring(); // folder choice of questions 7 and 8
     void AufzeichnungStarten();         // answer Ja to question 9
@@ -111,6 +114,11 @@ public:
     void ProgrammEnde(bool aktiv) override;
     void Befehl(int code) override { BefehlZAV(code); }
     bool Frage(int frage, int code) override;
+    // Store and restart (12), calibration (13), adjustment (16), the firmware update's start (17).
+    bool FrageSchreibtGeraet(int frage) const override
+    {
+        return frage == 12 || frage == 13 || frage == 16 || frage == 17;
+    }
     bool Eingabe(int kontext, int code) override;
     void VorSeitenwechsel(int seite) override;
     bool IstStartseite(int seite) const override { return seite == 33 || seite == 34; }

@@ -224,47 +224,135 @@ private slots:
 
     // Which reply names which request: the request's payload, the reply's payload, whether the
     // request is the open one (else an earlier copy still owed an answer).
-    // Whether an unanswered Start or DAVSt was carried out, by the step before and the step (and
-    // good counter) read after it.
-    void aktionAusgefuehrt_data()
+    // Whether an unanswered Start or DAVSt was carried out, by the step before, what its status
+    // read brought (-1: the reply came without values) and whether its late echo came.
+    void aktionUrteil_data()
     {
         QTest::addColumn<bool>("draht");
-        QTest::addColumn<int>("vorher");   // -1: not reported
-        QTest::addColumn<int>("nachher");
-        QTest::addColumn<int>("gutVorher"); // -1: not reported
-        QTest::addColumn<int>("gutNachher");
-        QTest::addColumn<bool>("ausgefuehrt");
+        QTest::addColumn<int>("vorher");     // -1: not reported
+        QTest::addColumn<int>("nachher");    // -1: the read brought no step
+        QTest::addColumn<int>("gutVorher");  // -1: not reported
+        QTest::addColumn<int>("gutNachher"); // -1: the read brought no counter
+        QTest::addColumn<bool>("echo");
+        QTest::addColumn<int>("urteil");
+        const int ja = int(DWUAktionUrteil::Ausgefuehrt);
+        const int nein = int(DWUAktionUrteil::NichtAusgefuehrt);
+        const int offen = int(DWUAktionUrteil::Unbekannt);
         for (bool d : {false, true}) {
             const char* a = d ? "DAVSt" : "Start";
-            QTest::addRow("%s: fault acknowledged", a) << d << 99 << 0 << 10 << 10 << true;
-            QTest::addRow("%s: fault 120 acknowledged", a) << d << 120 << 0 << 10 << 10 << true;
-            QTest::addRow("%s: fault stays", a) << d << 99 << 99 << 10 << 10 << false;
-            QTest::addRow("%s: nothing happened", a) << d << 0 << 0 << 10 << 10 << false;
-            QTest::addRow("%s: maintenance instead", a) << d << 0 << 98 << 10 << 10 << false;
+            QTest::addRow("%s: fault acknowledged", a) << d << 99 << 0 << 10 << 10 << false << ja;
+            QTest::addRow("%s: fault 120 acknowledged", a) << d << 120 << 0 << 10 << 10 << false << ja;
+            QTest::addRow("%s: fault stays", a) << d << 99 << 99 << 10 << 10 << false << nein;
+            // The echo says it arrived, the step says it was not carried out.
+            QTest::addRow("%s: fault stays, late echo", a) << d << 99 << 99 << 10 << 10 << true << nein;
+            QTest::addRow("%s: fault, the read without values", a) << d << 99 << -1 << 10 << -1 << false << offen;
+            QTest::addRow("%s: nothing happened", a) << d << 0 << 0 << 10 << 10 << false << nein;
+            QTest::addRow("%s: maintenance instead", a) << d << 0 << 98 << 10 << 10 << false << nein;
+            QTest::addRow("%s: from idle, the read without values", a) << d << 0 << -1 << 10 << -1 << true << offen;
         }
-        QTest::newRow("Start: cycle running") << false << 0 << 7 << 10 << 10 << true;
-        QTest::newRow("Start: cycle already over") << false << 0 << 0 << 10 << 11 << true;
-        QTest::newRow("Start: counter unknown before") << false << 0 << 0 << -1 << 11 << false;
-        QTest::newRow("Start: the cutter is not its doing") << false << 0 << 52 << 10 << 10 << false;
-        QTest::newRow("Start: step unknown before, cycle") << false << -1 << 3 << 10 << 10 << true;
-        QTest::newRow("DAVSt: cutter running") << true << 0 << 53 << 10 << 10 << true;
-        QTest::newRow("DAVSt: a cycle is not its doing") << true << 0 << 7 << 10 << 10 << false;
-        QTest::newRow("DAVSt: the counter tells nothing") << true << 0 << 0 << 10 << 11 << false;
+        QTest::newRow("Start: cycle running") << false << 0 << 7 << 10 << 10 << false << ja;
+        QTest::newRow("Start: cycle already over") << false << 0 << 0 << 10 << 11 << false << ja;
+        QTest::newRow("Start: from idle, late echo, nothing ran") << false << 0 << 0 << 10 << 10 << true << nein;
+        QTest::newRow("Start: counter unknown before") << false << 0 << 0 << -1 << 11 << false << offen;
+        QTest::newRow("Start: the counter read without values") << false << 0 << 0 << 10 << -1 << false << offen;
+        QTest::newRow("Start: the cutter is not its doing") << false << 0 << 52 << 10 << 10 << false << nein;
+        QTest::newRow("Start: step unknown before, cycle") << false << -1 << 3 << 10 << 10 << false << ja;
+        QTest::newRow("Start: step unknown before, idle") << false << -1 << 0 << 10 << 10 << false << offen;
+        QTest::newRow("DAVSt: cutter running") << true << 0 << 53 << 10 << 10 << false << ja;
+        // Over before the read: only its late echo tells.
+        QTest::newRow("DAVSt: from idle, late echo") << true << 0 << 0 << 10 << 10 << true << ja;
+        QTest::newRow("DAVSt: a cycle is not its doing") << true << 0 << 7 << 10 << 10 << false << nein;
+        QTest::newRow("DAVSt: the counter tells nothing") << true << 0 << 0 << 10 << 11 << false << nein;
     }
-    void aktionAusgefuehrt()
+    void aktionUrteil()
     {
         QFETCH(bool, draht);
         QFETCH(int, vorher);
         QFETCH(int, nachher);
         QFETCH(int, gutVorher);
         QFETCH(int, gutNachher);
-        QFETCH(bool, ausgefuehrt);
+        QFETCH(bool, echo);
+        QFETCH(int, urteil);
         DWUVorAktion v;
         v.schrittBekannt = vorher >= 0;
         v.schritt = quint8(qMax(0, vorher));
         v.zaehlerBekannt = gutVorher >= 0;
         v.gut = quint32(qMax(0, gutVorher));
-        QCOMPARE(DWUAktionAusgefuehrt(draht, v, quint8(nachher), true, quint32(gutNachher)), ausgefuehrt);
+        DWUNachAktion n;
+        n.schrittGelesen = nachher >= 0;
+        n.schritt = quint8(qMax(0, nachher));
+        n.zaehlerGelesen = gutNachher >= 0;
+        n.gut = quint32(qMax(0, gutNachher));
+        QCOMPARE(int(DWUAktionBeurteilen(draht, v, n, echo)), urteil);
+    }
+
+    // What the status read brings after an unanswered action: its own answers with values only.
+    void aktionNachher_data()
+    {
+        QTest::addColumn<QByteArray>("offen");   // the request open when the frame came
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<int>("zuordnung");
+        QTest::addColumn<int>("schritt");        // -1: none taken
+        QTest::addColumn<bool>("echo");
+        using Z = Anfragesteuerung::Zuordnung;
+        QTest::newRow("STAMA 99 answers the read") << QByteArray("STAMA") << QByteArray("STAMA") + hex("63")
+                                                  << int(Z::Offen) << 99 << false;
+        QTest::newRow("STAMA without its step") << QByteArray("STAMA") << QByteArray("STAMA") << int(Z::Offen) << -1
+                                                << false;
+        QTest::newRow("late STAMA of an older copy") << QByteArray("STAMA") << QByteArray("STAMA") + hex("00")
+                                                     << int(Z::Spaet) << -1 << false;
+        QTest::newRow("the late echo") << QByteArray("STAMA") << QByteArray("Start") << int(Z::Spaet) << -1 << true;
+        QTest::newRow("an empty acknowledgement, late") << QByteArray("STAMA") << QByteArray() << int(Z::Spaet) << -1
+                                                        << true;
+    }
+    void aktionNachher()
+    {
+        QFETCH(QByteArray, offen);
+        QFETCH(QByteArray, antwort);
+        QFETCH(int, zuordnung);
+        QFETCH(int, schritt);
+        QFETCH(bool, echo);
+        DWUAktionPruefung p;
+        p.beginnen("Start");
+        p.lesenBeginnt();
+        DWUGeraetewerte w;
+        w.DWUSchritt = 42; // what an earlier read left: never the read's own
+        const QByteArray rahmen = DWUProtokoll::AntwortBauen(antwort);
+        const DWUAuswertung a = DWUAntwortDekodieren(rahmen, w);
+        p.antwort(rahmen, Anfragesteuerung::Zuordnung(zuordnung), offen, a, w);
+        QCOMPARE(p.nachher.schrittGelesen, schritt >= 0);
+        if (schritt >= 0)
+            QCOMPARE(int(p.nachher.schritt), schritt);
+        QCOMPARE(p.quittiert, echo);
+    }
+
+    // Which setting a write sets and a read reply reports: the hold of a written value needs both.
+    void gehalteneWerte_data()
+    {
+        QTest::addColumn<QByteArray>("nutz");
+        QTest::addColumn<bool>("schreiben"); // else a read reply
+        QTest::addColumn<int>("wert");       // -1: none
+        QTest::newRow("FRZ") << QByteArray("FRZ") + hex("05DC") << true << int(DWUWert::Fraeszeit);
+        QTest::newRow("INI 6 1") << QByteArray("INI") + hex("0601") << true << int(DWUOptionWert(6));
+        QTest::newRow("INI 9 1") << QByteArray("INI") + hex("0901") << true << -1;
+        QTest::newRow("ARZ 2") << QByteArray("ARZ") + hex("02") << true << int(DWUWert::Reinigungszyklen);
+        QTest::newRow("Start") << QByteArray("Start") << true << -1;
+        QTest::newRow("RFRZ 1500") << QByteArray("RFRZ") + hex("05DC") << false << int(DWUWert::Fraeszeit);
+        QTest::newRow("RFRZ without value") << QByteArray("RFRZ") << false << -1;
+        QTest::newRow("RINI 6 1") << QByteArray("RINI") + hex("0601") << false << int(DWUOptionWert(6));
+        QTest::newRow("STAMA 0") << QByteArray("STAMA") + hex("00") << false << -1;
+    }
+    void gehalteneWerte()
+    {
+        QFETCH(QByteArray, nutz);
+        QFETCH(bool, schreiben);
+        QFETCH(int, wert);
+        DWUWert w = DWUWert::Schritt;
+        const bool gefunden = schreiben ? DWUGeschriebenerWert(nutz, &w)
+                                        : DWUGemeldeterWert(DWUProtokoll::AntwortBauen(nutz), &w);
+        QCOMPARE(gefunden, wert >= 0);
+        if (gefunden)
+            QCOMPARE(int(w), wert);
     }
 
     void antwortBeendet_data()
@@ -424,6 +512,15 @@ private slots:
             << QStringList{QStringLiteral("Offen"), QStringLiteral("Keine")} << true;
         QTest::newRow("Start after an owed Start <- echo") << QByteArray("Start") << QByteArray("Start")
                                                             << QByteArrayList{"Start"} << offen << true;
+        // The step read after an action whose answer did not come: its STAMA answers both, and
+        // the read is not sent again.
+        QTest::newRow("owed Start, STAMA <- STAMA 0") << QByteArray("Start") << QByteArray("STAMA")
+                                                      << QByteArrayList{stama0} << offen << true;
+        QTest::newRow("owed DAVSt, STAMA <- STAMA 99")
+            << QByteArray("DAVSt") << QByteArray("STAMA") << QByteArrayList{QByteArray("STAMA") + hex("63")} << offen
+            << true;
+        QTest::newRow("owed Start, STAMA <- its echo, STAMA 0")
+            << QByteArray("Start") << QByteArray("STAMA") << QByteArrayList{"Start", stama0} << spaetOffen << true;
     }
     void antwortZuordnen()
     {

@@ -481,33 +481,53 @@ private slots:
     // Its time-out reads the station's step instead (a resend at a fault would start a cycle or the
     // cutter after the first copy acknowledged the fault). Late, its answer is taken as late; lost
     // (a bad checksum on its reply alone), the step read tells; no answer at all: the step read's
-    // resends, then the link's give-up. A station that did nothing gets the notice.
+    // resends, then the link's give-up. What decides is what the station shows: a station that did
+    // nothing gets the notice, also when it echoed the action; a read without values decides
+    // nothing and is asked again.
     void aktionEinmal_data()
     {
         QTest::addColumn<QString>("aktion");
         QTest::addColumn<int>("schritt");      // the station's step before
         QTest::addColumn<int>("verzoegerung");
         // normal (echo), rueckmeldung / leer (other acknowledgements), verloren (bad checksum),
-        // stumm, verweigert, schonVorbei (echoed, but no step of its sequence is ever seen)
+        // stumm, verweigert (answered with the step as it is), ignoriert (echoed, nothing done),
+        // schonVorbei (echoed, but no step of its sequence is ever seen), ohneWerte (answer lost,
+        // the first status read answered without values), immerOhneWerte (every read so)
         QTest::addColumn<QString>("fall");
         QTest::addColumn<int>("erwartet");     // 0 nothing runs, 1 the action's sequence runs once
+        QTest::addColumn<QString>("hinweis");  // the notice's label; empty: none
+        const QString nicht = QStringLiteral("LabelDWUNichtAusgefuehrt");
         for (const char* aktion : {"Start", "DAVSt"}) {
-            QTest::addRow("%s at a fault, 700 ms", aktion) << aktion << 99 << 700 << "normal" << 0;
+            QTest::addRow("%s at a fault, 700 ms", aktion) << aktion << 99 << 700 << "normal" << 0 << "";
             QTest::addRow("%s at a fault, 700 ms, acknowledged by the step", aktion)
-                << aktion << 99 << 700 << "rueckmeldung" << 0;
+                << aktion << 99 << 700 << "rueckmeldung" << 0 << "";
             QTest::addRow("%s at a fault, 700 ms, acknowledged by an empty frame", aktion)
-                << aktion << 99 << 700 << "leer" << 0;
-            QTest::addRow("%s at a fault, its answer lost, 700 ms", aktion) << aktion << 99 << 700 << "verloren" << 0;
-            QTest::addRow("%s at a fault, its answer lost, in time", aktion) << aktion << 99 << 0 << "verloren" << 0;
-            QTest::addRow("%s, no answer at all", aktion) << aktion << 0 << 700 << "stumm" << 0;
-            QTest::addRow("%s from step 0, 700 ms", aktion) << aktion << 0 << 700 << "normal" << 1;
-            QTest::addRow("%s from step 0, in time", aktion) << aktion << 0 << 0 << "normal" << 1;
-            QTest::addRow("%s refused, 700 ms", aktion) << aktion << 0 << 700 << "verweigert" << 0;
-            // The station takes it, but its sequence is over before the status read is answered:
-            // the late echo tells what the step no longer can.
-            QTest::addRow("%s from step 0, 700 ms, over before the status read", aktion)
-                << aktion << 0 << 700 << "schonVorbei" << 0;
+                << aktion << 99 << 700 << "leer" << 0 << "";
+            QTest::addRow("%s at a fault, its answer lost, 700 ms", aktion)
+                << aktion << 99 << 700 << "verloren" << 0 << "";
+            QTest::addRow("%s at a fault, its answer lost, in time", aktion)
+                << aktion << 99 << 0 << "verloren" << 0 << "";
+            // The late echo says it arrived; the step still at 99 says it was not carried out.
+            QTest::addRow("%s at a fault, refused with its echo, 700 ms", aktion)
+                << aktion << 99 << 700 << "ignoriert" << 0 << nicht;
+            QTest::addRow("%s, no answer at all", aktion) << aktion << 0 << 700 << "stumm" << 0 << "";
+            QTest::addRow("%s from step 0, 700 ms", aktion) << aktion << 0 << 700 << "normal" << 1 << "";
+            QTest::addRow("%s from step 0, in time", aktion) << aktion << 0 << 0 << "normal" << 1 << "";
+            QTest::addRow("%s refused, 700 ms", aktion) << aktion << 0 << 700 << "verweigert" << 0 << nicht;
         }
+        // The cutter may be over before the status read is answered: its late echo tells what the
+        // step no longer can. A cycle leaves its count: an echo alone is no cycle.
+        QTest::newRow("Start from step 0, 700 ms, echoed, no cycle")
+            << "Start" << 0 << 700 << "schonVorbei" << 0 << nicht;
+        QTest::newRow("DAVSt from step 0, 700 ms, over before the status read")
+            << "DAVSt" << 0 << 700 << "schonVorbei" << 0 << "";
+        QTest::newRow("Start from step 0, 700 ms, refused with its echo")
+            << "Start" << 0 << 700 << "ignoriert" << 0 << nicht;
+        // Step and counters as their tags alone store nothing and decide nothing.
+        QTest::newRow("Start from step 0, its answer lost, first status read without values")
+            << "Start" << 0 << 0 << "ohneWerte" << 1 << "";
+        QTest::newRow("Start from step 0, its answer lost, every read without values")
+            << "Start" << 0 << 0 << "immerOhneWerte" << 1 << "LabelDWUAusfuehrungUnbekannt";
     }
 
     void aktionEinmal()
@@ -517,7 +537,9 @@ private slots:
         QFETCH(int, verzoegerung);
         QFETCH(QString, fall);
         QFETCH(int, erwartet);
+        QFETCH(QString, hinweis);
         const bool start = aktion == QLatin1String("Start");
+        const bool ohneWerte = fall.endsWith(QLatin1String("hneWerte"));
         starten(schritt);
         SA_WEITER;
         QTRY_VERIFY_WITH_TIMEOUT(form->DWUBekannt(DWUWert::Schritt) && int(form->DWUSchritt) == schritt
@@ -528,20 +550,31 @@ private slots:
         bool zyklus = false;
         bool draht = false;
         bool programmSahAblauf = false;
+        bool aktionGekommen = false;
+        int schrittLesen = 0; // step reads since the action
         QObject beobachter;
         connect(sim.get(), &DwuSimulator::anfrageEmpfangen, &beobachter, [&](const QString& z) {
             const int s = sim->zustand().schritt;
             zyklus = zyklus || (s >= 1 && s <= 23);
             draht = draht || (s >= 50 && s <= 56);
-            if (z == aktion && fall == QLatin1String("stumm"))
-                sim->setStumm(true);
+            if (z == aktion) {
+                aktionGekommen = true;
+                if (fall == QLatin1String("stumm"))
+                    sim->setStumm(true);
+                if (ohneWerte)
+                    sim->setKurzeLeseantworten(true);
+            }
+            // The second status read is answered in full.
+            if (aktionGekommen && z == QLatin1String("STAMA") && ++schrittLesen == 2
+                && fall == QLatin1String("ohneWerte"))
+                sim->setKurzeLeseantworten(false);
         });
         connect(form->DWUStationsAnbindung, &DWUAnbindung::antwort, &beobachter, [&](const QByteArray&) {
             const int s = form->DWUSchritt;
             programmSahAblauf = programmSahAblauf || (start ? s >= 1 && s <= 23 : s >= 50 && s <= 56);
         });
         sim->setVerzoegerungMs(verzoegerung);
-        if (fall == QLatin1String("verloren"))
+        if (fall == QLatin1String("verloren") || ohneWerte)
             sim->setFalschePruefsummeFuer(aktion.toLatin1());
         if (fall == QLatin1String("verweigert"))
             sim->setQuittung(DwuSimulator::Quittung::Unveraendert);
@@ -551,6 +584,8 @@ private slots:
             sim->setQuittung(DwuSimulator::Quittung::Leer);
         if (fall == QLatin1String("schonVorbei"))
             sim->setAblauf(false);
+        if (fall == QLatin1String("ignoriert"))
+            sim->setAktionenIgnorieren(true);
         sperreAbwarten();
         SA_WEITER;
         const int ab = int(anfragen.size());
@@ -559,6 +594,11 @@ private slots:
         QCOMPARE(form->Hinweisfrage, start ? 22 : 23);
         form->TimerDoppelklick.stop();
         form->BefehlAusfuehren(250);
+        // Until the outcome is known Start and DAV stay greyed, whatever the steps in between show.
+        QVERIFY(form->DWUAktion.aktiv());
+        QVERIFY(FrameDWUHome);
+        QVERIFY(!FrameDWUHome->PanelStart->Freigegeben());
+        QVERIFY(!FrameDWUHome->PanelDAV->Freigegeben());
         QTRY_VERIFY_WITH_TIMEOUT(anfragen.mid(ab).contains(aktion), Frist);
 
         if (fall == QLatin1String("stumm")) {
@@ -570,35 +610,199 @@ private slots:
             disconnect(sim.get(), nullptr, &beobachter, nullptr);
             return;
         }
+        QTRY_VERIFY_WITH_TIMEOUT(!form->DWUAktion.aktiv(), Frist);
         // Long enough for the old resends (three, 500 ms apart), a whole cleaning cycle (2.3 s)
         // and the answers to come.
         QTest::qWait(4000);
         const int kopien = int(anfragen.mid(ab).count(aktion));
         QVERIFY2(kopien == 1, qPrintable(anfragen.mid(ab).join(QLatin1String(", "))));
+        const QStringList danach = anfragen.mid(int(anfragen.indexOf(aktion, ab)));
+        if (fall == QLatin1String("verloren") && verzoegerung == 0) {
+            // The status read's first reply is good: it goes out once, the counters follow.
+            QVERIFY2(danach.mid(0, 3) == (QStringList{aktion, "STAMA", "CNT"}), qPrintable(danach.join(", ")));
+        }
+        if (fall == QLatin1String("ohneWerte"))
+            QVERIFY2(danach.mid(0, 5) == (QStringList{aktion, "STAMA", "CNT", "STAMA", "CNT"}),
+                     qPrintable(danach.join(", ")));
+        const bool ignoriert = fall == QLatin1String("ignoriert");
         if (erwartet == 0) {
             QVERIFY(!zyklus);
             QVERIFY(!draht);
             QCOMPARE(int(sim->zustand().zyklenGut), 1234);
-            QCOMPARE(int(sim->zustand().schritt), 0);
+            QCOMPARE(int(sim->zustand().schritt), ignoriert ? schritt : 0);
         } else {
             QCOMPARE(zyklus, start);
             QCOMPARE(draht, !start);
             QTRY_VERIFY_WITH_TIMEOUT(sim->zustand().schritt == 0, Frist);
             QCOMPARE(int(sim->zustand().zyklenGut), start ? 1235 : 1234);
-            // Shown: the steps of the sequence, then the counters.
-            QVERIFY(programmSahAblauf);
-            QTRY_COMPARE_WITH_TIMEOUT(FrameDWUHome->LabelGutWert->text(), QString::number(sim->zustand().zyklenGut),
-                                      Frist);
+            if (!ohneWerte) {
+                // Shown: the steps of the sequence, then the counters.
+                QVERIFY(programmSahAblauf);
+                QTRY_COMPARE_WITH_TIMEOUT(FrameDWUHome->LabelGutWert->text(),
+                                          QString::number(sim->zustand().zyklenGut), Frist);
+            }
         }
-        QTRY_COMPARE_WITH_TIMEOUT(int(form->DWUSchritt), 0, Frist);
+        if (fall != QLatin1String("immerOhneWerte"))
+            QTRY_COMPARE_WITH_TIMEOUT(int(form->DWUSchritt), ignoriert ? schritt : 0, Frist);
         QCOMPARE(form->DWUVerbindung, 1);
-        if (fall == QLatin1String("verweigert")) {
+        if (!hinweis.isEmpty()) {
             QTRY_VERIFY_WITH_TIMEOUT(DWUTest::HinweisSichtbar(f()), Frist);
-            QCOMPARE(DWUTest::HinweisText(f()), Texte("LabelDWUNichtAusgefuehrt"));
+            QCOMPARE(DWUTest::HinweisText(f()), Texte(qPrintable(hinweis)));
         } else {
             QVERIFY(!DWUTest::HinweisSichtbar(f()));
         }
         disconnect(sim.get(), nullptr, &beobachter, nullptr);
+        disconnect(form->DWUStationsAnbindung, nullptr, &beobachter, nullptr);
+    }
+
+    // A quick second tap confirms nothing: the danger question takes no tap in its first moments.
+    // Tapped on the Start (or DAV) tile, then on the question's Ja 0.4 s later: nothing is sent and
+    // the question stays; Ja tapped 1.5 s after the question came sends the action once.
+    void gefahrenfrageSperre_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("Start") << 222;
+        QTest::newRow("DAV") << 224;
+    }
+
+    void gefahrenfrageSperre()
+    {
+        QFETCH(int, code);
+        const QString aktion = code == 222 ? QStringLiteral("Start") : QStringLiteral("DAVSt");
+        starten(0);
+        SA_WEITER;
+        sim->zustand().optionen[6] = true;
+        QTRY_VERIFY_WITH_TIMEOUT(KachelMitCode(FrameDWUHome, code), Frist);
+        QVERIFY(DWUTest::Ruhig(f()));
+        sperreAbwarten();
+        SA_WEITER;
+        const int ab = int(anfragen.size());
+        const QPoint kachel = Mitte(KachelMitCode(FrameDWUHome, code));
+        const QPoint ja = Mitte(form->FrameHinweis->PanelJa);
+        bool zweiterTipp = false;
+        int frageNachTipp = -1;
+        TippenAn(f(), kachel);
+        QVERIFY(!form->PanelHinweis->isHidden());
+        QCOMPARE(form->Hinweisfrage, code == 222 ? 22 : 23);
+        // Both on the same clock as the question's guard, which started with the question.
+        QTimer::singleShot(400, Qt::PreciseTimer, form.get(), [&] {
+            TippenAn(f(), ja);
+            zweiterTipp = true;
+            frageNachTipp = form->PanelHinweis->isHidden() ? 0 : form->Hinweisfrage;
+        });
+        bool spaeterTipp = false;
+        QTimer::singleShot(1500, Qt::PreciseTimer, form.get(), [&] {
+            TippenAn(f(), ja);
+            spaeterTipp = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(zweiterTipp, Frist);
+        QCOMPARE(frageNachTipp, code == 222 ? 22 : 23);
+        QVERIFY(!anfragen.mid(ab).contains(aktion));
+        QTRY_VERIFY_WITH_TIMEOUT(spaeterTipp, Frist);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(anfragen.mid(ab).contains(aktion), Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->DWUAktion.aktiv(), Frist);
+        QTest::qWait(500);
+        QCOMPARE(int(anfragen.mid(ab).count(aktion)), 1);
+    }
+
+    // At 700 ms a second Start tapped while the first one's outcome is still open sends nothing:
+    // the tile is greyed from the write until the outcome is known; the tap shows nothing else.
+    void zweiterStartWaehrendOffen()
+    {
+        starten(99);
+        SA_WEITER;
+        QTRY_VERIFY_WITH_TIMEOUT(form->DWUBekannt(DWUWert::Schritt) && KachelMitCode(FrameDWUHome, 222), Frist);
+        sim->setVerzoegerungMs(700);
+        sperreAbwarten();
+        SA_WEITER;
+        const int ab = int(anfragen.size());
+        const QPoint start = Mitte(FrameDWUHome->PanelStart);
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(222);
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(250);
+        QVERIFY(form->DWUAktion.aktiv());
+        QVERIFY(!FrameDWUHome->PanelStart->Freigegeben());
+        // Tapped while the status read after the unanswered Start is under way.
+        bool getippt = false;
+        bool offenBeimTipp = false;
+        BeiAnfrage(sim.get(), Genau(QStringLiteral("STAMA")), 100, [] { return false; }, [&] {
+            form->TimerDoppelklick.stop();
+            offenBeimTipp = form->DWUAktion.aktiv();
+            TippenAn(f(), start);
+            getippt = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(getippt, Frist);
+        QVERIFY(offenBeimTipp);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->DWUAktion.aktiv(), Frist);
+        QTest::qWait(2000);
+        QCOMPARE(int(anfragen.mid(ab).count(QStringLiteral("Start"))), 1);
+        QCOMPARE(int(sim->zustand().schritt), 0); // the fault acknowledged, no cycle after it
+        QCOMPARE(int(sim->zustand().zyklenGut), 1234);
+        QVERIFY(!DWUTest::HinweisSichtbar(f()));
+    }
+
+    // A written time is held against older reads: FRZ 1500 written at 700 ms while the timing
+    // page's poll asks the old 1700; from the acknowledgement on the page shows 1500 and never
+    // 1700 again, until the station itself reports another value.
+    void geschriebenerWertGehalten()
+    {
+        starten(0);
+        SA_WEITER;
+        sim->zustand().fraeszeit = 1700;
+        for (const auto& [code, ziel] : weg(63)) {
+            tippenCode(code);
+            SA_WEITER;
+            seiteErreicht(ziel);
+            SA_WEITER;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(FrameDWUTiming->LabelFraeszeitWert->text().startsWith(QLatin1String("1700 ")), Frist);
+        sim->setVerzoegerungMs(700);
+        sperreAbwarten();
+        SA_WEITER;
+        bool quittiert = false;
+        QStringList verstoesse;
+        auto pruefen = [&](const QString& wann) {
+            if (!quittiert || !FrameDWUTiming)
+                return;
+            const QString t = FrameDWUTiming->LabelFraeszeitWert->text();
+            if (!t.startsWith(QLatin1String("1500 ")))
+                verstoesse.append(QStringLiteral("%1 (%2)").arg(t, wann));
+        };
+        QObject beobachter;
+        connect(form->DWUStationsAnbindung, &DWUAnbindung::antwort, &beobachter, [&](const QByteArray& r) {
+            pruefen(QStringLiteral("reply ") + DwuSimulator::alsText(r.mid(2, r.size() - 3)));
+        });
+        QTimer takt;
+        connect(&takt, &QTimer::timeout, &beobachter, [&] { pruefen(QStringLiteral("between replies")); });
+        takt.start(20);
+        // The prompt confirmed while the poll's RFRZ is on its way: that read (and its resend) is
+        // older than the write.
+        bool geschrieben = false;
+        BeiAnfrage(sim.get(), Genau(QStringLiteral("RFRZ")), 100, [] { return false; }, [&] {
+            form->TimerDoppelklick.stop();
+            form->BefehlAusfuehren(228);
+            form->TimerDoppelklick.stop();
+            form->FrameTexteingabe->EditText->setText(QStringLiteral("1500"));
+            form->FrameTexteingabe->Bestaetigen();
+            form->DWUAnfragen->schritt([&] { quittiert = true; });
+            geschrieben = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(geschrieben, Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(quittiert, Frist);
+        pruefen(QStringLiteral("acknowledged"));
+        // Two whole poll passes at 700 ms (RFRZ, RPAZ, RINI 6, RDSP, each resent once).
+        const int ab = int(anfragen.size());
+        QTRY_VERIFY_WITH_TIMEOUT(int(anfragen.mid(ab).count(QStringLiteral("RFRZ"))) >= 3, Frist);
+        takt.stop();
+        QCOMPARE(int(sim->zustand().fraeszeit), 1500);
+        QVERIFY2(verstoesse.isEmpty(), qPrintable(verstoesse.join(QLatin1String("; "))));
+        // The station's own later value is taken again.
+        sim->zustand().fraeszeit = 1800;
+        QTRY_VERIFY_WITH_TIMEOUT(FrameDWUTiming->LabelFraeszeitWert->text().startsWith(QLatin1String("1800 ")), Frist);
+        QCOMPARE(form->DWUVerbindung, 1);
         disconnect(form->DWUStationsAnbindung, nullptr, &beobachter, nullptr);
     }
 

@@ -123,6 +123,11 @@ void TZAVTeil::ZAVMonitoringSpeicherfehlerZeigen()
     Hauptfenster->HinweisAnzeigen(Texte("LabelFehlerSpeichernLogdatei"), false, true, false, false);
 }
 
+bool TZAVTeil::ZAVGasverbrauchBekannt() const
+{
+    return ZAVWertBekannt(ZAVWort::Ksn) && ZAVSeriennummer >= 1 && ZAVWertBekannt({ZAVWort::Bsz, 6});
+}
+
 // The start of a gas-consumption measurement lives in the settings file, per regulator serial number.
 bool TZAVTeil::ZAVGasverbrauchStartSpeichern(QString* fehler)
 {

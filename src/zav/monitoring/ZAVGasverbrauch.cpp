@@ -107,7 +107,8 @@ void ZAVGasverbrauchAnzeigen(TZAVTeil* f)
     TFrameZAVBetriebsdaten* seite = FrameZAVBetriebsdaten.data();
     if (!f || !seite)
         return;
-    if (f->ZAVSeriennummer <= 0)
+    // A serial number of an earlier link would read another regulator's measurement.
+    if (!f->ZAVWertBekannt(ZAVWort::Ksn) || f->ZAVSeriennummer <= 0)
         return;
     // Values loaded for another regulator are never shown for this one: load again.
     if (f->LiterBeiStart != -1 && f->GasverbrauchSeriennummer != f->ZAVSeriennummer) {
@@ -129,5 +130,7 @@ void ZAVGasverbrauchAnzeigen(TZAVTeil* f)
         = ZAVGasverbrauchTexteBilden(f->GasverbrauchStart, f->LiterBeiStart, f->ZAVBetriebszaehler[6]);
     seite->LabelStartWert->setText(t.Start);
     seite->LabelLiterBeiStartWert->setText(t.LiterBeiStart);
-    seite->LabelVerbrauchAbStartWert->setText(t.VerbrauchAbStart);
+    // The consumption needs this link's counter: until it is reported there is none to show.
+    seite->LabelVerbrauchAbStartWert->setText(f->ZAVWertBekannt({ZAVWort::Bsz, 6}) ? t.VerbrauchAbStart
+                                                                                   : QStringLiteral("-"));
 }

@@ -63,8 +63,7 @@ TFrameZAVBetriebsdaten::TFrameZAVBetriebsdaten(THauptfenster* owner)
     const bool hersteller = ZAVTeil && Hauptfenster->Benutzerlevel == 3;
     VerborgenGaten(PanelReset, hersteller);
     VerborgenGaten(PanelFlash, hersteller);
-    // Drawn as usable, but taking no tap until the reply parser has seen a serial number.
-    PanelMessung->PanelSperren(true);
+    MessungGaten();
     if (ZAVTeil)
         ZAVTeil->LiterBeiStart = -1; // the next display reads the stored start again
     GemeldeteWerteAnzeigen();
@@ -76,6 +75,14 @@ void TFrameZAVBetriebsdaten::ZaehlerAnzeigen(const QStringList& texte)
     const QList<QLabel*> labels = Zaehlerlabels();
     for (int i = 0; i < labels.size() && i < texte.size(); ++i)
         labels.at(i)->setText(ZAVGemeldet({SchluesselZaehler, i}) ? texte.at(i) : QString());
+    MessungGaten();
+}
+
+void TFrameZAVBetriebsdaten::MessungGaten()
+{
+    // A start stored from a serial number or a gas counter not reported on this link would be
+    // another regulator's, or a default.
+    GrauGaten(PanelMessung, ZAVTeil && ZAVTeil->ZAVGasverbrauchBekannt());
 }
 
 void TFrameZAVBetriebsdaten::GemeldeteWerteAnzeigen()
@@ -85,6 +92,7 @@ void TFrameZAVBetriebsdaten::GemeldeteWerteAnzeigen()
     for (int i = 0; i < labels.size(); ++i)
         if (!ZAVGemeldet({SchluesselZaehler, i}))
             labels.at(i)->clear();
+    MessungGaten();
 }
 
 QList<QLabel*> TFrameZAVBetriebsdaten::Zaehlerlabels() const

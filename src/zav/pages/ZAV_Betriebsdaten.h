@@ -21,6 +21,8 @@ public:
     QList<QLabel*> Zaehlerlabels() const;
     // The counter texts in counter order; a counter not reported on this link stays blank.
     void ZaehlerAnzeigen(const QStringList& texte);
+    // Messung: greyed until this link reported the serial number and the gas counter.
+    void MessungGaten();
 
     TZAVKachel* PanelPowerCycles = nullptr;
     TZAVKachel* PanelUnterspannung = nullptr;

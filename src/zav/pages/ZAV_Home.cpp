@@ -85,7 +85,6 @@ TFrameZAVHome::TFrameZAVHome(THauptfenster* owner)
     TimerLED.setTimerType(Qt::PreciseTimer);
     connect(&TimerLED, &QTimer::timeout, this, [this] { TimerLEDTimer(); });
 
-    DurchflussAnzeigen(0.0, 0.2, 30);
     TimerLED.stop();
     LampeZeigen(Lampe::Grau);
     m_ledZustand = 0;
@@ -191,7 +190,8 @@ void TFrameZAVHome::FreigabenAktualisieren()
         GrauGaten(PanelEinAus, false);
         GrauGaten(PanelStatus, false); // also hides the lamp
         GrauGaten(PanelSystemInfo, false);
-        DurchflussAnzeigen(0.0, 0.2, 30);
+        // No regulator reported a flow: no value, not a greyed zero.
+        ZAVWertLeeren(PanelDurchfluss);
         ZAVGasnameEinpassen(LabelGasartTyp, QString(), m_gasnameSchrift);
         GrauGaten(PanelDurchfluss, false);
         GrauGaten(PanelGasart, false);

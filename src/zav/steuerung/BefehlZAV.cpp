@@ -208,7 +208,10 @@ void TZAVTeil::BefehlZAV(int code)
         ZAVBetriebszaehlerSichern();
         break;
     case 118: {
-        // The measurement's start lives in the settings file, per serial number.
+        // The measurement's start lives in the settings file, per serial number; the tile is
+        // greyed until both are reported on this link.
+        if (!ZAVGasverbrauchBekannt())
+            break;
         TIniDatei ini;
         QString fehler;
         if (!ini.Laden(fenster.EinstellungenPfad(), &fehler)) {

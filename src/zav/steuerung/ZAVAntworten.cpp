@@ -240,8 +240,9 @@ bool TZAVTeil::Frage(int frage, int code)
 
     case 11:
         if (okTaste) {
-            // Another regulator linked meanwhile: its measurement was not the one asked about.
-            if (ZAVSeriennummer != GasverbrauchFrageSeriennummer) {
+            // Another regulator linked meanwhile: its measurement was not the one asked about. A
+            // new link that has not reported its count yet has none to store.
+            if (ZAVSeriennummer != GasverbrauchFrageSeriennummer || !ZAVGasverbrauchBekannt()) {
                 LiterBeiStart = -1;
                 verbergen();
                 break;

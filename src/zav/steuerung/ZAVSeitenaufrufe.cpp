@@ -140,9 +140,8 @@ void SystemInfoSeriennummer(const A& a)
 }
 void BetriebsdatenMessungFreigeben(const A&)
 {
-    // Never locked again here: a known serial number stays known for the page's life.
     if (FrameZAVBetriebsdaten)
-        FrameZAVBetriebsdaten->PanelMessung->PanelSperren(false);
+        FrameZAVBetriebsdaten->MessungGaten();
 }
 void SystemInfoJustagedatum(const A& a)
 {

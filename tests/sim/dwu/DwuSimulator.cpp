@@ -123,6 +123,8 @@ QByteArray DwuSimulator::antwort(const QByteArray& p)
             return p;
         }
     }
+    if ((ist("Start", 5) || ist("DAVSt", 5)) && m_aktionenIgnorieren)
+        return p;
     // At a fault (99 and up) Start and DAVSt only acknowledge it: back to 0, nothing starts.
     if ((ist("Start", 5) || ist("DAVSt", 5)) && z.schritt >= 99) {
         z.schritt = 0;

@@ -69,6 +69,9 @@ public:
     // writes are echoed.
     enum class Quittung { Echo, Rueckmeldung, Leer, Keine, Unveraendert };
     void setQuittung(Quittung q) { m_quittung = q; }
+    // Start and DAVSt are not carried out (the step and the counters stay), but acknowledged as
+    // setQuittung says: a station that echoes what it refuses.
+    void setAktionenIgnorieren(bool an) { m_aktionenIgnorieren = an; }
     // Reads are answered with their tag alone, without the values ("RINI" for "RINI 06").
     void setKurzeLeseantworten(bool an) { m_kurz = an; }
 
@@ -115,4 +118,5 @@ private:
     quint8 m_ablaufEnde = 0;
     Quittung m_quittung = Quittung::Echo;
     bool m_kurz = false;
+    bool m_aktionenIgnorieren = false;
 };

@@ -204,25 +204,127 @@ private slots:
         QCOMPARE(form->TimerDoppelklick.isActive(), hersteller);
     }
 
-    // The measurement tile looks usable but takes no tap before a serial number above 0 arrives.
+    // The measurement tile is greyed until this link reported a serial number above 0 and the gas
+    // counter ("bsz 6") it stores.
     void messungFreigabe()
     {
         bauen(1);
         TZAVKachel* k = seite()->PanelMessung;
-        QVERIFY(k->PanelGesperrt());
-        QVERIFY(k->SymbolSichtbar());
-        QCOMPARE(k->LabelBeschriftung()->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(!k->Freigegeben());
+        QVERIFY(!k->SymbolSichtbar());
         seite()->Markieren(5);
         QVERIFY(!k->Beleuchtet());
         form->ZAVAntwortAuswerten(QStringLiteral("ksn 0"));
-        QVERIFY(k->PanelGesperrt());
+        form->ZAVAntwortAuswerten(QStringLiteral("bsz 6 200000"));
+        QVERIFY(!k->Freigegeben());
         form->ZAVAntwortAuswerten(QStringLiteral("ksn 100000")); // modulo 100000: still 0
-        QVERIFY(k->PanelGesperrt());
+        QVERIFY(!k->Freigegeben());
         form->ZAVAntwortAuswerten(QStringLiteral("ksn 34567"));
-        QVERIFY(!k->PanelGesperrt());
         QVERIFY(k->Bedienbar());
+        QVERIFY(k->SymbolSichtbar());
+        QCOMPARE(k->LabelBeschriftung()->palette().color(QPalette::WindowText), QColor(Qt::black));
         seite()->Markieren(5);
         QVERIFY(k->Beleuchtet());
+        // A new link: nothing it has not reported counts.
+        form->ZAVBekanntVergessen();
+        seite()->MessungGaten();
+        QVERIFY(!k->Freigegeben());
+    }
+
+    // Nothing is stored or computed from a value this link has not reported: the record holds the
+    // serial number and the gas counter of an earlier link (34567, 123456 l) until this link's
+    // replies come (200000 l now). Each place before and after them: the Messung tile, the
+    // consumption shown, the start stored by the tile, and OK on question 11 asked before a new link.
+    void bekannteWerte_data()
+    {
+        QTest::addColumn<QStringList>("gemeldet"); // replies of this link
+        QTest::addColumn<bool>("bekannt");
+        QTest::newRow("nothing reported") << QStringList{} << false;
+        QTest::newRow("serial number only") << QStringList{"ksn 34567"} << false;
+        QTest::newRow("gas counter only") << QStringList{"bsz 6 200000"} << false;
+        QTest::newRow("both") << QStringList{"ksn 34567", "bsz 6 200000"} << true;
+    }
+
+    void bekannteWerte()
+    {
+        QFETCH(QStringList, gemeldet);
+        QFETCH(bool, bekannt);
+        const QDateTime t(QDate(2026, 3, 7), QTime(14, 5, 9));
+        auto frueheresGeraet = [this] {
+            form->ZAVSeriennummer = 34567;
+            form->ZAVBetriebszaehler[6] = 123456;
+            form->ZAVBekanntVergessen();
+        };
+        auto melden = [this](const QStringList& zeilen) {
+            for (const QString& z : zeilen)
+                form->ZAVAntwortAuswerten(z);
+        };
+        frueheresGeraet();
+        messungSpeichern(100000, t);
+        bauen(1);
+        melden(gemeldet);
+
+        QCOMPARE(seite()->PanelMessung->Bedienbar(), bekannt);
+
+        ZAVGasverbrauchAnzeigen(form);
+        ZAVGasverbrauchAnzeigen(form);
+        QCOMPARE(seite()->LabelVerbrauchAbStartWert->text(), bekannt ? QStringLiteral("100000") : QStringLiteral("-"));
+
+        messungSpeichern(-1, QDateTime());
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(118);
+        QCOMPARE(gespeicherteLiter(), bekannt ? 200000 : -1);
+        form->PanelHinweis->hide();
+
+        // Asked on a link that reported both; answered OK on the next one.
+        messungSpeichern(100000, t);
+        melden({"ksn 34567", "bsz 6 123456"});
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(118);
+        QCOMPARE(form->Hinweisfrage, 11);
+        frueheresGeraet();
+        melden(gemeldet);
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(252);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QCOMPARE(gespeicherteLiter(), bekannt ? 200000 : 100000);
+    }
+
+    // At 700 ms per reply, Messung tapped as soon as the tile allows: the settings file holds the
+    // regulator's count, not the one the record held from before.
+    void messungBeiSpaeterAntwort()
+    {
+        ZavSimulator sim;
+        sim.setDrift(false);
+        sim.zustand().betriebszaehler[6] = 200000;
+        QVERIFY(sim.starteTcp(0));
+        qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(sim.tcpPort()));
+        messungSpeichern(-1, QDateTime());
+        form->ZAVBetriebszaehler[6] = 123456;
+        form->ZAVIPAdresse = QStringLiteral("127.0.0.1");
+        form->ZAVSendenGesperrt = false;
+        sim.setVerzoegerungMs(700);
+        form->ZAVVerbinden(2);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->verbunden(), 20000);
+        bauen(1);
+        bool getippt = false;
+        QTimer wache;
+        wache.setInterval(5);
+        connect(&wache, &QTimer::timeout, &wache, [&] {
+            if (getippt || !seite() || !seite()->PanelMessung->Bedienbar())
+                return;
+            getippt = true;
+            form->TimerDoppelklick.stop();
+            QTest::mouseClick(seite()->PanelMessung, Qt::LeftButton);
+        });
+        wache.start();
+        QTRY_VERIFY_WITH_TIMEOUT(getippt, 30000);
+        wache.stop();
+        QCOMPARE(gespeicherteLiter(), 200000);
+        sim.setVerzoegerungMs(0);
+        form->ZAVVerbinden(0);
+        QVERIFY(ZAVTest::RuhigAbwarten(form));
+        qunsetenv("KTS_ZAV_TCP_PORT");
     }
 
     void zaehler_data()
@@ -310,6 +412,7 @@ private slots:
         messungSpeichern(1250, QDateTime(QDate(2023, 3, 7), QTime(14, 5, 9)));
         form->ZAVSeriennummer = 34567;
         form->ZAVBetriebszaehler[6] = 1300;
+        ZAVSeitenHilfe::Gemeldet(form, {"ksn", "bsz 6"});
 
         // Without the page nothing is read.
         form->AlleSeitenFreigeben({});
@@ -349,6 +452,7 @@ private slots:
         messungSpeichern(1250, QDateTime(QDate(2023, 3, 7), QTime(14, 5, 9)));
         form->ZAVSeriennummer = 34567;
         form->ZAVBetriebszaehler[6] = 1300;
+        ZAVSeitenHilfe::Gemeldet(form, {"ksn", "bsz 6"});
         bauen(1);
         ZAVGasverbrauchAnzeigen(form);
         ZAVGasverbrauchAnzeigen(form);

@@ -67,7 +67,9 @@ private slots:
         QCOMPARE(form->LabelMenu->text(), Texte("LabelHomeZAV2"));
         QCOMPARE(form->FrameNavigation->LabelShunttyp->text(), Texte("LabelShunttyp") + QStringLiteral(": 300 A"));
         QVERIFY(!form->FrameNavigation->LabelShunttyp->isHidden());
-        QCOMPARE(home()->LabelDurchflussWert->text(), QStringLiteral("0,0"));
+        // Unlinked: no regulator reported a flow, so none is shown (no greyed zero).
+        QCOMPARE(home()->LabelDurchflussWert->text(), QString());
+        QCOMPARE(home()->GaugeDurchfluss->Progress(), 0);
         QCOMPARE(home()->LabelDurchflussEinheit->text(), Texte("LabelLiterProMinute"));
         QCOMPARE(home()->GaugeDurchfluss->Maximum(), 300);
         QCOMPARE(home()->LampeAngezeigt(), TFrameZAVHome::Lampe::Grau);
@@ -88,7 +90,6 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("fortschritt");
         QTest::addColumn<QString>("einheit");
-        // "0,0" is already shown: nothing is redrawn, the gauge keeps its range of 30 l/min.
         QTest::newRow("threshold shows 0") << 0.2 << 30 << true << "0,0" << 0 << Texte("LabelLiterProMinute");
         QTest::newRow("just above threshold") << 0.21 << 17 << true << "0,2" << 2 << Texte("LabelLiterProMinute");
         QTest::newRow("12.34") << 12.34 << 17 << true << "12,3" << 123 << Texte("LabelLiterProMinute");
@@ -243,8 +244,7 @@ private slots:
         ZAVSeitenHilfe::Verbindung(form, 0);
         home()->FreigabenAktualisieren();
         QCOMPARE(home()->LabelGasartTyp->text(), QString());
-        QCOMPARE(home()->LabelDurchflussWert->text(), QStringLiteral("0,0"));
-        QCOMPARE(home()->GaugeDurchfluss->Maximum(), 300);
+        QCOMPARE(home()->LabelDurchflussWert->text(), QString());
         QCOMPARE(home()->GaugeDurchfluss->Progress(), 0);
     }
 
