@@ -302,7 +302,6 @@ private slots:
         messungSpeichern(-1, QDateTime());
         form->ZAVBetriebszaehler[6] = 123456;
         form->ZAVIPAdresse = QStringLiteral("127.0.0.1");
-        form->ZAVSendenGesperrt = false;
         sim.setVerzoegerungMs(700);
         form->ZAVVerbinden(2);
         QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->verbunden(), 20000);
