@@ -69,15 +69,29 @@ for rt in fuzzer asan ubsan_standalone; do
 done
 
 # Owner of a path: the path itself, else each step of its symlink chain (alternatives, /usr merge).
-owner() {
-    local p="$1" o
+# Every path and step is looked up in one dpkg query: each query reads the whole file database.
+chain() {
+    local p="$1"
     while :; do
-        o=$(dpkg -S "$p" 2>/dev/null | head -1 | sed 's/:[^:]*: .*//; s/: .*//') && [ -n "$o" ] && { echo "$o"; return; }
+        echo "$p"
         [ -L "$p" ] || break
         p=$(cd "$(dirname "$p")" && realpath -s "$(readlink "$p")" 2>/dev/null || readlink -f "$p")
     done
-    o=$(dpkg -S "$(readlink -f "$1")" 2>/dev/null | head -1 | sed 's/:[^:]*: .*//; s/: .*//')
-    echo "$o"
+    readlink -f "$1"
+}
+declare -A owners=()
+mapfile -t queried < <(for p in "${paths[@]}"; do chain "$p"; done | sort -u)
+while IFS= read -r line; do
+    case "$line" in "diversion by "*) continue ;; esac
+    file="${line##*: }"
+    [ -n "${owners[$file]:-}" ] || owners["$file"]=$(sed 's/:[^:]*: .*//; s/: .*//' <<<"$line")
+done < <(dpkg -S "${queried[@]}" 2>/dev/null)
+owner() {
+    local p
+    while IFS= read -r p; do
+        [ -n "${owners[$p]:-}" ] && { echo "${owners[$p]}"; return; }
+    done < <(chain "$1")
+    echo ""
 }
 
 failed=0

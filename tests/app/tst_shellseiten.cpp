@@ -183,6 +183,8 @@ private slots:
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("KTS_FALSCHER_SEITENNAME"), QStringLiteral("1"));
         umgebung.insert(QStringLiteral("KTS_STRENG"), QStringLiteral("1"));
+        // Its fatal end is expected: no debugger for a stack dump (minutes on a loaded machine).
+        umgebung.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
         kind.setProcessEnvironment(umgebung);
         kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("falscherSeitennameIstFatal")});
         QVERIFY(kind.waitForFinished(60000));

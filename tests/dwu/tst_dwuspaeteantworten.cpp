@@ -369,7 +369,8 @@ private slots:
             seiteErreicht(ziel);
             SA_WEITER;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!form->DWUOption(6), Frist);
+        // Reported by the station, not merely unset: a tap on a value not yet reported sends nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(form->DWUBekannt(DWUOptionWert(6)) && !form->DWUOption(6), Frist);
         sim->setQuittung(art);
         sim->setVerzoegerungMs(700);
         const int ab = int(anfragen.size());

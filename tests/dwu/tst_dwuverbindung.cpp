@@ -552,7 +552,8 @@ private slots:
     }
     void seitenwechselVerwirftDurchgang()
     {
-        // Replies 450 ms late: the home page's pass (six requests) takes about 3 s. Left after its
+        // Replies 150 ms late: the home page's pass (six requests) takes about 1 s, and each reply
+        // keeps 350 ms to its time-out while the new page is built. Left after its
         // second request, once the new page is built at most the request written before goes out
         // of the home pass; then the new page's own pass, if it has one. The poll goes on.
         QFETCH(int, ziel);
@@ -562,7 +563,7 @@ private slots:
         QVERIFY(SeiteFertig(f()));
         QVERIFY(FrameDWUHome);
         QVERIFY(Verbinden(f(), *station));
-        station->sim.setVerzoegerungMs(450);
+        station->sim.setVerzoegerungMs(150);
 
         const auto gebaut = [ziel] {
             return ziel == 64 ? static_cast<QWidget*>(FrameDWUEinstellungen.data())

@@ -446,7 +446,9 @@ private slots:
             int punkte = 0;
             int schritte = -1;
             QYNMonitoringTestdatenFuellen(s, [&punkte] { return ++punkte <= 5; }, [&schritte](int n) { schritte = n; });
-            QTRY_COMPARE_WITH_TIMEOUT(schritte, 5, 10000);
+            // Back as soon as the fill is over: QTRY's 50 ms steps add up over the visits.
+            QVERIFY(QTest::qWaitFor([&schritte] { return schritte >= 0; }, 10000));
+            QCOMPARE(schritte, 5);
             form->AlleSeitenFreigeben({});
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         };
@@ -473,8 +475,9 @@ private slots:
             QSKIP("AddressSanitizer keeps freed memory in quarantine: resident memory says nothing here");
         auto besuch = [this] {
             seite14Bauen();
-            QTRY_VERIFY_WITH_TIMEOUT(FrameQYNMonitoring && FrameQYNMonitoring->Daten(1).Kurve(4).Punkte.size() >= 5,
-                                     30000);
+            // Back as soon as the points are in (not in QTRY's 50 ms steps: a minute of waiting here).
+            QVERIFY(QTest::qWaitFor(
+                [] { return FrameQYNMonitoring && FrameQYNMonitoring->Daten(1).Kurve(4).Punkte.size() >= 5; }, 30000));
             form->AlleSeitenFreigeben({});
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         };

@@ -1,7 +1,6 @@
 #include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QtTest>
 
 #include "app/Programmeinstellungen.h"
@@ -210,9 +209,12 @@ private slots:
     {
         QTest::addColumn<QString>("transport");
         QTest::addColumn<int>("verzoegerung");
-        for (const char* t : {"tcp", "pty"})
-            for (int ms : {450, 700})
-                QTest::addRow("%s, replies %d ms late", t, ms) << QString::fromLatin1(t) << ms;
+        // The log-in answered at once, after the disconnect has begun, or 700 ms late: well past
+        // its time-out, which comes first whatever the load.
+        for (const char* t : {"tcp", "pty"}) {
+            QTest::addRow("%s, answered in time", t) << QString::fromLatin1(t) << 0;
+            QTest::addRow("%s, answered after its time-out", t) << QString::fromLatin1(t) << 700;
+        }
     }
     void abmeldenVorErsterAntwort()
     {
@@ -228,24 +230,23 @@ private slots:
                     stufen.append(QStringLiteral("pw:%1").arg(a.sim.zustand().zugriffsstufe));
                 }, Qt::QueuedConnection);
         });
-        // The second tap on the link's tile, 0.34 s after the log-in went out.
+        // The second tap on the link's tile comes as the regulator takes the log-in, before it
+        // answers: decided by the request, not by the clock.
         bool getrennt = false;
         bool ohneAntwort = false;
         connect(&a.sim, &ZavSimulator::anfrageEmpfangen, &a.sim, [&](const QString& z) {
-            if (z.startsWith(QLatin1String("pw ")) && stufen.isEmpty())
-                QTimer::singleShot(340, Qt::PreciseTimer, &a.sim, [&] {
-                    ohneAntwort = !a.r.ZAVAntwortErhalten;
-                    a.r.ZAVVerbinden(0);
-                    getrennt = true;
-                    QCOMPARE(a.r.ZAVVerbindungsart, 0);
-                    QCOMPARE(a.r.berichte.last(), QStringLiteral("status:0"));
-                });
+            if (!z.startsWith(QLatin1String("pw ")) || getrennt)
+                return;
+            ohneAntwort = !a.r.ZAVAntwortErhalten;
+            a.r.ZAVVerbinden(0);
+            getrennt = true;
+            QCOMPARE(a.r.ZAVVerbindungsart, 0);
+            QCOMPARE(a.r.berichte.last(), QStringLiteral("status:0"));
         });
         a.r.ZAVVerbinden(ZAVPruefaufbau::Modus(transport));
         QTRY_VERIFY_WITH_TIMEOUT(getrennt, 20000);
+        QVERIFY(ohneAntwort);
         QTRY_VERIFY_WITH_TIMEOUT(!a.r.ZAVAnfragen->verbunden() && a.ruhig(), 20000);
-        if (!ohneAntwort)
-            qWarning("the disconnect came after the first reply (a slow machine): the case ran as a plain one");
         // The log-in at the service level, then the log-out; nothing else of the link went out.
         QTRY_COMPARE_WITH_TIMEOUT(stufen, (QStringList{QStringLiteral("pw:2"), QStringLiteral("pw:0")}), 20000);
         QCOMPARE(a.anfragen, (QStringList{QStringLiteral("pw ***"), QStringLiteral("pw ***")}));

@@ -198,7 +198,9 @@ private slots:
         QFETCH(bool, startFreiDanach);
         FlashStandin::Modi(porttest, flash);
         if (porttest == QLatin1String("haengt"))
-            TZAVFlashlauf::SekundeMs = 20; // the port test's 30 "seconds" pass in 0.6 s
+            // The port test's 30 "seconds" pass in 6 s: its limit runs from the start, and the tool
+            // has to start, record its call and print its markers within it also on a loaded machine.
+            TZAVFlashlauf::SekundeMs = 200;
         else if (flash == QLatin1String("haengt"))
             flashlaufKuerzen(20); // the flash run's 150 "seconds" pass in 3 s
         if (!werkzeugDa)

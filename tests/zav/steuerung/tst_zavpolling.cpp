@@ -393,7 +393,8 @@ private slots:
 
     void seitenwechselVerwirftDurchgang()
     {
-        // The gas list (52) asks 42 values a tick; with replies 450 ms late a tick takes about 19 s.
+        // The gas list (52) asks 42 values a tick; with replies 100 ms late a tick takes about 4 s,
+        // and each reply keeps 400 ms to its time-out while the new page is built.
         // A gas tile tapped early in the first tick: once page 53 is built, at most the request
         // written before goes out of the list's pass, then page 53's own tick, and its "Sichtbar"
         // tile shows the regulator's flag from that tick's "gs 3".
@@ -402,7 +403,7 @@ private slots:
         form->FrameAnzeigen(52);
         QVERIFY(FrameZAVGasartKonfigurieren);
         QVERIFY(!FrameZAVGasartKonfigurierenWerte);
-        regler->sim.setVerzoegerungMs(450);
+        regler->sim.setVerzoegerungMs(100);
 
         bool getippt = false;
         QStringList nachAufbau;  // what the regulator received once page 53 was built
