@@ -448,6 +448,9 @@ private slots:
     {
         form->ZAVSeriennummer = 1234;
         form->ZAVBetriebszaehler[6] = 5000;
+        // Both reported by the regulator on this link: only then is a start stored.
+        form->ZAVWertGemeldet(ZAVWort::Ksn);
+        form->ZAVWertGemeldet({ZAVWort::Bsz, 6});
         form->LiterBeiStart = 77;
         form->GasverbrauchFrageSeriennummer = 1234; // the question was asked for this regulator (code 118)
         const QDateTime vorher = QDateTime::currentDateTime().addSecs(-1);

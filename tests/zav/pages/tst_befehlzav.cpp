@@ -615,6 +615,8 @@ private slots:
     {
         form->ZAVSeriennummer = 4711;
         form->ZAVBetriebszaehler[6] = 1234;
+        form->ZAVWertGemeldet(ZAVWort::Ksn);
+        form->ZAVWertGemeldet({ZAVWort::Bsz, 6});
         TIniDatei ini;
         QVERIFY(ini.Laden(form->EinstellungenPfad()));
         ini.EraseSection(QStringLiteral("ZAV_Gasverbrauch"));

@@ -58,7 +58,7 @@ private:
         QVERIFY(!home()->PanelDurchfluss->Bedienbar());
         QVERIFY(home()->PanelVerbindenSeriell->Bedienbar());
         QVERIFY(home()->PanelVerbindenEthernet->Bedienbar());
-        QCOMPARE(home()->LabelDurchflussWert->text(), QStringLiteral("0,0"));
+        QCOMPARE(home()->LabelDurchflussWert->text(), QString()); // no regulator reported a flow
         QCOMPARE(home()->LabelGasartTyp->text(), QString());
         QCOMPARE(form->FrameNavigation->LabelVerbindungsstatus->text(), Texte("LabelNichtVerbunden"));
     }

@@ -43,7 +43,9 @@ private:
     static ZAVKalibrierZeiten Testzeiten()
     {
         ZAVKalibrierZeiten z = ZAVKalibrierZeiten().Skaliert(0.01);
-        const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.05);
+        // Time-outs a tenth of the real ones: at a twentieth (300 ms) a loaded machine could let one
+        // run out before a reply that was on its way.
+        const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.1);
         z.StartTimeout = lang.StartTimeout;
         z.VorbereitungTimeout = lang.VorbereitungTimeout;
         z.MessTimeout = lang.MessTimeout;
