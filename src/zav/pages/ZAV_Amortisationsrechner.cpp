@@ -14,6 +14,7 @@
 #include "zav/ZAVDialogWache.h"
 #include "zav/ZAVTeil.h"
 #include "zav/pages/ZAV_SystemInfo.h"
+#include "app/Zahlformat.h"
 
 QPointer<TFrameZAVAmortisationsrechner> FrameZAVAmortisationsrechner;
 
@@ -157,7 +158,7 @@ void TFrameZAVAmortisationsrechner::Berechnen()
     const ZAVAmortisationEingaben e = Hauptfenster ? ZAVAmortisationEingaben::Aus(*Hauptfenster) : ZAVAmortisationEingaben();
     const ZAVAmortisationErgebnis r = ZAVAmortisationRechnen(e);
     const ZAVAmortisationTexte t = ZAVAmortisationTexteBilden(e, r, ZAVTeil ? Hauptfenster->Waehrungssymbol : QString(),
-                                                              !ZAVTeil || Hauptfenster->Metrisch);
+                                                              !ZAVTeil || Hauptfenster->Metrisch, ProgrammZahlformat());
     LabelGaspreis10Liter->setText(t.Gaspreis10Liter);
     LabelLiterGasProMinuteEinheit->setText(t.LiterGasProMinuteEinheit);
     LabelGasverbrauchProJahrEinheit->setText(t.GasverbrauchProJahrEinheit);
