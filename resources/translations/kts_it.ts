@@ -41,7 +41,7 @@
     <message>
         <source>Benutzerlogin</source>
         <comment>LabelBenutzerlogin</comment>
-        <translation>Accesso utente</translation>
+        <translation>Accesso</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -81,7 +81,7 @@
     <message>
         <source>Betriebsdaten</source>
         <comment>LabelBetriebsdaten</comment>
-        <translation>Dati di funzionamento</translation>
+        <translation>Dati di esercizio</translation>
     </message>
     <message>
         <source>Förderzeit</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Errore</translation>
+        <translation>Errori</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1561,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Accesso utente</translation>
+        <translation>Accesso</translation>
     </message>
 </context>
 <context>
@@ -1715,7 +1715,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Login utente</translation>
+        <translation>Accesso</translation>
     </message>
     <message>
         <source>verbinden/trennen</source>
@@ -2057,7 +2057,7 @@
     </message>
     <message>
         <source>Gasverbrauch</source>
-        <translation>Consumo di gas</translation>
+        <translation>Consumo gas</translation>
     </message>
     <message>
         <source>Gaspreis</source>
@@ -2304,7 +2304,7 @@
     <name>TFrameZAVEinstellungenMonitoring</name>
     <message>
         <source>Ablageordner</source>
-        <translation>Cartella dei log</translation>
+        <translation>Cartella archivio</translation>
     </message>
     <message>
         <source>Zeitstempel</source>
@@ -2570,7 +2570,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Accesso utente</translation>
+        <translation>Accesso</translation>
     </message>
     <message>
         <source>Ethernet</source>
@@ -2593,11 +2593,11 @@
     </message>
     <message>
         <source>Anwender</source>
-        <translation>Operatore</translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>Ablageordner</source>
-        <translation>Cartella di archiviazione</translation>
+        <translation>Cartella archivio</translation>
     </message>
     <message>
         <source>Justage</source>
@@ -2744,7 +2744,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Errore</translation>
+        <translation>Errori</translation>
     </message>
     <message>
         <source>Fehlerspeicher</source>
@@ -2831,7 +2831,7 @@
     </message>
     <message>
         <source>scan...</source>
-        <translation>scansione...</translation>
+        <translation>ricerca...</translation>
     </message>
     <message>
         <source>IP-Adresse</source>

@@ -41,7 +41,7 @@
     <message>
         <source>Benutzerlogin</source>
         <comment>LabelBenutzerlogin</comment>
-        <translation>Logowanie użytkownika</translation>
+        <translation>Logowanie</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -71,7 +71,7 @@
     <message>
         <source>System Info</source>
         <comment>LabelSystemInfo</comment>
-        <translation>Informacje o systemie</translation>
+        <translation>Info systemu</translation>
     </message>
     <message>
         <source>Serviceintervalle</source>
@@ -1350,7 +1350,7 @@
     <name>TFrameDWUEinstellungen</name>
     <message>
         <source>Software</source>
-        <translation>Program</translation>
+        <translation>Oprogramowanie</translation>
     </message>
     <message>
         <source>DWU</source>
@@ -1369,7 +1369,7 @@
     </message>
     <message>
         <source>Wartung</source>
-        <translation>Serwis</translation>
+        <translation>Konserwacja</translation>
     </message>
     <message>
         <source>Endschalter</source>
@@ -1426,7 +1426,7 @@
     <name>TFrameDWUEinstellungenWartung</name>
     <message>
         <source>Wartung</source>
-        <translation>Serwis</translation>
+        <translation>Konserwacja</translation>
     </message>
     <message>
         <source>Spannen</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Błąd</translation>
+        <translation>Błędy</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1561,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Logowanie użytkownika</translation>
+        <translation>Logowanie</translation>
     </message>
 </context>
 <context>
@@ -2101,7 +2101,7 @@
     </message>
     <message>
         <source>Amortisation</source>
-        <translation>Zwrot</translation>
+        <translation>Amortyzacja</translation>
     </message>
     <message>
         <source>Anteil CO2</source>
@@ -2304,7 +2304,7 @@
     <name>TFrameZAVEinstellungenMonitoring</name>
     <message>
         <source>Ablageordner</source>
-        <translation>Folder logów</translation>
+        <translation>Folder zapisu</translation>
     </message>
     <message>
         <source>Zeitstempel</source>
@@ -2421,7 +2421,7 @@
     </message>
     <message>
         <source>Überspannung</source>
-        <translation>Nadnapięcie</translation>
+        <translation>Przepięcie</translation>
     </message>
     <message>
         <source>Parameter</source>
@@ -2570,7 +2570,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Logowanie użytkownika</translation>
+        <translation>Logowanie</translation>
     </message>
     <message>
         <source>Ethernet</source>
@@ -2593,7 +2593,7 @@
     </message>
     <message>
         <source>Anwender</source>
-        <translation>Operator</translation>
+        <translation>Użytkownik</translation>
     </message>
     <message>
         <source>Ablageordner</source>
@@ -2605,7 +2605,7 @@
     </message>
     <message>
         <source>Kundendienst</source>
-        <translation>Serwis</translation>
+        <translation>Obsługa klienta</translation>
     </message>
     <message>
         <source>Speichern</source>
@@ -2744,7 +2744,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Błąd</translation>
+        <translation>Błędy</translation>
     </message>
     <message>
         <source>Fehlerspeicher</source>
@@ -2831,7 +2831,7 @@
     </message>
     <message>
         <source>scan...</source>
-        <translation>skanuj...</translation>
+        <translation>skanowanie...</translation>
     </message>
     <message>
         <source>IP-Adresse</source>
