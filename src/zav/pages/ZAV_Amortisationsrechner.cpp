@@ -224,7 +224,7 @@ void TFrameZAVAmortisationsrechner::RSSVGImageSpeichernMouseUp()
     // Everything the report needs is taken now; the modal dialog runs once this tap's event has
     // returned, on the main form, so no handler of the page is on the stack while it is open
     // (a lost link may free the page meanwhile).
-    const ZAVBerichtModell modell = ZAVAmortisationBerichtBilden(BerichtDaten());
+    const ZAVBerichtModell modell = ZAVAmortisationBerichtBilden(BerichtDaten(), ProgrammZahlformat());
     const QString vorschlag = ZAVAmortisationDateiVorschlag(QDateTime::currentDateTime());
     QObject* ziel = Hauptfenster ? static_cast<QObject*>(Hauptfenster) : qApp;
     QMetaObject::invokeMethod(
