@@ -951,12 +951,12 @@
     <message>
         <source>Min. Eing.druck</source>
         <comment>LabelFehlerMinEingangsdruck</comment>
-        <translation>Min. inlet press.</translation>
+        <translation>Min. inlet pr.</translation>
     </message>
     <message>
         <source>Max. Eing.druck</source>
         <comment>LabelFehlerMaxEingangsdruck</comment>
-        <translation>Max. inlet press.</translation>
+        <translation>Max. inlet pr.</translation>
     </message>
     <message>
         <source>Gegendruck</source>
@@ -1455,7 +1455,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Error</translation>
+        <translation>Errors</translation>
     </message>
 </context>
 <context>
@@ -2062,7 +2062,7 @@
     </message>
     <message>
         <source>Gasverbrauch</source>
-        <translation>Gas consumption</translation>
+        <translation>Gas used</translation>
     </message>
     <message>
         <source>Gaspreis</source>
@@ -2309,7 +2309,7 @@
     <name>TFrameZAVEinstellungenMonitoring</name>
     <message>
         <source>Ablageordner</source>
-        <translation>Log folder</translation>
+        <translation>Storage folder</translation>
     </message>
     <message>
         <source>Zeitstempel</source>
@@ -2598,7 +2598,7 @@
     </message>
     <message>
         <source>Anwender</source>
-        <translation>Operator</translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Ablageordner</source>
@@ -2749,7 +2749,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Error</translation>
+        <translation>Errors</translation>
     </message>
     <message>
         <source>Fehlerspeicher</source>

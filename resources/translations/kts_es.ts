@@ -41,7 +41,7 @@
     <message>
         <source>Benutzerlogin</source>
         <comment>LabelBenutzerlogin</comment>
-        <translation>Acceso de usuario</translation>
+        <translation>Acceso</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -71,7 +71,7 @@
     <message>
         <source>System Info</source>
         <comment>LabelSystemInfo</comment>
-        <translation>Info del sistema</translation>
+        <translation>Info sistema</translation>
     </message>
     <message>
         <source>Serviceintervalle</source>
@@ -81,7 +81,7 @@
     <message>
         <source>Betriebsdaten</source>
         <comment>LabelBetriebsdaten</comment>
-        <translation>Datos de funcionamiento</translation>
+        <translation>Datos de servicio</translation>
     </message>
     <message>
         <source>Förderzeit</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Fehlerspeicher</source>
         <comment>LabelFehlerspeicher</comment>
-        <translation>Memoria de errores</translation>
+        <translation>Memoria errores</translation>
     </message>
     <message>
         <source>Amortisationsrechner</source>
@@ -216,7 +216,7 @@
     <message>
         <source>Timing</source>
         <comment>LabelTiming</comment>
-        <translation>Temporización</translation>
+        <translation>Tiempos</translation>
     </message>
     <message>
         <source>Einstellungen DWU</source>
@@ -951,12 +951,12 @@
     <message>
         <source>Min. Eing.druck</source>
         <comment>LabelFehlerMinEingangsdruck</comment>
-        <translation>Pres. entrada mín.</translation>
+        <translation>Pres. ent. mín.</translation>
     </message>
     <message>
         <source>Max. Eing.druck</source>
         <comment>LabelFehlerMaxEingangsdruck</comment>
-        <translation>Pres. entrada máx.</translation>
+        <translation>Pres. ent. máx.</translation>
     </message>
     <message>
         <source>Gegendruck</source>
@@ -1455,7 +1455,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Error</translation>
+        <translation>Errores</translation>
     </message>
 </context>
 <context>
@@ -1478,7 +1478,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>Inicio</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Timing</source>
@@ -1494,7 +1494,7 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
@@ -1566,7 +1566,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Acceso de usuario</translation>
+        <translation>Acceso</translation>
     </message>
 </context>
 <context>
@@ -1716,11 +1716,11 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Inicio sesión</translation>
+        <translation>Acceso</translation>
     </message>
     <message>
         <source>verbinden/trennen</source>
@@ -2062,7 +2062,7 @@
     </message>
     <message>
         <source>Gasverbrauch</source>
-        <translation>Consumo de gas</translation>
+        <translation>Consumo gas</translation>
     </message>
     <message>
         <source>Gaspreis</source>
@@ -2118,7 +2118,7 @@
     </message>
     <message>
         <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
-        <translation>No se ha podido crear el documento PDF.</translation>
+        <translation>No se pudo crear el documento PDF.</translation>
     </message>
     <message>
         <source>Amortisation speichern</source>
@@ -2309,7 +2309,7 @@
     <name>TFrameZAVEinstellungenMonitoring</name>
     <message>
         <source>Ablageordner</source>
-        <translation>Carpeta de registros</translation>
+        <translation>Carpeta de archivo</translation>
     </message>
     <message>
         <source>Zeitstempel</source>
@@ -2575,7 +2575,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Acceso de usuario</translation>
+        <translation>Acceso</translation>
     </message>
     <message>
         <source>Ethernet</source>
@@ -2610,7 +2610,7 @@
     </message>
     <message>
         <source>Kundendienst</source>
-        <translation>Servicio técnico</translation>
+        <translation>Atención al cliente</translation>
     </message>
     <message>
         <source>Speichern</source>
@@ -2697,7 +2697,7 @@
     </message>
     <message>
         <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
-        <translation>No se ha podido crear el documento PDF.</translation>
+        <translation>No se pudo crear el documento PDF.</translation>
     </message>
 </context>
 <context>
@@ -2749,7 +2749,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Error</translation>
+        <translation>Errores</translation>
     </message>
     <message>
         <source>Fehlerspeicher</source>
@@ -2836,7 +2836,7 @@
     </message>
     <message>
         <source>scan...</source>
-        <translation>buscar...</translation>
+        <translation>búsqueda...</translation>
     </message>
     <message>
         <source>IP-Adresse</source>
@@ -2929,7 +2929,7 @@
     </message>
     <message>
         <source>Logdateien</source>
-        <translation>Archivos de registro</translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Laden</source>

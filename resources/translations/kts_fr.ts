@@ -41,7 +41,7 @@
     <message>
         <source>Benutzerlogin</source>
         <comment>LabelBenutzerlogin</comment>
-        <translation>Connexion utilisateur</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -81,7 +81,7 @@
     <message>
         <source>Betriebsdaten</source>
         <comment>LabelBetriebsdaten</comment>
-        <translation>Données de fonctionnement</translation>
+        <translation>Données d&apos;exploitation</translation>
     </message>
     <message>
         <source>Förderzeit</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Fehlerspeicher</source>
         <comment>LabelFehlerspeicher</comment>
-        <translation>Mémoire des erreurs</translation>
+        <translation>Mémoire défauts</translation>
     </message>
     <message>
         <source>Amortisationsrechner</source>
@@ -216,7 +216,7 @@
     <message>
         <source>Timing</source>
         <comment>LabelTiming</comment>
-        <translation>Temporisations</translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Einstellungen DWU</source>
@@ -951,12 +951,12 @@
     <message>
         <source>Min. Eing.druck</source>
         <comment>LabelFehlerMinEingangsdruck</comment>
-        <translation>Press. entrée min.</translation>
+        <translation>Pr. entrée min.</translation>
     </message>
     <message>
         <source>Max. Eing.druck</source>
         <comment>LabelFehlerMaxEingangsdruck</comment>
-        <translation>Press. entrée max.</translation>
+        <translation>Pr. entrée max.</translation>
     </message>
     <message>
         <source>Gegendruck</source>
@@ -1455,7 +1455,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Erreur</translation>
+        <translation>Erreurs</translation>
     </message>
 </context>
 <context>
@@ -1494,7 +1494,7 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
@@ -1566,7 +1566,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Connexion utilisateur</translation>
+        <translation>Connexion</translation>
     </message>
 </context>
 <context>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
@@ -2062,7 +2062,7 @@
     </message>
     <message>
         <source>Gasverbrauch</source>
-        <translation>Consommation de gaz</translation>
+        <translation>Conso. gaz</translation>
     </message>
     <message>
         <source>Gaspreis</source>
@@ -2309,7 +2309,7 @@
     <name>TFrameZAVEinstellungenMonitoring</name>
     <message>
         <source>Ablageordner</source>
-        <translation>Dossier des journaux</translation>
+        <translation>Dossier de stockage</translation>
     </message>
     <message>
         <source>Zeitstempel</source>
@@ -2575,7 +2575,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Connexion utilisateur</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Ethernet</source>
@@ -2598,7 +2598,7 @@
     </message>
     <message>
         <source>Anwender</source>
-        <translation>Opérateur</translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Ablageordner</source>
@@ -2749,7 +2749,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Erreur</translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <source>Fehlerspeicher</source>
@@ -2929,7 +2929,7 @@
     </message>
     <message>
         <source>Logdateien</source>
-        <translation>Fichiers journaux</translation>
+        <translation>Journaux</translation>
     </message>
     <message>
         <source>Laden</source>

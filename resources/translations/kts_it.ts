@@ -41,7 +41,7 @@
     <message>
         <source>Benutzerlogin</source>
         <comment>LabelBenutzerlogin</comment>
-        <translation>Accesso utente</translation>
+        <translation>Accesso</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -81,7 +81,7 @@
     <message>
         <source>Betriebsdaten</source>
         <comment>LabelBetriebsdaten</comment>
-        <translation>Dati di funzionamento</translation>
+        <translation>Dati di esercizio</translation>
     </message>
     <message>
         <source>Förderzeit</source>
@@ -1455,7 +1455,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Errore</translation>
+        <translation>Errori</translation>
     </message>
 </context>
 <context>
@@ -1566,7 +1566,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Accesso utente</translation>
+        <translation>Accesso</translation>
     </message>
 </context>
 <context>
@@ -1720,7 +1720,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Login utente</translation>
+        <translation>Accesso</translation>
     </message>
     <message>
         <source>verbinden/trennen</source>
@@ -2062,7 +2062,7 @@
     </message>
     <message>
         <source>Gasverbrauch</source>
-        <translation>Consumo di gas</translation>
+        <translation>Consumo gas</translation>
     </message>
     <message>
         <source>Gaspreis</source>
@@ -2309,7 +2309,7 @@
     <name>TFrameZAVEinstellungenMonitoring</name>
     <message>
         <source>Ablageordner</source>
-        <translation>Cartella dei log</translation>
+        <translation>Cartella archivio</translation>
     </message>
     <message>
         <source>Zeitstempel</source>
@@ -2575,7 +2575,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Accesso utente</translation>
+        <translation>Accesso</translation>
     </message>
     <message>
         <source>Ethernet</source>
@@ -2598,11 +2598,11 @@
     </message>
     <message>
         <source>Anwender</source>
-        <translation>Operatore</translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>Ablageordner</source>
-        <translation>Cartella di archiviazione</translation>
+        <translation>Cartella archivio</translation>
     </message>
     <message>
         <source>Justage</source>
@@ -2749,7 +2749,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Errore</translation>
+        <translation>Errori</translation>
     </message>
     <message>
         <source>Fehlerspeicher</source>
@@ -2836,7 +2836,7 @@
     </message>
     <message>
         <source>scan...</source>
-        <translation>scansione...</translation>
+        <translation>ricerca...</translation>
     </message>
     <message>
         <source>IP-Adresse</source>

@@ -41,7 +41,7 @@
     <message>
         <source>Benutzerlogin</source>
         <comment>LabelBenutzerlogin</comment>
-        <translation>Logowanie użytkownika</translation>
+        <translation>Logowanie</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -71,7 +71,7 @@
     <message>
         <source>System Info</source>
         <comment>LabelSystemInfo</comment>
-        <translation>Informacje o systemie</translation>
+        <translation>Info systemu</translation>
     </message>
     <message>
         <source>Serviceintervalle</source>
@@ -1355,7 +1355,7 @@
     <name>TFrameDWUEinstellungen</name>
     <message>
         <source>Software</source>
-        <translation>Program</translation>
+        <translation>Oprogramowanie</translation>
     </message>
     <message>
         <source>DWU</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Wartung</source>
-        <translation>Serwis</translation>
+        <translation>Konserwacja</translation>
     </message>
     <message>
         <source>Endschalter</source>
@@ -1431,7 +1431,7 @@
     <name>TFrameDWUEinstellungenWartung</name>
     <message>
         <source>Wartung</source>
-        <translation>Serwis</translation>
+        <translation>Konserwacja</translation>
     </message>
     <message>
         <source>Spannen</source>
@@ -1455,7 +1455,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Błąd</translation>
+        <translation>Błędy</translation>
     </message>
 </context>
 <context>
@@ -1566,7 +1566,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Logowanie użytkownika</translation>
+        <translation>Logowanie</translation>
     </message>
 </context>
 <context>
@@ -2106,7 +2106,7 @@
     </message>
     <message>
         <source>Amortisation</source>
-        <translation>Zwrot</translation>
+        <translation>Amortyzacja</translation>
     </message>
     <message>
         <source>Anteil CO2</source>
@@ -2309,7 +2309,7 @@
     <name>TFrameZAVEinstellungenMonitoring</name>
     <message>
         <source>Ablageordner</source>
-        <translation>Folder logów</translation>
+        <translation>Folder zapisu</translation>
     </message>
     <message>
         <source>Zeitstempel</source>
@@ -2426,7 +2426,7 @@
     </message>
     <message>
         <source>Überspannung</source>
-        <translation>Nadnapięcie</translation>
+        <translation>Przepięcie</translation>
     </message>
     <message>
         <source>Parameter</source>
@@ -2575,7 +2575,7 @@
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Logowanie użytkownika</translation>
+        <translation>Logowanie</translation>
     </message>
     <message>
         <source>Ethernet</source>
@@ -2598,7 +2598,7 @@
     </message>
     <message>
         <source>Anwender</source>
-        <translation>Operator</translation>
+        <translation>Użytkownik</translation>
     </message>
     <message>
         <source>Ablageordner</source>
@@ -2610,7 +2610,7 @@
     </message>
     <message>
         <source>Kundendienst</source>
-        <translation>Serwis</translation>
+        <translation>Obsługa klienta</translation>
     </message>
     <message>
         <source>Speichern</source>
@@ -2749,7 +2749,7 @@
     </message>
     <message>
         <source>Fehler</source>
-        <translation>Błąd</translation>
+        <translation>Błędy</translation>
     </message>
     <message>
         <source>Fehlerspeicher</source>
@@ -2836,7 +2836,7 @@
     </message>
     <message>
         <source>scan...</source>
-        <translation>skanuj...</translation>
+        <translation>skanowanie...</translation>
     </message>
     <message>
         <source>IP-Adresse</source>

@@ -1,4 +1,5 @@
 #include "app/Bildschirmtastatur.h"
+#include "app/Zahlformat.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -336,8 +337,8 @@ void TBildschirmtastatur::BeschriftungenAktualisieren()
             break;
         }
         case Art::Trenner:
-            // The user's decimal separator, as the prompts read numbers.
-            t.Normal = QLocale().decimalPoint();
+            // The program language's decimal separator, as the prompts show numbers.
+            t.Normal = ProgrammZahlformat().decimalPoint();
             t.Knopf->setText(Anzeigetext(t.Normal));
             t.Knopf->setEnabled(TrennerFrei);
             break;

@@ -106,7 +106,8 @@ public:
     // ---- shell: value prompts (src/app/Texteingabe.cpp) ----
     // The target is a main-form field; it is written only when the entry is accepted.
     void ZahlEingeben(int* ziel, const QString& caption, int min, int max);
-    void KommazahlEingeben(double* ziel, const QString& caption, double min, double max);
+    // dezimalen: the decimals the value is shown with, the most the prompt takes (-1: any).
+    void KommazahlEingeben(double* ziel, const QString& caption, double min, double max, int dezimalen = -1);
     void TextEingeben(QString* ziel, const QString& caption, const QString& anfangstext, bool passwort,
                       int maxLaenge, bool leerzeichen, bool sonderzeichen);
     void IPAdresseEingeben(QString* ziel, const QString& caption, const QString& anfangstext);

@@ -60,6 +60,8 @@ constexpr int KachelInnenrand = 3;
 
 // Readable minimum of a tile caption (pixels): a caption wraps and shrinks down to this size.
 constexpr int KachelSchriftMinimum = 11;
+// The smallest a touch target may be, high and wide: a fingertip, not a mouse pointer.
+constexpr int KachelFingerbreite = 40;
 
 // How a caption is set into a tile width: one font for all its lines, one or two lines.
 struct TBeschriftungsSatz

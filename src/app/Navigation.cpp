@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/Hauptfenster.h"
+#include "app/Portliste.h"
 #include "app/Texte.h"
 
 const QString TFrameNavigation::RSSVGDocumentZurueck = QStringLiteral(":/icons/zurueck.svg");
@@ -195,11 +196,6 @@ void TFrameNavigation::FrameResize()
 
 namespace {
 
-bool Trenner(QChar c)
-{
-    return c == QLatin1Char('_') || c == QLatin1Char('-');
-}
-
 // The whole text in rows of the widths (breite of the row's index): broken at blanks, and a word
 // wider than a row (a by-id port name) after a "_" or "-", or anywhere where a piece between them
 // is still too wide.
@@ -227,19 +223,19 @@ QStringList Umbrechen(const QFontMetrics& fm, const QString& text, const std::fu
         QString vorn = reihe.isEmpty() ? QString() : reihe + QLatin1Char(' ');
         QString rest = wort;
         while (!passt(vorn + rest)) {
-            qsizetype n = 0;
-            while (n < rest.size() && passt(vorn + rest.left(n + 1)))
-                ++n;
-            qsizetype bis = n;
-            while (bis > 0 && !Trenner(rest.at(bis - 1)))
-                --bis;
+            const int frei = breite(int(reihen.size())) - fm.horizontalAdvance(vorn);
+            qsizetype bis = PortnameTrennstelle(fm, rest, frei);
             if (bis == 0 && !vorn.isEmpty()) {
                 reihen.append(reihe);
                 vorn.clear();
                 continue;
             }
-            if (bis == 0)
+            if (bis == 0) {
+                qsizetype n = 0;
+                while (n < rest.size() && passt(vorn + rest.left(n + 1)))
+                    ++n;
                 bis = qMax<qsizetype>(1, n);
+            }
             reihen.append(vorn + rest.left(bis));
             rest = rest.mid(bis);
             vorn.clear();

@@ -1,5 +1,7 @@
 #include "app/Portliste.h"
 
+#include <QEvent>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMap>
@@ -178,8 +180,7 @@ void TPortliste::ZeilenSetzen(const QStringList& texte, const QList<int>& nummer
     while (m_nummern.size() < m_texte.size())
         m_nummern.append(0);
     m_aktuell = qBound(0, m_aktuell, int(m_texte.size()) - 1);
-    InSichtBringen();
-    update();
+    Setzen();
 }
 
 void TPortliste::AktuelleZeileSetzen(int zeile)
@@ -223,53 +224,126 @@ bool TPortliste::NummerWaehlen(int nummer)
 void TPortliste::ZeilenhoeheSetzen(int hoehe)
 {
     m_zeilenhoehe = qMax(1, hoehe);
-    InSichtBringen();
-    update();
+    Setzen();
 }
 
 void TPortliste::SpaltenbreiteSetzen(int breite)
 {
     m_spaltenbreite = qMax(0, breite);
-    InSichtBringen();
-    update();
-}
-
-void TPortliste::EinzeiligSetzen(bool ja)
-{
-    m_einzeilig = ja;
-    InSichtBringen();
-    update();
+    Setzen();
 }
 
 QString TPortliste::Zeilenanzeige(int zeile) const
 {
-    const QString name = m_namen.value(zeile);
-    if (!m_einzeilig)
-        return name;
-    return QFontMetrics(font()).elidedText(name, Qt::ElideMiddle, m_spaltenbreite);
+    return m_namen.value(zeile);
 }
 
-QFont TPortliste::Zeilenschrift(const QString& name) const
+int TPortliste::Zeilenbreite(const QFontMetrics& fm, const QString& zeile)
 {
-    if (m_einzeilig)
-        return font();
-    return EingepassteSchrift(font(), name, m_spaltenbreite, KachelSchriftMinimum);
+    return qMax(fm.horizontalAdvance(zeile), fm.boundingRect(zeile).right() + 1);
 }
 
-int TPortliste::Textzeilen(const QString& name, const QFont& schrift) const
+qsizetype PortnameTrennstelle(const QFontMetrics& fm, const QString& text, int breite)
 {
-    const QFontMetrics fm(schrift);
-    if (m_einzeilig || m_spaltenbreite <= 0 || fm.horizontalAdvance(name) <= m_spaltenbreite)
-        return 1;
-    const QRect r = fm.boundingRect(QRect(0, 0, m_spaltenbreite, 100000), Qt::TextWrapAnywhere, name);
-    return qMax(1, (r.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
+    if (TPortliste::Zeilenbreite(fm, text) <= breite)
+        return text.size();
+    qsizetype stelle = 0;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (!Trenner(text.at(i - 1)))
+            continue;
+        if (TPortliste::Zeilenbreite(fm, text.left(i)) > breite)
+            break;
+        stelle = i;
+    }
+    return stelle;
+}
+
+QStringList TPortliste::AnTrennernUmbrechen(const QFontMetrics& fm, const QString& name, int breite)
+{
+    QStringList zeilen;
+    QString rest = name;
+    while (!rest.isEmpty()) {
+        const qsizetype n = PortnameTrennstelle(fm, rest, breite);
+        if (n == 0)
+            return {};
+        zeilen.append(rest.left(n));
+        rest = rest.mid(n);
+    }
+    return zeilen.isEmpty() ? QStringList{QString()} : zeilen;
+}
+
+namespace {
+
+// Last resort below the smallest readable size: whole letters, as many as the column takes.
+QStringList ZeichenweiseUmbrechen(const QFontMetrics& fm, const QString& name, int breite)
+{
+    QStringList zeilen;
+    QString rest = name;
+    while (!rest.isEmpty()) {
+        qsizetype n = 1;
+        while (n < rest.size() && TPortliste::Zeilenbreite(fm, rest.left(n + 1)) <= breite)
+            ++n;
+        zeilen.append(rest.left(n));
+        rest = rest.mid(n);
+    }
+    return zeilen.isEmpty() ? QStringList{QString()} : zeilen;
+}
+
+} // namespace
+
+void TPortliste::Setzen()
+{
+    // One size for the whole list. A little smaller is better than a row in two lines (more rows
+    // stay in view); otherwise the largest, down to the smallest readable size, at which every
+    // name breaks at its separators into lines the column takes.
+    const QFont basis = font();
+    const int start = basis.pixelSize() > 0 ? basis.pixelSize() : QFontInfo(basis).pixelSize();
+    const int minimum = qMin(start, KachelSchriftMinimum);
+    QFont f = basis;
+    QList<QStringList> umbruch;
+    bool gesetzt = false;
+    for (int groesse = start; groesse >= qMax(minimum, start * 3 / 4) && !gesetzt; --groesse) {
+        f.setPixelSize(groesse);
+        const QFontMetrics fm(f);
+        gesetzt = std::all_of(m_namen.cbegin(), m_namen.cend(),
+                              [&](const QString& name) { return Zeilenbreite(fm, name) <= m_spaltenbreite; });
+    }
+    if (gesetzt) {
+        for (const QString& name : std::as_const(m_namen))
+            umbruch.append(QStringList{name});
+    }
+    for (int groesse = start; groesse >= minimum && !gesetzt; --groesse) {
+        f.setPixelSize(groesse);
+        const QFontMetrics fm(f);
+        umbruch.clear();
+        gesetzt = true;
+        for (const QString& name : std::as_const(m_namen)) {
+            const QStringList z = AnTrennernUmbrechen(fm, name, m_spaltenbreite);
+            if (z.isEmpty()) {
+                gesetzt = false;
+                break;
+            }
+            umbruch.append(z);
+        }
+    }
+    if (!gesetzt) {
+        umbruch.clear();
+        const QFontMetrics fm(f);
+        for (const QString& name : std::as_const(m_namen)) {
+            const QStringList z = AnTrennernUmbrechen(fm, name, m_spaltenbreite);
+            umbruch.append(z.isEmpty() ? ZeichenweiseUmbrechen(fm, name, m_spaltenbreite) : z);
+        }
+    }
+    m_schrift = f;
+    m_umbruch = umbruch;
+    InSichtBringen();
+    update();
 }
 
 int TPortliste::Zeilenhoehe(int zeile) const
 {
-    const QString name = m_namen.value(zeile);
-    const QFont schrift = Zeilenschrift(name);
-    return m_zeilenhoehe + (Textzeilen(name, schrift) - 1) * QFontMetrics(schrift).lineSpacing();
+    const qsizetype zeilen = qMax<qsizetype>(1, m_umbruch.value(zeile).size());
+    return m_zeilenhoehe + int(zeilen - 1) * QFontMetrics(m_schrift).lineSpacing();
 }
 
 void TPortliste::InSichtBringen()
@@ -300,26 +374,35 @@ void TPortliste::resizeEvent(QResizeEvent* e)
     InSichtBringen();
 }
 
+void TPortliste::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        Setzen();
+}
+
 void TPortliste::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
+    p.setFont(m_schrift);
+    const QFontMetrics fm(m_schrift);
     int y = 0;
     for (int zeile = m_oben; zeile < m_texte.size() && y < height(); ++zeile) {
         const int h = Zeilenhoehe(zeile);
         const QRect r(0, y, m_spaltenbreite, h);
-        y += h;
         const bool aktuell = zeile == m_aktuell;
         p.fillRect(r, aktuell ? TKachel::FarbeRahmen : TKachel::FarbeBeleuchtet);
         p.setPen(aktuell ? QColor(Qt::white) : QColor(Qt::black));
         p.save();
         p.setClipRect(r);
-        // The full name, wrapped where needed, or one line that keeps both ends: two long links
-        // must stay apart.
-        const QString name = Zeilenanzeige(zeile);
-        p.setFont(Zeilenschrift(name));
-        p.drawText(r, int(Qt::AlignLeft | Qt::AlignTop) | (m_einzeilig ? 0 : int(Qt::TextWrapAnywhere)), name);
+        // Line by line as set, so what is drawn is what was measured.
+        const QStringList zeilen = m_umbruch.value(zeile);
+        for (int i = 0; i < zeilen.size(); ++i)
+            p.drawText(QRect(0, y + i * fm.lineSpacing(), m_spaltenbreite, m_zeilenhoehe), Qt::AlignLeft | Qt::AlignTop,
+                       zeilen.at(i));
         p.restore();
+        y += h;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -27,6 +28,11 @@ void PortAnschlussAnordnen(const TPortAnschluss& a, int breite, int hoehe, int s
 // Fills the list with the ports the search finds (Linux names, "Keiner" when there is none),
 // showing "scan..." while it runs.
 void PortlisteScannen(TPortliste* liste, QLabel* labelScan, const std::function<QList<int>()>& suchen);
+
+// Where a line of a port name ends within breite: the whole text when it fits, else after the last
+// "_" or "-" that still fits; 0 when none does. The port lists and the information panel break
+// names by it.
+qsizetype PortnameTrennstelle(const QFontMetrics& fm, const QString& text, int breite);
 
 // The port list of the connection page: one column of port names that only the page's own
 // code and its up and down tiles move (it takes no clicks). The current row is drawn in the
@@ -62,40 +68,47 @@ public:
     // Makes the row of a port number current; false when no row holds it (or the number is 0).
     bool NummerWaehlen(int nummer);
 
-    // One line per row (the station's page): a name too long for the column loses its middle and
-    // keeps the list's size, as the navigation line shows it. Otherwise it wraps (below).
-    void EinzeiligSetzen(bool ja);
-    bool Einzeilig() const { return m_einzeilig; }
-    // What a row shows of its port's name.
+    // What a row shows of its port's name: the whole name, in the lines of Zeilenumbruch.
     QString Zeilenanzeige(int zeile) const;
+    // The lines a row's name is drawn in: broken only after a "_" or "-", each within the column.
+    QStringList Zeilenumbruch(int zeile) const { return m_umbruch.value(zeile); }
+    // The one size every row is drawn in: the list's own, or smaller where a piece of a name
+    // between two separators would not fit the column.
+    QFont Listenschrift() const { return m_schrift; }
 
     void ZeilenhoeheSetzen(int hoehe);
-    // Height of a row holding one line; a name too long for one line at the smallest readable
-    // size wraps, and its row grows by a line for each further line.
+    // Height of a row holding one line; a row whose name takes more lines grows by a line each.
     int Zeilenhoehe() const { return m_zeilenhoehe; }
     int Zeilenhoehe(int zeile) const;
     void SpaltenbreiteSetzen(int breite);
     int Spaltenbreite() const { return m_spaltenbreite; }
 
+    // A name in lines no wider than breite, broken only after a "_" or "-" (so a serial number or
+    // a model stays in one piece); empty when a piece between them is wider than breite.
+    static QStringList AnTrennernUmbrechen(const QFontMetrics& fm, const QString& name, int breite);
+    // Width a line takes when drawn, its last letter's overhang included.
+    static int Zeilenbreite(const QFontMetrics& fm, const QString& zeile);
+
     // The select event: the number behind the new current row.
     std::function<void(int nummer)> ZeileGewaehlt;
 
 protected:
+    void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void InSichtBringen();
-    // Font and wrapped line count a row's name is drawn with.
-    QFont Zeilenschrift(const QString& name) const;
-    int Textzeilen(const QString& name, const QFont& schrift) const;
+    // Chooses the list's size and breaks every row's name for the column.
+    void Setzen();
 
     QStringList m_texte{QString()};
     QStringList m_namen{QString()};
+    QList<QStringList> m_umbruch{QStringList{QString()}};
     QList<int> m_nummern{0};
+    QFont m_schrift;
     int m_aktuell = 0;
     int m_oben = 0;
     int m_zeilenhoehe = 24;
     int m_spaltenbreite = 64;
-    bool m_einzeilig = false;
 };

@@ -1,4 +1,5 @@
 #include "app/Sprache.h"
+#include "app/Zahlformat.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -129,6 +130,7 @@ bool ProgrammspracheLaden(int localeId)
     if (programm)
         Installieren(ProgrammUebersetzer(), std::move(programm));
     GeladenesKuerzel() = kuerzel;
+    ProgrammZahlformatSetzen(kuerzel);
 
     // Qt's own texts (standard buttons, file dialogs) in the same language, German included.
     QStringList qtOrdner = ordner;

@@ -12,6 +12,7 @@
 #include "app/Dateiname.h"
 #include "app/Hauptfenster.h"
 #include "app/Sprache.h"
+#include "app/Zahlformat.h"
 
 namespace {
 
@@ -30,13 +31,6 @@ QFont Schrift(const QString& familie, const QString& ersatz, int pixel)
     f.setFamilies({familie, ersatz});
     f.setPixelSize(pixel);
     return f;
-}
-
-QLocale Zahlformat()
-{
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    return loc;
 }
 
 } // namespace
@@ -88,7 +82,7 @@ TFrameTexteingabe::TFrameTexteingabe(QWidget* owner)
 
 QChar TFrameTexteingabe::DezimaltrennerErmitteln()
 {
-    const QLocale loc = Zahlformat();
+    const QLocale loc = ProgrammZahlformat();
     bool ok = false;
     if (loc.toDouble(QStringLiteral("1,5"), &ok) == 1.5 && ok)
         return QLatin1Char(',');
@@ -98,19 +92,14 @@ QChar TFrameTexteingabe::DezimaltrennerErmitteln()
     return punkt.isEmpty() ? QLatin1Char('.') : punkt.at(0);
 }
 
-QString TFrameTexteingabe::Zahltext(double wert)
+QString TFrameTexteingabe::Zahltext(double wert, int dezimalen)
 {
-    return Zahlformat().toString(wert, 'g', 15);
+    return ProgrammZahltext(wert, dezimalen);
 }
 
 bool TFrameTexteingabe::ZahlLesen(const QString& text, double* wert)
 {
-    bool ok = false;
-    const double v = Zahlformat().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    *wert = v;
-    return true;
+    return ProgrammZahlLesen(text, wert);
 }
 
 bool TFrameTexteingabe::SubnetzmaskeGueltig(const QString& text)
@@ -190,8 +179,9 @@ void TFrameTexteingabe::Vorbereiten(const QString& ueberschrift, const QString& 
 }
 
 void TFrameTexteingabe::EingabeGleitkomma(double* ziel, const QString& ueberschrift, bool pruefen,
-                                          double min, double max)
+                                          double min, double max, int dezimalen)
 {
+    MaxDezimalen = dezimalen;
     Bereichspruefung = pruefen;
     IstKommazahl = true;
     IstIPAdresse = false;
@@ -204,12 +194,13 @@ void TFrameTexteingabe::EingabeGleitkomma(double* ziel, const QString& ueberschr
     ZielKommazahl = ziel;
     ZielZahl = nullptr;
     MaxLaenge = 0;
-    Vorbereiten(ueberschrift, ziel ? Zahltext(*ziel) : QString(), QStringLiteral("NumPad"), false);
+    Vorbereiten(ueberschrift, ziel ? Zahltext(*ziel, dezimalen) : QString(), QStringLiteral("NumPad"), false);
 }
 
 void TFrameTexteingabe::EingabeGanzzahl(int* ziel, const QString& ueberschrift, bool pruefen, int min,
                                         int max)
 {
+    MaxDezimalen = -1;
     Bereichspruefung = pruefen;
     IstKommazahl = false;
     IstIPAdresse = false;
@@ -229,6 +220,7 @@ void TFrameTexteingabe::EingabeText(QString* ziel, const QString& ueberschrift,
                                     const QString& anfangstext, bool passwort, int maxLaenge,
                                     bool leerzeichen, bool sonderzeichen)
 {
+    MaxDezimalen = -1;
     Bereichspruefung = false;
     IstKommazahl = false;
     IstIPAdresse = false;
@@ -245,6 +237,7 @@ void TFrameTexteingabe::EingabeText(QString* ziel, const QString& ueberschrift,
 void TFrameTexteingabe::EingabeIPAdresse(QString* ziel, const QString& ueberschrift,
                                          const QString& anfangstext)
 {
+    MaxDezimalen = -1;
     Bereichspruefung = false;
     IstKommazahl = false;
     IstIPAdresse = true;
@@ -259,6 +252,7 @@ void TFrameTexteingabe::EingabeIPAdresse(QString* ziel, const QString& ueberschr
 void TFrameTexteingabe::EingabeSubnetzmaske(QString* ziel, const QString& ueberschrift,
                                             const QString& anfangstext)
 {
+    MaxDezimalen = -1;
     Bereichspruefung = false;
     IstKommazahl = false;
     IstIPAdresse = false;
@@ -298,10 +292,20 @@ bool TFrameTexteingabe::EditTextKeyPress(QKeyEvent* e)
     if (c == QLatin1Char(' ') && !LeerzeichenErlaubt)
         return true;
     if (IstKommazahl && (c == QLatin1Char(',') || c == QLatin1Char('.'))) {
+        if (MaxDezimalen == 0)
+            return true;
         if (c == Dezimaltrenner)
             return false;
         EditText->insert(QString(Dezimaltrenner));
         return true;
+    }
+    // A digit past the decimals the value is shown with would be cut off on the page.
+    if (IstKommazahl && MaxDezimalen >= 0 && c.isDigit()) {
+        QString danach = EditText->text();
+        const int von = EditText->hasSelectedText() ? EditText->selectionStart() : EditText->cursorPosition();
+        danach.replace(von, EditText->selectedText().size(), c);
+        if (Dezimalstellen(danach) > MaxDezimalen)
+            return true;
     }
     if (!SonderzeichenErlaubt && DateinameSonderzeichen.contains(c))
         return true;
@@ -329,7 +333,8 @@ void TFrameTexteingabe::Bestaetigen()
         const bool zahl = ZahlLesen(text, &wert);
         const double min = ZielZahl ? double(MinZahl) : MinKommazahl;
         const double max = ZielZahl ? double(MaxZahl) : MaxKommazahl;
-        if (!zahl || wert < min || wert > max) {
+        const bool zuGenau = ZielKommazahl && MaxDezimalen >= 0 && Dezimalstellen(text) > MaxDezimalen;
+        if (!zahl || zuGenau || wert < min || wert > max) {
             BereichsSignal();
             return;
         }
@@ -466,12 +471,12 @@ void THauptfenster::ZahlEingeben(int* ziel, const QString& caption, int min, int
     EingabeOeffnen(this);
 }
 
-void THauptfenster::KommazahlEingeben(double* ziel, const QString& caption, double min, double max)
+void THauptfenster::KommazahlEingeben(double* ziel, const QString& caption, double min, double max, int dezimalen)
 {
     const QString ueberschrift = caption + QStringLiteral("\n[") + TFrameTexteingabe::Zahltext(min)
                                  + QStringLiteral("..") + TFrameTexteingabe::Zahltext(max)
                                  + QLatin1Char(']');
-    FrameTexteingabe->EingabeGleitkomma(ziel, ueberschrift, true, min, max);
+    FrameTexteingabe->EingabeGleitkomma(ziel, ueberschrift, true, min, max, dezimalen);
     EingabeOeffnen(this);
 }
 

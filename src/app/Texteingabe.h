@@ -28,8 +28,10 @@ public:
     std::function<bool(const QString&)> TextPruefung;
 
     // Set-ups; each sets heading, text, keyboard layout and kind, and forgets the other targets.
+    // dezimalen: how many decimals the value is shown with, and so the most the prompt takes
+    // (-1: any).
     void EingabeGleitkomma(double* ziel, const QString& ueberschrift, bool pruefen, double min,
-                           double max);
+                           double max, int dezimalen = -1);
     void EingabeGanzzahl(int* ziel, const QString& ueberschrift, bool pruefen, int min, int max);
     void EingabeText(QString* ziel, const QString& ueberschrift, const QString& anfangstext,
                      bool passwort, int maxLaenge, bool leerzeichen, bool sonderzeichen);
@@ -52,8 +54,8 @@ public:
     // Rules of the checks, usable without a window.
     static bool IPAdresseGueltig(const QString& text);
     static bool SubnetzmaskeGueltig(const QString& text);
-    static bool ZahlLesen(const QString& text, double* wert); // user's number format, finite only
-    static QString Zahltext(double wert);                      // shortest text, user's separator
+    static bool ZahlLesen(const QString& text, double* wert); // program language, "," or ".", finite only
+    static QString Zahltext(double wert, int dezimalen = -1);  // program language, never exponent form
     static QChar DezimaltrennerErmitteln();
 
     QLabel* LabelUeberschrift = nullptr;
@@ -73,6 +75,7 @@ public:
     double* ZielKommazahl = nullptr;
     int* ZielZahl = nullptr;
     int MaxLaenge = 0;
+    int MaxDezimalen = -1; // decimal prompt: most decimals taken, -1 any
     bool LeerzeichenErlaubt = false;
     bool SonderzeichenErlaubt = false;
     QChar Dezimaltrenner;

@@ -27,8 +27,6 @@ TFrameDWUVerbindung::TFrameDWUVerbindung(THauptfenster* owner, bool scan)
     LabelAnschluss = anschluss.LabelAnschluss;
     LabelScan = anschluss.LabelScan;
     StringGridCOMPorts = anschluss.Liste;
-    // A long device name stays on its row, like the port in the navigation line.
-    StringGridCOMPorts->EinzeiligSetzen(true);
 
     PanelCOMHoch = KachelHinzufuegen(QStringLiteral("COMHoch"), tr("COM-Port"), QStringLiteral(":/icons/dwu/pfeil_hoch.svg"),
                                      3);

@@ -2,6 +2,7 @@
 #include "app/Hauptfenster.h"
 
 #include "app/Texte.h"
+#include "qyn/QYN_Seitenmuster.h"
 
 namespace {
 
@@ -16,32 +17,33 @@ struct JobPrompt
     qint32 QYNJobparameter::*zahl;      // integer entry
     double min;
     double max;
+    int dezimalen = 0; // decimal entry: as many as the value is shown with
 };
 
 const JobPrompt JobPrompts[] = {
     {38, "FrameQYNJobFensterFoerderbetrieb", "LabelDrahtgeschwindigkeitEingeben",
-     &QYNJobparameter::DrahtgeschwindigkeitSoll, nullptr, 0, 10},
+     &QYNJobparameter::DrahtgeschwindigkeitSoll, nullptr, 0, 10, QYNDezimalenGeschwindigkeit},
     {40, "FrameQYNJobFensterHeissdraht", "LabelStromHeissdrahtEingeben", &QYNJobparameter::HeissdrahtStromSoll,
-     nullptr, 0, 500},
+     nullptr, 0, 500, QYNDezimalenStrom},
     {42, "FrameQYNJobFensterRueckzug", "LabelDrahtgeschwindigkeitEingeben",
-     &QYNJobparameter::RueckzugGeschwindigkeit, nullptr, 0, 10},
-    {43, "FrameQYNJobFensterRueckzug", "LabelLaengeEingeben", &QYNJobparameter::RueckzugLaenge, nullptr, 0, 20},
+     &QYNJobparameter::RueckzugGeschwindigkeit, nullptr, 0, 10, QYNDezimalenGeschwindigkeit},
+    {43, "FrameQYNJobFensterRueckzug", "LabelLaengeEingeben", &QYNJobparameter::RueckzugLaenge, nullptr, 0, 20, QYNDezimalenLaenge},
     {44, "FrameQYNJobFensterStickout", "LabelPauseEingabe", nullptr, &QYNJobparameter::StickoutPause, 0, 1275},
     {45, "FrameQYNJobFensterStickout", "LabelDrahtgeschwindigkeitEingeben",
-     &QYNJobparameter::StickoutGeschwindigkeit, nullptr, 0, 10},
-    {46, "FrameQYNJobFensterStickout", "LabelLaengeEingeben", &QYNJobparameter::StickoutLaenge, nullptr, 0, 20},
-    {47, "FrameQYNJobFensterToleranzen", "LabelToleranzeingeben", &QYNJobparameter::Toleranz1, nullptr, 0, 100},
-    {48, "FrameQYNJobFensterToleranzen", "LabelToleranzeingeben", &QYNJobparameter::Toleranz2, nullptr, 0, 100},
+     &QYNJobparameter::StickoutGeschwindigkeit, nullptr, 0, 10, QYNDezimalenGeschwindigkeit},
+    {46, "FrameQYNJobFensterStickout", "LabelLaengeEingeben", &QYNJobparameter::StickoutLaenge, nullptr, 0, 20, QYNDezimalenLaenge},
+    {47, "FrameQYNJobFensterToleranzen", "LabelToleranzeingeben", &QYNJobparameter::Toleranz1, nullptr, 0, 100, QYNDezimalenToleranz},
+    {48, "FrameQYNJobFensterToleranzen", "LabelToleranzeingeben", &QYNJobparameter::Toleranz2, nullptr, 0, 100, QYNDezimalenToleranz},
     {49, "FrameQYNJobFensterToleranzen", "LabelAusblendezeitEingeben", nullptr, &QYNJobparameter::Ausblendezeit,
      0, 1275},
     {50, "FrameQYNJobFensterWarnungen", "LabelMotorstromEingeben", &QYNJobparameter::VorwarnungFrontdrive,
-     nullptr, 0, 500},
+     nullptr, 0, 500, QYNDezimalenStrom},
     {51, "FrameQYNJobFensterWarnungen", "LabelMotorstromEingeben", &QYNJobparameter::StoerungFrontdrive, nullptr,
-     0, 500},
+     0, 500, QYNDezimalenStrom},
     {52, "FrameQYNJobFensterWarnungen", "LabelMotorstromEingeben", &QYNJobparameter::VorwarnungReardrive,
-     nullptr, 0, 500},
+     nullptr, 0, 500, QYNDezimalenStrom},
     {53, "FrameQYNJobFensterWarnungen", "LabelMotorstromEingeben", &QYNJobparameter::StoerungReardrive, nullptr,
-     0, 500},
+     0, 500, QYNDezimalenStrom},
     {54, "FrameQYNJobFensterWarnungen", "LabelMittelwertEingeben", nullptr, &QYNJobparameter::Mittelwertbildung,
      2, 16},
 };
@@ -69,7 +71,7 @@ void TQYNTeil::BefehlAllgemein(int code)
         fenster.SeiteFreigeben(QLatin1String(p.frame));
         fenster.Eingabekontext = 7;
         if (p.kommazahl)
-            fenster.KommazahlEingeben(&(this->*p.kommazahl), Texte(p.ueberschrift), p.min, p.max);
+            fenster.KommazahlEingeben(&(this->*p.kommazahl), Texte(p.ueberschrift), p.min, p.max, p.dezimalen);
         else
             fenster.ZahlEingeben(&(this->*p.zahl), Texte(p.ueberschrift), int(p.min), int(p.max));
         return;
@@ -117,16 +119,18 @@ void TQYNTeil::BefehlAllgemein(int code)
         fenster.Eingabekontext = 7;
         switch (ServiceintervallAuswahl) {
         case 0:
-            fenster.KommazahlEingeben(&BetriebsstundenVorgabe, Texte("LabelBetriebsstundenEingeben"), 0, 1000);
+            fenster.KommazahlEingeben(&BetriebsstundenVorgabe, Texte("LabelBetriebsstundenEingeben"), 0, 1000,
+                                      QYNDezimalenStunden);
             break;
         case 1:
-            fenster.KommazahlEingeben(&FoerderzeitVorgabe, Texte("LabelFoerderzeitEingeben"), 0, 1000);
+            fenster.KommazahlEingeben(&FoerderzeitVorgabe, Texte("LabelFoerderzeitEingeben"), 0, 1000, QYNDezimalenStunden);
             break;
         case 2:
             fenster.ZahlEingeben(&ZyklenVorgabe, Texte("LabelZyklenEingeben"), 1, 1000);
             break;
         case 3:
-            fenster.KommazahlEingeben(&FoerdermengeVorgabe, Texte("LabelFoerdermengeEingeben"), 0, 1000);
+            fenster.KommazahlEingeben(&FoerdermengeVorgabe, Texte("LabelFoerdermengeEingeben"), 0, 1000,
+                                      QYNDezimalenFoerdermenge);
             break;
         default:
             break;

@@ -1,16 +1,24 @@
 #include "qyn/QYN_Seitenmuster.h"
 
 #include <QLabel>
-#include <QLocale>
 
 #include "app/Hauptfenster.h"
+#include "app/Zahlformat.h"
 #include "qyn/QYNTeil.h"
 
-QString QYNZahlText(double wert)
+QString QYNZahlText(double wert, int dezimalen)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(wert, 'g', 15);
+    return ProgrammZahltext(wert, dezimalen);
+}
+
+int QYNServiceintervallDezimalen(int auswahl)
+{
+    switch (auswahl) {
+    case 0:
+    case 1: return QYNDezimalenStunden;
+    case 3: return QYNDezimalenFoerdermenge;
+    default: return 0;
+    }
 }
 
 TQYNSeite::TQYNSeite(THauptfenster* owner, const QString& hoverName)

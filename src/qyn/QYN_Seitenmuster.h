@@ -11,9 +11,20 @@ class TQYNTeil;
 // What the wire-feed pages share beyond the shell's page frame: symbol tiles, tiles that carry
 // their own text labels, fillers, the greyed gate and the font rule of the value texts.
 
-// General number text of the pages: up to 15 significant digits, no trailing zeros, the user's
-// decimal separator, no grouping ("2,5" in German, "10", "0").
-QString QYNZahlText(double wert);
+// Decimals the pages show each kind of value with; its prompt takes no more, so what is typed is
+// what the narrow tiles show.
+constexpr int QYNDezimalenGeschwindigkeit = 2; // m/min
+constexpr int QYNDezimalenLaenge = 2;          // mm
+constexpr int QYNDezimalenStrom = 2;           // A, V
+constexpr int QYNDezimalenToleranz = 2;        // %
+constexpr int QYNDezimalenStunden = 2;         // h
+constexpr int QYNDezimalenFoerdermenge = 3;    // m
+// Decimals of the service interval chosen (0 hours, 1 feed time, 2 cycles, 3 feed quantity).
+int QYNServiceintervallDezimalen(int auswahl);
+
+// Number text of the pages: at most `dezimalen` decimals, no trailing zeros, the program
+// language's decimal separator, no grouping, never an exponent ("2,5" in German, "10", "0").
+QString QYNZahlText(double wert, int dezimalen);
 
 class TQYNSeite : public TSeitenFrame
 {

@@ -19,10 +19,10 @@ namespace {
 
 // Number with unit; the integers show as plain digits.
 template <class T>
-std::function<QString(const QYNJobparameter&)> Mit(T QYNJobparameter::*feld, const char* einheit)
+std::function<QString(const QYNJobparameter&)> Mit(T QYNJobparameter::*feld, const char* einheit, int dezimalen = 0)
 {
-    return [feld, einheit](const QYNJobparameter& j) {
-        return QYNZahlText(double(j.*feld)) + QLatin1String(einheit);
+    return [feld, einheit, dezimalen](const QYNJobparameter& j) {
+        return QYNZahlText(double(j.*feld), dezimalen) + QLatin1String(einheit);
     };
 }
 
@@ -86,7 +86,7 @@ TFrameQYNJobFensterFoerderbetrieb::TFrameQYNJobFensterFoerderbetrieb(THauptfenst
     : TQYNJobEditor(owner, QStringLiteral("JobFensterFoerderbetrieb"))
 {
     WertKachel(QStringLiteral("Drahtgeschwindigkeit"), tr("Drahtgeschwindigkeit"), 2, 38, 0, 0,
-               Mit(&QYNJobparameter::DrahtgeschwindigkeitSoll, " m/min"));
+               Mit(&QYNJobparameter::DrahtgeschwindigkeitSoll, " m/min", QYNDezimalenGeschwindigkeit));
     BusKachel(QStringLiteral("DrahtgeschwindigkeitVomBus"), tr("Drahtgeschwindigkeit vom Bus"), 3, 39, 0, 1,
               &QYNJobparameter::DrahtgeschwindigkeitVomBus);
     Fertig({{2, 0}, {2, 1}, {0, 2}, {2, 2}});
@@ -95,7 +95,7 @@ TFrameQYNJobFensterFoerderbetrieb::TFrameQYNJobFensterFoerderbetrieb(THauptfenst
 TFrameQYNJobFensterHeissdraht::TFrameQYNJobFensterHeissdraht(THauptfenster* owner)
     : TQYNJobEditor(owner, QStringLiteral("JobFensterHeissdraht"))
 {
-    WertKachel(QStringLiteral("Strom"), tr("Sollwert Strom"), 2, 40, 0, 0, Mit(&QYNJobparameter::HeissdrahtStromSoll, " A"));
+    WertKachel(QStringLiteral("Strom"), tr("Sollwert Strom"), 2, 40, 0, 0, Mit(&QYNJobparameter::HeissdrahtStromSoll, " A", QYNDezimalenStrom));
     BusKachel(QStringLiteral("HeissdrahtVomBus"), tr("Heißdraht vom Bus"), 3, 41, 0, 1,
               &QYNJobparameter::HeissdrahtVomBus);
     Fertig({{2, 0}, {2, 1}, {0, 2}, {2, 2}});
@@ -105,8 +105,8 @@ TFrameQYNJobFensterRueckzug::TFrameQYNJobFensterRueckzug(THauptfenster* owner)
     : TQYNJobEditor(owner, QStringLiteral("JobFensterRueckzug"))
 {
     WertKachel(QStringLiteral("Geschwindigkeit"), tr("Geschwindigkeit"), 2, 42, 0, 0,
-               Mit(&QYNJobparameter::RueckzugGeschwindigkeit, " m/min"));
-    WertKachel(QStringLiteral("Laenge"), tr("Länge"), 3, 43, 0, 1, Mit(&QYNJobparameter::RueckzugLaenge, " mm"));
+               Mit(&QYNJobparameter::RueckzugGeschwindigkeit, " m/min", QYNDezimalenGeschwindigkeit));
+    WertKachel(QStringLiteral("Laenge"), tr("Länge"), 3, 43, 0, 1, Mit(&QYNJobparameter::RueckzugLaenge, " mm", QYNDezimalenLaenge));
     Fertig({{2, 0}, {2, 1}, {0, 2}, {2, 2}});
 }
 
@@ -115,16 +115,16 @@ TFrameQYNJobFensterStickout::TFrameQYNJobFensterStickout(THauptfenster* owner)
 {
     WertKachel(QStringLiteral("Pause"), tr("Pause"), 2, 44, 0, 0, Mit(&QYNJobparameter::StickoutPause, " ms"));
     WertKachel(QStringLiteral("Geschwindigkeit"), tr("Geschwindigkeit"), 3, 45, 0, 1,
-               Mit(&QYNJobparameter::StickoutGeschwindigkeit, " m/min"));
-    WertKachel(QStringLiteral("Laenge"), tr("Länge"), 4, 46, 0, 2, Mit(&QYNJobparameter::StickoutLaenge, " mm"));
+               Mit(&QYNJobparameter::StickoutGeschwindigkeit, " m/min", QYNDezimalenGeschwindigkeit));
+    WertKachel(QStringLiteral("Laenge"), tr("Länge"), 4, 46, 0, 2, Mit(&QYNJobparameter::StickoutLaenge, " mm", QYNDezimalenLaenge));
     Fertig({{2, 0}, {2, 1}, {2, 2}});
 }
 
 TFrameQYNJobFensterToleranzen::TFrameQYNJobFensterToleranzen(THauptfenster* owner)
     : TQYNJobEditor(owner, QStringLiteral("JobFensterToleranzen"))
 {
-    WertKachel(QStringLiteral("Toleranz1"), tr("Toleranz 1"), 2, 47, 0, 0, Mit(&QYNJobparameter::Toleranz1, " %"));
-    WertKachel(QStringLiteral("Toleranz2"), tr("Toleranz 2"), 3, 48, 0, 1, Mit(&QYNJobparameter::Toleranz2, " %"));
+    WertKachel(QStringLiteral("Toleranz1"), tr("Toleranz 1"), 2, 47, 0, 0, Mit(&QYNJobparameter::Toleranz1, " %", QYNDezimalenToleranz));
+    WertKachel(QStringLiteral("Toleranz2"), tr("Toleranz 2"), 3, 48, 0, 1, Mit(&QYNJobparameter::Toleranz2, " %", QYNDezimalenToleranz));
     WertKachel(QStringLiteral("Zeit"), tr("Ausblendezeit"), 4, 49, 0, 2, Mit(&QYNJobparameter::Ausblendezeit, " ms"));
     Fertig({{2, 0}, {2, 1}, {2, 2}});
 }
@@ -133,13 +133,13 @@ TFrameQYNJobFensterWarnungen::TFrameQYNJobFensterWarnungen(THauptfenster* owner)
     : TQYNJobEditor(owner, QStringLiteral("JobFensterWarnungen"))
 {
     WertKachel(QStringLiteral("VorwarnungFrontdrive"), tr("Motorstrom Vorwarnung Frontdrive"), 2, 50, 0, 0,
-               Mit(&QYNJobparameter::VorwarnungFrontdrive, " A"));
+               Mit(&QYNJobparameter::VorwarnungFrontdrive, " A", QYNDezimalenStrom));
     WertKachel(QStringLiteral("StoerungFrontdrive"), tr("Motorstrom Störung Frontdrive"), 3, 51, 0, 1,
-               Mit(&QYNJobparameter::StoerungFrontdrive, " A"));
+               Mit(&QYNJobparameter::StoerungFrontdrive, " A", QYNDezimalenStrom));
     WertKachel(QStringLiteral("VorwarnungReardrive"), tr("Motorstrom Vorwarnung Reardrive"), 4, 52, 2, 0,
-               Mit(&QYNJobparameter::VorwarnungReardrive, " A"));
+               Mit(&QYNJobparameter::VorwarnungReardrive, " A", QYNDezimalenStrom));
     WertKachel(QStringLiteral("StoerungReardrive"), tr("Motorstrom Störung Reardrive"), 5, 53, 2, 1,
-               Mit(&QYNJobparameter::StoerungReardrive, " A"));
+               Mit(&QYNJobparameter::StoerungReardrive, " A", QYNDezimalenStrom));
     WertKachel(QStringLiteral("Mittelwert"), tr("Messungen für Mittelwert"), 6, 54, 0, 2,
                Mit(&QYNJobparameter::Mittelwertbildung, ""));
     Fertig({{2, 2}});

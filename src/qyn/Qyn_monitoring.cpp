@@ -22,13 +22,13 @@
 #include "app/Texte.h"
 #include "qyn/QYNTeil.h"
 #include "qyn/Qyn_monitoringExport.h"
+#include "app/Zahlformat.h"
 
 QPointer<TFrameQYNMonitoring> FrameQYNMonitoring;
 
 namespace {
 
-// Form design size; the static controls keep their distance to the anchored edges.
-constexpr int DesignBreite = 451;
+// Form design height; the static controls keep their distance to the bottom edge.
 constexpr int DesignHoehe = 304;
 constexpr int Schriftpixel = 12;
 
@@ -395,7 +395,7 @@ void TFrameQYNMonitoring::CursorAnzeigen(int n, int x)
         // Point number = truncated x, as for points fed with x = 0, 1, 2, ...; none there: "-".
         const QVector<QPointF>& punkte = m_daten[i].Kurve(QYNDiagrammDaten::ErsteDatenkurve).Punkte;
         const bool vorhanden = xi >= 0 && xi < double(punkte.size());
-        LabelCursorWert[i]->setText(vorhanden ? QYNZahltext(punkte.at(int(xi)).y()) : QStringLiteral("-"));
+        LabelCursorWert[i]->setText(vorhanden ? ProgrammZahltext(punkte.at(int(xi)).y()) : QStringLiteral("-"));
         LabelCursorWert[i]->adjustSize();
     }
 }
@@ -459,13 +459,16 @@ void TFrameQYNMonitoring::Button1Click()
 
 void TFrameQYNMonitoring::FrameResize()
 {
-    const int w = width();
     const int h = height();
-    ButtonZurueck->setGeometry(w - DesignBreite + 339, h - DesignHoehe + 277, 109, 27);
-    ListBoxLogfiles->setGeometry(3, 3, 124, h - DesignHoehe + 77);
-    ListBoxErrorlog->setGeometry(3, h - DesignHoehe + 85, 124, 114);
-    GroupBoxMonitoring->setGeometry(3, h - DesignHoehe + 199, 124, 105);
-    Button1->setGeometry(w - DesignBreite + 373, h - DesignHoehe + 246, 75, 25);
+    // The two buttons, finger-sized, close the left column: in the right one the labels of the
+    // lowest chart would run under them. The file list gives up the room.
+    const int knopf = KachelFingerbreite;
+    const int platz = 2 * (knopf + 4);
+    ListBoxLogfiles->setGeometry(3, 3, 124, h - DesignHoehe + 77 - platz);
+    ListBoxErrorlog->setGeometry(3, h - DesignHoehe + 85 - platz, 124, 114);
+    GroupBoxMonitoring->setGeometry(3, h - DesignHoehe + 199 - platz, 124, 105);
+    Button1->setGeometry(3, h - 2 * knopf - 6, 124, knopf);
+    ButtonZurueck->setGeometry(3, h - knopf - 2, 124, knopf);
 
     if (DiagrammAnzahl <= 0 || !QYNTeil)
         return;

@@ -1,4 +1,5 @@
 #include "qyn/Qyn_monitoringDaten.h"
+#include "app/Zahlformat.h"
 
 #include <QLocale>
 
@@ -121,7 +122,7 @@ bool QYNDiagrammDaten::WertHinzufuegen(int k, double x, double y, const QColor& 
 
     Anhaengen(k, x, y, farbe);
     if (k >= ErsteDatenkurve)
-        m_statusText = QYNZahltext(y);
+        m_statusText = ProgrammZahltext(y);
     return true;
 }
 

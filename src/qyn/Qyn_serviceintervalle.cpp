@@ -45,10 +45,12 @@ void TFrameQYNServiceIntervalle::WerteAnzeigen()
 {
     const QYNServiceintervalle& s = *QYNTeil;
     const bool aktiv[4] = {s.BetriebsstundenAktiv, s.FoerderzeitAktiv, s.ZyklenAktiv, s.FoerdermengeAktiv};
-    const QString vorgabe[4] = {QYNZahlText(s.BetriebsstundenVorgabe), QYNZahlText(s.FoerderzeitVorgabe),
-                                QString::number(s.ZyklenVorgabe), QYNZahlText(s.FoerdermengeVorgabe)};
-    const QString aktuell[4] = {QYNZahlText(s.BetriebsstundenAktuell), QYNZahlText(s.FoerderzeitAktuell),
-                                QString::number(s.ZyklenAktuell), QYNZahlText(s.FoerdermengeAktuell)};
+    const QString vorgabe[4] = {QYNZahlText(s.BetriebsstundenVorgabe, QYNDezimalenStunden),
+                                QYNZahlText(s.FoerderzeitVorgabe, QYNDezimalenStunden), QString::number(s.ZyklenVorgabe),
+                                QYNZahlText(s.FoerdermengeVorgabe, QYNDezimalenFoerdermenge)};
+    const QString aktuell[4] = {QYNZahlText(s.BetriebsstundenAktuell, QYNDezimalenStunden),
+                                QYNZahlText(s.FoerderzeitAktuell, QYNDezimalenStunden), QString::number(s.ZyklenAktuell),
+                                QYNZahlText(s.FoerdermengeAktuell, QYNDezimalenFoerdermenge)};
     for (int i = 0; i < 4; ++i) {
         Intervall& iv = Intervalle[i];
         iv.symbol->load(aktiv[i] ? TQYNJobEditor::SymbolJa : TQYNJobEditor::SymbolNein);
@@ -107,7 +109,7 @@ TFrameQYNServiceIntervalleWerte::TFrameQYNServiceIntervalleWerte(THauptfenster* 
 void TFrameQYNServiceIntervalleWerte::WerteAnzeigen(double Vorgabe, bool Aktiv, const QString& Meldung)
 {
     PanelEinAus->SymbolSetzen(Aktiv ? TQYNJobEditor::SymbolJa : TQYNJobEditor::SymbolNein);
-    LabelVorgabeWert->setText(QYNZahlText(Vorgabe));
+    LabelVorgabeWert->setText(QYNZahlText(Vorgabe, QYNServiceintervallDezimalen(QYNTeil ? QYNTeil->ServiceintervallAuswahl : 2)));
     LabelVorgabeWert->adjustSize();
     LabelMeldungText->setText(Meldung);
 }

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "app/IniDatei.h"
 #include "programm/Main.h"
 #include "app/Navigation.h"
+#include "app/Portliste.h"
 #include "app/Seite.h"
 #include "app/Sprache.h"
 #include "app/Texte.h"
@@ -463,6 +465,162 @@ private slots:
         form->hide();
     }
 
+    // Every touch target of every page, of the notice and of both keyboards is at least a finger
+    // wide and high on the panel: tiles and buttons alike (the wire-feed monitoring page's Export
+    // and Back were 75 x 25 and 109 x 27).
+    static void tippflaechenPruefen(const QWidget* form, const QString& wo)
+    {
+        QList<const QWidget*> ziele;
+        for (const TKachel* k : form->findChildren<TKachel*>())
+            ziele.append(k);
+        for (const QAbstractButton* b : form->findChildren<QAbstractButton*>())
+            ziele.append(b);
+        for (const QWidget* w : std::as_const(ziele)) {
+            if (!w->isVisibleTo(form) || !w->isEnabled() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue;
+            QVERIFY2(w->width() >= KachelFingerbreite && w->height() >= KachelFingerbreite,
+                     qPrintable(QStringLiteral("%1: %2 %3 x %4").arg(wo, w->objectName()).arg(w->width()).arg(w->height())));
+        }
+    }
+
+    void tippflaechen()
+    {
+        TMainForm* form = formInSprache(1);
+        QVERIFY(form);
+        const int gebaut = seitenDurchgehen(form, QStringLiteral("de"), &tippflaechenPruefen);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(gebaut >= 40, qPrintable(QString::number(gebaut)));
+        form->Hinweisfrage = 0;
+        form->HinweisAnzeigen(QStringLiteral("?"), true, true, true, true);
+        QCoreApplication::processEvents();
+        tippflaechenPruefen(form, QStringLiteral("notice"));
+        form->PanelHinweis->hide();
+        QString text;
+        form->TextEingeben(&text, QStringLiteral("Name"), QString(), false, 0, true, true);
+        QCoreApplication::processEvents();
+        tippflaechenPruefen(form, QStringLiteral("keyboard"));
+        double zahl = 0;
+        form->KommazahlEingeben(&zahl, QStringLiteral("Zahl"), 0, 10);
+        QCoreApplication::processEvents();
+        tippflaechenPruefen(form, QStringLiteral("number pad"));
+        form->FrameTexteingabe->Abbrechen();
+        form->PanelTexteingabe->hide();
+        form->hide();
+    }
+
+    // Both connection pages draw their port rows one way: adapters whose names differ only inside
+    // (two serial numbers, two 4-port adapters) show the part that tells each from the others,
+    // whole, broken only after a "_" or "-", in one size, on the panel and on a desktop screen.
+    void portzeilen_data()
+    {
+        QTest::addColumn<int>("sprachIndex");
+        QTest::addColumn<QString>("kuerzel");
+        QTest::addColumn<QSize>("fenster");
+        const char* kuerzel[] = {"de", "en", "fr", "it", "es", "pl"};
+        for (int i = 0; i < 6; ++i)
+            for (const QSize& f : {QSize(800, 480), QSize(1280, 800)})
+                QTest::addRow("%s %dx%d", kuerzel[i], f.width(), f.height())
+                    << i + 1 << QString::fromLatin1(kuerzel[i]) << f;
+    }
+
+    void portzeilen()
+    {
+        QFETCH(int, sprachIndex);
+        QFETCH(QString, kuerzel);
+        QFETCH(QSize, fenster);
+        TMainForm* form = formInSprache(sprachIndex);
+        QVERIFY(form);
+        form->resize(fenster);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->size(), fenster);
+
+        QStringList vierfach;
+        for (const char* serie : {"FT4A1B2C", "FT4A1B3C"})
+            for (int n = 0; n < 4; ++n)
+                vierfach.append(QStringLiteral("usb-FTDI_Quad_RS232-HS_%1-if0%2-port0").arg(QLatin1String(serie)).arg(n));
+        const struct
+        {
+            const char* name;
+            QStringList namen;
+            QStringList gezeigt;
+        } paare[] = {
+            {"serien",
+             {QStringLiteral("usb-FTDI_FT232R_USB_UART_TAFGB1234567-if00-port0"),
+              QStringLiteral("usb-FTDI_FT232R_USB_UART_TAFGC1234567-if00-port0")},
+             {QStringLiteral("TAFGB1234567"), QStringLiteral("TAFGC1234567")}},
+            {"vierfach", vierfach,
+             {"FT4A1B2C-if00", "FT4A1B2C-if01", "FT4A1B2C-if02", "FT4A1B2C-if03", "FT4A1B3C-if00", "FT4A1B3C-if01",
+              "FT4A1B3C-if02", "FT4A1B3C-if03"}},
+        };
+        const auto aufraeumen = qScopeGuard([] {
+            for (int n = 3; n < 3 + 8; ++n)
+                qunsetenv(QByteArray("KTS_PORT_") + QByteArray::number(n));
+            TFrameZAVVerbindung::PortsSuchen = [] { return QList<int>(); };
+            TFrameDWUVerbindung::PortsSuchen = [] { return QList<int>(); };
+        });
+        for (const auto& paar : paare) {
+            QList<int> nummern;
+            for (int i = 0; i < paar.namen.size(); ++i) {
+                qputenv(QByteArray("KTS_PORT_") + QByteArray::number(3 + i),
+                        ("serial/by-id/" + paar.namen.at(i)).toLocal8Bit());
+                nummern.append(3 + i);
+            }
+            TFrameZAVVerbindung::PortsSuchen = [nummern] { return nummern; };
+            TFrameDWUVerbindung::PortsSuchen = [nummern] { return nummern; };
+            for (int seite : {51, 66}) {
+                const QString wo = QStringLiteral("%1 %2x%3 page %4 %5")
+                                       .arg(kuerzel)
+                                       .arg(fenster.width())
+                                       .arg(fenster.height())
+                                       .arg(seite)
+                                       .arg(QLatin1String(paar.name));
+                form->ZAV2Net = true;
+                seiteBauen(form, seite);
+                TPortliste* liste = seite == 51 ? (FrameZAVVerbindung ? FrameZAVVerbindung->StringGridCOMPorts : nullptr)
+                                                : (FrameDWUVerbindung ? FrameDWUVerbindung->StringGridCOMPorts : nullptr);
+                QVERIFY2(liste && liste->isVisible(), qPrintable(wo));
+                QCOMPARE(liste->Zeilenanzahl(), paar.namen.size());
+                const QFont schrift = liste->Listenschrift();
+                const QFontMetrics fm(schrift);
+                QVERIFY2(schrift.pixelSize() >= KachelSchriftMinimum, qPrintable(wo));
+                for (int i = 0; i < paar.namen.size(); ++i) {
+                    QCOMPARE(liste->Zeilenanzeige(i), paar.gezeigt.at(i));
+                    const QStringList zeilen = liste->Zeilenumbruch(i);
+                    QCOMPARE(zeilen.join(QString()), paar.gezeigt.at(i));
+                    for (int z = 0; z < zeilen.size(); ++z) {
+                        QVERIFY2(TPortliste::Zeilenbreite(fm, zeilen.at(z)) <= liste->Spaltenbreite(),
+                                 qPrintable(wo + QStringLiteral(": ") + zeilen.at(z)));
+                        if (z + 1 < zeilen.size())
+                            QVERIFY2(zeilen.at(z).endsWith(QLatin1Char('_')) || zeilen.at(z).endsWith(QLatin1Char('-')),
+                                     qPrintable(wo + QStringLiteral(": broken inside ") + zeilen.at(z)));
+                    }
+                    // A row is as high as its lines, no empty line below them.
+                    QCOMPARE(liste->Zeilenhoehe(i), liste->Zeilenhoehe() + int(zeilen.size() - 1) * fm.lineSpacing());
+                }
+                // Drawn apart: no two rows (none of them current) look the same.
+                liste->resize(liste->width(), 20 * liste->Zeilenhoehe());
+                liste->AktuelleZeileSetzen(int(paar.namen.size()) - 1);
+                QList<QImage> bilder;
+                int y = 0;
+                for (int i = 0; i + 1 < paar.namen.size(); ++i) {
+                    bilder.append(liste->grab(QRect(0, y, liste->Spaltenbreite(), liste->Zeilenhoehe(i))).toImage());
+                    y += liste->Zeilenhoehe(i);
+                }
+                for (int i = 0; i < bilder.size(); ++i)
+                    for (int j = i + 1; j < bilder.size(); ++j)
+                        QVERIFY2(bilder.at(i) != bilder.at(j), qPrintable(wo + QStringLiteral(": rows %1 and %2").arg(i).arg(j)));
+                seiteBauen(form, seite);
+                speichern(form, QStringLiteral("%1_portzeilen_%2_%3_%4x%5")
+                                    .arg(kuerzel, QLatin1String(paar.name))
+                                    .arg(seite)
+                                    .arg(fenster.width())
+                                    .arg(fenster.height()));
+            }
+        }
+        form->hide();
+    }
+
     // Every label of every page keeps the accents of its language inside its box ("Średnia" in
     // the wire-feed job window lost the one above its capital).
     void akzenteImLabel_data() { sprachen(); }
@@ -528,8 +686,8 @@ private slots:
         const QString satz = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 1).replace(QLatin1Char(' '), QLatin1Char('_'));
         seiteBauen(form, 7);
         QVERIFY(FrameQYNJobFenster && FrameQYNJobFenster->isVisibleTo(form));
-        // The values are those set above, whole.
-        const QLocale locale;
+        // The values are those set above, whole, in the program language's number format.
+        const QLocale locale(kuerzel);
         auto zahl = [&locale](double v) { return locale.toString(v, 'g', 15); };
         QCOMPARE(FrameQYNJobFenster->LabelSollwertFoerderbetriebWert->text(), zahl(geschwindigkeit) + QStringLiteral(" m/min"));
         QCOMPARE(FrameQYNJobFenster->LabelStickoutLaenge->text(), zahl(laenge) + QStringLiteral(" mm"));

@@ -129,7 +129,7 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(liste->Zeilenanzeige(i), serien.at(i));
             QCOMPARE(liste->Zeilenhoehe(i), liste->Zeilenhoehe());
-            QVERIFY(QFontMetrics(liste->font()).horizontalAdvance(serien.at(i)) <= liste->Spaltenbreite());
+            QVERIFY(TPortliste::Zeilenbreite(QFontMetrics(liste->Listenschrift()), serien.at(i)) <= liste->Spaltenbreite());
         }
     }
 
@@ -174,7 +174,7 @@ private slots:
             QCOMPARE(liste->Zeilentext(i), QStringLiteral("serial/by-id/") + namen.at(i));
             QCOMPARE(liste->Zeilenanzeige(i), gezeigt.at(i));
             QCOMPARE(liste->Zeilenhoehe(i), liste->Zeilenhoehe());
-            QVERIFY(QFontMetrics(liste->font()).horizontalAdvance(liste->Zeilenanzeige(i)) <= liste->Spaltenbreite());
+            QVERIFY(TPortliste::Zeilenbreite(QFontMetrics(liste->Listenschrift()), liste->Zeilenanzeige(i)) <= liste->Spaltenbreite());
         }
     }
 };

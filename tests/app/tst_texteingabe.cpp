@@ -12,6 +12,7 @@
 #include "app/Dateiname.h"
 #include "programm/Main.h"
 #include "app/Texteingabe.h"
+#include "app/Zahlformat.h"
 #include "link/Anfragesteuerung.h"
 
 // Value prompts: range checks in both number formats, IP addresses and masks, text rules, the
@@ -74,6 +75,7 @@ private slots:
         if (frame->SignalLaeuft())
             signalAbwarten();
         QLocale::setDefault(QLocale::c());
+        ProgrammZahlformatSetzen(QStringLiteral("de"));
     }
 
     void cleanupTestCase() { delete form; }
@@ -83,7 +85,7 @@ private slots:
     void zahlen_data()
     {
         QTest::addColumn<bool>("komma");      // floating-point prompt
-        QTest::addColumn<QString>("sprache"); // number format of the user
+        QTest::addColumn<QString>("sprache"); // program language, whose number format the prompt uses
         QTest::addColumn<double>("min");
         QTest::addColumn<double>("max");
         QTest::addColumn<QString>("tasten");
@@ -97,7 +99,7 @@ private slots:
         QTest::newRow("int below") << false << "de_DE" << 40.0 << 60.0 << "39" << "39" << false << 0.0;
         QTest::newRow("int 7,9 truncates (de)") << false << "de_DE" << 0.0 << 10.0 << "7,9" << "7,9" << true << 7.0;
         QTest::newRow("int 7.9 truncates (en)") << false << "en_US" << 0.0 << 10.0 << "7.9" << "7.9" << true << 7.0;
-        QTest::newRow("int 7,9 is no number (en)") << false << "en_US" << 0.0 << 10.0 << "7,9" << "7,9" << false << 0.0;
+        QTest::newRow("int 7,9 truncates (en)") << false << "en_US" << 0.0 << 10.0 << "7,9" << "7,9" << true << 7.0;
         QTest::newRow("int negative toward zero") << false << "de_DE" << -5.0 << 5.0 << "-3,7" << "-3,7" << true << -3.0;
         QTest::newRow("int letters refused") << false << "de_DE" << 0.0 << 10.0 << "abc" << "abc" << false << 0.0;
         QTest::newRow("int empty refused") << false << "de_DE" << 0.0 << 10.0 << "" << "" << false << 0.0;
@@ -120,7 +122,9 @@ private slots:
         QFETCH(QString, angezeigt);
         QFETCH(bool, angenommen);
         QFETCH(double, gespeichert);
-        QLocale::setDefault(QLocale(sprache));
+        // The system's locale says otherwise: the program language decides.
+        QLocale::setDefault(sprache.startsWith(QLatin1String("en")) ? QLocale(QLocale::German) : QLocale::c());
+        ProgrammZahlformatSetzen(sprache.left(2));
         frame->EingabeText(nullptr, QString(), QString(), false, 0, false, false); // no blanks
 
         int ganz = 12345;
@@ -183,7 +187,9 @@ private slots:
         QFETCH(double, wert);
         QFETCH(QString, ueberschrift);
         QFETCH(QString, anfangstext);
-        QLocale::setDefault(QLocale(sprache));
+        // The system's locale says otherwise: the program language decides.
+        QLocale::setDefault(sprache.startsWith(QLatin1String("en")) ? QLocale(QLocale::German) : QLocale::c());
+        ProgrammZahlformatSetzen(sprache.left(2));
         int ganz = int(wert);
         double gleit = wert;
         const QString caption = QStringLiteral("Bitte die Ventilfrequenz eingeben [Hz]");

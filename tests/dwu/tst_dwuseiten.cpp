@@ -734,11 +734,11 @@ private slots:
         form->DWUComPort = 0;
     }
 
-    // A port whose device name is far too long for its row: the row stays one line high in the
-    // list's own size and shows both ends of the name.
+    // A port whose device name is far too long for one line: the row shows all of it, broken only
+    // after a "_" or "-", in the list's one size, and grows by the lines it takes.
     void verbindungLangerName()
     {
-        const QString lang = QStringLiteral("usb-Kelmor_Tuvask_DWU_Reinigungsstation_A5043K7Q-if00-port0");
+        const QString lang = QStringLiteral("usb-Kelmor_Tuvask_DWU_Station_A5043K7Q-if00-port0");
         qputenv("KTS_PORT_3", QByteArray("serial/by-id/") + lang.toLatin1());
         const auto aufraeumen = qScopeGuard([this] {
             qunsetenv("KTS_PORT_3");
@@ -753,38 +753,36 @@ private slots:
         QCOMPARE(liste->Zeilentext(0), QStringLiteral("serial/by-id/") + lang);
         QCOMPARE(liste->AktuelleZeile(), 1);
 
-        const int zh = liste->Zeilenhoehe();
-        QCOMPARE(liste->Zeilenhoehe(0), zh);
-        // Its start and its end, the middle given up.
-        const QString gezeigt = liste->Zeilenanzeige(0);
-        const int mitte = int(gezeigt.indexOf(QChar(0x2026)));
-        QVERIFY2(mitte >= 3 && gezeigt.size() - mitte - 1 >= 3, qPrintable(gezeigt));
-        QVERIFY2(lang.startsWith(gezeigt.left(mitte)) && lang.endsWith(gezeigt.mid(mitte + 1)), qPrintable(gezeigt));
-        QVERIFY(QFontMetrics(liste->font()).horizontalAdvance(gezeigt) <= liste->Spaltenbreite());
-        QCOMPARE(liste->Zeilenanzeige(1), QStringLiteral("ttyUSB0"));
+        QCOMPARE(liste->Zeilenanzeige(0), lang);
+        const QStringList zeilen = liste->Zeilenumbruch(0);
+        QVERIFY2(zeilen.size() > 1, qPrintable(zeilen.join(QLatin1Char('|'))));
+        QCOMPARE(zeilen.join(QString()), lang);
+        const QFontMetrics fm(liste->Listenschrift());
+        for (int i = 0; i < zeilen.size(); ++i) {
+            QVERIFY(TPortliste::Zeilenbreite(fm, zeilen.at(i)) <= liste->Spaltenbreite());
+            if (i + 1 < zeilen.size())
+                QVERIFY2(zeilen.at(i).endsWith(QLatin1Char('_')) || zeilen.at(i).endsWith(QLatin1Char('-')),
+                         qPrintable(zeilen.at(i)));
+        }
+        QCOMPARE(liste->Zeilenhoehe(0), liste->Zeilenhoehe() + int(zeilen.size() - 1) * fm.lineSpacing());
+        QCOMPARE(liste->Listenschrift(), liste->font());
+        QCOMPARE(liste->Zeilenumbruch(1), QStringList{QStringLiteral("ttyUSB0")});
 
-        // Drawn: the long name (black on grey) as tall as the short one (white on the accent colour)
-        // below it, and nothing of it below its row.
-        liste->resize(liste->width(), qMax(liste->height(), 3 * zh));
+        // Drawn: the long name's ink (black on grey) fills its lines and stops at its row; the
+        // short one (white on the accent colour) follows below in the same size.
+        const int zh = liste->Zeilenhoehe();
+        const int h0 = liste->Zeilenhoehe(0);
+        liste->resize(liste->width(), qMax(liste->height(), h0 + 2 * zh));
         const QImage bild = liste->grab().toImage();
         const int breite = liste->Spaltenbreite();
         const auto dunkel = [](QColor c) { return qGray(c.rgb()) < 90; };
         const auto hell = [](QColor c) { return qGray(c.rgb()) > 230; };
-        const auto lange = Tinte(bild, 0, zh, breite, dunkel);
-        const auto kurze = Tinte(bild, zh, zh, breite, hell);
+        const auto lange = Tinte(bild, 0, h0, breite, dunkel);
+        const auto kurze = Tinte(bild, h0, zh, breite, hell);
         QVERIFY(lange.first >= 0 && kurze.first >= 0);
-        const int hoeheLang = lange.second - lange.first + 1;
-        const int hoeheKurz = kurze.second - kurze.first + 1;
-        QVERIFY2(qAbs(hoeheLang - hoeheKurz) <= 4,
-                 qPrintable(QStringLiteral("%1 px against %2 px").arg(hoeheLang).arg(hoeheKurz)));
-        QCOMPARE(Tinte(bild, 2 * zh, bild.height() - 2 * zh, breite, dunkel).first, -1);
-        // It fills its row's width rather than a narrow column of small letters.
-        int rechts = -1;
-        for (int y = 0; y < zh; ++y)
-            for (int x = breite - 1; x > rechts; --x)
-                if (dunkel(bild.pixelColor(x, y)))
-                    rechts = x;
-        QVERIFY2(rechts >= breite * 3 / 4, qPrintable(QString::number(rechts)));
+        QVERIFY2(lange.second - lange.first + 1 > (int(zeilen.size()) - 1) * fm.lineSpacing(),
+                 qPrintable(QStringLiteral("%1..%2").arg(lange.first).arg(lange.second)));
+        QCOMPARE(Tinte(bild, h0 + zh, bild.height() - h0 - zh, breite, dunkel).first, -1);
     }
 
     // ---- maintenance page, with the station simulator ----

@@ -164,10 +164,12 @@ private slots:
                 QVERIFY(!s->Serie(i, k)->isVisible());
             QCOMPARE(s->Serie(i, 4), nullptr);
         }
-        QCOMPARE(s->ButtonZurueck->geometry(), QRect(688, 453, 109, 27));
+        // Finger-sized buttons at the foot of the left column; the file list makes room for them.
+        QCOMPARE(s->ButtonZurueck->geometry(), QRect(3, 438, 124, 40));
+        QCOMPARE(s->Button1->geometry(), QRect(3, 394, 124, 40));
         QCOMPARE(s->Button1->text(), QStringLiteral("Exportieren"));
-        QCOMPARE(s->ListBoxLogfiles->geometry(), QRect(3, 3, 124, 253));
-        QCOMPARE(s->GroupBoxMonitoring->geometry(), QRect(3, 375, 124, 105));
+        QCOMPARE(s->ListBoxLogfiles->geometry(), QRect(3, 3, 124, 165));
+        QCOMPARE(s->GroupBoxMonitoring->geometry(), QRect(3, 287, 124, 105));
     }
 
     void farben_data()

@@ -4,7 +4,7 @@
 set(REGELN
     "link|app/,zav/,dwu/,qyn/,programm/"
     "app|zav/,dwu/,qyn/,programm/"
-    "zav/link|zav/,dwu/,qyn/,programm/,app/,!zav/link/,!app/Programmeinstellungen.h,!app/Texte.h"
+    "zav/link|zav/,dwu/,qyn/,programm/,app/,!zav/link/,!app/Programmeinstellungen.h,!app/Texte.h,!app/Zahlformat.h"
     "zav|zav/pages/,zav/monitoring/,zav/service/,zav/steuerung/,dwu/,qyn/,programm/"
     "zav/pages|zav/monitoring/,zav/service/,zav/steuerung/,dwu/,qyn/,programm/"
     "zav/monitoring|zav/service/,zav/steuerung/,dwu/,qyn/,programm/"

@@ -8,6 +8,7 @@
 #include "app/Programmeinstellungen.h"
 #include "app/Texte.h"
 #include "zav/link/ZAVBefehlstabelle.h"
+#include "app/Zahlformat.h"
 
 namespace {
 
@@ -95,9 +96,7 @@ bool BoolLesen(const QString& p, bool& wert)
 
 QString KurzerText(double wert)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(wert, 'g', 15);
+    return ProgrammZahltext(wert);
 }
 
 // Half to even, in extended precision, as the platform's rounding to decimals does.

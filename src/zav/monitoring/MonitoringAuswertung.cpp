@@ -17,6 +17,7 @@
 #include "zav/monitoring/ZAVLogLeser.h"
 #include "zav/monitoring/ZAVMonitoringBericht.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
+#include "app/Zahlformat.h"
 
 // The main form's side of the log viewer (code 109) and the monitoring report (code 108). The log
 // is read on a worker thread while the wait banner shows; the rest runs once it is read, when the
@@ -46,7 +47,7 @@ QString LogdateiWaehlen(TZAVTeil* f, const QString& ordner)
 void Zeigen(TFrameZAVMonitoring* seite, std::shared_ptr<const ZAVLogErgebnis> log,
             TFrameZAVMonitoring::LogAnsicht ansicht, bool metrisch)
 {
-    seite->LabelWerte->setText(ZAVLabelWerteText(ZAVStatistikTexteBilden(log->Statistik, metrisch)));
+    seite->LabelWerte->setText(ZAVLabelWerteText(ZAVStatistikTexteBilden(log->Statistik, metrisch, ProgrammZahlformat())));
     seite->LogAnzeigen(std::move(log), std::move(ansicht));
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/Dateiname.h"
 #include "app/Texte.h"
+#include "app/Zahlformat.h"
 #include "zav/BerichtPdf.h"
 #include "zav/monitoring/ZAVMonitoringDiagrammRegeln.h"
 #include "zav/monitoring/ZAVSpeicher.h"
@@ -400,7 +401,8 @@ ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a, ZAV
         r.Fehler = kopf + QLatin1Char('\n') + ZAVLogFehlerText(r.Log);
         return r;
     }
-    r.Texte = ZAVStatistikTexteBilden(r.Log.Statistik, a.Metrisch);
+    // The same value line as the page shows, in the program language.
+    r.Texte = ZAVStatistikTexteBilden(r.Log.Statistik, a.Metrisch, ProgrammZahlformat());
     const ZAVBerichtDiagrammOptionen d = DiagrammOptionen(a);
     ZAVMonitoringBerichtDaten daten;
     daten.NetVariante = a.NetVariante;

@@ -25,6 +25,7 @@
 #include "zav/ZAVTeil.h"
 #include "zav/link/Zav_funktionen.h"
 #include "zav/monitoring/ZAVLogLeser.h"
+#include "app/Zahlformat.h"
 
 QPointer<TFrameZAVMonitoring> FrameZAVMonitoring;
 
@@ -823,7 +824,7 @@ void TFrameZAVMonitoring::DurchflussAchseAnpassen()
 void TFrameZAVMonitoring::BasisFlussAnzeigen(double Wert, int Maximum)
 {
     const ZAVDiagrammRegeln::BasisflussAnzeige a =
-        ZAVDiagrammRegeln::Basisfluss(Wert, Maximum, Texte("LabelMax"), QLocale());
+        ZAVDiagrammRegeln::Basisfluss(Wert, Maximum, Texte("LabelMax"), ProgrammZahlformat());
     // The same text again changes nothing.
     if (a.Text == LabelDurchflussWert->text())
         return;

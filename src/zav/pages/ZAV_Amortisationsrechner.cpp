@@ -14,6 +14,7 @@
 #include "zav/ZAVDialogWache.h"
 #include "zav/ZAVTeil.h"
 #include "zav/pages/ZAV_SystemInfo.h"
+#include "app/Zahlformat.h"
 
 QPointer<TFrameZAVAmortisationsrechner> FrameZAVAmortisationsrechner;
 
@@ -157,7 +158,7 @@ void TFrameZAVAmortisationsrechner::Berechnen()
     const ZAVAmortisationEingaben e = Hauptfenster ? ZAVAmortisationEingaben::Aus(*Hauptfenster) : ZAVAmortisationEingaben();
     const ZAVAmortisationErgebnis r = ZAVAmortisationRechnen(e);
     const ZAVAmortisationTexte t = ZAVAmortisationTexteBilden(e, r, ZAVTeil ? Hauptfenster->Waehrungssymbol : QString(),
-                                                              !ZAVTeil || Hauptfenster->Metrisch);
+                                                              !ZAVTeil || Hauptfenster->Metrisch, ProgrammZahlformat());
     LabelGaspreis10Liter->setText(t.Gaspreis10Liter);
     LabelLiterGasProMinuteEinheit->setText(t.LiterGasProMinuteEinheit);
     LabelGasverbrauchProJahrEinheit->setText(t.GasverbrauchProJahrEinheit);
@@ -223,7 +224,7 @@ void TFrameZAVAmortisationsrechner::RSSVGImageSpeichernMouseUp()
     // Everything the report needs is taken now; the modal dialog runs once this tap's event has
     // returned, on the main form, so no handler of the page is on the stack while it is open
     // (a lost link may free the page meanwhile).
-    const ZAVBerichtModell modell = ZAVAmortisationBerichtBilden(BerichtDaten());
+    const ZAVBerichtModell modell = ZAVAmortisationBerichtBilden(BerichtDaten(), ProgrammZahlformat());
     const QString vorschlag = ZAVAmortisationDateiVorschlag(QDateTime::currentDateTime());
     QObject* ziel = Hauptfenster ? static_cast<QObject*>(Hauptfenster) : qApp;
     QMetaObject::invokeMethod(

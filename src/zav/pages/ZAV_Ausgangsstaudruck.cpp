@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "zav/ZAVTeil.h"
+#include "app/Zahlformat.h"
 
 QPointer<TFrameZAVAusgangsstaudruck> FrameZAVAusgangsstaudruck;
 
@@ -18,8 +19,8 @@ TZAVSollwertSeite::Aufbau AusgangsstaudruckAufbau()
     a.codeWert = 191;
     a.codeErhoehen = 192;
     a.codeVerringern = 193;
-    a.erhoehenBeschriftung = QLatin1Char('+') + QLocale().toString(0.1, 'f', 1) + QStringLiteral(" bar");
-    a.verringernBeschriftung = QLatin1Char('-') + QLocale().toString(0.1, 'f', 1) + QStringLiteral(" bar");
+    a.erhoehenBeschriftung = QLatin1Char('+') + ProgrammZahlformat().toString(0.1, 'f', 1) + QStringLiteral(" bar");
+    a.verringernBeschriftung = QLatin1Char('-') + ProgrammZahlformat().toString(0.1, 'f', 1) + QStringLiteral(" bar");
     a.hinweis = TZAVSollwertSeite::Hinweisart::Hinweis;
     return a;
 }

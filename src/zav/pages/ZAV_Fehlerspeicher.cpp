@@ -9,6 +9,7 @@
 #include "app/Texte.h"
 #include "zav/ZAVTeil.h"
 #include "zav/link/Zav_funktionen.h"
+#include "app/Zahlformat.h"
 
 QPointer<TFrameZAVFehlerspeicher> FrameZAVFehlerspeicher;
 
@@ -49,9 +50,7 @@ QString TFrameZAVFehlerspeicher::AlterText(qint64 sekunden)
 {
     // Half to even in extended precision: 900 s -> 0.2 h, 2700 s -> 0.8 h.
     const long double zehntel = std::nearbyint(static_cast<long double>(sekunden) / 360.0L);
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc.toString(double(zehntel / 10.0L), 'g', 15) + QLatin1Char(' ') + Texte("LabelStundenEinheit");
+    return ProgrammZahltext(double(zehntel / 10.0L)) + QLatin1Char(' ') + Texte("LabelStundenEinheit");
 }
 
 void TFrameZAVFehlerspeicher::FehlerspeicherAnzeigen()

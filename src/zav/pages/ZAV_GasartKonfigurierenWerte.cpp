@@ -5,6 +5,7 @@
 
 #include "app/Hauptfenster.h"
 #include "zav/ZAVTeil.h"
+#include "app/Zahlformat.h"
 
 QPointer<TFrameZAVGasartKonfigurierenWerte> FrameZAVGasartKonfigurierenWerte;
 
@@ -63,9 +64,7 @@ TFrameZAVGasartKonfigurierenWerte::TFrameZAVGasartKonfigurierenWerte(THauptfenst
 
 QString TFrameZAVGasartKonfigurierenWerte::FaktorText(double faktor)
 {
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc.toString(faktor, 'g', 15);
+    return ProgrammZahltext(faktor);
 }
 
 void TFrameZAVGasartKonfigurierenWerte::WerteAnzeigen(const QString& name, double faktor, bool sichtbar,

@@ -10,6 +10,7 @@
 #include "zav/ZAVTeil.h"
 #include "zav/link/Zav_funktionen.h"
 #include "zav/link/ZAVAnbindung.h"
+#include "app/Zahlformat.h"
 
 double ZAVAnzeigewert(double metrisch, ZAVGroesse groesse, bool metrischAnzeigen)
 {
@@ -26,9 +27,7 @@ double ZAVAnzeigewert(double metrisch, ZAVGroesse groesse, bool metrischAnzeigen
 
 QString ZAVZahlText1(double wert)
 {
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc.toString(wert, 'f', 1);
+    return ProgrammZahlformat().toString(wert, 'f', 1);
 }
 
 QString ZAVEinheitText(ZAVGroesse groesse, bool metrischAnzeigen)

@@ -5,6 +5,7 @@
 
 #include "app/Programmeinstellungen.h"
 #include "app/Texte.h"
+#include "app/Zahlformat.h"
 #include "zav/link/ZAVAntwortParser.h"
 #include "zav/link/ZAVBefehlstabelle.h"
 
@@ -37,7 +38,13 @@ class TestZAVAntwortParser : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    // Values shown with a decimal point: the program language is English (the C locale would say the same).
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        ProgrammZahlformatSetzen(QStringLiteral("en"));
+    }
+    void cleanupTestCase() { ProgrammZahlformatSetzen(QStringLiteral("de")); }
 
     void zeile_data();
     void zeile();
@@ -508,11 +515,11 @@ void TestZAVAntwortParser::zeile()
 
 void TestZAVAntwortParser::gasfaktorMitDezimalkomma()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ProgrammZahlformatSetzen(QStringLiteral("de"));
     ZAVDaten d;
     Programmeinstellungen e;
     const ZAVAntwortErgebnis r = ZAVAntwortAuswerten(d, e, "gf 2 1500");
-    QLocale::setDefault(QLocale::c());
+    ProgrammZahlformatSetzen(QStringLiteral("en"));
     const ZAVSeitenaufruf* a = Aufruf(r, Art::GasfaktorenAnzeigen);
     QVERIFY(a);
     QCOMPARE(a->texte[2], QString("1,5"));
@@ -586,12 +593,12 @@ void TestZAVAntwortParser::betriebsstundenRunden()
         QVERIFY(a);
         QCOMPARE(a->texte.value(i), stunden + h);
     }
-    // The user's decimal separator.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // The program language's decimal separator.
+    ProgrammZahlformatSetzen(QStringLiteral("de"));
     ZAVDaten d;
     d.ZAVBetriebszaehler[4] = qint32(sekunden);
     const QString komma = ZAVBetriebszaehlerTexte(d.ZAVBetriebszaehler).value(4);
-    QLocale::setDefault(QLocale::c());
+    ProgrammZahlformatSetzen(QStringLiteral("en"));
     QCOMPARE(komma, QString(stunden).replace('.', ',') + h);
 }
 

@@ -119,6 +119,7 @@ private:
 private slots:
     void initTestCase()
     {
+        // A log written with decimal points read under the C locale, its values shown in German.
         QLocale::setDefault(QLocale::c());
         form = ZAVTest::FormErstellen();
         QVERIFY(form);
@@ -154,8 +155,8 @@ private slots:
                                 << "Verbrauchte Gasmenge: 120 l  -  Eingangsdruck: 3 bar  -  Durchschnittlicher "
                                    "Gasfluss: 12 l/min";
         QTest::newRow("imperial") << false
-                                  << "Verbrauchte Gasmenge: 4.24 cf  -  Eingangsdruck: 43.5 psi  -  Durchschnittlicher "
-                                     "Gasfluss: 25.43 cf/h";
+                                  << "Verbrauchte Gasmenge: 4,24 cf  -  Eingangsdruck: 43,5 psi  -  Durchschnittlicher "
+                                     "Gasfluss: 25,43 cf/h";
     }
 
     void laden()
@@ -755,8 +756,8 @@ private slots:
         befehl(108);
         QVERIFY(QFile::exists(form->MonitoringPfad + QStringLiteral("Lauf.pdf")));
         QCOMPARE(seite->LabelWerte->text(),
-                 QStringLiteral("Verbrauchte Gasmenge: 4.24 cf  -  Eingangsdruck: 43.5 psi  -  Durchschnittlicher "
-                                "Gasfluss: 25.43 cf/h"));
+                 QStringLiteral("Verbrauchte Gasmenge: 4,24 cf  -  Eingangsdruck: 43,5 psi  -  Durchschnittlicher "
+                                "Gasfluss: 25,43 cf/h"));
         QVERIFY(form->PanelHinweis->isHidden());
         QVERIFY(!seite->PanelLogSpeichern->isEnabled());
         QVERIFY(!seite->LiveAnzeige);

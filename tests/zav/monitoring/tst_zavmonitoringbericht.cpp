@@ -180,7 +180,8 @@ private slots:
         QTest::addColumn<QString>("druck");
         QTest::addColumn<QString>("fluss");
         QTest::newRow("metric") << true << "120 l" << "3 bar" << "12 l/min";
-        QTest::newRow("imperial") << false << "4.24 cf" << "43.5 psi" << "25.43 cf/h";
+        // The report's numbers, like its texts, in the program language (German here, under C).
+        QTest::newRow("imperial") << false << "4,24 cf" << "43,5 psi" << "25,43 cf/h";
     }
 
     void bericht()

@@ -7,6 +7,7 @@
 #include "app/Navigation.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "app/Zahlformat.h"
 #include "link/Anfragesteuerung.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Ausgangsstaudruck.h"
@@ -330,7 +331,10 @@ private slots:
     // One decimal separator per page, the program locale's: the step captions follow the values.
     void einTrennzeichen()
     {
-        QLocale::setDefault(QLocale::c());
+        // The system's locale says otherwise: the program language decides.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ProgrammZahlformatSetzen(QStringLiteral("en"));
+        const auto zurueck = qScopeGuard([] { ProgrammZahlformatSetzen(QStringLiteral("de")); });
         TZAVSollwertSeite* s = bauen(57);
         QCOMPARE(s->PanelErhoehen->Beschriftung(), QStringLiteral("+0.1 bar"));
         QCOMPARE(s->PanelVerringern->Beschriftung(), QStringLiteral("-0.1 bar"));

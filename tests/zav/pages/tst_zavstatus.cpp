@@ -4,6 +4,7 @@
 #include "programm/Main.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
+#include "app/Zahlformat.h"
 #include "zav/ZavSimulator.h"
 #include "zav/pages/ZAV_Home.h"
 #include "zav/pages/ZAV_Status.h"
@@ -137,7 +138,8 @@ private slots:
     // Zeros reported with a decimal point: voltage and temperature lie below their minimum.
     void dezimalpunkt()
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ProgrammZahlformatSetzen(QStringLiteral("en"));
+        const auto zurueck = qScopeGuard([] { ProgrammZahlformatSetzen(QStringLiteral("de")); });
         form->Shunttypen[1] = 30;
         form->Shunttyp = 1;
         bauen();

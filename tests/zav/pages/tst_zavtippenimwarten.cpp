@@ -6,6 +6,7 @@
 #include "app/SeiteSprache.h"
 #include "app/Sprache.h"
 #include "app/Texte.h"
+#include "app/Zahlformat.h"
 #include "zav/pages/ZAVSpaeteAntworten.h"
 
 using namespace SpaeteAntworten;
@@ -378,7 +379,7 @@ private slots:
         QCOMPARE(p.sim->zustand().einstellungen.basisfluss, 18);
         QCOMPARE(f->ZAVBasisfluss, 18);
         QTRY_COMPARE_WITH_TIMEOUT(FrameZAVDurchfluss->LabelDurchflussWert->text().trimmed(),
-                                  QLocale().toString(18.0, 'f', 1), Frist);
+                                  ProgrammZahlformat().toString(18.0, 'f', 1), Frist);
         p.stimmig();
     }
 
