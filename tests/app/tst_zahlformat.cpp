@@ -13,7 +13,7 @@
 #include "programm/Main.h"
 #include "qyn/Qyn_jobeditoren.h"
 #include "qyn/Qyn_serviceintervalle.h"
-#include "zav/pages/ZAV_Home.h"
+#include "zav/pages/ZAV_Status.h"
 #include "PanelTestMain.h"
 
 // Numbers on the pages follow the program language, whatever the system's locale says, and are
@@ -140,9 +140,9 @@ private slots:
         QTest::addColumn<int>("sprachIndex");
         QTest::addColumn<QLocale>("system");
         QTest::addColumn<QString>("menge");
-        QTest::addColumn<QString>("fluss");
-        QTest::newRow("de under C") << 1 << QLocale::c() << "1,275" << "0,0";
-        QTest::newRow("en under de_DE") << 2 << QLocale(QLocale::German, QLocale::Germany) << "1.275" << "0.0";
+        QTest::addColumn<QString>("komma"); // of a regulator's reading
+        QTest::newRow("de under C") << 1 << QLocale::c() << "1,275" << ",";
+        QTest::newRow("en under de_DE") << 2 << QLocale(QLocale::German, QLocale::Germany) << "1.275" << ".";
     }
 
     void seiten()
@@ -150,7 +150,7 @@ private slots:
         QFETCH(int, sprachIndex);
         QFETCH(QLocale, system);
         QFETCH(QString, menge);
-        QFETCH(QString, fluss);
+        QFETCH(QString, komma);
         QLocale::setDefault(system);
         TMainForm* form = formInSprache(sprachIndex);
         QVERIFY(form);
@@ -158,9 +158,12 @@ private slots:
         seiteBauen(form, 22);
         QVERIFY(FrameQYNServiceIntervalle);
         QCOMPARE(FrameQYNServiceIntervalle->Intervalle[3].vorgabeWert->text(), menge);
-        seiteBauen(form, 34);
-        QVERIFY(FrameZAVHome);
-        QCOMPARE(FrameZAVHome->LabelDurchflussWert->text(), fluss);
+        // A regulator's reading, in the regulator's own format.
+        seiteBauen(form, 37);
+        QVERIFY(FrameZAVStatus);
+        form->ZAVAntwortAuswerten(QStringLiteral("iv 2 15"));
+        const QString druck = FrameZAVStatus->PanelEingangsdruck->WertLabel()->text();
+        QVERIFY2(druck.contains(komma) && !druck.contains(komma == QLatin1String(",") ? '.' : ','), qPrintable(druck));
         form->hide();
     }
 

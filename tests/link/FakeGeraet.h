@@ -7,6 +7,19 @@
 #include <cstring>
 #include <functional>
 
+// The framing of the test devices: lines ending in '\n', split off what arrived so far.
+inline QList<QByteArray> zeilenTeilen(QByteArray& puffer, const QByteArray& daten)
+{
+    puffer += daten;
+    QList<QByteArray> zeilen;
+    int i;
+    while ((i = int(puffer.indexOf('\n'))) >= 0) {
+        zeilen.append(puffer.left(i));
+        puffer.remove(0, i + 1);
+    }
+    return zeilen;
+}
+
 // An in-memory device: records every write and lets the test answer it. Replies given from the
 // write hook arrive at once (readyRead inside the write).
 class FakeGeraet : public QIODevice

@@ -43,18 +43,7 @@ struct Pruefling
 
     Pruefling()
     {
-        a.setRahmung(
-            [this](const QByteArray& d) {
-                puffer += d;
-                QList<QByteArray> zeilen;
-                int i;
-                while ((i = int(puffer.indexOf('\n'))) >= 0) {
-                    zeilen.append(puffer.left(i));
-                    puffer.remove(0, i + 1);
-                }
-                return zeilen;
-            },
-            [this] { puffer.clear(); });
+        a.setRahmung([this](const QByteArray& d) { return zeilenTeilen(puffer, d); }, [this] { puffer.clear(); });
         QObject::connect(&a, &Anfragesteuerung::antwort, &a, [this](const QByteArray& z) {
             imAntwort = true;
             if (zeilenProtokollieren)
