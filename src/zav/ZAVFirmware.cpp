@@ -61,6 +61,13 @@ void UpdateNacharbeitenMitVersion(TZAVTeil* f)
         NacharbeitenPause.freigeben();
         return;
     }
+    // A record is looked up by what this link reported only: an earlier regulator's number would
+    // give this one another regulator's follow-up.
+    if (!f->ZAVWertBekannt(ZAVWort::Ksn) || !f->ZAVWertBekannt(ZAVWort::Variante)) {
+        Hauptfenster->PanelHinweis->hide();
+        NacharbeitenPause.freigeben();
+        return;
+    }
 
     const QString abschnitt = QStringLiteral("ZAV_Update");
     const QString schluessel = (f->ZAVNetVariante ? QStringLiteral("ZAV2Net_") : QStringLiteral("ZAV2_"))

@@ -172,8 +172,11 @@ void TZAVTeil::ZAVMonitoringBerichtBefehl()
     a.Metrisch = Hauptfenster->Metrisch;
     a.ZeitstempelRelativ = Hauptfenster->MonitoringZeitstempelRelativ;
     a.NetVariante = seite->Berichtstitel().endsWith(QLatin1String("Net"));
-    a.Seriennummer = ZAVSeriennummer;
-    a.Justagedatum = ZAVJustagedatum;
+    // The report names the regulator of this link only: an earlier one's number stays off it.
+    if (ZAVWertBekannt(ZAVWort::Ksn))
+        a.Seriennummer = ZAVSeriennummer;
+    if (ZAVWertBekannt(ZAVWort::Kdt))
+        a.Justagedatum = ZAVJustagedatum;
     a.Zeit = QDateTime::currentDateTime();
     a.DruckAchseMaximum = seite->AchseGasRechts->max();
     seite->LiveAnzeige = false;

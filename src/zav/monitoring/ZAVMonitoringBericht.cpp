@@ -187,7 +187,7 @@ ZAVMonitoringBerichtModell ZAVMonitoringBerichtBilden(const ZAVMonitoringBericht
     e.append(Text("PRLabel2", 381, 46, 105, 18, Vorlage::tr("Log Name"), 16));
     e.append(Text("PRLabel3", 381, 94, 130, 18, Vorlage::tr("Datum / Uhrzeit"), 16));
     e.append(Text("PRLabel5", 381, 70, 105, 18, Vorlage::tr("Seriennummer"), 16));
-    e.append(Text("PRLabelSeriennummer", 509, 70, 200, 18, QString::number(d.Seriennummer), 16, true));
+    e.append(Text("PRLabelSeriennummer", 509, 70, 200, 18, d.Seriennummer ? QString::number(*d.Seriennummer) : QString(), 16, true));
     e.append(Text("PRLabelLogname", 509, 46, 200, 18, d.Logname, 16, true));
     e.append(Text("PRLabelDatum", 509, 94, 200, 18, ZAVBerichtDatumText(d.Datum, loc), 16, true));
     e.append(Text("PRLabel6", 700, 126, 200, 18, Vorlage::tr("Durchschnittlicher Gasfluss"), 16));

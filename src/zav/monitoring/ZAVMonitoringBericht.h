@@ -10,6 +10,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
+
 #include "zav/monitoring/ZAVLogLeser.h"
 
 class QPainter;
@@ -49,7 +51,7 @@ struct ZAVMonitoringBerichtDaten
 {
     bool NetVariante = false;  // title "Monitoring ZAV 2 Net", else "Monitoring ZAV 2"
     QString Logname;
-    qint32 Seriennummer = 0;
+    std::optional<qint32> Seriennummer; // none: the field stays empty
     QDateTime Datum;           // time of the report
     qint32 Justagedatum = 0;   // yyyymmdd
     ZAVStatistikTexte Statistik;
@@ -111,7 +113,7 @@ struct ZAVBerichtAuftrag
     bool Metrisch = true;
     bool ZeitstempelRelativ = true;
     bool NetVariante = false;
-    qint32 Seriennummer = 0;
+    std::optional<qint32> Seriennummer; // none when the link did not report it
     qint32 Justagedatum = 0;
     QDateTime Zeit;  // time of the report
     double DruckAchseMaximum = 6.0;

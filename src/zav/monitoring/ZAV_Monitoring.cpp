@@ -871,7 +871,9 @@ bool TFrameZAVMonitoring::LogdateiAnlegen(bool mitGasflussDR)
     ZAVLogKopf kopf;
     kopf.MitGasflussDR = mitGasflussDR;
     kopf.Software = Hauptfenster->LabelVersion ? Hauptfenster->LabelVersion->text() : QString();
-    kopf.Firmware = m_form->ZAVFirmwareText;
+    // An earlier regulator's version would be recorded as this one's.
+    if (m_form->ZAVWertBekannt(ZAVWort::V))
+        kopf.Firmware = m_form->ZAVFirmwareText;
     kopf.Shunt = ShuntNennwert(*Hauptfenster);
     kopf.Gasart = m_form->ZAVAktiveGasart;
     const int g = m_form->ZAVAktiveGasart;

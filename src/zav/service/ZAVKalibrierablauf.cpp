@@ -483,8 +483,9 @@ bool TZAVKalibrierablauf::ProtokolldatenErmitteln()
     const QDateTime jetzt = QDateTime::currentDateTime();
     Protokoll.Geraetetyp = f->ZAVNetVariante ? QStringLiteral("ZAV 2 Net") : QStringLiteral("ZAV 2");
     Protokoll.Dateityp = f->ZAVNetVariante ? QStringLiteral("ZAV_2_Net") : QStringLiteral("ZAV_2");
-    Protokoll.Seriennummer = QString::number(f->ZAVSeriennummer);
-    Protokoll.Firmware = f->ZAVFirmwareText;
+    // Only what this link's regulator reported: an earlier regulator's values would certify the wrong one.
+    Protokoll.Seriennummer = f->ZAVWertBekannt(ZAVWort::Ksn) ? QString::number(f->ZAVSeriennummer) : QString();
+    Protokoll.Firmware = f->ZAVWertBekannt(ZAVWort::V) ? f->ZAVFirmwareText : QString();
     // The user's short date with a four-digit year, and hours and minutes.
     const QLocale loc;
     QString datumsformat = loc.dateFormat(QLocale::ShortFormat);

@@ -63,6 +63,15 @@ void UpdateStartNachAbfrage(TZAVTeil* f)
         fenster.PanelHinweis->hide();
         return;
     }
+    // On a link the note names the regulator by what that link reported: without those replies
+    // there is no note, and without the note no update. Unlinked, the last link's values decide.
+    if (f->ZAVVerbindungsart != 0
+        && (!f->ZAVWertBekannt(ZAVWort::Ksn) || !f->ZAVWertBekannt(ZAVWort::V)
+            || !f->ZAVWertBekannt(ZAVWort::Variante))) {
+        fenster.Hinweisfrage = 0;
+        fenster.HinweisAnzeigen(Texte("LabelKeineAntwort"), false, true, false, false);
+        return;
+    }
     const ZAVDialogWache wache;
     const bool gewaehlt = f->ZAVUpdateFirmwaredateiWaehlen();
     // A link lost while the dialog was open has freed the page and shows its own notice.

@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(m.Element(QStringLiteral("PRImageGraphGas"))->Rechteck, QRectF(75, 450, 970, 250));
         QCOMPARE(m.Element(QStringLiteral("PRImage1"))->Rechteck, QRectF(988, 28, 100, 40));
         QCOMPARE(m.Element(QStringLiteral("PRLabelTitel"))->Text, QStringLiteral("Monitoring ZAV 2"));
-        QCOMPARE(m.Element(QStringLiteral("PRLabelSeriennummer"))->Text, QStringLiteral("0"));
+        QCOMPARE(m.Element(QStringLiteral("PRLabelSeriennummer"))->Text, QString()); // none reported: no number
         for (const ZAVMonitoringBerichtElement& e : m.Elemente)
             for (const char* platzhalter : {"Logname", "Datum", "00,00 l", "0,0 bar", "00,00 l/min", "Monitoring ZAV2"})
                 QVERIFY2(e.Text != QLatin1String(platzhalter), qPrintable(e.Name));

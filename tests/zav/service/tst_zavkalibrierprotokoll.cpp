@@ -61,6 +61,8 @@ private:
         form->ZAVNetVariante = false;
         form->ZAVSeriennummer = 4711;
         form->ZAVFirmwareText = QStringLiteral("A.1.9.0");
+        form->ZAVWertGemeldet(ZAVWort::Ksn);
+        form->ZAVWertGemeldet(ZAVWort::V);
         const double werte[5] = {2.0, 5.0, 10.0, 20.0, 30.0};
         for (int i = 0; i < 5; ++i)
             a->Kalibriermesswerte[i] = werte[i];
