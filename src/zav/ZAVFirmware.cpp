@@ -98,7 +98,7 @@ void UpdateNacharbeitenMitVersion(TZAVTeil* f)
             UpdateNacharbeitenAbschliessen(f, verbindung, abschnitt, schluessel);
             return;
         }
-        f->ZAVDanach([f] { f->ZAVSpeichernMelden = false; });
+        f->ZAVSpeichernMeldenSetzen(false);
         f->ZAVAntwortErwartet = true;
         f->ZAVBefehlSenden(QStringLiteral("kx"), false);
         // The regulator needs the time to store; requests wait behind the pause.

@@ -128,10 +128,14 @@ public:
     bool NavigationGesperrt() const override { return KalibrierungSperrtNavigation(); }
 
     int ZAVBenutzerlevel() const override;
+    bool ZAVSpeichernBeimTrennen() const override;
 
 protected:
     bool ZAVSeriellGesperrt(QString* grund) const override;
     void ZAVSeriellVerbunden() override;
+
+private:
+    bool m_homeAngezeigt = false; // the regulator's home page is on screen
 };
 
 extern TZAVTeil* ZAVTeil;

@@ -83,6 +83,11 @@ ZAVAnbindung::ZAVAnbindung(GemeinsamerPort* port, QObject* parent)
 
 bool ZAVAnbindung::seriellVerbinden(int nummer, QString* grund)
 {
+    // An earlier link's socket is not left open beside the new link.
+    m_frist.stop();
+    ++m_verbindungsversuch;
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
     if (!m_port->oeffnen(GemeinsamerPort::Halter::Regler, nummer, Baudrate, grund))
         return false;
     m_anfragen->verbindungBeginnt(m_port->port());
@@ -95,6 +100,8 @@ bool ZAVAnbindung::tcpVerbinden(const QString& ipAdresse, QString* grund, std::f
     ++m_verbindungsversuch;
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
+    // Nor an earlier link's serial port (the station's stays its own).
+    m_port->schliessen(GemeinsamerPort::Halter::Regler);
 
     // An address only, no name lookup.
     QHostAddress adresse;

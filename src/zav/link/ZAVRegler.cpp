@@ -131,6 +131,9 @@ void ZAVRegler::ZAVVerbinden(int modus)
 
 void ZAVRegler::ZAVTrennen(bool sofort)
 {
+    // Decided on this link, with what it reported: no later link stores this change.
+    const bool speichern = !sofort && ZAVVerbindungsart != 0 && ZAVSpeichernBeimTrennen();
+    LinkArbeitVergessen();
     ZAVAbfrage->stoppen();
     ZAVVerbindungsstatusZeigen(Status::Getrennt, QString());
     ZAVWartehinweisBeenden();
@@ -171,9 +174,44 @@ void ZAVRegler::ZAVTrennen(bool sofort)
         m_trennungNachSperre = true;
         ZAVHinweisZeigen(Texte("LabelBitteWarten") + QLatin1Char('\n') + Texte("LabelVerbindungWirdGetrennt"), false, false);
     }
+    m_trennungSpeichert = speichern;
+    m_trennungAbmeldungEingereiht = false;
     // The open request ends first, with its reply or its time-out (not sent again), then the
-    // log-out goes out (after the block); the link ends after its reply or its time-out.
-    ZAVReglerAnbindung->abmeldenUndTrennen([this] { ZAVAnmelden(0); }, sperre ? sperreEnde : QDeadlineTimer());
+    // store and the log-out go out (after the block); the link ends after their replies or
+    // time-outs.
+    ZAVReglerAnbindung->abmeldenUndTrennen(
+        [this, speichern] {
+            m_trennungAbmeldungEingereiht = true;
+            if (speichern) {
+                ZAVSpeichernMelden = true;
+                ZAVAntwortErwartet = true;
+                ZAVBefehlSenden(Wort(ZAVWort::Ky), false);
+            }
+            ZAVAnmelden(0);
+        },
+        sperre ? sperreEnde : QDeadlineTimer());
+}
+
+void ZAVRegler::LinkArbeitVergessen()
+{
+    ZAVAenderungenOffen = false;
+    ZAVSpeichernMelden = false;
+}
+
+void ZAVRegler::FruehereTrennungBeenden()
+{
+    if (!ZAVReglerAnbindung->trennungLaeuft())
+        return;
+    if (ZAVAnfragen->verbunden()) {
+        const QString abmelden = Wort(ZAVWort::Pw) + QLatin1Char(' ') + QString::number(m_einstellungen.ZAVZugangscodeAbmelden);
+        // Written at once, without waiting for replies: the regulator answers them in order, and
+        // the old link is closed right after.
+        if (!m_trennungAbmeldungEingereiht && m_trennungSpeichert)
+            ZAVAnfragen->nachsenden(Wort(ZAVWort::Ky).toLatin1() + '\r');
+        if (!m_trennungAbmeldungEingereiht || ZAVOffeneAnfrage() != abmelden)
+            ZAVAnfragen->nachsenden(abmelden.toLatin1() + '\r');
+    }
+    ZAVReglerAnbindung->trennen();
 }
 
 bool ZAVRegler::ZAVTrennungAmPort() const
@@ -192,6 +230,8 @@ void ZAVRegler::ZAVNachTrennung(std::function<void()> tun)
 
 void ZAVRegler::TrennungBeendet()
 {
+    m_trennungSpeichert = false;
+    m_trennungAbmeldungEingereiht = false;
     if (m_trennungNachSperre) {
         m_trennungNachSperre = false;
         ZAVHinweisSchliessen();
@@ -219,7 +259,13 @@ void ZAVRegler::ZAVVerbindenSeriell()
         ZAVVerbindungsfehler(Texte("LabelKeinCOMPortAusgewaehlt"));
         return;
     }
-    if (ZAVSeriellGesperrt(&grund) || !ZAVReglerAnbindung->seriellVerbinden(m_einstellungen.ZAVComPort, &grund)) {
+    if (ZAVSeriellGesperrt(&grund)) {
+        ZAVVerbindungsfehler(grund);
+        return;
+    }
+    FruehereTrennungBeenden();
+    LinkArbeitVergessen();
+    if (!ZAVReglerAnbindung->seriellVerbinden(m_einstellungen.ZAVComPort, &grund)) {
         ZAVVerbindungsfehler(grund);
         return;
     }
@@ -250,6 +296,8 @@ void ZAVRegler::ZAVVerbindenTCP(bool nachNeustart)
     }
 
     const QString adresse = m_einstellungen.ZAVIPAdresse;
+    FruehereTrennungBeenden();
+    LinkArbeitVergessen();
     QString grund;
     const bool unterwegs = ZAVReglerAnbindung->tcpVerbinden(adresse, &grund, [this, adresse, fehlgeschlagen](bool ok, const QString& grund) {
         if (!ok) {
@@ -441,6 +489,24 @@ bool ZAVRegler::ZAVFirmwareStand(int x, int y, int z) const
 {
     Version v;
     return VersionLesen(ZAVFirmwareText, v) && !Kleiner(v, Version{x, y, z});
+}
+
+// ---- the open change ----
+
+bool ZAVRegler::ZAVSpeichernFaellig() const
+{
+    const bool druckregelung = ZAVWertBekannt(ZAVWort::Bm) && ZAVRegelungsart == 0;
+    const bool shuntFehler = ZAVWertBekannt(ZAVWort::Sys) && ZAVFehlerflags[ZAVFehlerMessshunt];
+    return ZAVAenderungenOffen && (druckregelung || shuntFehler);
+}
+
+void ZAVRegler::ZAVSpeichernMeldenSetzen(bool melden)
+{
+    const quint32 verbindung = ZAVAnfragen->verbindungsNummer();
+    ZAVDanach([this, verbindung, melden] {
+        if (ZAVAnfragen->verbindungsNummer() == verbindung)
+            ZAVSpeichernMelden = melden;
+    });
 }
 
 // ---- values the user sets, and values known on the link ----

@@ -103,6 +103,9 @@ public:
     QDeadlineTimer ZAVSendesperreEnde() const { return ZAVSendesperreAktiv() ? m_sperreEnde : QDeadlineTimer(); }
     // A disconnect waits for the block's end to log out: true until the link has ended.
     bool ZAVTrennungNachSperre() const { return m_trennungNachSperre; }
+    // A disconnect still has the regulator's work to send (the block's log-out, or the store of an
+    // open change): true until the link has ended.
+    bool ZAVTrennungWartet() const { return m_trennungNachSperre || m_trennungSpeichert; }
     // A disconnect is still ending the link on the shared serial port.
     bool ZAVTrennungAmPort() const;
     // Runs tun once the disconnect under way has ended the link (at once when none is under way).
@@ -116,6 +119,15 @@ public:
     // its firmware is at least x.y.z.
     void ZAVFirmwareMindestens(int x, int y, int z, std::function<void(bool)> weiter);
     bool ZAVFirmwareStand(int x, int y, int z) const;
+
+    // ---- the open change ----
+    // The home page's store decision: a change is open on this link, and in pressure control (or
+    // with the measuring shunt failing) the regulator would run on it unstored. The mode and the
+    // error flags count once this link reported them.
+    bool ZAVSpeichernFaellig() const;
+    // The success notice of the next "ky"/"kx"/"wbsz" reply, set once the request goes out and only
+    // on the link it was asked on.
+    void ZAVSpeichernMeldenSetzen(bool melden);
 
     // ---- values the user sets, and values known on the link ----
     // zeile is the reply the regulator gives for the new value ("outp 16", "gs 3 1"): the record
@@ -170,6 +182,9 @@ public:
 
     // The user level the program runs at: the access level the regulator gets back after a raised one.
     virtual int ZAVBenutzerlevel() const { return 0; }
+    // Asked when the program ends a link it could still talk to: the open change is stored on that
+    // link before its log-out (the home page is on screen and would store it).
+    virtual bool ZAVSpeichernBeimTrennen() const { return false; }
 
 protected:
     // Asked of the program around it.
@@ -187,12 +202,19 @@ private:
 
     void SendesperreEndet(quint32 verbindung);
     void TrennungBeendet();
+    // A new link begins: a disconnect still under way sends what it owes the old link now and
+    // closes its transports.
+    void FruehereTrennungBeenden();
+    // What a link started ends with it.
+    void LinkArbeitVergessen();
 
     std::unique_ptr<ZAVAnbindung> m_eigeneAnbindung;
     bool m_sperre = false;
     QDeadlineTimer m_sperreEnde;
     quint32 m_sperreVerbindung = 0;
     bool m_trennungNachSperre = false;
+    bool m_trennungSpeichert = false;      // the disconnect under way stores before its log-out
+    bool m_trennungAbmeldungEingereiht = false;
     QList<std::function<void()>> m_nachTrennung;
     QSet<ZAVWertschluessel> m_bekannt;
     quint32 m_bekanntVerbindung = 0;

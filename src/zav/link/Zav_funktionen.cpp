@@ -47,7 +47,9 @@ void Setzen(const QString& text)
     if (!f)
         return;
     Anfrage(f, text);
-    f->ZAVAenderungenOffen = true;
+    // Without a link nothing changed: the next link has nothing of it to store.
+    if (f->ZAVVerbindungsart != 0)
+        f->ZAVAenderungenOffen = true;
 }
 
 bool SlotGueltig(int slot)
@@ -136,7 +138,8 @@ void MitServicezugang(const QString& text)
         return;
     ZAVAnmelden(2);
     Anfrage(f, text);
-    f->ZAVAenderungenOffen = true;
+    if (f->ZAVVerbindungsart != 0)
+        f->ZAVAenderungenOffen = true;
     ZAVBenutzerlevelAnmelden(f->ZAVBenutzerlevel());
 }
 
@@ -196,7 +199,7 @@ void ZAVParameterSpeichern(bool melden)
         return;
     BitteWartenSpeichern(f);
     // Set when "ky" goes out: the reply it applies to is that one's.
-    f->ZAVDanach([f, melden] { f->ZAVSpeichernMelden = melden; });
+    f->ZAVSpeichernMeldenSetzen(melden);
     Anfrage(f, Wort(W::Ky));
 }
 
@@ -347,7 +350,7 @@ void ZAVBetriebszaehlerSichern()
     ZAVRegler* f = ZAVReglerAktiv;
     if (!f)
         return;
-    f->ZAVDanach([f] { f->ZAVSpeichernMelden = true; });
+    f->ZAVSpeichernMeldenSetzen(true);
     Anfrage(f, Wort(W::Wbsz));
 }
 
@@ -424,7 +427,7 @@ void ZAVJustagedatumSchreiben()
             return;
         Anfrage(f, Wort(W::Kdt) + QLatin1Char(' ') + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
         // "kx" stores the date; its "done" clears the open changes, without the success notice.
-        f->ZAVDanach([f] { f->ZAVSpeichernMelden = false; });
+        f->ZAVSpeichernMeldenSetzen(false);
         Anfrage(f, Wort(W::Kx));
     });
 }

@@ -77,9 +77,7 @@ void Home(TZAVTeil* f)
     // In flow control the regulator runs on its stored values, so open changes wait there unless
     // the measuring shunt fails; the mode and the error flags count once this link reported them.
     NachDurchgang(f, [f] {
-        const bool druckregelung = f->ZAVWertBekannt(ZAVWort::Bm) && f->ZAVRegelungsart == 0;
-        const bool shuntFehler = f->ZAVWertBekannt(ZAVWort::Sys) && f->ZAVFehlerflags[ZAVFehlerMessshunt];
-        if (f->ZAVAenderungenOffen && (druckregelung || shuntFehler)) {
+        if (f->ZAVSpeichernFaellig()) {
             f->TimerZAVDatenabfrage.setInterval(3000);
             ZAVParameterSpeichern(true);
         }

@@ -113,6 +113,12 @@ void TZAVTeil::BeiErsterAktivierung()
 void TZAVTeil::GeraeteauswahlBetreten()
 {
     ZAVVerbinden(0);
+    m_homeAngezeigt = false;
+}
+
+bool TZAVTeil::ZAVSpeichernBeimTrennen() const
+{
+    return m_homeAngezeigt && ZAVSpeichernFaellig();
 }
 
 void TZAVTeil::SpracheWechselt()
@@ -133,10 +139,11 @@ void TZAVTeil::BeendenBestaetigt()
 bool TZAVTeil::VerbindungEndetNoch(const std::function<void()>& danach)
 {
     // The regulator stores its settings after "on 0" and takes the log-out only once that is
-    // done: the link ends with the log-out after the block, and the program waits for it.
-    if (ZAVVerbindungsart != 0 && ZAVSendesperreAktiv())
+    // done; an open change the home page would store is stored first. The link ends with the
+    // log-out, and the program waits for it.
+    if (ZAVVerbindungsart != 0 && (ZAVSendesperreAktiv() || ZAVSpeichernBeimTrennen()))
         ZAVVerbinden(0);
-    if (!ZAVTrennungNachSperre())
+    if (!ZAVTrennungWartet())
         return false;
     ZAVNachTrennung(danach);
     return true;
@@ -155,6 +162,9 @@ void TZAVTeil::VorSeitenwechsel(int seite)
     // The page left needs no more of its values: its pass ends with the request on the wire, and
     // the new page's first query goes out next.
     ZAVAbfrage->seiteWechselt(seite);
+    // The device selection ends the link with the home page still counted as shown.
+    if (seite != 0)
+        m_homeAngezeigt = seite == 34;
     // Page 40 is left only for page 45, Back or Home; whichever comes, the page goes.
     if (seite != 40)
         Freigeben({"FrameZAVMonitoring"});

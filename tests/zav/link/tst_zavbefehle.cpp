@@ -298,7 +298,7 @@ private slots:
               {"akalib 0 1", "akalib 0", "fkalib 0 1", "fkalib 0", "sf 0 500"}, false);
         zeile("adjustment date below 1.3.0", "1.2.5", 0, [](ZAVPruefaufbau&) { ZAVJustagedatumSchreiben(); }, {"v"}, false);
 
-        // Without a link nothing goes out, and a setter still marks its change.
+        // Without a link nothing goes out, and nothing changed: the next link has nothing to store.
         zeile("without a link", fw, 0,
               [](ZAVPruefaufbau& p) {
                   p.r.ZAVVerbinden(0);
@@ -306,7 +306,7 @@ private slots:
                   ZAVBasisflussSchreiben(10);
                   ZAVStatusLesen();
               },
-              {"pw ***"}, true);
+              {"pw ***"}, false);
     }
 
     void anfragezeilen()

@@ -97,7 +97,8 @@ private slots:
 
     // A base flow stepped up, Home, and the link ends while the home page's pass is under way:
     // the pass's store decision does not run for the ended link, so no "Parameter werden
-    // gespeichert" waits for a "ky" that can never be sent.
+    // gespeichert" waits for a "ky" that can never be sent. An unlink stores the change on its
+    // own link before the log-out instead, where the pass would have.
     void aenderungOffenBeimLinkende_data()
     {
         QTest::addColumn<QString>("transport");
@@ -144,7 +145,10 @@ private slots:
         // Past every step the ended pass had left, and past the time the store's notice came.
         QTest::qWait(1000 + verzoegerung);
         QVERIFY(!wartehinweis());
-        QVERIFY(!regler->anfragen.contains(QStringLiteral("ky")));
+        if (ende == QLatin1String("unlink") && regelungsart == 0)
+            QVERIFY(!regler->sim.zustand().aenderungenUngespeichert);
+        else
+            QVERIFY(!regler->anfragen.contains(QStringLiteral("ky")));
         wiederVerbinden(modus);
     }
 
