@@ -46,7 +46,7 @@
     <message>
         <source>Einstellungen</source>
         <comment>LabelEinstellungen</comment>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Sprache</source>
@@ -166,17 +166,17 @@
     <message>
         <source>Verbindungeseinstellung ZAV</source>
         <comment>LabelVerbindungseinstellungZAV</comment>
-        <translation>Configuración de conexión ZAV</translation>
+        <translation>Ajustes de conexión ZAV</translation>
     </message>
     <message>
         <source>Einstellungen ZAV</source>
         <comment>LabelEinstellungenZAV</comment>
-        <translation>Configuración ZAV</translation>
+        <translation>Ajustes ZAV</translation>
     </message>
     <message>
         <source>Einstellungen Software</source>
         <comment>LabelEinstellungenSoftware</comment>
-        <translation>Configuración del software</translation>
+        <translation>Ajustes del software</translation>
     </message>
     <message>
         <source>Shunttyp</source>
@@ -186,7 +186,7 @@
     <message>
         <source>Einstellungen Monitoring</source>
         <comment>LabelEinstellungenMonitoring</comment>
-        <translation>Configuración de monitorización</translation>
+        <translation>Ajustes de monitorización</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -221,7 +221,7 @@
     <message>
         <source>Einstellungen DWU</source>
         <comment>LabelEinstellungenDWU</comment>
-        <translation>Configuración DWU</translation>
+        <translation>Ajustes DWU</translation>
     </message>
     <message>
         <source>Home DWU</source>
@@ -236,17 +236,17 @@
     <message>
         <source>Einstellungen DWU Wartung</source>
         <comment>LabelEinstellungenDWUWartung</comment>
-        <translation>Configuración de mantenimiento DWU</translation>
+        <translation>Ajustes de mantenimiento DWU</translation>
     </message>
     <message>
         <source>Einstellungen DWU Endschalter</source>
         <comment>LabelEinstellungenDWUEndschalter</comment>
-        <translation>Configuración de finales de carrera DWU</translation>
+        <translation>Ajustes de finales de carrera DWU</translation>
     </message>
     <message>
         <source>Einstellungen Relaisbox</source>
         <comment>LabelEinstellungenRelaisbox</comment>
-        <translation>Configuración de la caja de relés</translation>
+        <translation>Ajustes de la caja de relés</translation>
     </message>
     <message>
         <source>Gas-Fluss in Druckregelung (Vor- und Nachströmen)</source>
@@ -681,7 +681,7 @@
     <message>
         <source>Das Gerät muss zur Übernahme der Netzwerkeinstellung neu gestartet werden.</source>
         <comment>LabelResetFuerNetzwerkeinstellungsuebernahme</comment>
-        <translation>Es necesario reiniciar el equipo para aplicar la configuración de red.</translation>
+        <translation>Es necesario reiniciar el equipo para aplicar los ajustes de red.</translation>
     </message>
     <message>
         <source>Backup des ZAV gespeichert.</source>
@@ -1494,7 +1494,7 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
@@ -1562,7 +1562,7 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
@@ -2571,7 +2571,7 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
@@ -2653,7 +2653,7 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Zurück</source>
@@ -2851,7 +2851,7 @@
     <name>TFrameZAVVerbindungseinstellung</name>
     <message>
         <source>Can Open Baudrate</source>
-        <translation>Velocidad CANopen</translation>
+        <translation>Velocidad en baudios CANopen</translation>
     </message>
     <message>
         <source>IP-Adresse</source>
@@ -2859,7 +2859,7 @@
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Velocidad</translation>
+        <translation>Velocidad en baudios</translation>
     </message>
     <message>
         <source>Subnetzmaske</source>
@@ -2894,7 +2894,7 @@
     </message>
     <message>
         <source>Der Einstellungsordner &quot;%1&quot; kann nicht angelegt werden.</source>
-        <translation>No se puede crear la carpeta de configuración &quot;%1&quot;.</translation>
+        <translation>No se puede crear la carpeta de ajustes &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>ist keine gewöhnliche Datei</source>

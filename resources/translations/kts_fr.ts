@@ -41,12 +41,12 @@
     <message>
         <source>Benutzerlogin</source>
         <comment>LabelBenutzerlogin</comment>
-        <translation>Connexion</translation>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>Einstellungen</source>
         <comment>LabelEinstellungen</comment>
-        <translation>Paramètres</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Sprache</source>
@@ -166,17 +166,17 @@
     <message>
         <source>Verbindungeseinstellung ZAV</source>
         <comment>LabelVerbindungseinstellungZAV</comment>
-        <translation>Paramètres de connexion ZAV</translation>
+        <translation>Réglages de connexion ZAV</translation>
     </message>
     <message>
         <source>Einstellungen ZAV</source>
         <comment>LabelEinstellungenZAV</comment>
-        <translation>Paramètres ZAV</translation>
+        <translation>Réglages ZAV</translation>
     </message>
     <message>
         <source>Einstellungen Software</source>
         <comment>LabelEinstellungenSoftware</comment>
-        <translation>Paramètres du logiciel</translation>
+        <translation>Réglages du logiciel</translation>
     </message>
     <message>
         <source>Shunttyp</source>
@@ -186,7 +186,7 @@
     <message>
         <source>Einstellungen Monitoring</source>
         <comment>LabelEinstellungenMonitoring</comment>
-        <translation>Paramètres de surveillance</translation>
+        <translation>Réglages de surveillance</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -221,7 +221,7 @@
     <message>
         <source>Einstellungen DWU</source>
         <comment>LabelEinstellungenDWU</comment>
-        <translation>Paramètres DWU</translation>
+        <translation>Réglages DWU</translation>
     </message>
     <message>
         <source>Home DWU</source>
@@ -236,17 +236,17 @@
     <message>
         <source>Einstellungen DWU Wartung</source>
         <comment>LabelEinstellungenDWUWartung</comment>
-        <translation>Paramètres de maintenance DWU</translation>
+        <translation>Réglages de maintenance DWU</translation>
     </message>
     <message>
         <source>Einstellungen DWU Endschalter</source>
         <comment>LabelEinstellungenDWUEndschalter</comment>
-        <translation>Paramètres des fins de course DWU</translation>
+        <translation>Réglages des fins de course DWU</translation>
     </message>
     <message>
         <source>Einstellungen Relaisbox</source>
         <comment>LabelEinstellungenRelaisbox</comment>
-        <translation>Paramètres du boîtier relais</translation>
+        <translation>Réglages du boîtier relais</translation>
     </message>
     <message>
         <source>Gas-Fluss in Druckregelung (Vor- und Nachströmen)</source>
@@ -261,7 +261,7 @@
     <message>
         <source>Einstellungen Relaisbox Konfiguration</source>
         <comment>LabelEinstellungenRelaisboxFehlerkonfiguration</comment>
-        <translation>Paramètres de configuration du boîtier relais</translation>
+        <translation>Réglages de configuration du boîtier relais</translation>
     </message>
     <message>
         <source>Bitte Passwort für Benutzerlevel 2 eingeben</source>
@@ -676,12 +676,12 @@
     <message>
         <source>Für diese Einstellung muss die Software neu gestartet werden.</source>
         <comment>LabelFuerEinstellungenNeustart</comment>
-        <translation>Le logiciel doit être redémarré pour appliquer ce paramètre.</translation>
+        <translation>Le logiciel doit être redémarré pour appliquer ce réglage.</translation>
     </message>
     <message>
         <source>Das Gerät muss zur Übernahme der Netzwerkeinstellung neu gestartet werden.</source>
         <comment>LabelResetFuerNetzwerkeinstellungsuebernahme</comment>
-        <translation>L&apos;appareil doit être redémarré pour appliquer les paramètres réseau.</translation>
+        <translation>L&apos;appareil doit être redémarré pour appliquer les réglages réseau.</translation>
     </message>
     <message>
         <source>Backup des ZAV gespeichert.</source>
@@ -1494,11 +1494,11 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Paramètres</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Connexion</translation>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>USB</source>
@@ -1562,11 +1562,11 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Paramètres</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Connexion</translation>
+        <translation>Identification</translation>
     </message>
 </context>
 <context>
@@ -1716,11 +1716,11 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Paramètres</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Connexion</translation>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>verbinden/trennen</source>
@@ -2571,11 +2571,11 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Paramètres</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Benutzerlogin</source>
-        <translation>Connexion</translation>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>Ethernet</source>
@@ -2653,7 +2653,7 @@
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Paramètres</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Zurück</source>
@@ -2851,7 +2851,7 @@
     <name>TFrameZAVVerbindungseinstellung</name>
     <message>
         <source>Can Open Baudrate</source>
-        <translation>Débit CANopen</translation>
+        <translation>Vitesse de transmission CANopen</translation>
     </message>
     <message>
         <source>IP-Adresse</source>
@@ -2859,7 +2859,7 @@
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Débit</translation>
+        <translation>Vitesse de transmission</translation>
     </message>
     <message>
         <source>Subnetzmaske</source>
@@ -2894,7 +2894,7 @@
     </message>
     <message>
         <source>Der Einstellungsordner &quot;%1&quot; kann nicht angelegt werden.</source>
-        <translation>Le dossier des paramètres &quot;%1&quot; ne peut pas être créé.</translation>
+        <translation>Le dossier des réglages &quot;%1&quot; ne peut pas être créé.</translation>
     </message>
     <message>
         <source>ist keine gewöhnliche Datei</source>

@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>Schreiben</source>
-        <translation>Zapisz</translation>
+        <translation>Zapisz w urządzeniu</translation>
     </message>
     <message>
         <source>Gasverbrauch</source>

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMap>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -142,6 +144,102 @@ QStringList Unterschiede(const QStringList& namen)
     return gezeigt;
 }
 
+// Where the interface starts in a by-id name ("-if02-port0" of "usb-FTDI_Quad_RS232-HS_FT4A1B2C-if02-port0"),
+// -1 for a name without one.
+qsizetype Schnittstellenanfang(const QString& name)
+{
+    static const QRegularExpression schnittstelle(QStringLiteral("-if[0-9A-Fa-f]+(-port[0-9]+)?$"));
+    const QRegularExpressionMatch m = schnittstelle.match(name);
+    return m.hasMatch() ? m.capturedStart() : -1;
+}
+
+// An interface other than the first tells that its adapter has more ports, listed or not.
+bool ErsteSchnittstelle(const QString& schnittstelle)
+{
+    static const QRegularExpression erste(QStringLiteral("^if0+(-port0)?$"));
+    return erste.match(schnittstelle).hasMatch();
+}
+
+QString OhnePort0(const QString& schnittstelle)
+{
+    static const QString port0 = QStringLiteral("-port0");
+    return schnittstelle.endsWith(port0) ? schnittstelle.chopped(port0.size()) : schnittstelle;
+}
+
+// What tells each name from the others; empty when nothing does.
+QStringList Unterscheidend(const QStringList& namen)
+{
+    const QStringList u = Unterschiede(namen);
+    return u.isEmpty() ? OhneGemeinsames(namen) : u;
+}
+
+// The words of a name, as cut at its separators.
+QStringList Woerter(const QString& name)
+{
+    static const QRegularExpression trenner(QStringLiteral("[_-]"));
+    return name.split(trenner, Qt::SkipEmptyParts);
+}
+
+// The rows of one folder: each adapter by the part of its name that tells it from the other
+// adapters, and the ports of an adapter with more than one by their interface after it, so that
+// no row reads "if02" alone when another adapter has an "if02" too, listed or held elsewhere.
+// Such a port names its adapter by the last word of that part alone (by-id names end in the
+// serial number) where no other adapter has that word: the interface makes the row longer, and
+// the narrow column would otherwise show one port in four lines. Empty when the names cannot
+// be told apart.
+QStringList OrdnerZeilen(const QStringList& namen)
+{
+    QStringList adapter;
+    QStringList schnittstelle;
+    QStringList verschiedene;
+    for (const QString& n : namen) {
+        const qsizetype s = Schnittstellenanfang(n);
+        adapter.append(s < 0 ? n : n.left(s));
+        schnittstelle.append(s < 0 ? QString() : n.mid(s + 1));
+        if (!verschiedene.contains(adapter.last()))
+            verschiedene.append(adapter.last());
+    }
+    // One adapter alone is told apart by nothing: its whole name, as the information panel has it.
+    const QStringList teile = verschiedene.size() == 1 ? verschiedene : Unterscheidend(verschiedene);
+    if (teile.isEmpty())
+        return {};
+    QStringList zeilen = namen;
+    for (qsizetype a = 0; a < verschiedene.size(); ++a) {
+        QList<qsizetype> ports;
+        QStringList eigene;
+        for (qsizetype i = 0; i < namen.size(); ++i) {
+            if (adapter.at(i) == verschiedene.at(a)) {
+                ports.append(i);
+                eigene.append(schnittstelle.at(i));
+            }
+        }
+        QStringList gezeigt;
+        if (ports.size() > 1)
+            gezeigt = Unterscheidend(eigene);
+        else if (!eigene.first().isEmpty() && !ErsteSchnittstelle(eigene.first()))
+            gezeigt = QStringList{OhnePort0(eigene.first())};
+        else
+            gezeigt = QStringList{QString()};
+        if (gezeigt.isEmpty())
+            return {};
+        QString teil = teile.at(a);
+        if (!gezeigt.first().isEmpty() && verschiedene.size() > 1) {
+            const QStringList woerter = Woerter(teil);
+            const QString kurz = woerter.isEmpty() ? QString() : woerter.last();
+            bool eigen = !kurz.isEmpty();
+            for (qsizetype b = 0; b < verschiedene.size() && eigen; ++b)
+                eigen = b == a || !Woerter(verschiedene.at(b)).contains(kurz);
+            if (eigen)
+                teil = kurz;
+        }
+        for (qsizetype k = 0; k < ports.size(); ++k)
+            zeilen[ports.at(k)] = gezeigt.at(k).isEmpty() ? teil : teil + QLatin1Char('-') + gezeigt.at(k);
+    }
+    if (QSet<QString>(zeilen.cbegin(), zeilen.cend()).size() != zeilen.size())
+        return {};
+    return zeilen;
+}
+
 } // namespace
 
 QStringList TPortliste::Zeilennamen(const QStringList& texte)
@@ -163,11 +261,9 @@ QStringList TPortliste::Zeilennamen(const QStringList& texte)
         QStringList gruppe;
         for (int z : zeilen)
             gruppe.append(namen.at(z));
-        QStringList mitten = Unterschiede(gruppe);
-        if (mitten.isEmpty())
-            mitten = OhneGemeinsames(gruppe);
-        for (int i = 0; i < mitten.size(); ++i)
-            namen[zeilen.at(i)] = mitten.at(i);
+        const QStringList gezeigt = OrdnerZeilen(gruppe);
+        for (int i = 0; i < gezeigt.size(); ++i)
+            namen[zeilen.at(i)] = gezeigt.at(i);
     }
     return namen;
 }

@@ -51,9 +51,12 @@ public:
     // What a row shows of a device path: the link's or device's own name ("ttyUSB0", "pts/7").
     static QString Kurzname(const QString& text);
     // The names the rows show: each Kurzname, but links that share a folder (adapters in
-    // serial/by-id) show only the part, cut at a "_" or "-", that tells each from the others,
-    // wherever it stands: two adapters that differ only in their serial number show just that,
-    // as do two that differ in the model in the middle, beside a third of another kind.
+    // serial/by-id) show only the part of their adapter's name, cut at a "_" or "-", that tells
+    // that adapter from the others, wherever it stands: two adapters that differ only in their
+    // serial number show just that, as do two that differ in the model in the middle, beside a
+    // third of another kind. Every port of an adapter with more than one (more than one listed,
+    // or one past its first interface) has its interface after it, behind the last word of that
+    // part where no other adapter has that word: "FT4A1B2C-if02".
     static QStringList Zeilennamen(const QStringList& texte);
     int Zeilennummer(int zeile) const { return m_nummern.value(zeile); }
 

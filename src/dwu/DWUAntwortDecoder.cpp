@@ -292,16 +292,24 @@ DWUAktionUrteil DWUAktionBeurteilen(bool drahtSchneiden, const DWUVorAktion& vor
     const bool eigenerAblauf = drahtSchneiden ? s >= 50 && s <= 56 : s >= 1 && s <= 23;
     if (!vorher.schrittBekannt)
         return eigenerAblauf ? U::Ausgefuehrt : U::Unbekannt;
+    const bool zaehlerVergleichbar = vorher.zaehlerBekannt && nachher.zaehlerGelesen;
+    const bool gutMehr = zaehlerVergleichbar && nachher.gut > vorher.gut;
+    const bool schlechtMehr = zaehlerVergleichbar && nachher.schlecht > vorher.schlecht;
     if (vorher.schritt >= 99)
-        return s >= 99 ? U::NichtAusgefuehrt : U::Ausgefuehrt;
-    if (eigenerAblauf)
+        return s >= 99 && !gutMehr && !schlechtMehr ? U::NichtAusgefuehrt : U::Ausgefuehrt;
+    // It ran and faulted (a jammed switch): the fault shows on the home page as any other.
+    if (eigenerAblauf || s >= 99 || schlechtMehr)
         return U::Ausgefuehrt;
-    if (drahtSchneiden)
-        return quittiert ? U::Ausgefuehrt : U::NichtAusgefuehrt;
+    if (drahtSchneiden) {
+        if (quittiert)
+            return U::Ausgefuehrt;
+        // Refused or cut and over already: the same step, the same counters.
+        return s == 0 ? U::NichtErkennbar : U::NichtAusgefuehrt;
+    }
     // A cycle may have run to its end before the step was read: the good-cycle counter tells.
-    if (!vorher.zaehlerBekannt || !nachher.zaehlerGelesen)
+    if (!zaehlerVergleichbar)
         return U::Unbekannt;
-    return nachher.gut > vorher.gut ? U::Ausgefuehrt : U::NichtAusgefuehrt;
+    return gutMehr ? U::Ausgefuehrt : U::NichtAusgefuehrt;
 }
 
 void DWUAktionPruefung::antwort(const QByteArray& rahmen, Anfragesteuerung::Zuordnung zuordnung,
@@ -323,5 +331,6 @@ void DWUAktionPruefung::antwort(const QByteArray& rahmen, Anfragesteuerung::Zuor
     } else if (a.art == DWUAuswertung::Zaehler && hatTag(offen, "CNT")) {
         nachher.zaehlerGelesen = true;
         nachher.gut = werte.DWUZyklenGut;
+        nachher.schlecht = werte.DWUZyklenSchlecht;
     }
 }

@@ -53,6 +53,7 @@ struct DWUVorAktion
     quint8 schritt = 0;
     bool zaehlerBekannt = false;
     quint32 gut = 0;
+    quint32 schlecht = 0;
 };
 
 // What the status read after such an action brought itself: a reply without values brings nothing.
@@ -62,16 +63,22 @@ struct DWUNachAktion
     quint8 schritt = 0;
     bool zaehlerGelesen = false;
     quint32 gut = 0;
+    quint32 schlecht = 0;
 };
 
-enum class DWUAktionUrteil { Ausgefuehrt, NichtAusgefuehrt, Unbekannt };
+// Unbekannt: the read lacked the values it needs and is worth asking again; NichtErkennbar: the
+// read is complete, but nothing the station reports can tell.
+enum class DWUAktionUrteil { Ausgefuehrt, NichtAusgefuehrt, Unbekannt, NichtErkennbar };
 
 // Whether the station carried out an action whose answer did not come in time, by what it showed
-// before and what its status read brought. At a fault (99 and up) a step still at 99 or above
-// means not carried out, whatever echo came; any other step, the fault was left. From idle Start
-// runs a cleaning cycle (steps 1..23, or a good cycle more once it has finished) and DAVSt the
-// wire cutter (50..56); the cutter leaves no count and may be over before the read, so it alone
-// may rest on its late echo (quittiert). A read without the values it needs decides nothing.
+// before and what its status read brought; counters count only where both are this link's own
+// reads. At a fault (99 and up) a step still at 99 or above with neither counter grown means not
+// carried out, whatever echo came; any other step, the fault was left. From idle Start runs a
+// cleaning cycle (steps 1..23, or a good cycle more once it has finished) and DAVSt the wire
+// cutter (50..56); either may run into a fault before the read (99 and up, or a bad cycle more).
+// The cutter leaves no count and may be over before the read, so it alone may rest on its late
+// echo (quittiert), and without one a station back at 0 tells nothing. A read without the values
+// it needs decides nothing.
 DWUAktionUrteil DWUAktionBeurteilen(bool drahtSchneiden, const DWUVorAktion& vorher, const DWUNachAktion& nachher,
                                     bool quittiert);
 

@@ -247,7 +247,8 @@ bool TDWUTeil::DWUAktionSenden(const QString& text)
     // What the station showed right before the action goes out.
     DWUAnfragen->schritt([this, nummer] {
         if (DWUAktion.nummer == nummer)
-            DWUAktion.vorher = {DWUBekannt(DWUWert::Schritt), DWUSchritt, DWUBekannt(DWUWert::Zaehler), DWUZyklenGut};
+            DWUAktion.vorher = {DWUBekannt(DWUWert::Schritt), DWUSchritt, DWUBekannt(DWUWert::Zaehler), DWUZyklenGut,
+                                DWUZyklenSchlecht};
     });
     DWUAnfragen->sendenEinmal(rahmen, [this, verbindung, nummer](Anfragesteuerung::Ergebnis e) {
         if (e != Anfragesteuerung::Ergebnis::Unbeantwortet) {
@@ -292,6 +293,11 @@ void TDWUTeil::DWUAktionStatusLesen(quint32 verbindung, quint64 nummer, int vers
                 DWUAktionStatusLesen(verbindung, nummer, versuch + 1);
                 break;
             }
+            DWUAktionBeenden(nummer);
+            Hauptfenster->HinweisWennFrei(Texte("LabelDWUAusfuehrungUnbekannt"));
+            break;
+        case DWUAktionUrteil::NichtErkennbar:
+            // Asking again would bring the same.
             DWUAktionBeenden(nummer);
             Hauptfenster->HinweisWennFrei(Texte("LabelDWUAusfuehrungUnbekannt"));
             break;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <typeinfo>
 
@@ -511,6 +512,7 @@ private slots:
 
     // Both connection pages draw their port rows one way: adapters whose names differ only inside
     // (two serial numbers, two 4-port adapters) show the part that tells each from the others,
+    // and every port of a multi-port adapter its interface after it, beside whatever adapters;
     // whole, broken only after a "_" or "-", in one size, on the panel and on a desktop screen.
     void portzeilen_data()
     {
@@ -535,31 +537,63 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(form->size(), fenster);
 
-        QStringList vierfach;
-        for (const char* serie : {"FT4A1B2C", "FT4A1B3C"})
-            for (int n = 0; n < 4; ++n)
-                vierfach.append(QStringLiteral("usb-FTDI_Quad_RS232-HS_%1-if0%2-port0").arg(QLatin1String(serie)).arg(n));
-        const struct
+        // A port set: the by-id names, what each row shows, and for a port of an adapter with more
+        // than one its adapter's serial and interface, which its row must hold whole.
+        struct Satz
         {
             const char* name;
             QStringList namen;
             QStringList gezeigt;
-        } paare[] = {
-            {"serien",
-             {QStringLiteral("usb-FTDI_FT232R_USB_UART_TAFGB1234567-if00-port0"),
-              QStringLiteral("usb-FTDI_FT232R_USB_UART_TAFGC1234567-if00-port0")},
-             {QStringLiteral("TAFGB1234567"), QStringLiteral("TAFGC1234567")}},
-            {"vierfach", vierfach,
-             {"FT4A1B2C-if00", "FT4A1B2C-if01", "FT4A1B2C-if02", "FT4A1B2C-if03", "FT4A1B3C-if00", "FT4A1B3C-if01",
-              "FT4A1B3C-if02", "FT4A1B3C-if03"}},
+            QList<QStringList> kennung;
+            void einzeln(const QString& serie, const QString& zeile)
+            {
+                namen.append(QStringLiteral("usb-FTDI_FT232R_USB_UART_%1-if00-port0").arg(serie));
+                gezeigt.append(zeile);
+                kennung.append(QStringList());
+            }
+            void mehrfach(const char* modell, const QString& serie, int schnittstelle)
+            {
+                const QString s = QStringLiteral("if0%1").arg(schnittstelle);
+                namen.append(QStringLiteral("usb-FTDI_%1_RS232-HS_%2-%3-port0").arg(QLatin1String(modell), serie, s));
+                gezeigt.append(serie + QLatin1Char('-') + s);
+                kennung.append({serie, s});
+            }
         };
+        QList<Satz> saetze;
+        Satz serien{"serien", {}, {}, {}};
+        serien.einzeln(QStringLiteral("TAFGB1234567"), QStringLiteral("TAFGB1234567"));
+        serien.einzeln(QStringLiteral("TAFGC1234567"), QStringLiteral("TAFGC1234567"));
+        saetze.append(serien);
+        Satz vierfach{"vierfach", {}, {}, {}};
+        for (const QString& serie : {QStringLiteral("FT4A1B2C"), QStringLiteral("FT4A1B3C")})
+            for (int n = 0; n < 4; ++n)
+                vierfach.mehrfach("Quad", serie, n);
+        saetze.append(vierfach);
+        // The three sets in which a row of a multi-port adapter read "if02" alone.
+        Satz einUndVier{"ein_und_vierfach", {}, {}, {}};
+        einUndVier.einzeln(QStringLiteral("TAFGB1234567"), QStringLiteral("FT232R_USB_UART_TAFGB1234567"));
+        for (int n = 0; n < 4; ++n)
+            einUndVier.mehrfach("Quad", QStringLiteral("FT4A1B2C"), n);
+        saetze.append(einUndVier);
+        Satz zweiUndVier{"zwei_und_vierfach", {}, {}, {}};
+        for (int n = 0; n < 2; ++n)
+            zweiUndVier.mehrfach("Dual", QStringLiteral("FT2D4E5F"), n);
+        for (int n = 0; n < 4; ++n)
+            zweiUndVier.mehrfach("Quad", QStringLiteral("FT4A1B2C"), n);
+        saetze.append(zweiUndVier);
+        Satz belegt{"vierfach_einer_belegt", {}, {}, {}}; // another program holds FT4A1B3C-if02
+        for (int n = 0; n < 4; ++n)
+            belegt.mehrfach("Quad", QStringLiteral("FT4A1B2C"), n);
+        for (int n : {0, 1, 3})
+            belegt.mehrfach("Quad", QStringLiteral("FT4A1B3C"), n);
+        saetze.append(belegt);
         const auto aufraeumen = qScopeGuard([] {
             for (int n = 3; n < 3 + 8; ++n)
                 qunsetenv(QByteArray("KTS_PORT_") + QByteArray::number(n));
             TFrameZAVVerbindung::PortsSuchen = [] { return QList<int>(); };
             TFrameDWUVerbindung::PortsSuchen = [] { return QList<int>(); };
         });
-        for (const auto& paar : paare) {
+        for (const Satz& paar : std::as_const(saetze)) {
             QList<int> nummern;
             for (int i = 0; i < paar.namen.size(); ++i) {
                 qputenv(QByteArray("KTS_PORT_") + QByteArray::number(3 + i),
@@ -597,9 +631,26 @@ private slots:
                     }
                     // A row is as high as its lines, no empty line below them.
                     QCOMPARE(liste->Zeilenhoehe(i), liste->Zeilenhoehe() + int(zeilen.size() - 1) * fm.lineSpacing());
+                    // A port of a multi-port adapter names the adapter's serial, then its interface,
+                    // each within one line.
+                    const QStringList kennung = paar.kennung.at(i);
+                    if (kennung.isEmpty())
+                        continue;
+                    const QString gezeigt = liste->Zeilenanzeige(i);
+                    QVERIFY2(gezeigt.indexOf(kennung.at(0)) >= 0 && gezeigt.endsWith(QLatin1Char('-') + kennung.at(1)),
+                             qPrintable(wo + QStringLiteral(": ") + gezeigt));
+                    for (const QString& teil : kennung) {
+                        const bool ganz = std::any_of(zeilen.cbegin(), zeilen.cend(),
+                                                      [&](const QString& z) { return z.contains(teil); });
+                        QVERIFY2(ganz, qPrintable(wo + QStringLiteral(": ") + teil + QStringLiteral(" cut in ")
+                                                  + zeilen.join(QLatin1Char('|'))));
+                    }
                 }
                 // Drawn apart: no two rows (none of them current) look the same.
-                liste->resize(liste->width(), 20 * liste->Zeilenhoehe());
+                int alle = 0;
+                for (int i = 0; i < paar.namen.size(); ++i)
+                    alle += liste->Zeilenhoehe(i);
+                liste->resize(liste->width(), alle);
                 liste->AktuelleZeileSetzen(int(paar.namen.size()) - 1);
                 QList<QImage> bilder;
                 int y = 0;
@@ -610,12 +661,15 @@ private slots:
                 for (int i = 0; i < bilder.size(); ++i)
                     for (int j = i + 1; j < bilder.size(); ++j)
                         QVERIFY2(bilder.at(i) != bilder.at(j), qPrintable(wo + QStringLiteral(": rows %1 and %2").arg(i).arg(j)));
+                const QString bild = QStringLiteral("%1_portzeilen_%2_%3_%4x%5")
+                                         .arg(kuerzel, QLatin1String(paar.name))
+                                         .arg(seite)
+                                         .arg(fenster.width())
+                                         .arg(fenster.height());
+                // Every row at once, as the page shows only those that fit.
+                QVERIFY(liste->grab().save(ordner + QLatin1Char('/') + bild + QStringLiteral("_alle.png")));
                 seiteBauen(form, seite);
-                speichern(form, QStringLiteral("%1_portzeilen_%2_%3_%4x%5")
-                                    .arg(kuerzel, QLatin1String(paar.name))
-                                    .arg(seite)
-                                    .arg(fenster.width())
-                                    .arg(fenster.height()));
+                speichern(form, bild);
             }
         }
         form->hide();

@@ -17,6 +17,12 @@ private:
     TMainForm* form = nullptr;
 
     static QString byId(const char* name) { return QStringLiteral("serial/by-id/") + QLatin1String(name); }
+    static QString quad(const char* serie, int schnittstelle)
+    {
+        return QStringLiteral("serial/by-id/usb-FTDI_Quad_RS232-HS_%1-if0%2-port0")
+            .arg(QLatin1String(serie))
+            .arg(schnittstelle);
+    }
 
 private slots:
     void initTestCase()
@@ -50,9 +56,41 @@ private slots:
             << QStringList{byId("usb-FTDI_FT232R_USB_UART_A5043K7Q-if00-port0"),
                            byId("usb-FTDI_FT232R_USB_UART_A5043K9Z-if00-port0")}
             << QStringList{"A5043K7Q", "A5043K9Z"};
+        // A port of an adapter with more than one keeps its adapter, whatever else is listed.
         QTest::newRow("two ports of one adapter")
             << QStringList{byId("usb-FTDI_Dual_RS232-HS-if00-port0"), byId("usb-FTDI_Dual_RS232-HS-if01-port0")}
-            << QStringList{"if00", "if01"};
+            << QStringList{"usb-FTDI_Dual_RS232-HS-if00", "usb-FTDI_Dual_RS232-HS-if01"};
+        QTest::newRow("one-port and four-port adapter")
+            << QStringList{byId("usb-FTDI_FT232R_USB_UART_TAFGB1234567-if00-port0"), quad("FT4A1B2C", 0),
+                           quad("FT4A1B2C", 1), quad("FT4A1B2C", 2), quad("FT4A1B2C", 3)}
+            << QStringList{"FT232R_USB_UART_TAFGB1234567", "FT4A1B2C-if00", "FT4A1B2C-if01", "FT4A1B2C-if02",
+                           "FT4A1B2C-if03"};
+        QTest::newRow("two-port and four-port adapter")
+            << QStringList{byId("usb-FTDI_Dual_RS232-HS_FT2D4E5F-if00-port0"),
+                           byId("usb-FTDI_Dual_RS232-HS_FT2D4E5F-if01-port0"), quad("FT4A1B2C", 0), quad("FT4A1B2C", 1),
+                           quad("FT4A1B2C", 2), quad("FT4A1B2C", 3)}
+            << QStringList{"FT2D4E5F-if00", "FT2D4E5F-if01", "FT4A1B2C-if00", "FT4A1B2C-if01", "FT4A1B2C-if02",
+                           "FT4A1B2C-if03"};
+        QTest::newRow("two four-port adapters, one port held")
+            << QStringList{quad("FT4A1B2C", 0), quad("FT4A1B2C", 1), quad("FT4A1B2C", 2), quad("FT4A1B2C", 3),
+                           quad("FT4A1B3C", 0), quad("FT4A1B3C", 1), quad("FT4A1B3C", 3)}
+            << QStringList{"FT4A1B2C-if00", "FT4A1B2C-if01", "FT4A1B2C-if02", "FT4A1B2C-if03",
+                           "FT4A1B3C-if00", "FT4A1B3C-if01", "FT4A1B3C-if03"};
+        // Its other ports held: the interface still says that the adapter has more.
+        QTest::newRow("one free port past the first")
+            << QStringList{byId("usb-FTDI_FT232R_USB_UART_TAFGB1234567-if00-port0"), quad("FT4A1B3C", 2)}
+            << QStringList{"FT232R_USB_UART_TAFGB1234567", "FT4A1B3C-if02"};
+        // The last word alone would not tell the adapter from the other one.
+        QTest::newRow("last word shared")
+            << QStringList{byId("usb-Acme_Hub_X1_Q-if00"), byId("usb-Acme_Hub_X1_Q-if01"), byId("usb-Acme_Q_X2-if00")}
+            << QStringList{"Hub_X1_Q-if00", "Hub_X1_Q-if01", "Q_X2"};
+        QTest::newRow("ports of one interface")
+            << QStringList{byId("usb-Acme_Hub4_X1-if00-port0"), byId("usb-Acme_Hub4_X1-if00-port1"),
+                           byId("usb-Acme_Hub4_X2-if00-port1")}
+            << QStringList{"X1-port0", "X1-port1", "X2-if00-port1"};
+        QTest::newRow("interfaces without port")
+            << QStringList{byId("usb-Acme_CDC_77-if00"), byId("usb-Acme_CDC_77-if02"), byId("usb-Acme_CDC_78-if00")}
+            << QStringList{"77-if00", "77-if02", "78"};
         QTest::newRow("two makers")
             << QStringList{byId("usb-FTDI_FT232R_USB_UART_A5043K7Q-if00-port0"),
                            byId("usb-Prolific_Technology_Inc._USB-Serial_Controller-if00-port0")}

@@ -371,9 +371,9 @@ private slots:
         QTest::addColumn<QString>("ordnerFehlt");
         QTest::newRow("German") << 1 << "Der Einstellungsordner";
         QTest::newRow("English") << 2 << "The settings folder";
-        QTest::newRow("French") << 3 << "Le dossier des paramètres";
+        QTest::newRow("French") << 3 << "Le dossier des réglages";
         QTest::newRow("Italian") << 4 << "La cartella delle impostazioni";
-        QTest::newRow("Spanish") << 5 << "No se puede crear la carpeta de configuración";
+        QTest::newRow("Spanish") << 5 << "No se puede crear la carpeta de ajustes";
         QTest::newRow("Polish") << 6 << "Nie można utworzyć folderu ustawień";
     }
 

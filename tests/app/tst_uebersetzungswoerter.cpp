@@ -1,12 +1,29 @@
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QMap>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
 
-// One function, one word: a German text reads the same wherever it stands in a language, and the
-// user levels keep names no other function shares, so "Service" the level is never "Wartung".
+#include "app/Einstellungen.h"
+#include "app/IniDatei.h"
+#include "app/Navigation.h"
+#include "app/Seite.h"
+#include "app/Sprache.h"
+#include "app/Texte.h"
+#include "dwu/DWU_Home.h"
+#include "dwu/DWU_Verbindung.h"
+#include "programm/Main.h"
+#include "zav/pages/ZAV_Verbindung.h"
+#include "PanelTestMain.h"
+
+// One function, one word: a German text reads the same wherever it stands in a language, the
+// user levels keep names no other function shares, so "Service" the level is never "Wartung", and
+// no page shows two functions in one word.
 class TestUebersetzungsWoerter : public QObject
 {
     Q_OBJECT
@@ -63,7 +80,148 @@ private:
             .filePath(QStringLiteral("resources/translations/kts_%1.ts").arg(sprache));
     }
 
+    QList<TMainForm*> formen; // kept until the process ends
+    // What the German program shows: view (a page, or a page in one state) -> place -> text.
+    QMap<QString, QMap<QString, QString>> deutscheAnsichten;
+
+    static constexpr int HoechsteSeitennummer = 99;
+
+    TMainForm* formInSprache(int sprachIndex)
+    {
+        QDir().mkpath(EinstellungenStandardOrdner());
+        TIniDatei ini;
+        ini.Laden(EinstellungenStandardOrdner() + EinstellungenStandardDatei());
+        ini.WriteInteger(QStringLiteral("Daten"), QStringLiteral("Sprache"), sprachIndex);
+        ini.WriteBool(QStringLiteral("Einstellungen"), QStringLiteral("KelmorAnzeigen"), true);
+        for (const char* modul : {"QYN", "ZAV", "DWU"})
+            ini.WriteBool(QStringLiteral("Module"), QString::fromLatin1(modul), true);
+        if (!ini.Speichern())
+            return nullptr;
+        auto* form = new TMainForm;
+        formen.append(form);
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            return nullptr;
+        if (!QTest::qWaitFor([form] { return !form->TimerMenu.isActive(); }, 10000))
+            return nullptr;
+        form->PanelHinweis->hide();
+        form->TimerDoppelklick.stop();
+        // Level 3 enables the most tiles.
+        form->Benutzerlevel = 3;
+        return form;
+    }
+
+    // Builds the page through the switcher; false when the id names no page.
+    static bool seiteBauen(TMainForm* form, int seite)
+    {
+        form->PanelTexteingabe->hide();
+        form->PanelHinweis->hide();
+        form->AlleSeitenFreigeben({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        form->AktuelleSeite = seite;
+        form->FrameAnzeigen(seite);
+        QCoreApplication::processEvents();
+        for (const TSeitenFrame* f : form->findChildren<TSeitenFrame*>())
+            if (f->isVisibleTo(form) && f != static_cast<TSeitenFrame*>(form->FrameNavigation))
+                return true;
+        return false;
+    }
+
+    // Where a widget sits in the form: its ancestors' names (a nameless one by its class) and its
+    // place among siblings of that name, so that the texts of two builds of a page pair up.
+    static QString Ort(const QObject* o, const QObject* form)
+    {
+        QStringList teile;
+        for (; o && o != form; o = o->parent()) {
+            const auto name = [](const QObject* x) {
+                return x->objectName().isEmpty() ? QString::fromLatin1(x->metaObject()->className()) : x->objectName();
+            };
+            const QString n = name(o);
+            int stelle = 0;
+            if (o->parent())
+                for (const QObject* g : o->parent()->children()) {
+                    if (g == o)
+                        break;
+                    if (name(g) == n)
+                        ++stelle;
+                }
+            teile.prepend(stelle ? n + QLatin1Char('#') + QString::number(stelle) : n);
+        }
+        return teile.join(QLatin1Char('/'));
+    }
+
+    // Every text the window shows with the page: the title, the navigation, captions, labels,
+    // buttons, group titles and list rows.
+    static QMap<QString, QString> TexteDerSeite(QWidget* form)
+    {
+        QMap<QString, QString> texte;
+        const auto merken = [&](const QWidget* w, const QString& text, const QString& teil = QString()) {
+            const QString t = text.simplified();
+            if (!t.isEmpty())
+                texte.insert(Ort(w, form) + teil, t);
+        };
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(form))
+                continue;
+            if (const auto* l = qobject_cast<const QLabel*>(w))
+                merken(l, l->text());
+            else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+                merken(b, b->text());
+            else if (const auto* g = qobject_cast<const QGroupBox*>(w))
+                merken(g, g->title());
+            else if (const auto* liste = qobject_cast<const QListWidget*>(w))
+                for (int i = 0; i < liste->count(); ++i)
+                    merken(liste, liste->item(i)->text(), QLatin1Char('[') + QString::number(i) + QLatin1Char(']'));
+        }
+        return texte;
+    }
+
+    // Every page the switcher builds, and the station's home page linked in each step it names
+    // (its one page whose words change with the device): view -> place -> text.
+    static QMap<QString, QMap<QString, QString>> Ansichten(TMainForm* form)
+    {
+        QMap<QString, QMap<QString, QString>> ansichten;
+        for (int seite = 0; seite <= HoechsteSeitennummer; ++seite)
+            if (seiteBauen(form, seite))
+                ansichten.insert(QStringLiteral("page %1").arg(seite, 2, 10, QLatin1Char('0')), TexteDerSeite(form));
+
+        form->DWUVerbindung = 1;
+        form->DWUGemeldet = ~0u;
+        if (seiteBauen(form, 62) && FrameDWUHome) {
+            for (int schritt : {0, 1, 3, 5, 7, 8, 10, 16, 18, 20, 21, 50, 51, 53, 54, 98}) {
+                const bool dav = schritt >= 50 && schritt <= 97;
+                FrameDWUHome->DWUSchrittAnzeigen(quint8(schritt), dav ? 6 : 23, dav ? 50 : 0, quint8(1 + schritt % 2), 0);
+                ansichten.insert(QStringLiteral("page 62 linked, step %1").arg(schritt), TexteDerSeite(form));
+            }
+            FrameDWUHome->TimerLED.stop();
+        }
+        form->DWUVerbindung = 0;
+        form->DWUGemeldet = 0;
+        return ansichten;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        const QString build = binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer);
+        SprachdateienOrdnerSetzen(build + QStringLiteral("/translations"));
+        TMainForm::SplashDauerMs = 0;
+        TFrameZAVVerbindung::PortsSuchen = [] { return QList<int>(); };
+        TFrameDWUVerbindung::PortsSuchen = [] { return QList<int>(); };
+
+        TMainForm* form = formInSprache(1);
+        QVERIFY(form);
+        QCOMPARE(ProgrammspracheKuerzel(), QStringLiteral("de"));
+        deutscheAnsichten = Ansichten(form);
+        form->hide();
+        // The switcher builds the shell, wire-feed, regulator and station pages.
+        QVERIFY2(deutscheAnsichten.size() >= 40 + 16, qPrintable(QString::number(deutscheAnsichten.size())));
+        // A linked step shows its own word beside the tiles.
+        QVERIFY(deutscheAnsichten.value(QStringLiteral("page 62 linked, step 7")).values().contains(TexteDeutsch("LabelFraesen")));
+    }
+
     void sprachen_data()
     {
         QTest::addColumn<QString>("sprache");
@@ -114,8 +272,94 @@ private slots:
                                      .arg(e.quelle, e.kontext, it.value(), e.uebersetzung)));
         }
     }
+
+    // Functions on different pages that a technician meets in one job keep their own words too:
+    // settings and parameters, baud rate and gas flow or wire speed, writing to the device and
+    // saving a file, settings and configuration, the user's log-in and the port connection.
+    void verschiedeneFunktionen_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        const QList<QPair<QString, QString>> paare{
+            {QStringLiteral("Einstellungen"), QStringLiteral("Parameter")},
+            {QStringLiteral("Einstellungen"), QStringLiteral("Konfiguration")},
+            {QStringLiteral("Baudrate"), QStringLiteral("Durchfluss")},
+            {QStringLiteral("Baudrate"), QStringLiteral("Geschwindigkeit")},
+            {QStringLiteral("Schreiben"), QStringLiteral("Speichern")},
+            {QStringLiteral("Benutzerlogin"), QStringLiteral("Verbindung")},
+        };
+        for (const char* sprache : {"en", "fr", "it", "es", "pl"})
+            for (const auto& [a, b] : paare)
+                QTest::addRow("%s %s/%s", sprache, qPrintable(a), qPrintable(b)) << QString::fromLatin1(sprache) << a << b;
+    }
+
+    void verschiedeneFunktionen()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QMap<QString, QString> woerterA;         // translation -> where
+        QList<QPair<QString, QString>> woerterB; // translation, where
+        for (const Eintrag& e : Lesen(Datei(sprache))) {
+            if (e.quelle == a)
+                woerterA.insert(e.uebersetzung.toCaseFolded(), e.kontext);
+            else if (e.quelle == b)
+                woerterB.append({e.uebersetzung.toCaseFolded(), e.kontext});
+        }
+        QVERIFY2(!woerterA.isEmpty() && !woerterB.isEmpty(), qPrintable(a + QLatin1Char('/') + b));
+        for (const auto& [wort, wo] : std::as_const(woerterB))
+            QVERIFY2(!woerterA.contains(wort), qPrintable(QStringLiteral("\"%1\" (%2) and \"%3\" (%4) both read \"%5\"")
+                                                              .arg(a, woerterA.value(wort), b, wo, wort)));
+    }
+
+    // One page never shows two German texts in one word: a technician could not tell the tiles
+    // apart ("Einstellungen" and "Konfiguration" on the station's home page). The page's texts are
+    // what the program builds, German and translated paired by the widget that shows them.
+    void seitenWoerter_data()
+    {
+        QTest::addColumn<int>("sprachIndex");
+        QTest::addColumn<QString>("kuerzel");
+        QTest::newRow("en") << 2 << "en";
+        QTest::newRow("fr") << 3 << "fr";
+        QTest::newRow("it") << 4 << "it";
+        QTest::newRow("es") << 5 << "es";
+        QTest::newRow("pl") << 6 << "pl";
+    }
+
+    void seitenWoerter()
+    {
+        QFETCH(int, sprachIndex);
+        QFETCH(QString, kuerzel);
+        TMainForm* form = formInSprache(sprachIndex);
+        QVERIFY(form);
+        QCOMPARE(ProgrammspracheKuerzel(), kuerzel);
+        const QMap<QString, QMap<QString, QString>> ansichten = Ansichten(form);
+        QCOMPARE(ansichten.keys(), deutscheAnsichten.keys());
+        QStringList doppelt;
+        for (auto ansicht = ansichten.cbegin(); ansicht != ansichten.cend(); ++ansicht) {
+            const QMap<QString, QString>& texte = ansicht.value();
+            const QMap<QString, QString> deutsch = deutscheAnsichten.value(ansicht.key());
+            QCOMPARE(texte.keys(), deutsch.keys());
+            // translation -> German text -> where
+            QMap<QString, QMap<QString, QString>> quellen;
+            for (auto t = texte.cbegin(); t != texte.cend(); ++t)
+                quellen[t.value().toCaseFolded()].insert(deutsch.value(t.key()).toCaseFolded(), t.key());
+            for (auto q = quellen.cbegin(); q != quellen.cend(); ++q) {
+                if (q.value().size() < 2)
+                    continue;
+                QStringList woher;
+                for (const QString& wo : q.value())
+                    woher.append(QStringLiteral("\"%1\" (%2)").arg(deutsch.value(wo), wo));
+                doppelt.append(QStringLiteral("%1: \"%2\" for %3")
+                                   .arg(ansicht.key(), texte.value(q.value().first()), woher.join(QStringLiteral(", "))));
+            }
+        }
+        form->hide();
+        QVERIFY2(doppelt.isEmpty(), qPrintable(doppelt.join(QLatin1Char('\n'))));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestUebersetzungsWoerter)
+KTS_PANEL_TEST_MAIN(TestUebersetzungsWoerter)
 
 #include "tst_uebersetzungswoerter.moc"

@@ -225,64 +225,99 @@ private slots:
     // Which reply names which request: the request's payload, the reply's payload, whether the
     // request is the open one (else an earlier copy still owed an answer).
     // Whether an unanswered Start or DAVSt was carried out, by the step before, what its status
-    // read brought (-1: the reply came without values) and whether its late echo came.
+    // read brought (-1: the reply came without values) and whether its late echo came. Counters
+    // are "good/bad" as reported before and as the read brought them ("-": not reported, or the
+    // read without values).
     void aktionUrteil_data()
     {
         QTest::addColumn<bool>("draht");
         QTest::addColumn<int>("vorher");     // -1: not reported
         QTest::addColumn<int>("nachher");    // -1: the read brought no step
-        QTest::addColumn<int>("gutVorher");  // -1: not reported
-        QTest::addColumn<int>("gutNachher"); // -1: the read brought no counter
+        QTest::addColumn<QString>("zaehlerVorher");
+        QTest::addColumn<QString>("zaehlerNachher");
         QTest::addColumn<bool>("echo");
         QTest::addColumn<int>("urteil");
         const int ja = int(DWUAktionUrteil::Ausgefuehrt);
         const int nein = int(DWUAktionUrteil::NichtAusgefuehrt);
         const int offen = int(DWUAktionUrteil::Unbekannt);
+        const int unklar = int(DWUAktionUrteil::NichtErkennbar);
         for (bool d : {false, true}) {
             const char* a = d ? "DAVSt" : "Start";
-            QTest::addRow("%s: fault acknowledged", a) << d << 99 << 0 << 10 << 10 << false << ja;
-            QTest::addRow("%s: fault 120 acknowledged", a) << d << 120 << 0 << 10 << 10 << false << ja;
-            QTest::addRow("%s: fault stays", a) << d << 99 << 99 << 10 << 10 << false << nein;
+            QTest::addRow("%s: fault acknowledged", a) << d << 99 << 0 << "10/5" << "10/5" << false << ja;
+            QTest::addRow("%s: fault 120 acknowledged", a) << d << 120 << 0 << "10/5" << "10/5" << false << ja;
+            QTest::addRow("%s: fault stays", a) << d << 99 << 99 << "10/5" << "10/5" << false << nein;
             // The echo says it arrived, the step says it was not carried out.
-            QTest::addRow("%s: fault stays, late echo", a) << d << 99 << 99 << 10 << 10 << true << nein;
-            QTest::addRow("%s: fault, the read without values", a) << d << 99 << -1 << 10 << -1 << false << offen;
-            QTest::addRow("%s: nothing happened", a) << d << 0 << 0 << 10 << 10 << false << nein;
-            QTest::addRow("%s: maintenance instead", a) << d << 0 << 98 << 10 << 10 << false << nein;
-            QTest::addRow("%s: from idle, the read without values", a) << d << 0 << -1 << 10 << -1 << true << offen;
+            QTest::addRow("%s: fault stays, late echo", a) << d << 99 << 99 << "10/5" << "10/5" << true << nein;
+            QTest::addRow("%s: fault stays, the counter read without values", a)
+                << d << 99 << 99 << "10/5" << "-" << false << nein;
+            QTest::addRow("%s: fault stays, a counter before unknown", a) << d << 99 << 99 << "-" << "10/6" << false << nein;
+            // Left and run into the fault again: not the refusal it looks like.
+            QTest::addRow("%s: fault again, a bad cycle more", a) << d << 99 << 99 << "10/5" << "10/6" << false << ja;
+            QTest::addRow("%s: fault, the read without values", a) << d << 99 << -1 << "10/5" << "-" << false << offen;
+            QTest::addRow("%s: maintenance instead", a) << d << 0 << 98 << "10/5" << "10/5" << false << nein;
+            QTest::addRow("%s: from idle, the read without values", a) << d << 0 << -1 << "10/5" << "-" << true << offen;
+            // From idle it ran into a fault (a jammed clamp switch) before the read.
+            QTest::addRow("%s: from idle into the fault, a bad cycle more", a)
+                << d << 0 << 99 << "10/5" << "10/6" << false << ja;
+            QTest::addRow("%s: from idle into fault 120", a) << d << 0 << 120 << "10/5" << "10/5" << false << ja;
+            QTest::addRow("%s: from idle into the fault, counters not read", a)
+                << d << 0 << 99 << "10/5" << "-" << false << ja;
+            QTest::addRow("%s: from idle, a bad cycle more, fault already left", a)
+                << d << 0 << 0 << "10/5" << "10/6" << false << ja;
+            // Only counters this link's reads brought count.
+            QTest::addRow("%s: from idle, bad cycles unknown before", a) << d << 0 << 0 << "-" << "10/6" << false
+                                                                        << (d ? unklar : offen);
+            QTest::addRow("%s: from idle, a bad cycle fewer", a) << d << 0 << 0 << "10/6" << "10/5" << false
+                                                                 << (d ? unklar : nein);
         }
-        QTest::newRow("Start: cycle running") << false << 0 << 7 << 10 << 10 << false << ja;
-        QTest::newRow("Start: cycle already over") << false << 0 << 0 << 10 << 11 << false << ja;
-        QTest::newRow("Start: from idle, late echo, nothing ran") << false << 0 << 0 << 10 << 10 << true << nein;
-        QTest::newRow("Start: counter unknown before") << false << 0 << 0 << -1 << 11 << false << offen;
-        QTest::newRow("Start: the counter read without values") << false << 0 << 0 << 10 << -1 << false << offen;
-        QTest::newRow("Start: the cutter is not its doing") << false << 0 << 52 << 10 << 10 << false << nein;
-        QTest::newRow("Start: step unknown before, cycle") << false << -1 << 3 << 10 << 10 << false << ja;
-        QTest::newRow("Start: step unknown before, idle") << false << -1 << 0 << 10 << 10 << false << offen;
-        QTest::newRow("DAVSt: cutter running") << true << 0 << 53 << 10 << 10 << false << ja;
+        QTest::newRow("Start: nothing happened") << false << 0 << 0 << "10/5" << "10/5" << false << nein;
+        QTest::newRow("Start: cycle running") << false << 0 << 7 << "10/5" << "10/5" << false << ja;
+        QTest::newRow("Start: cycle already over") << false << 0 << 0 << "10/5" << "11/5" << false << ja;
+        QTest::newRow("Start: from idle, late echo, nothing ran") << false << 0 << 0 << "10/5" << "10/5" << true << nein;
+        QTest::newRow("Start: counter unknown before") << false << 0 << 0 << "-" << "11/5" << false << offen;
+        QTest::newRow("Start: the counter read without values") << false << 0 << 0 << "10/5" << "-" << false << offen;
+        QTest::newRow("Start: the cutter is not its doing") << false << 0 << 52 << "10/5" << "10/5" << false << nein;
+        QTest::newRow("Start: step unknown before, cycle") << false << -1 << 3 << "10/5" << "10/5" << false << ja;
+        QTest::newRow("Start: step unknown before, idle") << false << -1 << 0 << "10/5" << "10/5" << false << offen;
+        QTest::newRow("Start: step unknown before, fault") << false << -1 << 99 << "10/5" << "10/6" << false << offen;
+        QTest::newRow("DAVSt: cutter running") << true << 0 << 53 << "10/5" << "10/5" << false << ja;
         // Over before the read: only its late echo tells.
-        QTest::newRow("DAVSt: from idle, late echo") << true << 0 << 0 << 10 << 10 << true << ja;
-        QTest::newRow("DAVSt: a cycle is not its doing") << true << 0 << 7 << 10 << 10 << false << nein;
-        QTest::newRow("DAVSt: the counter tells nothing") << true << 0 << 0 << 10 << 11 << false << nein;
+        QTest::newRow("DAVSt: from idle, late echo") << true << 0 << 0 << "10/5" << "10/5" << true << ja;
+        // A short cut leaves the station as a refusal does: the program cannot tell.
+        QTest::newRow("DAVSt: from idle, back at 0, no echo") << true << 0 << 0 << "10/5" << "10/5" << false << unklar;
+        QTest::newRow("DAVSt: back at 0, no echo, counters not read") << true << 0 << 0 << "10/5" << "-" << false
+                                                                      << unklar;
+        QTest::newRow("DAVSt: back at 0, the good counter tells nothing") << true << 0 << 0 << "10/5" << "11/5" << false
+                                                                          << unklar;
+        QTest::newRow("DAVSt: a cycle is not its doing") << true << 0 << 7 << "10/5" << "10/5" << false << nein;
     }
     void aktionUrteil()
     {
         QFETCH(bool, draht);
         QFETCH(int, vorher);
         QFETCH(int, nachher);
-        QFETCH(int, gutVorher);
-        QFETCH(int, gutNachher);
+        QFETCH(QString, zaehlerVorher);
+        QFETCH(QString, zaehlerNachher);
         QFETCH(bool, echo);
         QFETCH(int, urteil);
+        const QStringList zv = zaehlerVorher.split(QLatin1Char('/'));
+        const QStringList zn = zaehlerNachher.split(QLatin1Char('/'));
         DWUVorAktion v;
         v.schrittBekannt = vorher >= 0;
         v.schritt = quint8(qMax(0, vorher));
-        v.zaehlerBekannt = gutVorher >= 0;
-        v.gut = quint32(qMax(0, gutVorher));
+        v.zaehlerBekannt = zv.size() == 2;
+        if (v.zaehlerBekannt) {
+            v.gut = zv.at(0).toUInt();
+            v.schlecht = zv.at(1).toUInt();
+        }
         DWUNachAktion n;
         n.schrittGelesen = nachher >= 0;
         n.schritt = quint8(qMax(0, nachher));
-        n.zaehlerGelesen = gutNachher >= 0;
-        n.gut = quint32(qMax(0, gutNachher));
+        n.zaehlerGelesen = zn.size() == 2;
+        if (n.zaehlerGelesen) {
+            n.gut = zn.at(0).toUInt();
+            n.schlecht = zn.at(1).toUInt();
+        }
         QCOMPARE(int(DWUAktionBeurteilen(draht, v, n, echo)), urteil);
     }
 

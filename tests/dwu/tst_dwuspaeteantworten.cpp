@@ -514,7 +514,10 @@ private slots:
             QTest::addRow("%s, no answer at all", aktion) << aktion << 0 << 700 << "stumm" << 0 << "";
             QTest::addRow("%s from step 0, 700 ms", aktion) << aktion << 0 << 700 << "normal" << 1 << "";
             QTest::addRow("%s from step 0, in time", aktion) << aktion << 0 << 0 << "normal" << 1 << "";
-            QTest::addRow("%s refused, 700 ms", aktion) << aktion << 0 << 700 << "verweigert" << 0 << nicht;
+            // From idle a refused cut looks like one that is over: no echo, step 0, no count.
+            QTest::addRow("%s refused, 700 ms", aktion)
+                << aktion << 0 << 700 << "verweigert" << 0
+                << (qstrcmp(aktion, "Start") == 0 ? nicht : QStringLiteral("LabelDWUAusfuehrungUnbekannt"));
         }
         // The cutter may be over before the status read is answered: its late echo tells what the
         // step no longer can. A cycle leaves its count: an echo alone is no cycle.
@@ -654,6 +657,110 @@ private slots:
         }
         disconnect(sim.get(), nullptr, &beobachter, nullptr);
         disconnect(form->DWUStationsAnbindung, nullptr, &beobachter, nullptr);
+    }
+
+    // From idle, Start or DAVSt whose answer is lost while the station carries it out: it runs
+    // into a fault before the status read (a jammed clamp switch: step 99, a bad cycle more), or a
+    // cut is over before it (step 0 again, and the cutter counts nothing), also with the read's
+    // first two step replies lost. Never "not carried out", which invites a second tap: the fault
+    // shows on the home page as any fault, and of the cut the program says it does not know.
+    void aktionGelaufenAntwortVerloren_data()
+    {
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<QString>("fall");       // klemmt: into the fault; kurz: a cut over at once
+        QTest::addColumn<int>("verzoegerung");
+        QTest::addColumn<int>("gestoert");       // step replies of the status read lost as well
+        QTest::addColumn<QString>("hinweis");    // the notice's label; empty: none
+        for (const char* aktion : {"Start", "DAVSt"})
+            for (int ms : {0, 700})
+                QTest::addRow("%s, the clamp jams, %d ms", aktion, ms) << aktion << "klemmt" << ms << 0 << "";
+        const QString unbekannt = QStringLiteral("LabelDWUAusfuehrungUnbekannt");
+        for (int ms : {0, 700})
+            QTest::addRow("DAVSt, a short cut, %d ms", ms) << "DAVSt" << "kurz" << ms << 0 << unbekannt;
+        QTest::newRow("DAVSt, a short cut, two step replies lost") << "DAVSt" << "kurz" << 0 << 2 << unbekannt;
+    }
+
+    void aktionGelaufenAntwortVerloren()
+    {
+        QFETCH(QString, aktion);
+        QFETCH(QString, fall);
+        QFETCH(int, verzoegerung);
+        QFETCH(int, gestoert);
+        QFETCH(QString, hinweis);
+        const bool start = aktion == QLatin1String("Start");
+        const bool klemmt = fall == QLatin1String("klemmt");
+        starten(0);
+        SA_WEITER;
+        QTRY_VERIFY_WITH_TIMEOUT(form->DWUBekannt(DWUWert::Schritt) && int(form->DWUSchritt) == 0
+                                     && form->DWUBekannt(DWUWert::Zaehler) && form->DWUBekannt(DWUOptionWert(6))
+                                     && form->DWUOption(6),
+                                 Frist);
+        const DwuSimZustand vorher = sim->zustand();
+        // The reply the station builds next gets a bad checksum: the action's, then the first
+        // step replies after it.
+        bool aktionGekommen = false;
+        int schrittLesen = 0;
+        QObject beobachter;
+        connect(sim.get(), &DwuSimulator::anfrageEmpfangen, &beobachter, [&](const QString& z) {
+            aktionGekommen = aktionGekommen || z == aktion;
+            const bool verlieren =
+                z == aktion || (aktionGekommen && z == QLatin1String("STAMA") && ++schrittLesen <= gestoert);
+            sim->setFalschePruefsummeFuer(verlieren ? z.toLatin1() : QByteArray());
+        });
+        sim->setVerzoegerungMs(verzoegerung);
+        if (klemmt)
+            sim->setKlemmt(true);
+        else
+            sim->setAblaufSofort(true);
+        sperreAbwarten();
+        SA_WEITER;
+        const int ab = int(anfragen.size());
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(start ? 222 : 224);
+        QCOMPARE(form->Hinweisfrage, start ? 22 : 23);
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(250);
+        QVERIFY(form->DWUAktion.aktiv());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->DWUAktion.aktiv(), Frist);
+        QVERIFY(DWUTest::Ruhig(f()));
+        QCOMPARE(form->DWUVerbindung, 1);
+
+        // The station did it, once.
+        QCOMPARE(int(anfragen.mid(ab).count(aktion)), 1);
+        const QStringList danach = anfragen.mid(int(anfragen.indexOf(aktion, ab)));
+        if (verzoegerung == 0) {
+            QStringList erwartet{aktion};
+            for (int i = 0; i <= gestoert; ++i)
+                erwartet << QStringLiteral("STAMA");
+            erwartet << QStringLiteral("CNT");
+            QVERIFY2(danach.mid(0, int(erwartet.size())) == erwartet, qPrintable(danach.join(", ")));
+        }
+        QCOMPARE(int(sim->zustand().zyklenGut), int(vorher.zyklenGut));
+        if (klemmt) {
+            QCOMPARE(int(sim->zustand().schritt), 99);
+            QCOMPARE(int(sim->zustand().zyklenSchlecht), int(vorher.zyklenSchlecht) + 1);
+            QCOMPARE(int(sim->zustand().schnitte), int(vorher.schnitte));
+        } else {
+            QCOMPARE(int(sim->zustand().schritt), 0);
+            QCOMPARE(int(sim->zustand().zyklenSchlecht), int(vorher.zyklenSchlecht));
+            QCOMPARE(int(sim->zustand().schnitte), int(vorher.schnitte) + 1);
+        }
+
+        // The home page shows the station as it is, with Start and DAV free again.
+        QTRY_COMPARE_WITH_TIMEOUT(int(form->DWUSchritt), klemmt ? 99 : 0, Frist);
+        QTRY_COMPARE_WITH_TIMEOUT(FrameDWUHome->LabelSchlechtWert->text(),
+                                  QString::number(sim->zustand().zyklenSchlecht), Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(FrameDWUHome->PanelStart->Freigegeben(), Frist);
+        // A notice waits for the event loop.
+        QCoreApplication::sendPostedEvents();
+        QTest::qWait(300);
+        if (hinweis.isEmpty()) {
+            QVERIFY2(!DWUTest::HinweisSichtbar(f()), qPrintable(DWUTest::HinweisText(f())));
+        } else {
+            QVERIFY(DWUTest::HinweisSichtbar(f()));
+            QCOMPARE(DWUTest::HinweisText(f()), Texte(qPrintable(hinweis)));
+        }
+        disconnect(sim.get(), nullptr, &beobachter, nullptr);
     }
 
     // A quick second tap confirms nothing: the danger question takes no tap in its first moments.

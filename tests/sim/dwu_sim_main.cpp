@@ -40,6 +40,8 @@ const char* const Hilfe =
     "  status N          status byte (LED: 0 grey, 1 red, 2 yellow, 3 green, 4 red/green)\n"
     "  option K 0|1      option K (1..8)\n"
     "  counters G B      good and bad cycle counters\n"
+    "  jam on|off        Start and DAVSt from step 0 fault at once (step 99, a bad cycle more)\n"
+    "  quick on|off      Start and DAVSt from step 0 are over at once (back at 0, no step shown)\n"
     "  show              print the state\n"
     "  help              this text";
 
@@ -184,6 +186,10 @@ int main(int argc, char** argv)
             }
             z.zyklenGut = g;
             z.zyklenSchlecht = b;
+        } else if (k == QLatin1String("jam") && anAus) {
+            sim.setKlemmt(an);
+        } else if (k == QLatin1String("quick") && anAus) {
+            sim.setAblaufSofort(an);
         } else if (k == QLatin1String("log") && anAus) {
             antwortenLoggen = an;
         } else if (k == QLatin1String("show")) {

@@ -130,18 +130,21 @@ QByteArray DwuSimulator::antwort(const QByteArray& p)
         z.schritt = 0;
         return p;
     }
-    if (ist("Start", 5)) {
-        if (z.schritt == 0 && m_ablauf) {
-            z.schritt = 1;
-            m_ablaufEnde = 23;
-            m_ablaufTimer.start();
-        }
-        return p;
-    }
-    if (ist("DAVSt", 5)) {
-        if (z.schritt == 0 && z.optionen[6] && m_ablauf) {
-            z.schritt = 50;
-            m_ablaufEnde = 56;
+    if (ist("Start", 5) || ist("DAVSt", 5)) {
+        const bool draht = ist("DAVSt", 5);
+        if (z.schritt != 0 || !m_ablauf || (draht && !z.optionen[6]))
+            return p;
+        if (m_klemmt) {
+            z.schritt = 99;
+            ++z.zyklenSchlecht;
+        } else if (m_ablaufSofort) {
+            if (draht)
+                ++z.schnitte;
+            else
+                ++z.zyklenGut;
+        } else {
+            z.schritt = draht ? 50 : 1;
+            m_ablaufEnde = draht ? 56 : 23;
             m_ablaufTimer.start();
         }
         return p;
@@ -182,6 +185,8 @@ void DwuSimulator::schritt()
         m_ablaufTimer.stop();
         if (m_ablaufEnde == 23)
             ++z.zyklenGut;
+        else
+            ++z.schnitte;
         z.schritt = 0;
         return;
     }

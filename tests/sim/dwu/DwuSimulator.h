@@ -24,6 +24,7 @@ struct DwuSimZustand
     quint16 hubtimeout = 2000;
     quint32 zyklenGut = 1234;
     quint32 zyklenSchlecht = 5;
+    quint32 schnitte = 0;               // wire cuts carried out: the station reports none
     std::array<bool, 7> ausgaenge {};   // outputs 1..6
     QByteArray kennung = "Kelmor T DWU 2 V1.04";
 
@@ -62,6 +63,12 @@ public:
     // Replies leave in two parts: the first three bytes at once, the rest MS milliseconds later.
     void setGeteiltMs(int ms) { m_geteiltMs = qMax(0, ms); }     // noise bytes (with stray start bytes) before every reply
     void setAblauf(bool an) { m_ablauf = an; }   // "Start"/"DAVSt" step through their sequences
+    // Start and DAVSt from step 0 run into a fault at once (a jammed clamp switch): step 99 and a
+    // bad cycle more, before any read can see a step of their sequence.
+    void setKlemmt(bool an) { m_klemmt = an; }
+    // Start and DAVSt from step 0 are over at once: back at 0 with a good cycle more (Start) or a
+    // cut done (DAVSt), before any read can see a step of their sequence.
+    void setAblaufSofort(bool an) { m_ablaufSofort = an; }
     // How a write or an action is acknowledged: its echo, the read reply of the same setting
     // (INI k: RINI k v, ARZ: RARZ, FRZ/PAZ/DSP/HBP: their R-reply, MAINT/Start/DAVSt: STAMA of the
     // step it led to; OUT, which has none, is echoed), an empty frame, or not at all. Unveraendert:
@@ -115,6 +122,8 @@ private:
     bool m_muell = false;
     int m_geteiltMs = 0;
     bool m_ablauf = true;
+    bool m_klemmt = false;
+    bool m_ablaufSofort = false;
     quint8 m_ablaufEnde = 0;
     Quittung m_quittung = Quittung::Echo;
     bool m_kurz = false;
