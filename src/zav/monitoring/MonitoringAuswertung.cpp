@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "app/Dateidialog.h"
 #include "app/Texte.h"
 #include "zav/ZAVDialogWache.h"
 #include "zav/monitoring/ZAVLogLeser.h"
@@ -38,6 +39,7 @@ QString LogdateiWaehlen(TZAVTeil* f, const QString& ordner)
     d.setFileMode(QFileDialog::ExistingFile);
     d.setDefaultSuffix(QStringLiteral("csv"));
     d.setLabelText(QFileDialog::Accept, Dialog::tr("Laden"));
+    DateidialogEinrichten(d, Hauptfenster);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return QString();
     return d.selectedFiles().first();

@@ -7,9 +7,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QScreen>
 #include <QSvgWidget>
 
+#include "app/Dateidialog.h"
 #include "app/Hauptfenster.h"
 #include "zav/ZAVDialogWache.h"
 #include "zav/ZAVTeil.h"
@@ -31,9 +31,7 @@ QString BerichtDialog(QWidget* eltern, const QString& vorschlag)
     d.setDefaultSuffix(QStringLiteral("pdf"));
     d.setDirectory(LetzterBerichtOrdner.isEmpty() ? QDir::homePath() : LetzterBerichtOrdner);
     d.selectFile(vorschlag);
-    // Never taller or wider than the touch panel.
-    if (const QScreen* bildschirm = eltern ? eltern->screen() : nullptr)
-        d.resize(d.sizeHint().boundedTo(bildschirm->availableSize()));
+    DateidialogEinrichten(d, eltern ? eltern->window() : Hauptfenster);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return QString();
     const QString datei = d.selectedFiles().constFirst();

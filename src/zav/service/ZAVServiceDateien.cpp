@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFileDialog>
 
+#include "app/Dateidialog.h"
 #include "app/Hauptfenster.h"
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
@@ -270,7 +271,6 @@ QString ZAVDateiWaehlen(ZAVDateiDialogArt art)
     }
     // No parent: the gas-type load disables the main form while the dialog is open.
     QFileDialog dialog(nullptr, titel);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(gas ? Tr(QT_TRANSLATE_NOOP("ZAVServiceDateien", "Gasarten (*.gas)"))
                              : Tr(QT_TRANSLATE_NOOP("ZAVServiceDateien", "ZAV Backup (*.zav)")));
     dialog.setDefaultSuffix(gas ? QStringLiteral("gas") : QStringLiteral("zav"));
@@ -283,9 +283,7 @@ QString ZAVDateiWaehlen(ZAVDateiDialogArt art)
     dialog.setDirectory(letzterOrdner.isEmpty() ? QDir::homePath() : letzterOrdner);
     dialog.selectFile(QString());
     dialog.setWindowModality(Qt::ApplicationModal);
-    // The touch panel has 800 x 480 pixels: the dialog covers the main form instead of overflowing.
-    if (Hauptfenster)
-        dialog.setGeometry(Hauptfenster->geometry());
+    DateidialogEinrichten(dialog, Hauptfenster);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     letzterOrdner = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSerialPort>
 
+#include "app/Dateidialog.h"
 #include "app/Dateiname.h"
 #include "app/Hauptfenster.h"
 #include "app/Navigation.h"
@@ -19,6 +20,21 @@
 
 QPointer<TFrameZAVUpdate> FrameZAVUpdate;
 std::function<QString()> TFrameZAVUpdate::DateiDialog;
+
+namespace {
+
+QString FirmwaredialogAusfuehren()
+{
+    QFileDialog dialog(Hauptfenster, QString(), QString(), TFrameZAVUpdate::tr("ZAV-Firmware") + QStringLiteral(" (*.bin)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    DateidialogEinrichten(dialog, Hauptfenster);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
 
 TFrameZAVUpdate::TFrameZAVUpdate(THauptfenster* owner)
     : TZAVSeite(owner, QStringLiteral("ZAVUpdate"))
@@ -76,9 +92,7 @@ bool TFrameZAVUpdate::FirmwaredateiWaehlen()
     // The dialog's own event loop may see the link lost, which frees this page: the dialog hangs
     // on the main form, and nothing of the page is touched once it is gone.
     const ZAVDialogWache wache(this);
-    const QString datei = DateiDialog ? DateiDialog()
-                                      : QFileDialog::getOpenFileName(Hauptfenster, QString(), QString(),
-                                                                     tr("ZAV-Firmware") + QStringLiteral(" (*.bin)"));
+    const QString datei = DateiDialog ? DateiDialog() : FirmwaredialogAusfuehren();
     if (wache.Ueberholt() || datei.isEmpty())
         return false;
     if (!ZAVUpdateRegeln::DateiPasst(datei, ZAVTeil->ZAVNetVariante))

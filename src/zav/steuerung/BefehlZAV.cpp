@@ -2,7 +2,6 @@
 #include "app/Hauptfenster.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Dateidialog.h"
 #include "app/IniDatei.h"
 #include "app/Navigation.h"
 #include "app/Texte.h"
@@ -55,8 +55,7 @@ QString OrdnerWaehlen(TZAVTeil* f, const QString& ordner)
 {
     const QString start = ordner.isEmpty() ? QDir::homePath() : ordner;
     const ZAVDialogWache wache;
-    const QString gewaehlt = f->OrdnerDialog ? f->OrdnerDialog(start)
-                                             : QFileDialog::getExistingDirectory(Hauptfenster, QString(), start);
+    const QString gewaehlt = f->OrdnerDialog ? f->OrdnerDialog(start) : OrdnerdialogAusfuehren(Hauptfenster, start);
     if (gewaehlt.isEmpty() || wache.Ueberholt())
         return QString();
     QString pfad = QDir::toNativeSeparators(QDir::cleanPath(gewaehlt));

@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
 
 #include <cmath>
 
+#include "app/Dateidialog.h"
 #include "app/Hauptfenster.h"
 #include "app/Hinweis.h"
 #include "app/IniDatei.h"
@@ -142,8 +142,7 @@ void TZAVTeil::OrdnerWaehlenFuerMonitoring()
     THauptfenster& fenster = *Hauptfenster;
     const QString start = fenster.MonitoringPfad.isEmpty() ? Programmeinstellungen::MonitoringPfadStandard() : fenster.MonitoringPfad;
     const ZAVDialogWache wache;
-    const QString ordner = OrdnerDialog ? OrdnerDialog(start)
-                                        : QFileDialog::getExistingDirectory(Hauptfenster, QString(), start);
+    const QString ordner = OrdnerDialog ? OrdnerDialog(start) : OrdnerdialogAusfuehren(Hauptfenster, start);
     // A link lost meanwhile has gone home and shows its notice: no recording is started.
     if (wache.Ueberholt())
         return;

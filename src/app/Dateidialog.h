@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+// The program's file and folder dialogs are Qt's own, never the desktop's, made for a fingertip on
+// the 800 x 480 touch panel: buttons, tool buttons, entry fields and list rows at least
+// KachelFingerbreite high (also in its drop-down lists, its name completion, its context menu and
+// the questions it asks, such as before overwriting), text at 15 px, and the dialog lying on the
+// window instead of running past the screen's edge.
+
+// Sets the dialog up as above; the caller sets title, mode, filters and folder and runs it as
+// before. `fenster` is the window it covers (the main window), also for a dialog without parent.
+void DateidialogEinrichten(QFileDialog& dialog, const QWidget* fenster);
+
+// Folder choice in such a dialog, modal, with no title of ours (Qt's own stands): the chosen
+// folder, or empty when the user cancelled.
+QString OrdnerdialogAusfuehren(QWidget* fenster, const QString& start);

@@ -1,0 +1,451 @@
+#include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "PanelTestMain.h"
+#include "app/Kachel.h"
+#include "app/Sprache.h"
+#include "zav/ZAVTestRegler.h"
+#include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
+#include "zav/monitoring/ZAV_Monitoring.h"
+#include "zav/pages/ZAVSeitenHilfe.h"
+#include "zav/pages/ZAV_Amortisationsrechner.h"
+#include "zav/pages/ZAV_EinstellungenZAV.h"
+#include "zav/pages/ZAV_GasartKonfigurieren.h"
+#include "zav/service/ZAV_Kalibrierung.h"
+#include "zav/service/ZAV_Update.h"
+
+// Every file and folder dialog of the regulator's pages, opened through its tile or answer on the
+// 800 x 480 touch panel, the way a technician meets it: every button, tool button, entry field,
+// list row (both views, the drop-down lists, the name completion, the context menu) and the
+// question before overwriting is a fingertip high, its text readable, the dialog on the window.
+// Each dialog is saved as a picture under <build>/screens to look at.
+class TestZAVDateidialoge : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<ZAVTest::Regler> regler;
+    QTemporaryDir dir;
+    QString bilder;
+
+    // The driver works through the steps inside the dialog's own event loop, one tick at a time;
+    // a step returns false while what it waits for has not come yet.
+    QTimer treiber;
+    QElapsedTimer uhr;
+    QList<std::pair<QString, std::function<bool()>>> schritte;
+    QStringList erledigt; // steps done, by name
+    QStringList fehler;   // rules broken, with where
+    QPointer<QFileDialog> offen;
+    QString bildname;
+
+    QString ordner() const { return dir.filePath(QStringLiteral("auswahl")); }
+
+    void fehlt(const QString& wo, const QString& was) { fehler.append(wo + QStringLiteral(": ") + was); }
+
+    static QString name(const QWidget* w)
+    {
+        const QString text = qobject_cast<const QAbstractButton*>(w)
+                                 ? static_cast<const QAbstractButton*>(w)->text()
+                                 : QString();
+        return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName()
+               + (text.isEmpty() ? QString() : QStringLiteral(" \"") + text + QLatin1Char('"'));
+    }
+
+    // Rows shown in the view's viewport, each a fingertip high; false when none shows.
+    bool zeilenPruefen(const QString& wo, QAbstractItemView* v)
+    {
+        const QAbstractItemModel* m = v->model();
+        if (!m)
+            return false;
+        int gezeigt = 0;
+        for (int i = 0; i < m->rowCount(v->rootIndex()); ++i) {
+            const QRect r = v->visualRect(m->index(i, 0, v->rootIndex()));
+            if (!r.isValid() || !r.intersects(v->viewport()->rect()))
+                continue;
+            ++gezeigt;
+            if (r.height() < KachelFingerbreite)
+                fehlt(wo, name(v) + QStringLiteral(" row %1 is %2 px high").arg(i).arg(r.height()));
+        }
+        if (gezeigt == 0)
+            fehlt(wo, name(v) + QStringLiteral(" shows no row"));
+        return gezeigt > 0;
+    }
+
+    // Everything visible in the window `oben`.
+    void fensterPruefen(const QString& wo, QWidget* oben)
+    {
+        QList<QWidget*> alle{oben};
+        for (QWidget* w : oben->findChildren<QWidget*>())
+            if (w->isVisible() && w->window() == oben)
+                alle.append(w);
+        for (QWidget* w : alle) {
+            const int schrift = QFontInfo(w->font()).pixelSize();
+            if (schrift < KachelSchriftMinimum)
+                fehlt(wo, name(w) + QStringLiteral(" text %1 px").arg(schrift));
+            if (qobject_cast<QAbstractButton*>(w)
+                && (w->width() < KachelFingerbreite || w->height() < KachelFingerbreite))
+                fehlt(wo, name(w) + QStringLiteral(" is %1 x %2 px").arg(w->width()).arg(w->height()));
+            if ((qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w)) && w->height() < KachelFingerbreite)
+                fehlt(wo, name(w) + QStringLiteral(" is %1 px high").arg(w->height()));
+            if (auto* s = qobject_cast<QScrollBar*>(w)) {
+                const int dicke = s->orientation() == Qt::Vertical ? s->width() : s->height();
+                if (dicke < KachelFingerbreite)
+                    fehlt(wo, name(w) + QStringLiteral(" is %1 px thick").arg(dicke));
+            }
+            if (auto* h = qobject_cast<QHeaderView*>(w)) {
+                if (h->orientation() == Qt::Horizontal && h->height() < KachelFingerbreite)
+                    fehlt(wo, name(w) + QStringLiteral(" is %1 px high").arg(h->height()));
+            } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+                zeilenPruefen(wo, v);
+            }
+        }
+    }
+
+    // The view of the dialog's current mode once it shows the chosen folder's entries.
+    QAbstractItemView* ansicht(QFileDialog::ViewMode modus) const
+    {
+        QAbstractItemView* v = modus == QFileDialog::Detail
+                                   ? static_cast<QAbstractItemView*>(offen->findChild<QTreeView*>(QStringLiteral("treeView")))
+                                   : offen->findChild<QListView*>(QStringLiteral("listView"));
+        if (!v || !v->isVisible() || !v->model() || v->model()->rowCount(v->rootIndex()) < 2)
+            return nullptr;
+        return v;
+    }
+
+    void schritt(const QString& n, std::function<bool()> f) { schritte.append({n, std::move(f)}); }
+
+    void popupSchritte(const QString& objekt)
+    {
+        schritt(objekt, [this, objekt] {
+            auto* c = offen->findChild<QComboBox*>(objekt);
+            if (!c || !c->isVisible()) {
+                fehlt(objekt, QStringLiteral("not shown"));
+                return true;
+            }
+            c->showPopup();
+            schritte.insert(1, {objekt + QStringLiteral(" list"), [this, c, objekt] {
+                                    if (!c->view()->isVisible())
+                                        return false;
+                                    fensterPruefen(objekt + QStringLiteral(" list"), c->view()->window());
+                                    c->hidePopup();
+                                    return true;
+                                }});
+            return true;
+        });
+    }
+
+    void schritteAufstellen(bool speichern, const QString& endung)
+    {
+        schritte.clear();
+        erledigt.clear();
+        fehler.clear();
+        schritt(QStringLiteral("dialog"), [this] {
+            offen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!offen)
+                return false;
+            // A folder with entries to see the rows by.
+            offen->setViewMode(QFileDialog::Detail);
+            offen->setDirectory(ordner());
+            return true;
+        });
+        schritt(QStringLiteral("details"), [this] {
+            if (!ansicht(QFileDialog::Detail))
+                return false;
+            if (!form->geometry().contains(offen->geometry()) || !form->frameGeometry().contains(offen->frameGeometry()))
+                fehlt(QStringLiteral("dialog"), QStringLiteral("%1 outside the window %2")
+                                                    .arg(QDebug::toString(offen->frameGeometry()),
+                                                         QDebug::toString(form->frameGeometry())));
+            fensterPruefen(QStringLiteral("details"), offen);
+            if (!offen->grab().save(bilder + QStringLiteral("/dateidialog_%1.png").arg(bildname)))
+                fehlt(QStringLiteral("details"), QStringLiteral("picture not saved"));
+            // As a finger would: the tool button that switches to the list.
+            QTest::mouseClick(offen->findChild<QToolButton*>(QStringLiteral("listModeButton")), Qt::LeftButton);
+            return true;
+        });
+        schritt(QStringLiteral("list"), [this] {
+            if (!ansicht(QFileDialog::List))
+                return false;
+            fensterPruefen(QStringLiteral("list"), offen);
+            if (!offen->grab().save(bilder + QStringLiteral("/dateidialog_%1_liste.png").arg(bildname)))
+                fehlt(QStringLiteral("list"), QStringLiteral("picture not saved"));
+            offen->setViewMode(QFileDialog::Detail);
+            return true;
+        });
+        popupSchritte(QStringLiteral("lookInCombo"));
+        popupSchritte(QStringLiteral("fileTypeCombo"));
+        schritt(QStringLiteral("name"), [this] {
+            auto* e = offen->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            e->clear();
+            QTest::keyClicks(e, QStringLiteral("Lo"));
+            return true;
+        });
+        schritt(QStringLiteral("completion"), [this] {
+            auto* e = offen->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QAbstractItemView* p = e->completer() ? e->completer()->popup() : nullptr;
+            if (!p || !p->isVisible())
+                return false;
+            fensterPruefen(QStringLiteral("completion"), p);
+            p->hide();
+            e->clear();
+            return true;
+        });
+        if (speichern) {
+            schritt(QStringLiteral("overwrite"), [this, endung] {
+                auto* e = offen->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                e->setText(QDir(ordner()).filePath(QStringLiteral("Log_1.") + endung));
+                // The question runs its own event loop: not inside this tick.
+                QTimer::singleShot(0, e, [e] { QTest::keyClick(e, Qt::Key_Return); });
+                return true;
+            });
+            schritt(QStringLiteral("question"), [this] {
+                auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!frage)
+                    return false;
+                fensterPruefen(QStringLiteral("question"), frage);
+                if (!frage->grab().save(bilder + QStringLiteral("/dateidialog_%1_frage.png").arg(bildname)))
+                    fehlt(QStringLiteral("question"), QStringLiteral("picture not saved"));
+                frage->button(QMessageBox::No)->click();
+                return true;
+            });
+        }
+        schritt(QStringLiteral("menu"), [this] {
+            if (QApplication::activeModalWidget() != offen)
+                return false;
+            QAbstractItemView* v = ansicht(QFileDialog::Detail);
+            if (!v)
+                return false;
+            const QPoint punkt = v->visualRect(v->model()->index(0, 0, v->rootIndex())).center();
+            // The menu runs its own event loop as well.
+            QTimer::singleShot(0, v, [v, punkt] {
+                QContextMenuEvent e(QContextMenuEvent::Mouse, punkt, v->viewport()->mapToGlobal(punkt));
+                QCoreApplication::sendEvent(v->viewport(), &e);
+            });
+            return true;
+        });
+        schritt(QStringLiteral("menu rows"), [this] {
+            auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!m)
+                return false;
+            fensterPruefen(QStringLiteral("menu"), m);
+            int zeilen = 0;
+            for (QAction* a : m->actions()) {
+                if (!a->isVisible() || a->isSeparator())
+                    continue;
+                ++zeilen;
+                if (m->actionGeometry(a).height() < KachelFingerbreite)
+                    fehlt(QStringLiteral("menu"), QStringLiteral("\"%1\" is %2 px high").arg(a->text()).arg(m->actionGeometry(a).height()));
+            }
+            if (zeilen == 0)
+                fehlt(QStringLiteral("menu"), QStringLiteral("no entry"));
+            m->close();
+            return true;
+        });
+        schritt(QStringLiteral("cancel"), [this] {
+            if (QApplication::activePopupWidget() || QApplication::activeModalWidget() != offen)
+                return false;
+            offen->reject();
+            return true;
+        });
+        uhr.start();
+        treiber.start();
+    }
+
+    void treiberSchritt()
+    {
+        if (schritte.isEmpty()) {
+            treiber.stop();
+            return;
+        }
+        // The bound only ends a broken run: a dialog left open would hold the test for ever.
+        if (uhr.elapsed() > 60000) {
+            fehlt(schritte.first().first, QStringLiteral("never came"));
+            schritte.clear();
+            treiber.stop();
+            if (QWidget* p = QApplication::activePopupWidget())
+                p->close();
+            while (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+            return;
+        }
+        const QString n = schritte.first().first;
+        const auto f = schritte.first().second;
+        if (f()) {
+            erledigt.append(n);
+            schritte.removeFirst();
+        }
+    }
+
+    void befehl(int code)
+    {
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(code);
+    }
+
+    bool dateiAnlegen(const QString& name)
+    {
+        QFile f(QDir(ordner()).filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(800, 480));
+        QVERIFY(dir.isValid());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        bilder = (binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer)) + QStringLiteral("/screens");
+        QVERIFY(QDir().mkpath(bilder));
+        treiber.setInterval(20);
+        connect(&treiber, &QTimer::timeout, this, [this] { treiberSchritt(); });
+        form = ZAVTest::FormErstellen();
+        QVERIFY(form);
+        ProgrammspracheLaden(LocaleDeutsch);
+
+        // Two folders and a file of each kind, all starting alike for the name completion.
+        for (const char* n : {"Logs_a", "Logs_b"})
+            QVERIFY(QDir().mkpath(QDir(ordner()).filePath(QLatin1String(n))));
+        for (const char* endung : {"csv", "gas", "zav", "pdf", "bin"})
+            QVERIFY(dateiAnlegen(QStringLiteral("Log_1.") + QLatin1String(endung)));
+    }
+
+    void cleanupTestCase()
+    {
+        form.reset();
+        regler.reset();
+    }
+
+    void init()
+    {
+        regler = std::make_unique<ZAVTest::Regler>();
+        regler->sim.setFirmware(1, 9, 0);
+        form->Benutzerlevel = 2;
+        ZAVTest::PollPause.freigeben();
+        form->setEnabled(true);
+        form->KalibrierPfad = ordner() + QLatin1Char('/');
+        form->MonitoringPfad = ordner() + QLatin1Char('/');
+    }
+
+    void cleanup()
+    {
+        treiber.stop();
+        schritte.clear();
+        while (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->reject();
+        ZAVTest::Trennen(form.get());
+        ZAVSeitenHilfe::Ruhe(form.get());
+        ZAVTest::PollPause.freigeben();
+        form->setEnabled(true);
+        regler.reset();
+    }
+
+    void fingergross_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QString>("art");    // "laden", "speichern" (asks before overwriting) or "ordner"
+        QTest::addColumn<QString>("endung"); // of the file the overwrite question is asked for
+        const struct
+        {
+            const char* name;
+            int seite;
+            const char* art;
+            const char* endung;
+        } dialoge[] = {
+            {"firmware", 49, "laden", ""},
+            {"backup save", 50, "speichern", "zav"},
+            {"restore", 50, "laden", ""},
+            {"gas types export", 52, "speichern", "gas"},
+            {"gas types import", 52, "laden", ""},
+            {"payback PDF", 46, "speichern", "pdf"},
+            {"Log Laden", 40, "laden", ""},
+            {"calibration folder", 61, "ordner", ""},
+            {"monitoring folder", 45, "ordner", ""},
+            {"monitoring start folder", 34, "ordner", ""},
+        };
+        for (const auto& d : dialoge)
+            QTest::newRow(d.name) << d.seite << QString::fromLatin1(d.art) << QString::fromLatin1(d.endung);
+    }
+
+    void fingergross()
+    {
+        QFETCH(int, seite);
+        QFETCH(QString, art);
+        QFETCH(QString, endung);
+        const bool speichern = art == QLatin1String("speichern");
+        const QString fall = QString::fromLatin1(QTest::currentDataTag());
+        bildname = QString(fall).replace(QLatin1Char(' '), QLatin1Char('_'));
+
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        ZAVSeitenHilfe::SeiteBauen(form.get(), seite);
+        QCOMPARE(form->AktuelleSeite, seite);
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        ZAVSeitenHilfe::Ruhe(form.get());
+
+        schritteAufstellen(speichern, endung);
+        if (fall == QLatin1String("firmware")) {
+            befehl(152);
+            QCOMPARE(form->Hinweisfrage, 17);
+            befehl(250); // the dialog opens once version, serial number and variant are in
+        } else if (fall == QLatin1String("backup save")) {
+            form->BefehlZAV(169);
+        } else if (fall == QLatin1String("restore")) {
+            form->BefehlZAV(170);
+        } else if (fall == QLatin1String("gas types export")) {
+            form->BefehlZAV(208);
+        } else if (fall == QLatin1String("gas types import")) {
+            form->BefehlZAV(207);
+        } else if (fall == QLatin1String("payback PDF")) {
+            QVERIFY(FrameZAVAmortisationsrechner);
+            FrameZAVAmortisationsrechner->RSSVGImageSpeichernMouseUp(); // the dialog opens right after
+        } else if (fall == QLatin1String("Log Laden")) {
+            QVERIFY(FrameZAVMonitoring);
+            form->BefehlZAV(109);
+        } else if (fall == QLatin1String("calibration folder")) {
+            QVERIFY(FrameZAVKalibrierung);
+            form->BefehlZAV(126);
+        } else if (fall == QLatin1String("monitoring folder")) {
+            QVERIFY(FrameZAVEinstellungenMonitoring);
+            form->BefehlZAV(157);
+        } else if (fall == QLatin1String("monitoring start folder")) {
+            // "Another folder?" answered Nein: the folder choice.
+            form->Hinweisfrage = 7;
+            befehl(251);
+        } else {
+            QFAIL("unknown dialog");
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(schritte.isEmpty() && !QApplication::activeModalWidget(), 90000);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+        // Every part was seen.
+        QStringList erwartet{QStringLiteral("dialog"),           QStringLiteral("details"),
+                             QStringLiteral("list"),             QStringLiteral("lookInCombo"),
+                             QStringLiteral("lookInCombo list"), QStringLiteral("fileTypeCombo"),
+                             QStringLiteral("fileTypeCombo list"), QStringLiteral("name"),
+                             QStringLiteral("completion")};
+        if (speichern)
+            erwartet << QStringLiteral("overwrite") << QStringLiteral("question");
+        erwartet << QStringLiteral("menu") << QStringLiteral("menu rows") << QStringLiteral("cancel");
+        QCOMPARE(erledigt, erwartet);
+    }
+};
+
+KTS_PANEL_TEST_MAIN(TestZAVDateidialoge)
+
+#include "tst_zavdateidialoge.moc"
