@@ -429,7 +429,7 @@ private slots:
             QCOMPARE(r.ZAVNeustart, schliesst ? ZAVNeustartZustand::Getrennt : ZAVNeustartZustand::Abwarten);
         else
             QCOMPARE(r.ZAVNeustart, ZAVNeustartZustand::Keiner);
-        QCOMPARE(r.ZAVAbfrage->laeuft() && !r.ZAVAbfrage->pausiert(), false);
+        QVERIFY(!r.ZAVAbfrage->laeuft() || r.ZAVAbfrage->pausiert()); // no pass comes
 
         if (abwarten) {
             if (aufgeben)
