@@ -31,18 +31,6 @@ void Abfragezyklus::starten()
     m_timer.start();
 }
 
-void Abfragezyklus::fortsetzen()
-{
-    // A pass under way starts the next one itself.
-    if (gebunden() && !m_timer.isActive() && !m_durchgangLaeuft)
-        m_timer.start();
-}
-
-void Abfragezyklus::anhalten()
-{
-    m_timer.stop();
-}
-
 void Abfragezyklus::stoppen()
 {
     ++m_lauf;

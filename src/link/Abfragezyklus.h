@@ -42,15 +42,12 @@ public:
 
     // Passes for the link that runs now, the first one interval from now.
     void starten();
-    // Passes again after anhalten() (or when none is due), while the link that starten() began
-    // with lasts; nothing for another link.
-    void fortsetzen();
-    // No pass is due until fortsetzen(); a pass under way still ends.
-    void anhalten();
     // No more passes; the work on the values of a pass under way does not run.
     void stoppen();
-    // A pass is due or under way for the current link.
+    // A pass is due or under way for the current link (due also while paused: it is deferred).
     bool laeuft() const;
+    // A pass of this run is under way: its end schedules the next one.
+    bool durchgangLaeuft() const { return m_durchgangLaeuft; }
     // The link that starten() began with is the current one.
     bool gebunden() const;
 

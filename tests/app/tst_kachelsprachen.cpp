@@ -249,7 +249,7 @@ private:
                      nav->LabelBenutzerLevel->text());
         }
         form->ZAVVerbinden(1);
-        form->TimerZAVDatenabfrage.stop();
+        const Abfragezyklus::Pause ohnePoll = form->ZAVAbfrage->pausieren();
         QCOMPARE(form->ZAVVerbindungsart, 1);
         nav->LabelRegelungsart->setText(Texte("LabelAusgangsdruckregelung"));
         const QString status = nav->LabelVerbindungsstatus->text();

@@ -136,7 +136,7 @@ private slots:
     }
 
     // Two procedures pause at once: the end of one does not let the poll run; it runs once
-    // neither holds a pause.
+    // neither holds a pause. Paused, a pass that falls due is deferred, not dropped.
     void ueberlappendePausen()
     {
         Pruefling p;
@@ -145,13 +145,16 @@ private slots:
         Abfragezyklus::Pause zweite = p.z.pausieren();
         QVERIFY(erste.haelt() && zweite.haelt());
 
-        QSignalSpy faellig(&p.z.timer(), &QTimer::timeout);
-        QTRY_VERIFY_WITH_TIMEOUT(faellig.count() >= 3, 30000);
+        for (int i = 0; i < 3; ++i)
+            p.z.faellig();
+        QVERIFY(p.z.laeuft());
         erste.freigeben();
         QVERIFY(!erste.haelt());
         QVERIFY(p.z.pausiert());
-        const int nachErster = int(faellig.count());
-        QTRY_VERIFY_WITH_TIMEOUT(faellig.count() >= nachErster + 3, 30000);
+        for (int i = 0; i < 3; ++i)
+            p.z.faellig();
+        QVERIFY(p.z.laeuft());
+        QTest::qWait(100);
         QVERIFY(p.folge.isEmpty());
 
         // Released twice, or by a moved-from handle: still the second one's pause.
@@ -190,9 +193,12 @@ private slots:
         QVERIFY(!p.z.laeuft());
         QTest::qWait(300); // 15 intervals
         QCOMPARE(p.folge, (QStringList{QStringLiteral("pass:1"), QStringLiteral("w:1.a")}));
-        // Resuming belongs to the link it was started on.
-        p.z.fortsetzen();
-        QVERIFY(!p.z.timer().isActive());
+        // Resuming belongs to the link it was started on: a pause ended or a pass due on the
+        // ended link starts nothing.
+        p.z.pausieren().freigeben();
+        p.z.faellig();
+        QVERIFY(!p.z.laeuft());
+        QCOMPARE(p.folge, (QStringList{QStringLiteral("pass:1"), QStringLiteral("w:1.a")}));
 
         p.halten = false;
         p.offeneAntworten = 0;
@@ -215,7 +221,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(p.anzahl(QStringLiteral("werte:1")), 0);
         QCOMPARE(p.anzahl(QStringLiteral("pass:1")), 1);
-        QVERIFY(!p.z.timer().isActive());
+        QVERIFY(!p.z.laeuft());
     }
 
     // A busy device (a tap's request on its way) or a lent-out port defers the pass by an interval.
@@ -225,14 +231,16 @@ private slots:
         bool frei = false;
         p.z.setFrei([&frei] { return frei; });
         p.verbinden();
-        QSignalSpy faellig(&p.z.timer(), &QTimer::timeout);
-        QTRY_VERIFY_WITH_TIMEOUT(faellig.count() >= 3, 30000);
+        for (int i = 0; i < 3; ++i)
+            p.z.faellig();
+        QVERIFY(p.z.laeuft());
         QVERIFY(p.folge.isEmpty());
         frei = true;
         p.halten = true;
         p.a.senden("tap\n", true);
-        const int vorher = int(faellig.count());
-        QTRY_VERIFY_WITH_TIMEOUT(faellig.count() >= vorher + 3, 30000);
+        for (int i = 0; i < 3; ++i)
+            p.z.faellig();
+        QVERIFY(p.z.laeuft());
         QCOMPARE(p.folge, QStringList{QStringLiteral("w:tap")});
         p.halten = false;
         p.antworten();

@@ -12,6 +12,7 @@
 
 #include "PtyPaar.h"
 #include "dwu/DWUAnbindung.h"
+#include "link/Abfragezyklus.h"
 #include "link/GemeinsamerPort.h"
 #include "zav/link/ZAVAnbindung.h"
 
@@ -380,9 +381,10 @@ private slots:
         QSignalSpy stationVerloren(&dwu, &DWUAnbindung::verbindungVerloren);
         QSignalSpy& verloren = station ? stationVerloren : reglerVerloren;
         QString grund;
+        Abfragezyklus::Pause ohnePoll;
         if (station) {
             QVERIFY2(dwu.verbinden(6, &grund), qPrintable(grund));
-            dwu.abfrageTimer().stop();
+            ohnePoll = dwu.abfrage()->pausieren();
         } else {
             QVERIFY2(regler.seriellVerbinden(6, &grund), qPrintable(grund));
         }
@@ -414,7 +416,7 @@ private slots:
         QCOMPARE(reglerVerloren.size() + stationVerloren.size(), 1); // the other family is not told
         if (station) {
             QVERIFY(!dwu.verbunden());
-            QVERIFY(!dwu.abfrageTimer().isActive());
+            QVERIFY(!dwu.abfrage()->laeuft());
         }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
@@ -554,7 +556,7 @@ private slots:
 
         QVERIFY2(station.verbinden(6, &grund), qPrintable(grund));
         QVERIFY(station.verbunden());
-        QVERIFY(station.abfrageTimer().isActive());
+        QVERIFY(station.abfrage()->laeuft());
         QCOMPARE(port.port()->baudRate(), DWUAnbindung::Baudrate);
 
         QVERIFY2(regler.seriellVerbinden(6, &grund), qPrintable(grund));
@@ -562,7 +564,7 @@ private slots:
         QCOMPARE(reglerAbgegeben.size(), 0);
         QVERIFY(!station.verbunden());
         QVERIFY(!station.anfragen()->verbunden());
-        QVERIFY(!station.abfrageTimer().isActive());
+        QVERIFY(!station.abfrage()->laeuft());
         QVERIFY(regler.anfragen()->verbunden());
         QCOMPARE(port.port()->baudRate(), ZAVAnbindung::Baudrate);
 

@@ -30,6 +30,18 @@ bool KeinePauseAusserDerEigenen(const Form& form)
     return form->ZAVAbfrage->pausen() == (PollPause.haelt() ? 1 : 0);
 }
 
+// One pass now, as the poll's timer would begin it; the test's own hold, if it has one, keeps the
+// passes after it away (the pass itself runs to its end).
+template <typename Form>
+void Durchgang(const Form& form)
+{
+    const bool gehalten = PollPause.haelt();
+    PollPause.freigeben();
+    form->TimerZAVDatenabfrageTimer();
+    if (gehalten)
+        PollPause = form->ZAVAbfrage->pausieren();
+}
+
 constexpr int PortNummer = 7;
 
 inline int Modus(const QString& transport)
@@ -135,29 +147,26 @@ private:
     QMetaObject::Connection m_verbindung;
 };
 
-// Connects and stops the polling, so that what follows is the test's own traffic only. The
-// connect's own requests (over TCP once the socket is connected) are done before it returns; the
-// poll timer is held stopped meanwhile, so no pass joins them.
+// Connects and holds the poll (PollPause), so that what follows is the test's own traffic only.
+// The connect's own requests (over TCP once the socket is connected) are done before it returns;
+// no pass joins them.
 inline bool Verbinden(TMainForm* form, Regler& regler, int modus)
 {
     regler.form = form;
     form->ZAVComPort = PortNummer;
     form->ZAVIPAdresse = QStringLiteral("127.0.0.1");
     form->ZAVVerbinden(modus);
-    static_cast<void>(QTest::qWaitFor(
-        [&] {
-            form->TimerZAVDatenabfrage.stop();
-            return Ruhig(form, &regler.sim);
-        },
-        20000));
-    form->TimerZAVDatenabfrage.stop();
+    PollPause = form->ZAVAbfrage->pausieren();
+    static_cast<void>(QTest::qWaitFor([&] { return Ruhig(form, &regler.sim); }, 20000));
     regler.leeren();
     return form->ZAVVerbindungsart == modus;
 }
 
-// Disconnects (with the log-out) and waits until the link has ended.
+// Disconnects (with the log-out) and waits until the link has ended; the test's hold of the poll
+// ends with it.
 inline void Trennen(TMainForm* form)
 {
+    PollPause.freigeben();
     form->ZAVVerbinden(0);
     static_cast<void>(RuhigAbwarten(form));
     form->TimerMenu.stop();

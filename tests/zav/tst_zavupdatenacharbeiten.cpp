@@ -56,7 +56,7 @@ private:
     {
         form->ZAVComPort = ZAVTest::PortNummer;
         form->ZAVVerbinden(1);
-        form->TimerZAVDatenabfrage.stop();
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
     }
 
     // The connect's or the follow-up's traffic has ended.
@@ -89,7 +89,6 @@ private slots:
 
     void cleanup()
     {
-        form->TimerZAVDatenabfrage.stop();
         ZAVTest::Trennen(form.get());
         // The log-out goes out after the open request; the simulator stays until it is done.
         QVERIFY(ruhigAbwarten());
@@ -145,7 +144,7 @@ private slots:
         const QStringList erwartet = kennung() + nacharbeit + anmeldung();
         // The poll's own requests follow.
         QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.size() > erwartet.size(), 30000);
-        form->TimerZAVDatenabfrage.stop();
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
         QVERIFY(ruhigAbwarten());
         QCOMPARE(regler->anfragen.mid(0, erwartet.size()), erwartet);
         // The regulator gets its time to store: 2 s of silence after "kx" is answered and after
@@ -204,7 +203,7 @@ private slots:
         eintragSchreiben("ZAV2Net_34567", "A.1.2.0");
         form->ZAVIPAdresse = "127.0.0.1";
         form->ZAVVerbinden(2);
-        form->TimerZAVDatenabfrage.stop();
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
         QVERIFY(ruhigAbwarten());
         QCOMPARE(form->ZAVVerbindungsart, 2);
         QTRY_COMPARE_WITH_TIMEOUT(regler->anfragen, anmeldung(), 10000);

@@ -81,15 +81,14 @@ private slots:
         QCOMPARE(form->ZAVVerbindungsart, 1);
         // The connect starts the poll; held here, so that a pass cannot start between the connect's
         // last reply and the comparison on a slow machine.
-        QVERIFY(form->TimerZAVDatenabfrage.isActive());
-        form->TimerZAVDatenabfrage.stop();
+        QVERIFY(form->ZAVAbfrage->laeuft());
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
         QCOMPARE(regler->nehmen(), zeilen);
         QCOMPARE(stufen, QList<int>{2}); // the password is read at the service level
         QCOMPARE(z.zugriffsstufe, benutzerlevel);
         QVERIFY(form->ZAVGeraetepasswort == passwort); // no value printed on failure
         QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
         QVERIFY(!ZAVTest::HinweisSichtbar(form.get())); // an unknown "cspw" is no error to report
-        form->TimerZAVDatenabfrage.stop();
 
         form->ZAVVerbinden(0);
         QCOMPARE(regler->nehmen(), QStringList{"pw ***"});

@@ -35,7 +35,6 @@ public:
     Anfragesteuerung* anfragen() const { return m_anfragen; }
     QTcpSocket* socket() const { return m_socket; }
     Abfragezyklus* abfrage() const { return m_abfrage; }
-    QTimer& abfrageTimer() { return m_abfrage->timer(); }
     // True while a disconnect waits for the open request and the log-out.
     bool trennungLaeuft() const { return m_trennungLaeuft; }
     // ... and still holds the shared serial port.

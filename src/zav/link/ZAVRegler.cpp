@@ -68,7 +68,6 @@ ZAVRegler::ZAVRegler(GemeinsamerPort* port, const Programmeinstellungen& einstel
     , ZAVAnfragen(ZAVReglerAnbindung->anfragen())
     , ClientSocketZAV(ZAVReglerAnbindung->socket())
     , ZAVAbfrage(ZAVReglerAnbindung->abfrage())
-    , TimerZAVDatenabfrage(ZAVReglerAnbindung->abfrageTimer())
     , m_einstellungen(einstellungen)
 {
     if (!eltern)
@@ -135,6 +134,7 @@ void ZAVRegler::ZAVTrennen(bool sofort)
     const bool speichern = !sofort && ZAVVerbindungsart != 0 && ZAVSpeichernBeimTrennen();
     LinkArbeitVergessen();
     ZAVAbfrage->stoppen();
+    AbfrageNachAnfrageOhneAntwortFreigeben();
     ZAVVerbindungsstatusZeigen(Status::Getrennt, QString());
     ZAVWartehinweisBeenden();
 
@@ -277,6 +277,7 @@ void ZAVRegler::ZAVVerbindenSeriell()
     ZAVSeriellVerbunden();
     Anmeldefolge();
 
+    AbfrageNachAnfrageOhneAntwortFreigeben();
     ZAVAbfrage->starten();
     ZAVNeustart = ZAVNeustartZustand::Keiner;
 }
@@ -320,6 +321,7 @@ void ZAVRegler::ZAVVerbindenTCP(bool nachNeustart)
     Anmeldefolge();
 
     ZAVNeustart = ZAVNeustartZustand::Keiner;
+    AbfrageNachAnfrageOhneAntwortFreigeben();
     ZAVAbfrage->starten();
 }
 
@@ -348,10 +350,21 @@ void ZAVRegler::ZAVBefehlSenden(const QString& text, bool ohneWarten)
         return;
     }
     ZAVAnfragen->senden(zeile, false, [this](Anfragesteuerung::Ergebnis ergebnis) {
-        // A request without reply ("on 0", "reset") over serial: polling stops.
         if (ergebnis == Anfragesteuerung::Ergebnis::OhneAntwort && ZAVVerbindungsart == 1)
-            ZAVAbfrage->anhalten();
+            AbfrageNachAnfrageOhneAntwortHalten();
     });
+}
+
+void ZAVRegler::AbfrageNachAnfrageOhneAntwortHalten()
+{
+    // A pass under way when the request went out goes on polling after its end.
+    if (!ZAVAbfrage->durchgangLaeuft())
+        m_abfragePauseOhneAntwort = ZAVAbfrage->pausieren();
+}
+
+void ZAVRegler::AbfrageNachAnfrageOhneAntwortFreigeben()
+{
+    m_abfragePauseOhneAntwort.freigeben();
 }
 
 void ZAVRegler::TimerZAVDatenabfrageTimer()
@@ -443,10 +456,9 @@ void ZAVRegler::SendesperreEndet(quint32 verbindung)
         return;
     m_sperre = false;
     ZAVHinweisSchliessen();
-    // Over serial the switch-off stopped polling; without this the page would freeze until the
+    // Over serial the switch-off held the poll; without this the page would freeze until the
     // next connect.
-    if (ZAVVerbindungsart == 1)
-        ZAVAbfrage->fortsetzen();
+    AbfrageNachAnfrageOhneAntwortFreigeben();
     emit ZAVReglerAnbindung->sperreAbgelaufen();
 }
 
@@ -615,9 +627,9 @@ void ZAVRegler::ZAVNachNeustartVerbinden()
         emit ZAVReglerAnbindung->ZAVVerbindungGeaendert(false);
         return;
     }
-    // Over serial "reset", a request without reply, stopped the poll.
+    // Over serial "reset", a request without reply, held the poll.
     if (ZAVVerbindungsart != 0)
-        ZAVAbfrage->fortsetzen();
+        AbfrageNachAnfrageOhneAntwortFreigeben();
 }
 
 void ZAVRegler::ZAVNeustartWartenAufgeben()
@@ -626,7 +638,7 @@ void ZAVRegler::ZAVNeustartWartenAufgeben()
     ZAVNeustart = ZAVNeustartZustand::Keiner;
     if (!getrennt) {
         if (ZAVVerbindungsart != 0)
-            ZAVAbfrage->fortsetzen();
+            AbfrageNachAnfrageOhneAntwortFreigeben();
         return;
     }
     // From the event loop: the page giving up the wait may be inside its destructor.

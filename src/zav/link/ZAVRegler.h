@@ -59,7 +59,6 @@ public:
     Anfragesteuerung* ZAVAnfragen;         // its request engine
     QTcpSocket* ClientSocketZAV;           // its socket
     Abfragezyklus* ZAVAbfrage;             // its poll
-    QTimer& TimerZAVDatenabfrage;          // the poll's timer
 
     // ---- link ----
     // 0 disconnects, 1 connects the serial port of the settings, 2 the settings' TCP address.
@@ -172,7 +171,7 @@ public:
     // Around the end of a failing link: before it ends, and after, with the label of its reason.
     virtual void ZAVVerlustBeginnt() {}
     virtual void ZAVVerlustMelden(const char* /*grundLabel*/) {}
-    // The poll is due now.
+    // The poll is due now: a pass, unless the regulator is busy or the poll is paused.
     void TimerZAVDatenabfrageTimer();
     // The reads of a page, queued as one poll pass (the work on their values with
     // ZAVAbfrage->nachDurchgang).
@@ -208,7 +207,13 @@ private:
     // What a link started ends with it.
     void LinkArbeitVergessen();
 
+    // A request without reply over serial ("on 0", "reset") holds the poll until the send block
+    // or the restart's wait is over, or the link ends.
+    void AbfrageNachAnfrageOhneAntwortHalten();
+    void AbfrageNachAnfrageOhneAntwortFreigeben();
+
     std::unique_ptr<ZAVAnbindung> m_eigeneAnbindung;
+    Abfragezyklus::Pause m_abfragePauseOhneAntwort;
     bool m_sperre = false;
     QDeadlineTimer m_sperreEnde;
     quint32 m_sperreVerbindung = 0;

@@ -409,15 +409,13 @@ void TZAVKalibrierablauf::KalibrierSchritt()
         }
         // Queued behind a request that may still be open: the restart does not cut it off.
         NeustartSenden();
-        danach = [this, f] {
-            f->ZAVAbfrage->anhalten();
+        danach = [this] {
             TimerResetWarten.start(m_zeiten.NeustartWarten);
             NaechsterSchritt(11, m_zeiten.NeustartTimeout, m_zeiten.NeustartTakt);
         };
         break;
     case 12:
         m_abfragePause.freigeben();
-        f->ZAVAbfrage->fortsetzen();
         ZAVBenutzerlevelAnmelden(Hauptfenster->Benutzerlevel);
         danach = [this] { NaechsterSchritt(13, m_zeiten.PruefenTimeout, m_zeiten.NeustartTakt); };
         break;

@@ -1,5 +1,6 @@
 #include "zav/ZAVTeil.h"
 #include "app/Hauptfenster.h"
+#include "link/Abfragezyklus.h"
 #include "link/Anfragesteuerung.h"
 
 #include "zav/link/Zav_funktionen.h"
@@ -65,7 +66,7 @@ void MonitoringMesswertHinzufuegen(TZAVTeil* f, quint64 startTicks)
 
 void Home(TZAVTeil* f)
 {
-    f->TimerZAVDatenabfrage.setInterval(300);
+    f->ZAVAbfrage->setIntervall(300);
     ZAVEinschaltzustandLesen();
     ZAVStatusLesen();
     ZAVFlussOffsetLesen();
@@ -78,7 +79,7 @@ void Home(TZAVTeil* f)
     // the measuring shunt fails; the mode and the error flags count once this link reported them.
     NachDurchgang(f, [f] {
         if (f->ZAVSpeichernFaellig()) {
-            f->TimerZAVDatenabfrage.setInterval(3000);
+            f->ZAVAbfrage->setIntervall(3000);
             ZAVParameterSpeichern(true);
         }
     });
@@ -87,7 +88,7 @@ void Home(TZAVTeil* f)
 void Monitoring(TZAVTeil* f)
 {
     const bool tcp = f->ZAVVerbindungsart == 2;
-    f->TimerZAVDatenabfrage.setInterval(tcp ? 95 : (f->AufzeichnungLaeuft ? 25 : 300));
+    f->ZAVAbfrage->setIntervall(tcp ? 95 : (f->AufzeichnungLaeuft ? 25 : 300));
 
     if (!f->AufzeichnungLaeuft) {
         ZAVFirmwareLesen();
@@ -124,7 +125,7 @@ void Monitoring(TZAVTeil* f)
 
 void Kalibrierung(TZAVTeil* f)
 {
-    f->TimerZAVDatenabfrage.setInterval(ZAVKalibrierZeitenAktuell().Abfrage);
+    f->ZAVAbfrage->setIntervall(ZAVKalibrierZeitenAktuell().Abfrage);
     // An adjustment in progress talks to the regulator itself.
     if (KalibrierungJustageAnzeigeAktiv())
         return;
@@ -142,20 +143,20 @@ void Kalibrierung(TZAVTeil* f)
 // The page's queries; a page without an entry asks nothing more and keeps the interval.
 void SeiteAbfragen(TZAVTeil* f, int seite)
 {
-    QTimer& t = f->TimerZAVDatenabfrage;
+    Abfragezyklus& t = *f->ZAVAbfrage;
     switch (seite) {
     case SeiteHome: Home(f); return;
     case 35:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVBasisflussLesen();
         return;
     case 36:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVAlleGasSichtbarLesen();
         ZAVAlleGasnamenLesen();
         return;
     case 37:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVVersorgungsspannungLesen();
         ZAVEingangsdruckLesen();
         ZAVAusgangsdruckLesen();
@@ -163,14 +164,14 @@ void SeiteAbfragen(TZAVTeil* f, int seite)
         ZAVStromLesen();
         return;
     case 38:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVFirmwareLesen();
         ZAVSeriennummerLesen();
         ZAVJustagedatumLesen();
         ZAVGeraeteseriennummerLesen();
         return;
     case 39:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVSeriennummerLesen();
         for (int i = 0; i < ZAVBetriebszaehlerAnzahl; ++i)
             ZAVBetriebszaehlerLesen(i);
@@ -178,38 +179,38 @@ void SeiteAbfragen(TZAVTeil* f, int seite)
         return;
     case SeiteMonitoring: Monitoring(f); return;
     case 41:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVStatusLesen();
         return;
     case SeiteFehlerspeicher:
-        t.setInterval(1000);
+        t.setIntervall(1000);
         ZAVFehlerspeicherLesen();
         NachDurchgang(f, [] { FehlerspeicherAnzeigen(); });
         return;
     case 43:
     case 47:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVRelaisModusLesen();
         return;
     case 48:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVRelaisFehlermaskeLesen();
         ZAVStatusLesen();
         return;
     case 50:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVVarianteLesen();
         ZAVBeleuchtungLesen();
         return;
     case 52:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVAlleGasnamenLesen();
         ZAVAlleGasfaktorenLesen();
         ZAVAlleGasSichtbarLesen();
         ZAVAlleGasAenderbarLesen();
         return;
     case 53: {
-        t.setInterval(300);
+        t.setIntervall(300);
         const int n = f->ZAVGasartAuswahl;
         ZAVGasnameLesen(n);
         ZAVGasfaktorLesen(n);
@@ -218,23 +219,23 @@ void SeiteAbfragen(TZAVTeil* f, int seite)
         return;
     }
     case 54:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVGeraetespracheLesen();
         return;
     case 55:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVVentilfrequenzLesen();
         return;
     case 56:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVFlussOffsetLesen();
         return;
     case 57:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVAusgangsstaudruckLesen();
         return;
     case 58:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVCANBaudrateLesen();
         ZAVGeraetIPLesen();
         ZAVSubnetzmaskeLesen();
@@ -243,7 +244,7 @@ void SeiteAbfragen(TZAVTeil* f, int seite)
         ZAVDhcpLesen();
         return;
     case 60:
-        t.setInterval(300);
+        t.setIntervall(300);
         ZAVGasflussDRLesen();
         return;
     case SeiteKalibrierung: Kalibrierung(f); return;

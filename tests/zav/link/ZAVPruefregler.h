@@ -3,7 +3,10 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <functional>
+
 #include "app/Programmeinstellungen.h"
+#include "link/Abfragezyklus.h"
 #include "link/Anfragesteuerung.h"
 #include "link/GemeinsamerPort.h"
 #include "zav/ZavSimulator.h"
@@ -68,6 +71,14 @@ public:
     void ZAVVerlustMelden(const char* grund) override { berichte.append(QStringLiteral("verlust:") + QLatin1String(grund)); }
     int ZAVBenutzerlevel() const override { return level; }
 
+    // The reads of a poll pass (none unless a test gives them).
+    std::function<void(int)> seiteAbfragen;
+    void ZAVSeiteAbfragen(int seite) override
+    {
+        if (seiteAbfragen)
+            seiteAbfragen(seite);
+    }
+
 protected:
     bool ZAVSeriellGesperrt(QString* grund) const override
     {
@@ -90,6 +101,8 @@ struct ZAVPruefaufbau
     GemeinsamerPort port;
     Pruefregler r{&port, e};
     QStringList anfragen;
+    // The test's own hold of the poll (verbinden() takes it).
+    Abfragezyklus::Pause pollPause;
 
     ZAVPruefaufbau()
     {
@@ -121,21 +134,20 @@ struct ZAVPruefaufbau
         return QTest::qWaitFor([this] { return ruhig(); }, ms);
     }
 
-    // Connects, waits for the connect's own requests with the poll held stopped, and forgets them.
+    // Connects, waits for the connect's own requests with the poll held (pollPause), and forgets
+    // them.
     [[nodiscard]] bool verbinden(int modus)
     {
         r.ZAVVerbinden(modus);
-        const bool fertig = QTest::qWaitFor(
-            [this] {
-                r.TimerZAVDatenabfrage.stop();
-                return ruhig();
-            },
-            20000);
-        r.TimerZAVDatenabfrage.stop();
+        pollPause = r.ZAVAbfrage->pausieren();
+        const bool fertig = QTest::qWaitFor([this] { return ruhig(); }, 20000);
         anfragen.clear();
         r.berichte.clear();
         return fertig && r.ZAVVerbindungsart == modus;
     }
+
+    // No pause of the poll is held but the test's own.
+    bool keinePauseAusserDerEigenen() const { return r.ZAVAbfrage->pausen() == (pollPause.haelt() ? 1 : 0); }
 
     // What the regulator heard since the last call, once everything queued so far is done.
     QStringList nehmen()

@@ -45,11 +45,9 @@ int main(int argc, char** argv)
         return 1;
     }
     // The connect's own requests first; the recording's poll starts below.
-    while (!form.ZAVAnfragen->ruhig()) {
-        form.TimerZAVDatenabfrage.stop();
+    Abfragezyklus::Pause ohnePoll = form.ZAVAbfrage->pausieren();
+    while (!form.ZAVAnfragen->ruhig())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    form.TimerZAVDatenabfrage.stop();
 
     // Every tick of a recording asks "iv 1" first: its arrival times are the sample times.
     QElapsedTimer uhr;
@@ -70,11 +68,11 @@ int main(int argc, char** argv)
     form.AufzeichnungStart = TMainForm::Tageszahl(QDateTime::currentDateTime());
     form.AufzeichnungLaeuft = true;
     uhr.start();
-    form.TimerZAVDatenabfrage.start();
+    ohnePoll.freigeben();
     QTimer ende;
     ende.setSingleShot(true);
     QObject::connect(&ende, &QTimer::timeout, &app, [&] {
-        form.TimerZAVDatenabfrage.stop();
+        ohnePoll = form.ZAVAbfrage->pausieren();
         app.quit();
     });
     ende.start(sekunden * 1000);

@@ -40,11 +40,9 @@ int main(int argc, char** argv)
         return 1;
     }
     // The connect's own requests first; no poll joins the count.
-    while (!form.ZAVAnfragen->ruhig()) {
-        form.TimerZAVDatenabfrage.stop();
+    Abfragezyklus::Pause ohnePoll = form.ZAVAbfrage->pausieren();
+    while (!form.ZAVAnfragen->ruhig())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    form.TimerZAVDatenabfrage.stop();
 
     qint64 bytesHin = 0;
     qint64 bytesZurueck = 0;

@@ -448,14 +448,13 @@ private slots:
         QCOMPARE(a->r.ZAVVerbindungsart, 2);
         // The connect starts the poll; held here, so that a pass cannot start between the connect's
         // last reply and the comparison on a slow machine.
-        QVERIFY(a->r.TimerZAVDatenabfrage.isActive());
-        a->r.TimerZAVDatenabfrage.stop();
+        QVERIFY(a->r.ZAVAbfrage->laeuft());
+        a->pollPause = a->r.ZAVAbfrage->pausieren();
         QCOMPARE(a->nehmen(), zeilen);
         QCOMPARE(stufen, QList<int>{2}); // the password is read at the service level
         QCOMPARE(z.zugriffsstufe, benutzerlevel);
         QVERIFY(a->r.ZAVGeraetepasswort == passwort); // no value printed on failure
         QCOMPARE(a->r.hinweisSteht(), QString()); // an unknown "cspw" is no error to report
-        a->r.TimerZAVDatenabfrage.stop();
 
         a->r.ZAVVerbinden(0);
         QCOMPARE(a->nehmen(), QStringList{"pw ***"});
@@ -491,8 +490,7 @@ private slots:
         const qint64 ms = dauer.elapsed();
         tippen.stop();
         // The serial request without reply stopped polling; the end of the block resumes it.
-        const bool pollWieder = a->r.TimerZAVDatenabfrage.isActive();
-        a->r.TimerZAVDatenabfrage.stop();
+        const bool pollWieder = a->keinePauseAusserDerEigenen();
 
         QCOMPARE(a->nehmen(), QStringList{"on 0"} + QStringList(tipps, "sys"));
         QVERIFY2(ms >= 3900, qPrintable(QString::number(ms)));

@@ -35,7 +35,7 @@ private slots:
 
     void cleanup()
     {
-        a->r.TimerZAVDatenabfrage.stop();
+        a->pollPause = a->r.ZAVAbfrage->pausieren();
         a->r.ZAVVerbinden(0);
         // The log-out goes out after the open request; the simulator stays until it is done.
         QVERIFY(a->ruhigAbwarten(30000));

@@ -408,7 +408,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(r.berichte.contains(QStringLiteral("status:2")) && r.ZAVAnfragen->ruhig(), 20000);
         QCOMPARE(verbindungen.size(), 1);
         QCOMPARE(gehoert, (QStringList{QStringLiteral("pw 2759"), QStringLiteral("cspw"), QStringLiteral("pw 7777")}));
-        r.TimerZAVDatenabfrage.stop(); // no poll in this test: nothing answers it
+        Abfragezyklus::Pause ohnePoll = r.ZAVAbfrage->pausieren(); // no poll in this test: nothing answers it
         r.berichte.clear();
         gehoert.clear();
 
@@ -429,7 +429,7 @@ private slots:
             QCOMPARE(r.ZAVNeustart, schliesst ? ZAVNeustartZustand::Getrennt : ZAVNeustartZustand::Abwarten);
         else
             QCOMPARE(r.ZAVNeustart, ZAVNeustartZustand::Keiner);
-        QCOMPARE(r.TimerZAVDatenabfrage.isActive(), false);
+        QVERIFY(!r.ZAVAbfrage->laeuft() || r.ZAVAbfrage->pausiert()); // no pass comes
 
         if (abwarten) {
             if (aufgeben)
@@ -442,7 +442,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(verbindungen.size() == 2 && r.ZAVAnfragen->ruhig() && r.ZAVAnfragen->verbunden(), 20000);
             // A new link with its log-in, and the poll again.
             QCOMPARE(gehoert, (QStringList{QStringLiteral("reset"), QStringLiteral("pw 2759"), QStringLiteral("cspw"), QStringLiteral("pw 7777")}));
-            QVERIFY(r.TimerZAVDatenabfrage.isActive());
+            QVERIFY(r.ZAVAbfrage->laeuft());
             QCOMPARE(r.ZAVVerbindungsart, 2);
         } else if (aufgeben) {
             QTRY_VERIFY_WITH_TIMEOUT(r.berichte.join(QLatin1Char('|')) == berichteAmEnde, 10000);

@@ -92,17 +92,12 @@ private slots:
         QFETCH(bool, nurCr);
         sim->setTcpNurCr(nurCr);
 
-        // The poll timer is held stopped while the connect's requests run; whether the connect
-        // started it is noted on the way.
+        // The poll is held while the connect's requests run; whether the connect started it is
+        // noted first.
         r->ZAVVerbinden(modus(transport));
-        bool pollLaeuft = false;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                pollLaeuft = pollLaeuft || r->TimerZAVDatenabfrage.isActive();
-                r->TimerZAVDatenabfrage.stop();
-                return a->ruhig();
-            },
-            20000));
+        const bool pollLaeuft = r->ZAVAbfrage->laeuft();
+        a->pollPause = r->ZAVAbfrage->pausieren();
+        QVERIFY(QTest::qWaitFor([&] { return a->ruhig(); }, 20000));
 
         QCOMPARE(r->ZAVVerbindungsart, modus(transport));
         QVERIFY(pollLaeuft);
@@ -125,7 +120,7 @@ private slots:
         QCOMPARE(r->ZAVAktiveGasart, -1);
         QCOMPARE(r->berichteMit(QStringLiteral("status:")), QStringList{"status:0"});
         QCOMPARE(r->hinweisSteht(), QString());
-        QVERIFY(!r->TimerZAVDatenabfrage.isActive());
+        QVERIFY(!r->ZAVAbfrage->laeuft());
         QVERIFY(!a->port.port()->isOpen());
         QCOMPARE(r->ClientSocketZAV->state(), QAbstractSocket::UnconnectedState);
     }
@@ -180,7 +175,7 @@ private slots:
         QCOMPARE(r->berichte.size(), 1);
         QVERIFY2(r->berichte[0].startsWith(QLatin1String("fehler:")) && r->berichte[0].contains(grund),
                  qPrintable(r->berichte[0]));
-        QVERIFY(!r->TimerZAVDatenabfrage.isActive());
+        QVERIFY(!r->ZAVAbfrage->laeuft());
         QVERIFY(a->anfragen.isEmpty());
     }
 
@@ -437,7 +432,7 @@ private slots:
     void sendesperreNachAusschalten()
     {
         QVERIFY(verbinden("pty"));
-        r->TimerZAVDatenabfrage.start();
+        a->pollPause.freigeben();
 
         // The switch-off: "on 0" without a reply, then the block while the regulator stores. What
         // went out while the block stood is taken the moment it ends (a tap may follow at once).
@@ -449,7 +444,7 @@ private slots:
         sperre.start();
         ZAVEinAusSchalten(false);
         QTRY_VERIFY(r->ZAVSendesperreAktiv());
-        QVERIFY(!r->TimerZAVDatenabfrage.isActive()); // serial: a request without reply stops polling
+        QCOMPARE(r->ZAVAbfrage->pausen(), 1); // serial: a request without reply stops polling
         QVERIFY(!r->ZAVAnfragen->offen());
 
         // Taps and polls keep asking during the block: held, not dropped.
@@ -471,6 +466,59 @@ private slots:
         QVERIFY(ruhig());
         QVERIFY(!r->ZAVEingeschaltet);
         QCOMPARE(r->ZAVVerbindungsart, 1);
+    }
+
+    // A request without reply over serial ("reset" here) holds the poll; the hold is the
+    // regulator's own, and the end of the link gives it back, so a new link polls. A pass under way
+    // when the request went out goes on polling after its end.
+    void anfrageOhneAntwortHaeltPoll_data()
+    {
+        QTest::addColumn<bool>("imDurchgang");
+        QTest::newRow("between passes") << false;
+        QTest::newRow("inside a pass") << true;
+    }
+
+    void anfrageOhneAntwortHaeltPoll()
+    {
+        QFETCH(bool, imDurchgang);
+        sim->setNeustartDauerMs(0); // back at once: only the program's hold keeps the poll away
+        QVERIFY(verbinden("pty"));
+        r->seiteAbfragen = [this](int) {
+            r->ZAVAntwortErwartet = true;
+            r->ZAVBefehlSenden("fmax", false);
+        };
+        QSignalSpy durchgaenge(r->ZAVAbfrage, &Abfragezyklus::durchgangBegonnen);
+        if (imDurchgang) {
+            a->pollPause.freigeben();
+            sim->setVerzoegerungMs(150);
+            r->TimerZAVDatenabfrageTimer();
+            QTRY_COMPARE(a->anfragen, QStringList{"fmax"});
+            QVERIFY(r->ZAVAnfragen->offen());
+        }
+        r->ZAVBefehlSenden("reset", false);
+        r->ZAVNeustartGesendet();
+        QTRY_VERIFY(a->anfragen.contains("reset"));
+
+        if (imDurchgang) {
+            QCOMPARE(r->ZAVAbfrage->pausen(), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(durchgaenge.count() >= 2, 20000);
+            QCOMPARE(a->nehmen().mid(0, 3), (QStringList{"fmax", "reset", "fmax"}));
+            return;
+        }
+        QVERIFY(ruhig());
+        a->pollPause.freigeben();
+        QCOMPARE(r->ZAVAbfrage->pausen(), 1);
+        r->TimerZAVDatenabfrageTimer();
+        QTest::qWait(300);
+        QCOMPARE(durchgaenge.count(), 0);
+        QCOMPARE(a->nehmen(), QStringList{"reset"});
+
+        // The restarted regulator is linked anew: nothing holds its poll.
+        r->ZAVVerbinden(0);
+        r->ZAVVerbinden(1);
+        QCOMPARE(r->ZAVAbfrage->pausen(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(durchgaenge.count() >= 1, 20000);
+        QTRY_VERIFY(a->anfragen.contains("fmax"));
     }
 
     void einAnfrageAufDerLeitung_data() { transporte(); }

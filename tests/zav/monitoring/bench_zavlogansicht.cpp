@@ -256,7 +256,6 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "connect failed\n");
             return 1;
         }
-        form.TimerZAVDatenabfrage.start();
     }
     std::printf("regulator: %s\n", verbunden ? "linked over TCP to zav_sim (own process), page poll running"
                                              : "not linked");

@@ -200,7 +200,6 @@ int main(int argc, char** argv)
     }
     form.LogDateiname = QStringLiteral("pty");
     SeiteAufbauen(form, 40);
-    form.TimerZAVDatenabfrage.start();
     form.TimerDoppelklick.stop();
     form.BefehlAusfuehren(106);
     // The recording starts once the regulator has told its version for the log's header.

@@ -175,7 +175,7 @@ private slots:
         const bool seriell = transport == QLatin1String("pty");
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, ZAVTest::Modus(transport)));
         zurMonitoringSeite();
-        form->TimerZAVDatenabfrage.start();
+        ZAVTest::PollPause.freigeben();
         // An idle tick reads the pressure-mode gas flow that the header carries.
         QTRY_COMPARE_WITH_TIMEOUT(form->ZAVGasflussDR, 10, 5000);
 
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(FrameZAVMonitoring->PanelLogStart->isHidden());
         QVERIFY(FrameZAVMonitoring->PanelLogStop->isVisible());
         aufzeichnen(12);
-        QCOMPARE(form->TimerZAVDatenabfrage.interval(), seriell ? 25 : 95);
+        QCOMPARE(form->ZAVAbfrage->intervall(), seriell ? 25 : 95);
 
         // The value line does not rename the log while it records.
         const QString name = form->LogDateiname;
@@ -238,7 +238,7 @@ private slots:
         QFETCH(int, weg);
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, ZAVTest::Modus(transport)));
         zurMonitoringSeite();
-        form->TimerZAVDatenabfrage.start();
+        ZAVTest::PollPause.freigeben();
         QTRY_COMPARE_WITH_TIMEOUT(form->ZAVGasflussDR, 10, 5000);
         befehl(106);
         QVERIFY(form->AufzeichnungLaeuft);
@@ -405,7 +405,7 @@ private slots:
         QFETCH(QString, anfrage);
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
         zurMonitoringSeite();
-        form->TimerZAVDatenabfrage.stop();
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
         QTRY_VERIFY(!form->ZAVAnfragen->offen());
         regler->leeren();
         form->ZAVBasisfluss = vorher;

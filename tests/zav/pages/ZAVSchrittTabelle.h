@@ -281,7 +281,7 @@ inline void BegrenzterReglerTesten(ZAVPruefstand& p, bool seriell)
     // The page's poll stays away, so only the writes' answers can change the page.
     TMainForm* f = p.f();
     QTRY_VERIFY_WITH_TIMEOUT(f->ZAVAnfragen->ruhig(), Frist);
-    f->TimerZAVDatenabfrage.stop();
+    const Abfragezyklus::Pause ohnePoll = f->ZAVAbfrage->pausieren();
     const int lesungen = int(p.anfragen.count(outp));
     for (int wert : {11, 12, 13}) {
         p.tippenCode(192);

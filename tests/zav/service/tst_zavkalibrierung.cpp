@@ -105,7 +105,7 @@ private:
         QTRY_VERIFY(seite());
         QTRY_VERIFY(!form->TimerMenu.isActive());
         if (form->ZAVVerbindungsart != 0)
-            form->TimerZAVDatenabfrage.start();
+            ZAVTest::PollPause.freigeben();
     }
 
     void tippen(TKachel* k)
@@ -512,7 +512,7 @@ private slots:
         ZAVKalibrierZeitenAktuell() = z;
         seiteOeffnen();
         ZAVKalibrierZeitenAktuell() = Testzeiten();
-        form->TimerZAVDatenabfrage.stop();
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
         QTRY_VERIFY(form->ZAVAnfragen->ruhig());
         bool durchgang = false;
         const QMetaObject::Connection schritt9 =

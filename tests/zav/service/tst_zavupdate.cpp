@@ -430,8 +430,7 @@ private slots:
         QCOMPARE(scans, 0);
         // A poll tick sends nothing and opens nothing.
         regler->leeren();
-        form->TimerZAVDatenabfrageTimer();
-        form->TimerZAVDatenabfrage.stop();
+        ZAVTest::Durchgang(form);
         // Nothing queued, nothing received. (The flash tool is talking on the simulator's line,
         // so waiting for the simulator to have read everything would wait for the tool.)
         QVERIFY(form->ZAVAnfragen->ruhig());

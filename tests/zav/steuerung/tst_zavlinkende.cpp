@@ -122,7 +122,7 @@ private slots:
         regler->sim.zustand().einstellungen.regelungsart = regelungsart < 0 ? 1 : regelungsart;
         regler->sim.setVerzoegerungMs(verzoegerung);
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, modus));
-        form->ZAVAbfrage->fortsetzen();
+        ZAVTest::PollPause.freigeben();
         if (regelungsart < 0)
             form->ZAVRegelungsart = 0; // left over: this link has not reported its mode yet
 

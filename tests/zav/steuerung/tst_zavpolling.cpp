@@ -40,11 +40,11 @@ private:
         return QStringList{"on", "sys", "foffs", "fmax", "iv 4"} + gasSlots("gn") + QStringList{"variante", "ga"};
     }
 
-    // One tick by hand, with the timer stopped before and after.
+    // One tick by hand, with the poll held before and after.
     QStringList takt()
     {
         regler->leeren();
-        form->TimerZAVDatenabfrageTimer();
+        ZAVTest::Durchgang(form);
         return regler->nehmen();
     }
 
@@ -71,7 +71,6 @@ private slots:
 
     void cleanup()
     {
-        form->TimerZAVDatenabfrage.stop();
         form->AufzeichnungLaeuft = false;
         ZAVTest::Trennen(form.get());
         regler.reset();
@@ -142,12 +141,12 @@ private slots:
         QFETCH(int, intervall);
         vorbereitung(form.get(), regler->sim);
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, ZAVTest::Modus(transport)));
-        form->TimerZAVDatenabfrage.setInterval(VorherigesIntervall);
+        form->ZAVAbfrage->setIntervall(VorherigesIntervall);
         form->AktuelleSeite = seite;
 
         QCOMPARE(takt(), zeilen);
-        QCOMPARE(form->TimerZAVDatenabfrage.interval(), intervall);
-        QVERIFY(form->TimerZAVDatenabfrage.isActive()); // the next tick is on its way
+        QCOMPARE(form->ZAVAbfrage->intervall(), intervall);
+        QVERIFY(form->ZAVAbfrage->laeuft()); // the next tick is on its way
         QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
     }
 
@@ -165,10 +164,12 @@ private slots:
         QFETCH(bool, pause);
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
         form->AktuelleSeite = 37;
-        form->TimerZAVDatenabfrage.setInterval(300);
+        form->ZAVAbfrage->setIntervall(300);
         regler->sim.setVerzoegerungMs(200);
         if (pause)
             ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
+        else
+            ZAVTest::PollPause.freigeben(); // only the open request holds the tick back
         int takte = 0;
         QTimer::singleShot(50, this, [&] {
             // A tick inside the wait of a tapped command's request.
@@ -180,11 +181,13 @@ private slots:
         QTRY_COMPARE(takte, 1);
 
         QCOMPARE(regler->nehmen(), QStringList{"fmax"});
-        QVERIFY(form->TimerZAVDatenabfrage.isActive());
-        QCOMPARE(form->TimerZAVDatenabfrage.interval(), 300);
+        QVERIFY(form->ZAVAbfrage->laeuft());
+        QCOMPARE(form->ZAVAbfrage->intervall(), 300);
         if (pause) {
             // Paused, the tick sends nothing even when no request is open.
-            QCOMPARE(takt(), QStringList{});
+            regler->leeren();
+            form->TimerZAVDatenabfrageTimer();
+            QCOMPARE(regler->nehmen(), QStringList{});
             ZAVTest::PollPause.freigeben();
         }
     }
@@ -243,7 +246,7 @@ private slots:
 
         const QStringList erwartet = anmeldung() + home() + (speichern ? QStringList{"ky"} : QStringList{});
         QCOMPARE(takt(), erwartet);
-        QCOMPARE(form->TimerZAVDatenabfrage.interval(), speichern ? 3000 : 300);
+        QCOMPARE(form->ZAVAbfrage->intervall(), speichern ? 3000 : 300);
         QCOMPARE(form->ZAVAenderungenOffen, !speichern);
         QCOMPARE(regler->sim.zustand().aenderungenUngespeichert, !speichern);
         QCOMPARE(ZAVTest::HinweisSichtbar(form.get()), speichern);
@@ -267,16 +270,16 @@ private slots:
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
         form->AktuelleSeite = 34;
         form->ZAVAenderungenOffen = true;
-        form->TimerZAVDatenabfrage.setInterval(300);
-        form->TimerZAVDatenabfrage.start();
+        form->ZAVAbfrage->setIntervall(300);
+        ZAVTest::PollPause.freigeben();
 
         // The interval each pass leaves for the next one, taken when the pass has ended (its last
-        // step starts the timer).
+        // step schedules the next).
         QList<int> intervalle;
         QObject beobachter; // ends the connection with this test
         connect(form->ZAVAnfragen, &Anfragesteuerung::ruhigGeworden, &beobachter, [&] {
-            if (form->TimerZAVDatenabfrage.isActive())
-                intervalle.append(form->TimerZAVDatenabfrage.interval());
+            if (form->ZAVAbfrage->laeuft())
+                intervalle.append(form->ZAVAbfrage->intervall());
         });
 
         auto taktAnfaenge = [this] {
@@ -287,7 +290,7 @@ private slots:
             return ms;
         };
         QTRY_VERIFY_WITH_TIMEOUT(taktAnfaenge().size() >= 3, 15000);
-        form->TimerZAVDatenabfrage.stop();
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
 
         const QList<qint64> anfaenge = taktAnfaenge();
         const int ky = int(regler->anfragen.indexOf("ky"));
@@ -300,7 +303,7 @@ private slots:
         // the whole interval later (1 ms for the clock's truncation; load only makes it later).
         const qint64 nachSpeichern = anfaenge[1] - regler->zeiten[ky];
         QVERIFY2(nachSpeichern >= 2999, qPrintable(QString::number(nachSpeichern)));
-        QCOMPARE(form->TimerZAVDatenabfrage.interval(), 300);
+        QCOMPARE(form->ZAVAbfrage->intervall(), 300);
     }
 
     void abstandNachTaktende_data()
@@ -320,7 +323,7 @@ private slots:
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
         form->AktuelleSeite = seite;
         regler->leeren();
-        form->TimerZAVDatenabfrage.start();
+        ZAVTest::PollPause.freigeben();
         auto taktAnfaenge = [this] {
             QList<int> i;
             for (int k = 0; k < regler->anfragen.size(); ++k)
@@ -329,8 +332,8 @@ private slots:
             return i;
         };
         QTRY_VERIFY_WITH_TIMEOUT(taktAnfaenge().size() >= 4, 20000);
-        form->TimerZAVDatenabfrage.stop();
-        QCOMPARE(form->TimerZAVDatenabfrage.interval(), intervall);
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
+        QCOMPARE(form->ZAVAbfrage->intervall(), intervall);
 
         const QList<int> anfaenge = taktAnfaenge();
         // From the second tick on, each follows a tick of this page (the first one may not).
@@ -376,7 +379,7 @@ private slots:
             } else {
                 QCOMPARE(z, fest + QStringList{vierte[i]});
             }
-            QCOMPARE(form->TimerZAVDatenabfrage.interval(), intervall);
+            QCOMPARE(form->ZAVAbfrage->intervall(), intervall);
             // The sample time is taken before the queries.
             QVERIFY(form->AufzeichnungDauerMs >= vorher);
             QVERIFY(form->AufzeichnungDauerMs >= 1000);
@@ -421,10 +424,10 @@ private slots:
                 });
             }
         });
-        form->TimerZAVDatenabfrage.setInterval(300);
-        form->TimerZAVDatenabfrage.start();
+        form->ZAVAbfrage->setIntervall(300);
+        ZAVTest::PollPause.freigeben();
         QTRY_VERIFY_WITH_TIMEOUT(nachAufbau.size() >= 8, 30000);
-        form->TimerZAVDatenabfrage.stop();
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
         QVERIFY(getippt);
         QCOMPARE(form->AktuelleSeite, 53);
 
@@ -463,10 +466,11 @@ private slots:
             else if (z == QLatin1String("foffs"))
                 QTimer::singleShot(50, form.get(), [this] { form->SeiteWechseln(35); });
         });
-        form->TimerZAVDatenabfrage.setInterval(300);
+        form->ZAVAbfrage->setIntervall(300);
+        ZAVTest::PollPause.freigeben();
         form->TimerZAVDatenabfrageTimer();
         QTRY_VERIFY_WITH_TIMEOUT(nachAufbau.count("pw ***") >= 2, 20000);
-        form->TimerZAVDatenabfrage.stop();
+        ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
         QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
 
         QVERIFY2(!regler->anfragen.contains("ky"), qPrintable(regler->anfragen.join(", ")));
@@ -476,7 +480,7 @@ private slots:
         // Page 35's ticks followed at most the one request of the home tick written before the build.
         const int vorher = nachAufbau.first() == QLatin1String("pw ***") ? 0 : 1;
         QCOMPARE(nachAufbau.mid(vorher, 3), (anmeldung() + QStringList{"fmax"}));
-        QCOMPARE(form->TimerZAVDatenabfrage.interval(), 300);
+        QCOMPARE(form->ZAVAbfrage->intervall(), 300);
 
         // Back home, the next whole tick stores.
         regler->sim.setVerzoegerungMs(0);
@@ -498,7 +502,7 @@ private slots:
         QCOMPARE(takt(), (QStringList{"pw ***", "pw ***", "pw ***", "pw ***"}));
         QCOMPARE(form->ZAVVerbindungsart, 0);
         // No pass follows on the ended link.
-        QVERIFY(!form->TimerZAVDatenabfrage.isActive());
+        QVERIFY(!form->ZAVAbfrage->laeuft());
         QTest::qWait(800);
         QVERIFY(regler->anfragen.isEmpty());
         QTRY_VERIFY(!form->TimerMenu.isActive());
