@@ -4,11 +4,11 @@
 
 #include "dwu/DWUProtokoll.h"
 
-// The cleaning station's record in the main form: link state, receive assembler and the station's
+// The cleaning station's record (DWUStation): link state, the last request and the station's
 // values. Everything starts at zero; nothing but the port number (Programmeinstellungen) is saved.
 struct DWUVerbindungsdaten
 {
-    int DWUVerbindung = 0;                 // 0 not connected, 1 connected; written only by DWUVerbinden
+    int DWUVerbindung = 0;                 // 0 not connected, 1 connected; written only by the station's link
     bool DWUAntwortErwartet = false;       // set by a request builder: the next frame opens a transaction
     quint8 DWULetzteAnfrage[DWUProtokoll::MaxNutzdaten] = {}; // payload of the last request queued expecting a reply
     quint8 DWULetzteAnfrageLaenge = 0;
@@ -34,11 +34,10 @@ struct DWUGeraetewerte
     int DWUHubtimeout = 0;                 // ms
     quint32 DWUZyklenGut = 0;
     quint32 DWUZyklenSchlecht = 0;
-    // One bit per DWUWert the station reported on the current link (cleared at every connect and
-    // disconnect): a value the fields hold from before is no reading, and the pages show none.
+    // One bit per DWUWert a reply reported into the record; the station keys them to its link
+    // (DWUStation::DWUBekannt): a value the fields hold from an earlier link is no reading.
     quint32 DWUGemeldet = 0;
 
-    bool DWUBekannt(DWUWert w) const { return (DWUGemeldet >> int(w)) & 1u; }
     void DWUMelden(DWUWert w) { DWUGemeldet |= 1u << int(w); }
     // Slot in DWUOptionen of option number 1..8; -1 for any other number.
     static int DWUOptionIndex(int option)

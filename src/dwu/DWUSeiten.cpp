@@ -20,9 +20,7 @@
 TDWUTeil* DWUTeil = nullptr;
 
 TDWUTeil::TDWUTeil(THauptfenster* fenster)
-    : DWUStationsAnbindung(new DWUAnbindung(fenster->ComPort, fenster))
-    , DWUAnfragen(DWUStationsAnbindung->anfragen())
-    , TimerDWUDatenabfrage(DWUStationsAnbindung->abfrageTimer())
+    : DWUStation(fenster->ComPort, fenster)
 {
     DWUTeil = this;
     fenster->SeitenRegistrieren({
@@ -40,13 +38,9 @@ TDWUTeil::TDWUTeil(THauptfenster* fenster)
 TDWUTeil::~TDWUTeil()
 {
     // The link object outlives this part until the window deletes its children: nothing it
-    // reports may reach the part any more.
+    // reports may reach the part any more (the station lets go of it in its own destructor).
     QObject::disconnect(DWUStationsAnbindung, nullptr, nullptr, nullptr);
-    Abfragezyklus* abfrage = DWUStationsAnbindung->abfrage();
-    abfrage->stoppen();
-    abfrage->setTabelle({});
-    abfrage->setSeitenquelle({});
-    abfrage->setFrei({});
+    DWUAbfrage->stoppen();
     if (DWUTeil == this)
         DWUTeil = nullptr;
 }
@@ -80,7 +74,6 @@ void TDWUTeil::SeiteVorbereiten(int seite, std::function<void()> fertig)
         return;
     }
     DWUSchrittLesen();
-    DWUKomponentenErstellen();
     DWUAnfragen->schritt(std::move(fertig));
 }
 

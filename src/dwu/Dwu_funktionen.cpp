@@ -4,27 +4,27 @@
 
 #include <initializer_list>
 
-#include "dwu/DWUTeil.h"
+#include "dwu/DWUStation.h"
 
 namespace {
 
 bool text(const char* anfrage)
 {
-    if (!DWUTeil)
+    if (!DWUStationAktiv)
         return false;
-    DWUTeil->DWUAntwortErwartet = true;
-    return DWUTeil->DWUTextSenden(QString::fromLatin1(anfrage), false);
+    DWUStationAktiv->DWUAntwortErwartet = true;
+    return DWUStationAktiv->DWUTextSenden(QString::fromLatin1(anfrage), false);
 }
 
 bool bytes(const char* tag, std::initializer_list<int> werte)
 {
-    if (!DWUTeil)
+    if (!DWUStationAktiv)
         return false;
     QByteArray nutz(tag);
     for (int w : werte)
         nutz.append(char(w & 0xFF));
-    DWUTeil->DWUAntwortErwartet = true;
-    return DWUTeil->DWUBlockSenden(reinterpret_cast<const quint8*>(nutz.constData()), int(nutz.size()), false);
+    DWUStationAktiv->DWUAntwortErwartet = true;
+    return DWUStationAktiv->DWUBlockSenden(reinterpret_cast<const quint8*>(nutz.constData()), int(nutz.size()), false);
 }
 
 bool zeit(const char* tag, int ms)
@@ -45,8 +45,8 @@ bool DWUOptionLesen(int option) { return bytes("RINI", {option}); }
 bool DWUOptionSchreiben(int option, int wert) { return bytes("INI", {option, wert}); }
 bool DWUReinigungszyklenLesen() { return text("RARZ"); }
 bool DWUReinigungszyklenSchreiben(int anzahl) { return bytes("ARZ", {anzahl}); }
-bool DWUZyklusStarten() { return DWUTeil && DWUTeil->DWUAktionSenden(QStringLiteral("Start")); }
-bool DWUDrahtSchneiden() { return DWUTeil && DWUTeil->DWUAktionSenden(QStringLiteral("DAVSt")); }
+bool DWUZyklusStarten() { return DWUStationAktiv && DWUStationAktiv->DWUAktionSenden(QStringLiteral("Start")); }
+bool DWUDrahtSchneiden() { return DWUStationAktiv && DWUStationAktiv->DWUAktionSenden(QStringLiteral("DAVSt")); }
 bool DWUStatusLesen() { return text("STATUS"); }
 bool DWUSchrittLesen() { return text("STAMA"); }
 bool DWUFraeszeitLesen() { return text("RFRZ"); }
@@ -65,11 +65,3 @@ bool DWUAusgangMotorSetzen(int an) { return ausgang(4, an); }
 bool DWUAusgangDAVSetzen(int an) { return ausgang(5, an); }
 bool DWUAusgangFehlerSetzen(int an) { return ausgang(6, an); }
 
-// The shell's answers call these as members of the main form.
-bool TDWUTeil::DWUFraeszeitSchreiben(int ms) { return ::DWUFraeszeitSchreiben(ms); }
-bool TDWUTeil::DWUPausenzeitSchreiben(int ms) { return ::DWUPausenzeitSchreiben(ms); }
-bool TDWUTeil::DWUStartverzoegerungSchreiben(int ms) { return ::DWUStartverzoegerungSchreiben(ms); }
-bool TDWUTeil::DWUHubtimeoutSchreiben(int ms) { return ::DWUHubtimeoutSchreiben(ms); }
-bool TDWUTeil::DWUReinigungszyklenSchreiben(quint8 anzahl) { return ::DWUReinigungszyklenSchreiben(anzahl); }
-bool TDWUTeil::DWUZyklusStarten() { return ::DWUZyklusStarten(); }
-bool TDWUTeil::DWUDrahtSchneiden() { return ::DWUDrahtSchneiden(); }

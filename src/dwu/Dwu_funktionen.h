@@ -2,11 +2,11 @@
 
 #include <QtGlobal>
 
-// The cleaning station's request set: one function per request. Each marks that a reply is
-// expected and queues the request on the link's engine; it returns at once, and the reply is
-// evaluated (values stored and shown) when it comes. What must wait for it is queued behind it
-// (DWUAnfragen->schritt). The result says whether it was queued: false while the link is down
-// (nothing is written then).
+// The cleaning station's request set: one function per request, on the station made last
+// (DWUStationAktiv). Each marks that a reply is expected and queues the request on the link's
+// engine; it returns at once, and the reply is evaluated (values stored and shown) when it comes.
+// What must wait for it is queued behind it (DWUAnfragen->schritt). The result says whether it
+// was queued: false while the link is down (nothing is written then).
 bool DWUZaehlerLesen();                        // "CNT"
 bool DWUVersionLesen();                        // "VER"
 bool DWUOptionLesen(int option);               // "RINI" k

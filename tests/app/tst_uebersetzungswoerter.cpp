@@ -186,7 +186,8 @@ private:
                 ansichten.insert(QStringLiteral("page %1").arg(seite, 2, 10, QLatin1Char('0')), TexteDerSeite(form));
 
         form->DWUVerbindung = 1;
-        form->DWUGemeldet = ~0u;
+        for (int w = 0; w <= int(DWUOptionWert(8)); ++w)
+            form->DWUWertGemeldet(DWUWert(w));
         if (seiteBauen(form, 62) && FrameDWUHome) {
             for (int schritt : {0, 1, 3, 5, 7, 8, 10, 16, 18, 20, 21, 50, 51, 53, 54, 98}) {
                 const bool dav = schritt >= 50 && schritt <= 97;
@@ -196,7 +197,7 @@ private:
             FrameDWUHome->TimerLED.stop();
         }
         form->DWUVerbindung = 0;
-        form->DWUGemeldet = 0;
+        form->DWUBekanntVergessen();
         return ansichten;
     }
 

@@ -66,7 +66,11 @@ private:
     }
 
     // The display operations are called as the decoder calls them: with values the link reported.
-    void alleGemeldet() { form->DWUGemeldet = ~0u; }
+    void alleGemeldet()
+    {
+        for (int w = 0; w <= int(DWUOptionWert(8)); ++w)
+            form->DWUWertGemeldet(DWUWert(w));
+    }
 
     // The frame of a station page, by name.
     static TSeitenFrame* seitenFrame(int seite)

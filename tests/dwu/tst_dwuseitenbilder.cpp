@@ -111,7 +111,8 @@ private:
         form->Benutzerlevel = level;
         form->DWUVerbindung = verbindung;
         // The pictures show values as the link reported them.
-        form->DWUGemeldet = ~0u;
+        for (int w = 0; w <= int(DWUOptionWert(8)); ++w)
+            form->DWUWertGemeldet(DWUWert(w));
         form->FrameNavigation->LabelBenutzerLevel->setText(Texte("LabelBenutzerlevel") + QStringLiteral(": %1").arg(level));
         if (verbindung)
             form->FrameNavigation->VerbindungsstatusSetzen(3,

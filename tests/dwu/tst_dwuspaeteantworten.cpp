@@ -1065,8 +1065,7 @@ private slots:
                         gesendet.insert(nutz.startsWith("RINI") ? DwuSimulator::alsText(nutz.left(5))
                                                                 : QString::fromLatin1(tag));
             });
-            // After the main form's own evaluation of each reply.
-            form->DWUKomponentenErstellen();
+            // After the main form's own evaluation of each reply (connected when it was made).
             connect(form->DWUStationsAnbindung, &DWUAnbindung::antwort, &beobachter,
                     [&](const QByteArray& r) { pruefen(QStringLiteral("reply ") + DwuSimulator::alsText(r.mid(2, r.size() - 3))); });
         });

@@ -775,7 +775,7 @@ private slots:
         const int option = code - 237;
         // As this link reported it: an option it has not reported sends nothing (umschaltenNachMeldung).
         f()->DWUOptionen[DWUGeraetewerte::DWUOptionIndex(option)] = gespeichert;
-        f()->DWUMelden(DWUOptionWert(option));
+        f()->DWUWertGemeldet(DWUOptionWert(option));
         f()->BefehlAusfuehren(code);
         QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, QStringList{draht});
