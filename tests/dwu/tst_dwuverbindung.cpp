@@ -475,30 +475,59 @@ private slots:
 
     void zweiterSenderWartet()
     {
-        // A tap during an open transaction sends only after its reply.
-        station->sim.setVerzoegerungMs(200);
+        // A tap during an open transaction sends only after its reply. The station answers when
+        // the test has seen the tap's request wait; with the time-out out of reach, only that
+        // reply can end the first request, however busy the machine.
+        station->sim.setStumm(true);
+        station->sim.zustand().zyklenGut = 4711;
         QVERIFY(Verbinden(f(), *station));
-        bool zweiterFertig = false;
-        QTimer::singleShot(50, f(), [&] { zweiterFertig = DWUSchrittLesen(); });
+        f()->DWUAnfragen->setZeitlimitMs(60000);
+        QStringList draht; // what the station received and sent, in its order
+        QObject beobachter;
+        connect(&station->sim, &DwuSimulator::anfrageEmpfangen, &beobachter, [&](const QString& z) { draht << z; });
+        connect(&station->sim, &DwuSimulator::rahmenGesendet, &beobachter, [&] { draht << QStringLiteral("reply"); });
         QVERIFY(DWUZaehlerLesen());
-        QTRY_VERIFY(zweiterFertig);
+        QTRY_COMPARE_WITH_TIMEOUT(draht, QStringList{"CNT"}, 20000);
+        QVERIFY(DWUSchrittLesen());
+        QVERIFY(f()->DWUAnfragen->offeneAnfrage().contains("CNT"));
+        QCOMPARE(f()->DWUAnfragen->wartend(), 1);
+        // Time for a request written too early to reach the station ahead of the reply.
+        QTest::qWait(200);
+        QCOMPARE(draht, QStringList{"CNT"});
+        QCOMPARE(f()->DWUAnfragen->wartend(), 1);
+        station->sim.setStumm(false);
+        station->sim.ungefragtSenden(station->sim.antwort("CNT"));
         QVERIFY(Ruhig(f()));
-        QCOMPARE(station->anfragen, (QStringList{"CNT", "STAMA"}));
-        QVERIFY(station->zeiten.at(1) - station->zeiten.at(0) >= 150);
+        QCOMPARE(draht, (QStringList{"CNT", "reply", "STAMA", "reply"}));
+        QCOMPARE(f()->DWUZyklenGut, 4711u);
     }
 
     void zweiterSenderZerschneidetKeineAntwort()
     {
         // A tap that arrives while the open request's reply is half received: the reply still
-        // ends its transaction, with no resend.
-        station->sim.setGeteiltMs(250);
+        // ends its transaction, with no resend. The station sends the rest once the tap is in;
+        // the time-out is out of reach, so only the whole reply can end the request.
+        station->sim.setStumm(true);
+        station->sim.zustand().zyklenGut = 4711;
         QVERIFY(Verbinden(f(), *station));
-        bool zweiterFertig = false;
-        QTimer::singleShot(100, f(), [&] { zweiterFertig = DWUSchrittLesen(); });
+        f()->DWUAnfragen->setZeitlimitMs(60000);
         QVERIFY(DWUZaehlerLesen());
-        QTRY_VERIFY(zweiterFertig);
+        QTRY_COMPARE_WITH_TIMEOUT(station->anfragen, QStringList{"CNT"}, 20000);
+        const QByteArray antwort = DwuSimulator::rahmen(0x3E, station->sim.antwort("CNT"));
+        bool teilGelesen = false;
+        QObject beobachter;
+        // Connected after the link's own reader: when this runs, the link holds the part.
+        connect(f()->ComPort->port(), &QIODevice::readyRead, &beobachter, [&] { teilGelesen = true; });
+        station->sim.rohSenden(antwort.left(3));
+        QTRY_VERIFY_WITH_TIMEOUT(teilGelesen, 20000);
+        QVERIFY(f()->DWUAnfragen->offeneAnfrage().contains("CNT"));
+        QVERIFY(DWUSchrittLesen());
+        QCOMPARE(f()->DWUAnfragen->wartend(), 1);
+        station->sim.setStumm(false);
+        station->sim.rohSenden(antwort.mid(3));
         QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, (QStringList{"CNT", "STAMA"}));
+        QCOMPARE(f()->DWUZyklenGut, 4711u);
     }
 
     void abfrageNachSeite_data()
@@ -552,10 +581,10 @@ private slots:
     }
     void seitenwechselVerwirftDurchgang()
     {
-        // Replies 150 ms late: the home page's pass (six requests) takes about 1 s, and each reply
-        // keeps 350 ms to its time-out while the new page is built. Left after its
-        // second request, once the new page is built at most the request written before goes out
-        // of the home pass; then the new page's own pass, if it has one. The poll goes on.
+        // Replies 150 ms late, so the page changes while the home page's pass (six requests) runs;
+        // the time-out is out of reach, so a busy machine building the page sends no copies. Left
+        // after its second request, once the new page is built at most the request written before
+        // goes out of the home pass; then the new page's own pass, if it has one. The poll goes on.
         QFETCH(int, ziel);
         QFETCH(QStringList, durchgang);
         station->sim.setAblauf(false);
@@ -563,6 +592,7 @@ private slots:
         QVERIFY(SeiteFertig(f()));
         QVERIFY(FrameDWUHome);
         QVERIFY(Verbinden(f(), *station));
+        f()->DWUAnfragen->setZeitlimitMs(60000);
         station->sim.setVerzoegerungMs(150);
 
         const auto gebaut = [ziel] {
