@@ -316,6 +316,8 @@ private slots:
         QTRY_VERIFY(FrameDWUHome);
         QTRY_VERIFY(!f()->TimerMenu.isActive());
         QVERIFY(Verbinden(f(), *station));
+        // Out of reach: only the answer ends the action, never its time-out on a busy machine.
+        f()->DWUAnfragen->setZeitlimitMs(60000);
         f()->TimerDoppelklick.stop();
         f()->BefehlAusfuehren(code);
         QCOMPARE(f()->Hinweisfrage, code == 222 ? 22 : 23);
