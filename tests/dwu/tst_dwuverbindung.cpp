@@ -28,6 +28,18 @@ class TestDWUVerbindung : public QObject
     std::unique_ptr<Station> station;
     TMainForm* f() { return form.get(); }
 
+    // For a test whose subject is not the time-out. The station shares the program's event loop,
+    // so a busy machine can read an answer that came at once after the time-out: the copy or the
+    // give-up that follows is no fault of the program. With the time-out out of reach, a request
+    // the program fails to end shows as Ruhig's bound running out.
+    bool VerbindenOhneZeitlimit()
+    {
+        if (!Verbinden(f(), *station))
+            return false;
+        f()->DWUAnfragen->setZeitlimitMs(60000);
+        return true;
+    }
+
 private slots:
     void init()
     {
@@ -129,7 +141,7 @@ private slots:
             [] { return DWUAusgangMotorSetzen(1); }, [] { return DWUAusgangFehlerSetzen(0); },
             [] { return MainForm->DWUZyklusStarten(); }, [] { return MainForm->DWUDrahtSchneiden(); }};
         station->sim.setAblauf(false);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         QVERIFY(funktionen[nummer]());
         QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, QStringList{draht});
@@ -147,7 +159,7 @@ private slots:
         z.schritt = 55;
         z.status = 2;
         z.optionen[6] = false;
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         QVERIFY(DWUZaehlerLesen());
         QVERIFY(DWUFraeszeitLesen());
         QVERIFY(DWUSchrittLesen());
@@ -315,9 +327,7 @@ private slots:
         f()->SeiteWechseln(62);
         QTRY_VERIFY(FrameDWUHome);
         QTRY_VERIFY(!f()->TimerMenu.isActive());
-        QVERIFY(Verbinden(f(), *station));
-        // Out of reach: only the answer ends the action, never its time-out on a busy machine.
-        f()->DWUAnfragen->setZeitlimitMs(60000);
+        QVERIFY(VerbindenOhneZeitlimit());
         f()->TimerDoppelklick.stop();
         f()->BefehlAusfuehren(code);
         QCOMPARE(f()->Hinweisfrage, code == 222 ? 22 : 23);
@@ -355,7 +365,7 @@ private slots:
             [] { return DWUSchrittLesen(); },      [] { return DWUFraeszeitLesen(); },
             [] { return DWUPausenzeitLesen(); },   [] { return DWUStartverzoegerungLesen(); }};
         station->sim.setKurzeLeseantworten(true);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         // Away from anything the station holds, so a value read from an older frame would show.
         DWUGeraetewerte& w = *f();
         w.DWUSchritt = 77;
@@ -386,7 +396,7 @@ private slots:
         station->sim.setKurzeLeseantworten(true);
         station->sim.zustand().schritt = 98;
         f()->Benutzerlevel = 2;
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         f()->DWUSchritt = 98;
         f()->SeiteWechseln(68);
         QTRY_VERIFY(FrameDWUEinstellungenWartung);
@@ -403,8 +413,18 @@ private slots:
     {
         station->sim.setAntwortNachWiederholungen(2);
         QVERIFY(Verbinden(f(), *station));
+        // Two real expiries send the copies; once the second has sent its copy (the link's own
+        // handler runs first), the time-out is out of reach, so an answer read late cannot
+        // bring a third.
+        int ablaeufe = 0;
+        QObject beobachter;
+        connect(&f()->DWUAnfragen->zeitlimit(), &QTimer::timeout, &beobachter, [&] {
+            if (++ablaeufe == 2)
+                f()->DWUAnfragen->setZeitlimitMs(60000);
+        });
         QVERIFY(DWUZaehlerLesen());
         QVERIFY(Ruhig(f()));
+        QCOMPARE(ablaeufe, 2);
         QCOMPARE(station->anfragen, QStringList(3, "CNT"));
         QCOMPARE(f()->DWUVerbindung, 1);
         QCOMPARE(f()->DWUAnfragen->unbeantwortet(), 0);
@@ -423,7 +443,7 @@ private slots:
         // Noise with stray start bytes and impossible lengths before every reply.
         station->sim.setMuell(true);
         station->sim.zustand().zyklenGut = 42;
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         QVERIFY(DWUZaehlerLesen());
         QVERIFY(DWUVersionLesen());
         QVERIFY(DWUZaehlerLesen());
@@ -482,8 +502,7 @@ private slots:
         // reply can end the first request, however busy the machine.
         station->sim.setStumm(true);
         station->sim.zustand().zyklenGut = 4711;
-        QVERIFY(Verbinden(f(), *station));
-        f()->DWUAnfragen->setZeitlimitMs(60000);
+        QVERIFY(VerbindenOhneZeitlimit());
         QStringList draht; // what the station received and sent, in its order
         QObject beobachter;
         connect(&station->sim, &DwuSimulator::anfrageEmpfangen, &beobachter, [&](const QString& z) { draht << z; });
@@ -511,8 +530,7 @@ private slots:
         // the time-out is out of reach, so only the whole reply can end the request.
         station->sim.setStumm(true);
         station->sim.zustand().zyklenGut = 4711;
-        QVERIFY(Verbinden(f(), *station));
-        f()->DWUAnfragen->setZeitlimitMs(60000);
+        QVERIFY(VerbindenOhneZeitlimit());
         QVERIFY(DWUZaehlerLesen());
         QTRY_COMPARE_WITH_TIMEOUT(station->anfragen, QStringList{"CNT"}, 20000);
         const QByteArray antwort = DwuSimulator::rahmen(0x3E, station->sim.antwort("CNT"));
@@ -552,7 +570,7 @@ private slots:
         QFETCH(QStringList, durchgang);
         QFETCH(int, intervall);
         station->sim.setAblauf(false);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         f()->AktuelleSeite = seite;
         f()->TimerDWUDatenabfrage.setInterval(200);
         f()->TimerDWUDatenabfrage.start();
@@ -593,8 +611,7 @@ private slots:
         f()->SeiteWechseln(62);
         QVERIFY(SeiteFertig(f()));
         QVERIFY(FrameDWUHome);
-        QVERIFY(Verbinden(f(), *station));
-        f()->DWUAnfragen->setZeitlimitMs(60000);
+        QVERIFY(VerbindenOhneZeitlimit());
         station->sim.setVerzoegerungMs(150);
 
         const auto gebaut = [ziel] {
@@ -645,7 +662,7 @@ private slots:
         QFETCH(int, laenge);
         QFETCH(int, intervall);
         station->sim.setAblauf(false);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         QCOMPARE(f()->TimerDWUDatenabfrage.timerType(), Qt::PreciseTimer);
         f()->AktuelleSeite = seite;
         f()->TimerDWUDatenabfrage.start();
@@ -780,7 +797,7 @@ private slots:
     void code224StartetDrahtschneiden()
     {
         station->sim.setAblauf(false);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         f()->BefehlAusfuehren(224);
         QCOMPARE(f()->Hinweisfrage, 23);
         f()->TimerDoppelklick.stop();
@@ -803,7 +820,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(bool, gespeichert);
         QFETCH(QString, draht);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         const int option = code - 237;
         // As this link reported it: an option it has not reported sends nothing (umschaltenNachMeldung).
         f()->DWUOptionen[DWUGeraetewerte::DWUOptionIndex(option)] = gespeichert;
@@ -817,7 +834,7 @@ private slots:
 
     void reinigungszyklenEingeben()
     {
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         // The prompt opens for a count the station reported (1).
         QVERIFY(DWUReinigungszyklenLesen());
         QVERIFY(Ruhig(f()));
@@ -870,7 +887,7 @@ private slots:
             return offen;
         };
         f()->Eingabekontext = 0;
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         QVERIFY(!tippen());
         QCOMPARE(f()->Eingabekontext, 0);
         QVERIFY(lesefunktionen[lesen]());
@@ -878,7 +895,7 @@ private slots:
         QVERIFY(tippen());
         QCOMPARE(f()->Eingabekontext, kontext);
         f()->DWUVerbinden(0);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         QVERIFY(!tippen());
     }
 
