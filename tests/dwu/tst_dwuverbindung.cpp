@@ -28,6 +28,18 @@ class TestDWUVerbindung : public QObject
     std::unique_ptr<Station> station;
     TMainForm* f() { return form.get(); }
 
+    // For a test whose subject is not the time-out. The station shares the program's event loop,
+    // so a busy machine can read an answer that came at once after the time-out: the copy or the
+    // give-up that follows is no fault of the program. With the time-out out of reach, a request
+    // the program fails to end shows as Ruhig's bound running out.
+    bool VerbindenOhneZeitlimit()
+    {
+        if (!Verbinden(f(), *station))
+            return false;
+        f()->DWUAnfragen->setZeitlimitMs(60000);
+        return true;
+    }
+
 private slots:
     void init()
     {
@@ -129,7 +141,7 @@ private slots:
             [] { return DWUAusgangMotorSetzen(1); }, [] { return DWUAusgangFehlerSetzen(0); },
             [] { return MainForm->DWUZyklusStarten(); }, [] { return MainForm->DWUDrahtSchneiden(); }};
         station->sim.setAblauf(false);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         QVERIFY(funktionen[nummer]());
         QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, QStringList{draht});
@@ -147,7 +159,7 @@ private slots:
         z.schritt = 55;
         z.status = 2;
         z.optionen[6] = false;
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         QVERIFY(DWUZaehlerLesen());
         QVERIFY(DWUFraeszeitLesen());
         QVERIFY(DWUSchrittLesen());
@@ -315,7 +327,7 @@ private slots:
         f()->SeiteWechseln(62);
         QTRY_VERIFY(FrameDWUHome);
         QTRY_VERIFY(!f()->TimerMenu.isActive());
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         f()->TimerDoppelklick.stop();
         f()->BefehlAusfuehren(code);
         QCOMPARE(f()->Hinweisfrage, code == 222 ? 22 : 23);
@@ -353,7 +365,7 @@ private slots:
             [] { return DWUSchrittLesen(); },      [] { return DWUFraeszeitLesen(); },
             [] { return DWUPausenzeitLesen(); },   [] { return DWUStartverzoegerungLesen(); }};
         station->sim.setKurzeLeseantworten(true);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         // Away from anything the station holds, so a value read from an older frame would show.
         DWUGeraetewerte& w = *f();
         w.DWUSchritt = 77;
@@ -384,7 +396,7 @@ private slots:
         station->sim.setKurzeLeseantworten(true);
         station->sim.zustand().schritt = 98;
         f()->Benutzerlevel = 2;
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         f()->DWUSchritt = 98;
         f()->SeiteWechseln(68);
         QTRY_VERIFY(FrameDWUEinstellungenWartung);
@@ -401,8 +413,18 @@ private slots:
     {
         station->sim.setAntwortNachWiederholungen(2);
         QVERIFY(Verbinden(f(), *station));
+        // Two real expiries send the copies; once the second has sent its copy (the link's own
+        // handler runs first), the time-out is out of reach, so an answer read late cannot
+        // bring a third.
+        int ablaeufe = 0;
+        QObject beobachter;
+        connect(&f()->DWUAnfragen->zeitlimit(), &QTimer::timeout, &beobachter, [&] {
+            if (++ablaeufe == 2)
+                f()->DWUAnfragen->setZeitlimitMs(60000);
+        });
         QVERIFY(DWUZaehlerLesen());
         QVERIFY(Ruhig(f()));
+        QCOMPARE(ablaeufe, 2);
         QCOMPARE(station->anfragen, QStringList(3, "CNT"));
         QCOMPARE(f()->DWUVerbindung, 1);
         QCOMPARE(f()->DWUAnfragen->unbeantwortet(), 0);
@@ -421,7 +443,7 @@ private slots:
         // Noise with stray start bytes and impossible lengths before every reply.
         station->sim.setMuell(true);
         station->sim.zustand().zyklenGut = 42;
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         QVERIFY(DWUZaehlerLesen());
         QVERIFY(DWUVersionLesen());
         QVERIFY(DWUZaehlerLesen());
@@ -475,30 +497,57 @@ private slots:
 
     void zweiterSenderWartet()
     {
-        // A tap during an open transaction sends only after its reply.
-        station->sim.setVerzoegerungMs(200);
-        QVERIFY(Verbinden(f(), *station));
-        bool zweiterFertig = false;
-        QTimer::singleShot(50, f(), [&] { zweiterFertig = DWUSchrittLesen(); });
+        // A tap during an open transaction sends only after its reply. The station answers when
+        // the test has seen the tap's request wait; with the time-out out of reach, only that
+        // reply can end the first request, however busy the machine.
+        station->sim.setStumm(true);
+        station->sim.zustand().zyklenGut = 4711;
+        QVERIFY(VerbindenOhneZeitlimit());
+        QStringList draht; // what the station received and sent, in its order
+        QObject beobachter;
+        connect(&station->sim, &DwuSimulator::anfrageEmpfangen, &beobachter, [&](const QString& z) { draht << z; });
+        connect(&station->sim, &DwuSimulator::rahmenGesendet, &beobachter, [&] { draht << QStringLiteral("reply"); });
         QVERIFY(DWUZaehlerLesen());
-        QTRY_VERIFY(zweiterFertig);
+        QTRY_COMPARE_WITH_TIMEOUT(draht, QStringList{"CNT"}, 20000);
+        QVERIFY(DWUSchrittLesen());
+        QVERIFY(f()->DWUAnfragen->offeneAnfrage().contains("CNT"));
+        QCOMPARE(f()->DWUAnfragen->wartend(), 1);
+        // Time for a request written too early to reach the station ahead of the reply.
+        QTest::qWait(200);
+        QCOMPARE(draht, QStringList{"CNT"});
+        QCOMPARE(f()->DWUAnfragen->wartend(), 1);
+        station->sim.setStumm(false);
+        station->sim.ungefragtSenden(station->sim.antwort("CNT"));
         QVERIFY(Ruhig(f()));
-        QCOMPARE(station->anfragen, (QStringList{"CNT", "STAMA"}));
-        QVERIFY(station->zeiten.at(1) - station->zeiten.at(0) >= 150);
+        QCOMPARE(draht, (QStringList{"CNT", "reply", "STAMA", "reply"}));
+        QCOMPARE(f()->DWUZyklenGut, 4711u);
     }
 
     void zweiterSenderZerschneidetKeineAntwort()
     {
         // A tap that arrives while the open request's reply is half received: the reply still
-        // ends its transaction, with no resend.
-        station->sim.setGeteiltMs(250);
-        QVERIFY(Verbinden(f(), *station));
-        bool zweiterFertig = false;
-        QTimer::singleShot(100, f(), [&] { zweiterFertig = DWUSchrittLesen(); });
+        // ends its transaction, with no resend. The station sends the rest once the tap is in;
+        // the time-out is out of reach, so only the whole reply can end the request.
+        station->sim.setStumm(true);
+        station->sim.zustand().zyklenGut = 4711;
+        QVERIFY(VerbindenOhneZeitlimit());
         QVERIFY(DWUZaehlerLesen());
-        QTRY_VERIFY(zweiterFertig);
+        QTRY_COMPARE_WITH_TIMEOUT(station->anfragen, QStringList{"CNT"}, 20000);
+        const QByteArray antwort = DwuSimulator::rahmen(0x3E, station->sim.antwort("CNT"));
+        bool teilGelesen = false;
+        QObject beobachter;
+        // Connected after the link's own reader: when this runs, the link holds the part.
+        connect(f()->ComPort->port(), &QIODevice::readyRead, &beobachter, [&] { teilGelesen = true; });
+        station->sim.rohSenden(antwort.left(3));
+        QTRY_VERIFY_WITH_TIMEOUT(teilGelesen, 20000);
+        QVERIFY(f()->DWUAnfragen->offeneAnfrage().contains("CNT"));
+        QVERIFY(DWUSchrittLesen());
+        QCOMPARE(f()->DWUAnfragen->wartend(), 1);
+        station->sim.setStumm(false);
+        station->sim.rohSenden(antwort.mid(3));
         QVERIFY(Ruhig(f()));
         QCOMPARE(station->anfragen, (QStringList{"CNT", "STAMA"}));
+        QCOMPARE(f()->DWUZyklenGut, 4711u);
     }
 
     void abfrageNachSeite_data()
@@ -521,7 +570,7 @@ private slots:
         QFETCH(QStringList, durchgang);
         QFETCH(int, intervall);
         station->sim.setAblauf(false);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         f()->AktuelleSeite = seite;
         f()->TimerDWUDatenabfrage.setInterval(200);
         f()->TimerDWUDatenabfrage.start();
@@ -552,17 +601,17 @@ private slots:
     }
     void seitenwechselVerwirftDurchgang()
     {
-        // Replies 150 ms late: the home page's pass (six requests) takes about 1 s, and each reply
-        // keeps 350 ms to its time-out while the new page is built. Left after its
-        // second request, once the new page is built at most the request written before goes out
-        // of the home pass; then the new page's own pass, if it has one. The poll goes on.
+        // Replies 150 ms late, so the page changes while the home page's pass (six requests) runs;
+        // the time-out is out of reach, so a busy machine building the page sends no copies. Left
+        // after its second request, once the new page is built at most the request written before
+        // goes out of the home pass; then the new page's own pass, if it has one. The poll goes on.
         QFETCH(int, ziel);
         QFETCH(QStringList, durchgang);
         station->sim.setAblauf(false);
         f()->SeiteWechseln(62);
         QVERIFY(SeiteFertig(f()));
         QVERIFY(FrameDWUHome);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         station->sim.setVerzoegerungMs(150);
 
         const auto gebaut = [ziel] {
@@ -613,7 +662,7 @@ private slots:
         QFETCH(int, laenge);
         QFETCH(int, intervall);
         station->sim.setAblauf(false);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         QCOMPARE(f()->TimerDWUDatenabfrage.timerType(), Qt::PreciseTimer);
         f()->AktuelleSeite = seite;
         f()->TimerDWUDatenabfrage.start();
@@ -748,7 +797,7 @@ private slots:
     void code224StartetDrahtschneiden()
     {
         station->sim.setAblauf(false);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         f()->BefehlAusfuehren(224);
         QCOMPARE(f()->Hinweisfrage, 23);
         f()->TimerDoppelklick.stop();
@@ -771,7 +820,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(bool, gespeichert);
         QFETCH(QString, draht);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         const int option = code - 237;
         // As this link reported it: an option it has not reported sends nothing (umschaltenNachMeldung).
         f()->DWUOptionen[DWUGeraetewerte::DWUOptionIndex(option)] = gespeichert;
@@ -785,7 +834,7 @@ private slots:
 
     void reinigungszyklenEingeben()
     {
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         // The prompt opens for a count the station reported (1).
         QVERIFY(DWUReinigungszyklenLesen());
         QVERIFY(Ruhig(f()));
@@ -838,7 +887,7 @@ private slots:
             return offen;
         };
         f()->Eingabekontext = 0;
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         QVERIFY(!tippen());
         QCOMPARE(f()->Eingabekontext, 0);
         QVERIFY(lesefunktionen[lesen]());
@@ -846,7 +895,7 @@ private slots:
         QVERIFY(tippen());
         QCOMPARE(f()->Eingabekontext, kontext);
         f()->DWUVerbinden(0);
-        QVERIFY(Verbinden(f(), *station));
+        QVERIFY(VerbindenOhneZeitlimit());
         QVERIFY(!tippen());
     }
 

@@ -85,6 +85,8 @@ public:
     // Writes one reply frame of this payload now, asked or not (what a station sends while the
     // program's port is closed waits in the pseudo-terminal).
     void ungefragtSenden(const QByteArray& nutzdaten) { schreiben(rahmen(0x3E, nutzdaten)); }
+    // Writes these bytes as they are, now: a part of a reply frame, sent when a test decides.
+    void rohSenden(const QByteArray& bytes) { schreiben(bytes); }
 
     // Requests as text: the tag, then the value bytes in hex ("RINI 06", "FRZ 01 F4").
     QStringList protokoll() const { return m_protokoll; }
