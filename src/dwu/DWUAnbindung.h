@@ -25,7 +25,6 @@ public:
 
     Anfragesteuerung* anfragen() const { return m_anfragen; }
     Abfragezyklus* abfrage() const { return m_abfrage; }
-    QTimer& abfrageTimer() { return m_abfrage->timer(); }
     DWUEmpfaenger& empfang() { return m_empfang; }
     bool verbunden() const { return m_verbunden; }
 

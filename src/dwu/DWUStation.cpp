@@ -15,7 +15,6 @@ DWUStation::DWUStation(GemeinsamerPort* port, QObject* eltern)
     : DWUStationsAnbindung(new DWUAnbindung(port, eltern))
     , DWUAnfragen(DWUStationsAnbindung->anfragen())
     , DWUAbfrage(DWUStationsAnbindung->abfrage())
-    , TimerDWUDatenabfrage(DWUStationsAnbindung->abfrageTimer())
 {
     if (!eltern)
         m_eigeneAnbindung.reset(DWUStationsAnbindung);

@@ -34,7 +34,6 @@ public:
     DWUAnbindung* DWUStationsAnbindung; // the station's link on the shared port
     Anfragesteuerung* DWUAnfragen;      // its request engine
     Abfragezyklus* DWUAbfrage;          // its poll
-    QTimer& TimerDWUDatenabfrage;       // its poll: 200 ms until a station page sets its own interval
 
     // ---- link ----
     // Ends the old link and opens the port of the number for the station; on failure nothing is

@@ -38,7 +38,8 @@ public:
 
     void setIntervall(int ms) { m_timer.setInterval(ms); }
     int intervall() const { return m_timer.interval(); }
-    QTimer& timer() { return m_timer; }
+    // Precise: a pass never comes before its interval is over.
+    Qt::TimerType zeitgeberArt() const { return m_timer.timerType(); }
 
     // Passes for the link that runs now, the first one interval from now.
     void starten();

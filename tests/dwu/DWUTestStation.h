@@ -95,7 +95,7 @@ inline bool SeiteFertig(TMainForm* f, int ms = 20000)
 inline bool Verbinden(TMainForm* f, Station& s)
 {
     f->DWUVerbinden(1);
-    f->TimerDWUDatenabfrage.stop();
+    f->DWUAbfrage->stoppen();
     s.leeren();
     return f->DWUVerbindung == 1;
 }

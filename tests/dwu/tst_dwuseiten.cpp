@@ -816,7 +816,7 @@ private slots:
         form->DWUComPort = 9;
         form->DWUVerbinden(1);
         QCOMPARE(form->DWUVerbindung, 1);
-        form->TimerDWUDatenabfrage.stop(); // only the page's own traffic
+        form->DWUAbfrage->stoppen(); // only the page's own traffic
         sim.protokollLeeren();
 
         bauen(68);

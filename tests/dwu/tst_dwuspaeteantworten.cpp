@@ -298,9 +298,9 @@ private slots:
         QCOMPARE(int(form->VerlaufTiefe), tiefe);
         QCOMPARE(form->DWUVerbindung, 1);
         // The home page polls: its passes are taken whole.
-        form->TimerDWUDatenabfrage.stop();
+        form->DWUAbfrage->stoppen();
         QVERIFY(DWUTest::Ruhig(f()));
-        form->TimerDWUDatenabfrage.stop();
+        form->DWUAbfrage->stoppen();
         QTest::qWait(100); // a resend written just before the last reply was read
         disconnect(&form->DWUAnfragen->zeitlimit(), nullptr, &beobachter, nullptr);
 

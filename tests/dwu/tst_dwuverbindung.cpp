@@ -71,7 +71,7 @@ private slots:
         QVERIFY(!SymbolSichtbar(f()));
         QVERIFY(!f()->ComPort->port()->isOpen());
         QVERIFY(f()->FrameNavigation->LabelRegelungsart->text().isEmpty());
-        QVERIFY(!f()->TimerDWUDatenabfrage.isActive());
+        QVERIFY(!f()->DWUAbfrage->laeuft());
     }
 
     void verbindenScheitert_data()
@@ -98,7 +98,7 @@ private slots:
         QVERIFY(f()->FrameHinweis->AbbrechenSichtbar());
         QVERIFY(!f()->FrameHinweis->OKSichtbar());
         QCOMPARE(Status(f()), Texte("LabelNichtVerbunden"));
-        QVERIFY(!f()->TimerDWUDatenabfrage.isActive());
+        QVERIFY(!f()->DWUAbfrage->laeuft());
     }
 
     void anfragen_data()
@@ -285,7 +285,7 @@ private slots:
         QVERIFY(!f()->ComPort->port()->isOpen());
         QCOMPARE(f()->ComPort->halter(), GemeinsamerPort::Halter::Keiner);
         QVERIFY(!f()->DWUAnfragen->offen());
-        QVERIFY(!f()->TimerDWUDatenabfrage.isActive());
+        QVERIFY(!f()->DWUAbfrage->laeuft());
         QCOMPARE(Status(f()), Texte("LabelNichtVerbunden"));
         QTRY_COMPARE(f()->AktuelleSeite, 62);
         QTRY_VERIFY(!f()->SeitenwechselAnstehend());
@@ -572,22 +572,22 @@ private slots:
         station->sim.setAblauf(false);
         QVERIFY(VerbindenOhneZeitlimit());
         f()->AktuelleSeite = seite;
-        f()->TimerDWUDatenabfrage.setInterval(200);
-        f()->TimerDWUDatenabfrage.start();
+        f()->DWUAbfrage->setIntervall(200);
+        f()->DWUAbfrage->starten();
         if (durchgang.isEmpty()) {
             QTest::qWait(700);
             QVERIFY(station->anfragen.isEmpty());
-            QVERIFY(f()->TimerDWUDatenabfrage.isActive());
+            QVERIFY(f()->DWUAbfrage->laeuft());
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(station->anfragen.size() >= 2 * durchgang.size() + 1, 10000);
-        f()->TimerDWUDatenabfrage.stop();
+        f()->DWUAbfrage->stoppen();
         QCOMPARE(station->anfragen.mid(0, durchgang.size()), durchgang);
         QCOMPARE(station->anfragen.mid(durchgang.size(), durchgang.size()), durchgang);
-        QCOMPARE(f()->TimerDWUDatenabfrage.interval(), intervall);
+        QCOMPARE(f()->DWUAbfrage->intervall(), intervall);
         // The next pass begins a whole interval after the last reply of the pass before, never
         // sooner (1 ms for the clock's truncation; load only makes it later).
-        QCOMPARE(f()->TimerDWUDatenabfrage.timerType(), Qt::PreciseTimer);
+        QCOMPARE(f()->DWUAbfrage->zeitgeberArt(), Qt::PreciseTimer);
         const qint64 pause = station->zeiten.at(durchgang.size()) - station->zeiten.at(durchgang.size() - 1);
         QVERIFY2(pause >= intervall - 1, qPrintable(QString::number(pause)));
     }
@@ -629,19 +629,19 @@ private slots:
                 QTimer::singleShot(50, f(), [this, ziel] { f()->SeiteWechseln(ziel); });
             }
         });
-        f()->TimerDWUDatenabfrage.setInterval(300);
-        f()->TimerDWUDatenabfrage.start();
+        f()->DWUAbfrage->setIntervall(300);
+        f()->DWUAbfrage->starten();
         QTRY_VERIFY_WITH_TIMEOUT(gewechselt && gebaut(), 20000);
         if (durchgang.isEmpty()) {
             // The pass has ended and the poll runs again, asking nothing on this page.
             QTRY_VERIFY_WITH_TIMEOUT(!f()->DWUAnfragen->durchgangLaeuft() && f()->DWUAnfragen->ruhig()
-                                         && f()->TimerDWUDatenabfrage.isActive(),
+                                         && f()->DWUAbfrage->laeuft(),
                                      20000);
             QVERIFY2(nachAufbau.size() <= 1, qPrintable(nachAufbau.join(", ")));
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(nachAufbau.size() >= durchgang.size() + 1, 20000);
-        f()->TimerDWUDatenabfrage.stop();
+        f()->DWUAbfrage->stoppen();
         const int vorher = nachAufbau.first() == durchgang.first() ? 0 : 1;
         QCOMPARE(nachAufbau.mid(vorher, durchgang.size()), durchgang);
     }
@@ -663,12 +663,12 @@ private slots:
         QFETCH(int, intervall);
         station->sim.setAblauf(false);
         QVERIFY(VerbindenOhneZeitlimit());
-        QCOMPARE(f()->TimerDWUDatenabfrage.timerType(), Qt::PreciseTimer);
+        QCOMPARE(f()->DWUAbfrage->zeitgeberArt(), Qt::PreciseTimer);
         f()->AktuelleSeite = seite;
-        f()->TimerDWUDatenabfrage.start();
+        f()->DWUAbfrage->starten();
         QTRY_VERIFY_WITH_TIMEOUT(station->anfragen.size() >= 5 * laenge, 20000);
-        f()->TimerDWUDatenabfrage.stop();
-        QCOMPARE(f()->TimerDWUDatenabfrage.interval(), intervall);
+        f()->DWUAbfrage->stoppen();
+        QCOMPARE(f()->DWUAbfrage->intervall(), intervall);
         // From the second pass on, each follows a pass of this page at its interval.
         for (int n = 2; (n + 1) * laenge <= station->anfragen.size(); ++n) {
             const qint64 luecke = station->zeiten.at(n * laenge) - station->zeiten.at(n * laenge - 1);
@@ -681,10 +681,10 @@ private slots:
         QVERIFY(Verbinden(f(), *station));
         f()->AktuelleSeite = 62;
         Abfragezyklus::Pause pause = f()->DWUStationsAnbindung->abfrage()->pausieren();
-        f()->TimerDWUDatenabfrage.start();
+        f()->DWUAbfrage->starten();
         QTest::qWait(600);
         QVERIFY(station->anfragen.isEmpty());
-        QVERIFY(f()->TimerDWUDatenabfrage.isActive());
+        QVERIFY(f()->DWUAbfrage->laeuft());
         pause.freigeben();
         QTRY_VERIFY(!station->anfragen.isEmpty());
     }
@@ -698,7 +698,7 @@ private slots:
         QVERIFY(f()->ComPort->oeffnen(GemeinsamerPort::Halter::Regler, PortNummer, 115200, &grund));
         f()->FrameNavigation->VerbindungAnzeigen("verbunden (Seriell pts/1)", TFrameNavigation::RSSVGDocumentSeriell);
         QCOMPARE(f()->DWUVerbindung, 0);
-        QVERIFY(!f()->TimerDWUDatenabfrage.isActive());
+        QVERIFY(!f()->DWUAbfrage->laeuft());
         QVERIFY(!DWUZaehlerLesen());
         QCOMPARE(Status(f()), QStringLiteral("verbunden (Seriell pts/1)"));
         QVERIFY(f()->ComPort->port()->isOpen());
@@ -1003,7 +1003,7 @@ private slots:
         f()->SeiteWechseln(seite);
         QTRY_VERIFY(!f()->TimerMenu.isActive());
         QCOMPARE(f()->AktuelleSeite, seite);
-        f()->TimerDWUDatenabfrage.stop();
+        f()->DWUAbfrage->stoppen();
         f()->TimerDoppelklick.stop();
         f()->BefehlAusfuehren(code);
         QCOMPARE(f()->Eingabekontext, kontext);
