@@ -37,6 +37,8 @@ void Anfragesteuerung::setRahmung(std::function<QList<QByteArray>(const QByteArr
 void Anfragesteuerung::verbindungKommt()
 {
     verbindungEndet();
+    // An earlier link's pause holds nothing of the next one.
+    m_pause.stop();
     m_kommt = true;
     m_ruhigGemeldet = false;
 }
@@ -50,6 +52,9 @@ void Anfragesteuerung::verbindungBeginnt(QIODevice* geraet)
     } else {
         verbindungEndet();
     }
+    // An earlier link's pause holds nothing of this one (without a link it still held what came
+    // after it: a regulator that dropped its link to restart is waited for).
+    m_pause.stop();
     m_geraet = geraet;
     if (geraet)
         m_leseVerbindung = connect(geraet, &QIODevice::readyRead, this, [this] { lesen(); });
@@ -219,8 +224,9 @@ void Anfragesteuerung::eintragAusfuehren(Eintrag& e)
         return;
     }
     case Art::Pause:
-        // A disconnect does not wait for the pause of a request it dropped.
-        if (!e.verworfen)
+        // A disconnect does not wait for the pause of a request it dropped, nor a new link for
+        // a pause queued on the one before.
+        if (!e.verworfen && !(verbunden() && e.verbindung != m_verbindungsNummer))
             m_pause.start(e.ms);
         return;
     case Art::Anfrage:

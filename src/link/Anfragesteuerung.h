@@ -86,7 +86,8 @@ public:
     // Queues code that runs once everything queued before it has ended; nothing when kontext is
     // gone by then.
     void schritt(std::function<void()> tun, QObject* kontext = nullptr);
-    // Queues a pause: nothing after it is written for ms milliseconds.
+    // Queues a pause: nothing after it is written for ms milliseconds. It belongs to the link it
+    // was queued on: a new link (verbindungBeginnt, verbindungKommt) ends it, running or queued.
     void pause(int ms);
     // Writes a copy of the open request (or any line) at once, without queueing or opening: the
     // send limit applies, the open request stays as it is. False when nothing was written.

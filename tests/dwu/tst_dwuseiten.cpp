@@ -133,6 +133,17 @@ private slots:
         delete form;
     }
 
+    // A case that failed half-way still leaves no station link behind: its end would otherwise
+    // reach the next case's link.
+    void cleanup()
+    {
+        if (form->DWUVerbindung != 0)
+            form->DWUVerbinden(0);
+        form->TimerMenu.stop();
+        qunsetenv("KTS_PORT_9");
+        form->DWUComPort = 0;
+    }
+
     void init()
     {
         ruhe();

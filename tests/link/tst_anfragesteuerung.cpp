@@ -703,6 +703,62 @@ private slots:
         QVERIFY(p.a.ruhig());
     }
 
+    // A pause belongs to its link: however that link ended (unlinked, the device gone, a new
+    // link at once, a TCP connect), the next link waits for none of its pauses, running or queued
+    // behind an open request, and its first request goes out at once. Steps queued behind the
+    // pause still run, in order; until a new link begins the pause holds them.
+    void pauseEndetMitDemLink_data()
+    {
+        QTest::addColumn<QString>("ende");
+        QTest::addColumn<bool>("laeuft"); // running; else queued behind an open request
+        for (const char* ende : {"unlinked", "device gone", "new link at once", "tcp connect"})
+            for (const bool laeuft : {true, false})
+                QTest::addRow("%s, pause %s", ende, laeuft ? "running" : "queued") << ende << laeuft;
+    }
+    void pauseEndetMitDemLink()
+    {
+        QFETCH(QString, ende);
+        QFETCH(bool, laeuft);
+        Pruefling p;
+        p.verlustTrennt = false;
+        FakeGeraet alt;
+        FakeGeraet neu;
+        neu.folge = &p.folge;
+        p.a.setZeitlimitMs(60000);
+        p.verbinden(alt);
+        if (!laeuft)
+            p.senden("A");
+        p.a.pause(60000);
+        p.senden("B");
+        p.schritt("S");
+        QCOMPARE(p.a.wartend(), laeuft ? 2 : 3);
+
+        if (ende == QLatin1String("unlinked") || ende == QLatin1String("device gone")) {
+            if (ende == QLatin1String("unlinked"))
+                p.a.verbindungEndet();
+            else
+                p.a.geraetVerloren();
+            // No link yet: the pause still holds the step behind it.
+            QVERIFY(!p.folge.contains(QStringLiteral("s:S")));
+        }
+        if (ende == QLatin1String("tcp connect")) {
+            p.a.verbindungKommt();
+            p.senden("v");
+            p.a.verbindungBeginnt(&neu);
+        } else {
+            p.a.verbindungBeginnt(&neu);
+            p.senden("v");
+        }
+        QVERIFY(p.a.offen());
+        QCOMPARE(neu.geschrieben, QList<QByteArray>{"v\r"});
+        QCOMPARE(p.ergebnisse.value("B"), Ergebnis::Abgebrochen);
+        QVERIFY(p.folge.indexOf(QStringLiteral("s:S")) < p.folge.indexOf(QStringLiteral("w:v")));
+        QVERIFY(p.folge.contains(QStringLiteral("s:S")));
+        neu.liefern("ok\n");
+        QVERIFY(p.a.ruhig());
+        QCOMPARE(alt.geschrieben, laeuft ? QList<QByteArray>{} : QList<QByteArray>{"A\r"});
+    }
+
     // Emptying the queue drops the requests queued so far without writing them; the open one
     // goes on, steps still run in order, and what they queue afterwards goes out.
     void warteschlangeLeeren()

@@ -96,8 +96,9 @@ public:
     {
         sim.startePty(&ptyPfad);
         sim.starteTcp(0);
+        m_tcpPort = QByteArray::number(sim.tcpPort());
         qputenv("KTS_PORT_7", ptyPfad.toLocal8Bit());
-        qputenv("KTS_ZAV_TCP_PORT", QByteArray::number(sim.tcpPort()));
+        qputenv("KTS_ZAV_TCP_PORT", m_tcpPort);
         QObject::connect(&sim, &ZavSimulator::anfrageEmpfangen, &sim, [this](const QString& z) {
             anfragen.append(z);
             zeiten.append(uhr.elapsed());
@@ -107,8 +108,13 @@ public:
 
     ~Regler()
     {
-        qunsetenv("KTS_PORT_7");
-        qunsetenv("KTS_ZAV_TCP_PORT");
+        // Only what still names this simulator: a suite's init() makes the next case's Regler
+        // before a Regler left over by a failed cleanup() is gone.
+        if (qgetenv("KTS_PORT_7") == ptyPfad.toLocal8Bit())
+            qunsetenv("KTS_PORT_7");
+        const QByteArray tcp = qgetenv("KTS_ZAV_TCP_PORT");
+        if (tcp == m_tcpPort || tcp == QByteArray::number(sim.tcpPort()))
+            qunsetenv("KTS_ZAV_TCP_PORT");
     }
 
     void leeren()
@@ -127,6 +133,9 @@ public:
         leeren();
         return a;
     }
+
+private:
+    QByteArray m_tcpPort; // as set for the program
 };
 
 // A connection that ends with its scope, so a listener on the simulator never outlives the locals
@@ -159,7 +168,15 @@ inline bool Verbinden(TMainForm* form, Regler& regler, int modus)
     PollPause = form->ZAVAbfrage->pausieren();
     static_cast<void>(QTest::qWaitFor([&] { return Ruhig(form, &regler.sim); }, 20000));
     regler.leeren();
-    return form->ZAVVerbindungsart == modus;
+    if (form->ZAVVerbindungsart == modus)
+        return true;
+    // Why, for the log of the failed case: the notice of the refused connect or of the lost link.
+    qWarning("connect %d failed (simulator's pty %s, KTS_PORT_7 %s, KTS_ZAV_TCP_PORT %s): %s", modus,
+             qPrintable(regler.ptyPfad.isEmpty() ? QStringLiteral("not opened") : regler.ptyPfad),
+             qgetenv("KTS_PORT_7").constData(), qgetenv("KTS_ZAV_TCP_PORT").constData(),
+             qPrintable(form->PanelHinweis->isHidden() ? QStringLiteral("no notice")
+                                                       : form->FrameHinweis->LabelHinweis->text()));
+    return false;
 }
 
 // Disconnects (with the log-out) and waits until the link has ended; the test's hold of the poll

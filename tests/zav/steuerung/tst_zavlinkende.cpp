@@ -1,3 +1,4 @@
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "../ZAVTestRegler.h"
@@ -5,6 +6,9 @@
 #include "link/Abfragezyklus.h"
 #include "zav/link/Zav_funktionen.h"
 #include "zav/pages/ZAV_Home.h"
+#include "zav/service/ZAVKalibrierZeiten.h"
+#include "zav/service/ZAVKalibrierablauf.h"
+#include "zav/service/ZAV_Kalibrierung.h"
 
 // A link that ends in the middle of the program's own work (a poll pass, a store, a restart)
 // leaves no notice waiting for a reply that can never come, and the next link can be made at once.
@@ -66,6 +70,60 @@ class TestZAVLinkende : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->verbunden() && form->ZAVAntwortErhalten, 30000);
         QCOMPARE(form->ZAVVerbindungsart, modus);
         QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.contains(QStringLiteral("cspw")), 30000);
+    }
+
+    // A calibration run on page 61 whose first set point is never echoed: its time-out restarts
+    // the regulator ("reset"), and the queue holds for halten ms after it. The ticks are scaled
+    // down; the time-outs of the steps the regulator answers keep their real length.
+    void kalibrierungMitNeustart(int halten)
+    {
+        ZAVKalibrierZeiten z = ZAVKalibrierZeiten().Skaliert(0.01);
+        const ZAVKalibrierZeiten echt;
+        z.StartTimeout = echt.StartTimeout;
+        z.VorbereitungTimeout = echt.VorbereitungTimeout;
+        z.MessTimeout = 300;
+        z.TimeoutNeustartSperre = halten;
+        ZAVKalibrierZeitenAktuell() = z;
+        regler->sim.zustand().sollwertUebernehmen = false;
+        regler->sim.setNeustartDauerMs(5);
+        form->AktuelleSeite = 43;
+        form->SeiteWechseln(61);
+        QTRY_VERIFY(FrameZAVKalibrierung);
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        form->TimerZAVDatenabfrage.start();
+        FrameZAVKalibrierung->KalibrierungStarten();
+        QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.contains(QStringLiteral("reset")), 30000);
+    }
+
+    // Taps Seriell on the home page and checks that the link starts in the tap: the port is open
+    // and the connect's first request is on the wire (nothing of the old link holds it), and the
+    // regulator hears the connect's requests in their order.
+    void seriellSofort()
+    {
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        QTRY_VERIFY(!form->SeitenwechselAnstehend());
+        regler->leeren();
+        befehl(90);
+        QCOMPARE(form->ZAVVerbindungsart, 1);
+        QVERIFY2(!ZAVTest::HinweisSichtbar(form.get()), qPrintable(ZAVTest::HinweisText(form.get())));
+        QVERIFY(form->ZAVAnfragen->verbunden());
+        QCOMPARE(form->ZAVAnfragen->offeneAnfrage(), QByteArray("v\r"));
+        // Copies resent after a late reply count once; the old link's log-out may come first,
+        // from a disconnect that still had it to send.
+        const auto neuerLink = [this] {
+            QStringList l;
+            for (const QString& a : regler->anfragen)
+                if (l.isEmpty() || l.last() != a)
+                    l.append(a);
+            if (l.value(0) == QLatin1String("pw ***"))
+                l.removeFirst();
+            return l;
+        };
+        const QStringList verbinden{"v", "ksn", "variante", "pw ***", "cspw", "pw ***"};
+        QTRY_VERIFY_WITH_TIMEOUT(neuerLink().size() >= verbinden.size(), 30000);
+        QCOMPARE(neuerLink().mid(0, verbinden.size()), verbinden);
+        QVERIFY(form->ZAVAntwortErhalten);
+        QCOMPARE(form->ZAVVerbindungsart, 1);
     }
 
 private slots:
@@ -150,6 +208,90 @@ private slots:
         else
             QVERIFY(!regler->anfragen.contains(QStringLiteral("ky")));
         wiederVerbinden(modus);
+    }
+
+    // A serial link that begins right after the one before ended, however that ended, starts at
+    // once: no disconnect still waiting for its log-out's reply, no pause of the old link (the
+    // hold after a calibration's restart) and no port of it defers or refuses it.
+    void seriellNachLinkende_data()
+    {
+        QTest::addColumn<QString>("ende");
+        QTest::newRow("unlink, log-out answered") << "unlink";
+        QTest::newRow("unlink, log-out reply pending") << "unlink, reply pending";
+        QTest::newRow("unlink in the send block, log-out not yet sent") << "unlink in block";
+        QTest::newRow("link lost, device closes") << "device closes";
+        QTest::newRow("link lost, given up") << "given up";
+        QTest::newRow("unlink after a calibration's restart") << "unlink after restart";
+        QTest::newRow("link lost in a calibration's restart") << "device closes in restart";
+    }
+    void seriellNachLinkende()
+    {
+        QFETCH(QString, ende);
+        const ZAVKalibrierZeiten zeitenVorher = ZAVKalibrierZeitenAktuell();
+        const auto zurueck = qScopeGuard([zeitenVorher] { ZAVKalibrierZeitenAktuell() = zeitenVorher; });
+        if (ende == QLatin1String("unlink, reply pending"))
+            regler->sim.setVerzoegerungMs(700);
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        befehl(255);
+        QTRY_COMPARE(form->AktuelleSeite, 34);
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+
+        if (ende == QLatin1String("unlink")) {
+            befehl(90);
+            QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+            QVERIFY(regler->anfragen.contains(QStringLiteral("pw ***")));
+        } else if (ende == QLatin1String("unlink, reply pending")) {
+            regler->leeren();
+            befehl(90);
+            // The log-out is on the wire, its reply 700 ms away.
+            QTRY_COMPARE(regler->anfragen, QStringList{"pw ***"});
+            QVERIFY(form->ZAVAnfragen->offen());
+        } else if (ende == QLatin1String("unlink in block")) {
+            // Switched off: the regulator stores and takes nothing for a while; the disconnect
+            // waits for that with its log-out.
+            form->ZAVWertGemeldet(ZAVWort::On);
+            form->ZAVEingeschaltet = true;
+            ZAVEinAusSchalten(false);
+            QTRY_VERIFY(form->ZAVSendesperreAktiv());
+            befehl(90);
+            QVERIFY(form->ZAVTrennungNachSperre());
+        } else if (ende == QLatin1String("device closes")) {
+            regler->sim.verbindungTrennen();
+        } else if (ende == QLatin1String("given up")) {
+            regler->sim.setStumm(true);
+            form->TimerZAVDatenabfrage.start();
+        } else if (ende == QLatin1String("unlink after restart")) {
+            kalibrierungMitNeustart(50);
+            QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.contains(QStringLiteral("sf 0 0")), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!FrameZAVKalibrierung->Ablauf()->NeustartPause()
+                                         && form->FrameHinweis->OKSichtbar(),
+                                     30000);
+            QCOMPARE(ZAVTest::HinweisText(form.get()), Texte("LabelFehlerKalibrierablauf"));
+            befehl(252);
+            befehl(255);
+            QTRY_COMPARE(form->AktuelleSeite, 34);
+            QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+            befehl(90);
+            QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        } else { // the adapter pulled while the queue holds for the restart
+            kalibrierungMitNeustart(60000);
+            QTRY_VERIFY(FrameZAVKalibrierung->Ablauf()->NeustartPause());
+            regler->sim.verbindungTrennen();
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 30000);
+        QTRY_VERIFY(!form->SeitenwechselAnstehend());
+        // A lost link's notice: the user closes it first.
+        if (ZAVTest::HinweisSichtbar(form.get())) {
+            QVERIFY(ZAVTest::HinweisText(form.get()).startsWith(Texte("LabelKommunikationsfehler")));
+            befehl(form->FrameHinweis->OKSichtbar() ? 252 : 253);
+        }
+        regler->sim.setStumm(false);
+        if (ende.startsWith(QLatin1String("device closes"))) {
+            QVERIFY(regler->sim.startePty(&regler->ptyPfad));
+            qputenv("KTS_PORT_7", regler->ptyPfad.toLocal8Bit());
+        }
+        seriellSofort();
     }
 
     // Every notice that waits for the regulator ends with the link, however it ends, and the
