@@ -90,7 +90,7 @@ class TestZAVLinkende : public QObject
         form->SeiteWechseln(61);
         QTRY_VERIFY(FrameZAVKalibrierung);
         QTRY_VERIFY(!form->TimerMenu.isActive());
-        form->TimerZAVDatenabfrage.start();
+        ZAVTest::PollPause.freigeben();
         FrameZAVKalibrierung->KalibrierungStarten();
         QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.contains(QStringLiteral("reset")), 30000);
     }
@@ -259,7 +259,7 @@ private slots:
             regler->sim.verbindungTrennen();
         } else if (ende == QLatin1String("given up")) {
             regler->sim.setStumm(true);
-            form->TimerZAVDatenabfrage.start();
+            ZAVTest::PollPause.freigeben();
         } else if (ende == QLatin1String("unlink after restart")) {
             kalibrierungMitNeustart(50);
             QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.contains(QStringLiteral("sf 0 0")), 30000);
