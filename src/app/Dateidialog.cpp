@@ -113,13 +113,18 @@ void DateidialogEinrichten(QFileDialog& dialog, const QWidget* fenster)
     }
 }
 
+QString DateidialogAusfuehren(QFileDialog& dialog, const QWidget* fenster)
+{
+    DateidialogEinrichten(dialog, fenster);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 QString OrdnerdialogAusfuehren(QWidget* fenster, const QString& start)
 {
     QFileDialog dialog(fenster, QString(), start);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    DateidialogEinrichten(dialog, fenster);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return DateidialogAusfuehren(dialog, fenster);
 }

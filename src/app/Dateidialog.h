@@ -15,6 +15,9 @@ class QWidget;
 // before. `fenster` is the window it covers (the main window), also for a dialog without parent.
 void DateidialogEinrichten(QFileDialog& dialog, const QWidget* fenster);
 
+// Sets the dialog up as above and runs it modally: the chosen file or folder, or empty when the
+// user cancelled.
+QString DateidialogAusfuehren(QFileDialog& dialog, const QWidget* fenster);
 // Folder choice in such a dialog, modal, with no title of ours (Qt's own stands): the chosen
 // folder, or empty when the user cancelled.
 QString OrdnerdialogAusfuehren(QWidget* fenster, const QString& start);

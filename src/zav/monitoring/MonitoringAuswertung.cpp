@@ -39,10 +39,7 @@ QString LogdateiWaehlen(TZAVTeil* f, const QString& ordner)
     d.setFileMode(QFileDialog::ExistingFile);
     d.setDefaultSuffix(QStringLiteral("csv"));
     d.setLabelText(QFileDialog::Accept, Dialog::tr("Laden"));
-    DateidialogEinrichten(d, Hauptfenster);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return QString();
-    return d.selectedFiles().first();
+    return DateidialogAusfuehren(d, Hauptfenster);
 }
 
 // Shows the log's statistics under the charts and the log in them.

@@ -31,11 +31,9 @@ QString BerichtDialog(QWidget* eltern, const QString& vorschlag)
     d.setDefaultSuffix(QStringLiteral("pdf"));
     d.setDirectory(LetzterBerichtOrdner.isEmpty() ? QDir::homePath() : LetzterBerichtOrdner);
     d.selectFile(vorschlag);
-    DateidialogEinrichten(d, eltern ? eltern->window() : Hauptfenster);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return QString();
-    const QString datei = d.selectedFiles().constFirst();
-    LetzterBerichtOrdner = QFileInfo(datei).absolutePath();
+    const QString datei = DateidialogAusfuehren(d, eltern ? eltern->window() : Hauptfenster);
+    if (!datei.isEmpty())
+        LetzterBerichtOrdner = QFileInfo(datei).absolutePath();
     return datei;
 }
 

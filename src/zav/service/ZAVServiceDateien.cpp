@@ -283,11 +283,10 @@ QString ZAVDateiWaehlen(ZAVDateiDialogArt art)
     dialog.setDirectory(letzterOrdner.isEmpty() ? QDir::homePath() : letzterOrdner);
     dialog.selectFile(QString());
     dialog.setWindowModality(Qt::ApplicationModal);
-    DateidialogEinrichten(dialog, Hauptfenster);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    letzterOrdner = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();
-    return dialog.selectedFiles().constFirst();
+    const QString datei = DateidialogAusfuehren(dialog, Hauptfenster);
+    if (!datei.isEmpty())
+        letzterOrdner = QFileInfo(datei).absolutePath();
+    return datei;
 }
 
 void ZAVGasartenDateiBefehl(int code)

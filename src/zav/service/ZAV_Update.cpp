@@ -28,10 +28,7 @@ QString FirmwaredialogAusfuehren()
     QFileDialog dialog(Hauptfenster, QString(), QString(), TFrameZAVUpdate::tr("ZAV-Firmware") + QStringLiteral(" (*.bin)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    DateidialogEinrichten(dialog, Hauptfenster);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return DateidialogAusfuehren(dialog, Hauptfenster);
 }
 
 } // namespace
