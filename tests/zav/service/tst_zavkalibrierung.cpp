@@ -43,26 +43,27 @@ private:
     static ZAVKalibrierZeiten Testzeiten()
     {
         ZAVKalibrierZeiten z = ZAVKalibrierZeiten().Skaliert(0.01);
-        // Time-outs a tenth of the real ones: at a twentieth (300 ms) a loaded machine could let one
-        // run out before a reply that was on its way.
+        // The time-outs of the calibration's steps keep their real length: a run the regulator
+        // answers never waits for them, and on a machine with eight busy loops a core a tenth
+        // (600 ms, and the restart's 200 ms beyond its wait) ran out before replies on their way.
+        // The set point's echo waits a tenth: the runs without an echo end by it.
+        const ZAVKalibrierZeiten echt;
         const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.1);
-        z.StartTimeout = lang.StartTimeout;
-        z.VorbereitungTimeout = lang.VorbereitungTimeout;
+        z.StartTimeout = echt.StartTimeout;
+        z.VorbereitungTimeout = echt.VorbereitungTimeout;
         z.MessTimeout = lang.MessTimeout;
-        z.WiederholungTimeout = lang.WiederholungTimeout;
-        z.LetzterPunktTimeout = lang.LetzterPunktTimeout;
-        z.NeustartTimeout = lang.NeustartTimeout;
-        z.PruefenTimeout = lang.PruefenTimeout;
+        z.WiederholungTimeout = echt.WiederholungTimeout;
+        z.LetzterPunktTimeout = echt.LetzterPunktTimeout;
+        z.NeustartTimeout = echt.NeustartTimeout;
+        z.PruefenTimeout = echt.PruefenTimeout;
         z.Justage1Timeout = lang.Justage1Timeout;
         z.Justage2Timeout = lang.Justage2Timeout;
         z.Justage3Timeout = lang.Justage3Timeout;
         z.JustageEndeTimeout = lang.JustageEndeTimeout;
         // The simulator drops its TCP link at "reset" from this same event loop: on a loaded machine
         // the waits for the restart keep room for that, in the order of the real times.
-        const ZAVKalibrierZeiten neustart = ZAVKalibrierZeiten().Skaliert(0.1);
-        z.NeustartWarten = neustart.NeustartWarten;
-        z.NeustartTimeout = neustart.NeustartTimeout;
-        z.TimeoutNeustartSperre = neustart.TimeoutNeustartSperre;
+        z.NeustartWarten = lang.NeustartWarten;
+        z.TimeoutNeustartSperre = lang.TimeoutNeustartSperre;
         // Distinct, so a test sees which one the regulator's start line chose.
         z.JustageAutoTimeout = 240;
         z.JustageSchnellAutoTimeout = 660;
@@ -155,7 +156,6 @@ private:
         ZAVKalibrierZeiten& z = ZAVKalibrierZeitenAktuell();
         const ZAVKalibrierZeiten vorher = z;
         z.NeustartWarten = halb.NeustartWarten;
-        z.NeustartTimeout = halb.NeustartTimeout;
         z.TimeoutNeustartSperre = halb.TimeoutNeustartSperre;
         return qScopeGuard([vorher] { ZAVKalibrierZeitenAktuell() = vorher; });
     }
@@ -423,13 +423,6 @@ private slots:
         const int einschwingen = 400;
         ZAVKalibrierZeiten z = Testzeiten();
         z.MessTakt = einschwingen;
-        // Room for the late replies and the poll's open request before each step; only a failed run
-        // would see these.
-        const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.2);
-        z.VorbereitungTimeout = lang.VorbereitungTimeout;
-        z.LetzterPunktTimeout = lang.LetzterPunktTimeout;
-        z.NeustartTimeout = lang.NeustartTimeout;
-        z.PruefenTimeout = lang.PruefenTimeout;
         QVERIFY(Verbinden(form.get(), *regler, 1));
         regler->sim.setVerzoegerungMs(verzoegerung);
         ZAVKalibrierZeitenAktuell() = z;
@@ -470,8 +463,6 @@ private slots:
         // by 150 ms at most.
         const int verzoegerung = 150;
         ZAVKalibrierZeiten z = Testzeiten();
-        const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.2);
-        z.NeustartTimeout = lang.NeustartTimeout;
         z.PruefenTimeout = 350;
         QVERIFY(Verbinden(form.get(), *regler, 1));
         ZAVKalibrierZeitenAktuell() = z;
@@ -503,15 +494,8 @@ private slots:
     void neustartNachAbfrage()
     {
         genaueFluesse();
-        ZAVKalibrierZeiten z = Testzeiten();
-        const ZAVKalibrierZeiten lang = ZAVKalibrierZeiten().Skaliert(0.2);
-        z.LetzterPunktTimeout = lang.LetzterPunktTimeout;
-        z.NeustartTimeout = lang.NeustartTimeout;
-        z.PruefenTimeout = lang.PruefenTimeout;
         QVERIFY(Verbinden(form.get(), *regler, 1));
-        ZAVKalibrierZeitenAktuell() = z;
         seiteOeffnen();
-        ZAVKalibrierZeitenAktuell() = Testzeiten();
         ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
         QTRY_VERIFY(form->ZAVAnfragen->ruhig());
         bool durchgang = false;
