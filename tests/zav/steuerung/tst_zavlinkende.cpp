@@ -262,6 +262,8 @@ private slots:
             ZAVTest::PollPause.freigeben();
         } else if (ende == QLatin1String("unlink after restart")) {
             kalibrierungMitNeustart(50);
+            if (QTest::currentTestFailed())
+                return;
             QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.contains(QStringLiteral("sf 0 0")), 30000);
             QTRY_VERIFY_WITH_TIMEOUT(!FrameZAVKalibrierung->Ablauf()->NeustartPause()
                                          && form->FrameHinweis->OKSichtbar(),
@@ -275,6 +277,8 @@ private slots:
             QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
         } else { // the adapter pulled while the queue holds for the restart
             kalibrierungMitNeustart(60000);
+            if (QTest::currentTestFailed())
+                return;
             QTRY_VERIFY(FrameZAVKalibrierung->Ablauf()->NeustartPause());
             regler->sim.verbindungTrennen();
         }
