@@ -87,9 +87,7 @@ private:
     QRect m_gesetzt;
 };
 
-} // namespace
-
-void DateidialogEinrichten(QFileDialog& dialog, const QWidget* fenster)
+void Einrichten(QFileDialog& dialog, const QWidget* fenster)
 {
     // The desktop's dialog would keep the desktop's sizes; set first, so the widgets below exist.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -113,9 +111,11 @@ void DateidialogEinrichten(QFileDialog& dialog, const QWidget* fenster)
     }
 }
 
+} // namespace
+
 QString DateidialogAusfuehren(QFileDialog& dialog, const QWidget* fenster)
 {
-    DateidialogEinrichten(dialog, fenster);
+    Einrichten(dialog, fenster);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

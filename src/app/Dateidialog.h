@@ -11,12 +11,9 @@ class QWidget;
 // the questions it asks, such as before overwriting), text at 15 px, and the dialog lying on the
 // window instead of running past the screen's edge.
 
-// Sets the dialog up as above; the caller sets title, mode, filters and folder and runs it as
-// before. `fenster` is the window it covers (the main window), also for a dialog without parent.
-void DateidialogEinrichten(QFileDialog& dialog, const QWidget* fenster);
-
-// Sets the dialog up as above and runs it modally: the chosen file or folder, or empty when the
-// user cancelled.
+// Sets the dialog up as above (the caller has set title, mode, filters and folder) and runs it
+// modally: the chosen file or folder, or empty when the user cancelled. `fenster` is the window it
+// covers (the main window), also for a dialog without parent.
 QString DateidialogAusfuehren(QFileDialog& dialog, const QWidget* fenster);
 // Folder choice in such a dialog, modal, with no title of ours (Qt's own stands): the chosen
 // folder, or empty when the user cancelled.
