@@ -91,12 +91,17 @@ bool DWUStation::DWUBekannt(DWUWert w) const
 
 void DWUStation::DWUWertGemeldet(DWUWert w)
 {
+    GemeldetFuerDieseVerbindung();
+    DWUMelden(w);
+}
+
+void DWUStation::GemeldetFuerDieseVerbindung()
+{
     const quint32 verbindung = DWUAnfragen->verbindungsNummer();
     if (m_bekanntVerbindung != verbindung) {
         DWUGemeldet = 0;
         m_bekanntVerbindung = verbindung;
     }
-    DWUMelden(w);
 }
 
 bool DWUStation::DWUTextSenden(const QString& text, bool wiederholung)
@@ -246,9 +251,7 @@ void DWUStation::AktionStatusLesen(quint32 verbindung, quint64 nummer, int versu
                 AktionStatusLesen(verbindung, nummer, versuch + 1);
                 break;
             }
-            AktionBeenden(nummer);
-            DWUHinweisZeigen(Texte("LabelDWUAusfuehrungUnbekannt"));
-            break;
+            [[fallthrough]];
         case DWUAktionUrteil::NichtErkennbar:
             // Asking again would bring the same.
             AktionBeenden(nummer);
@@ -304,11 +307,7 @@ void DWUStation::DWUAntwortAuswerten(const QByteArray& rahmen)
         return;
 
     // What the record marks as reported counts for the link it came on.
-    const quint32 verbindung = DWUAnfragen->verbindungsNummer();
-    if (m_bekanntVerbindung != verbindung) {
-        DWUGemeldet = 0;
-        m_bekanntVerbindung = verbindung;
-    }
+    GemeldetFuerDieseVerbindung();
     const DWUAuswertung a = DWUAntwortDekodieren(rahmen, *this);
     DWUAktion.antwort(rahmen, zuordnung, offen, a, *this);
     DWUAntwortAnzeigen(a);

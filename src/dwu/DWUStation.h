@@ -13,7 +13,6 @@
 
 class GemeinsamerPort;
 class QObject;
-class QTimer;
 class Abfragezyklus;
 class DWUAnbindung;
 
@@ -117,6 +116,8 @@ private:
     void LinkArbeitVergessen();
     void AktionStatusLesen(quint32 verbindung, quint64 nummer, int versuch);
     void AktionBeenden(quint64 nummer);
+    // The reported marks are this link's: those of an earlier link are dropped first.
+    void GemeldetFuerDieseVerbindung();
     // Whether a read reply is to be dropped as older than a write of its setting; offen: the
     // payload of the request that was open when it came.
     bool Gehalten(const QByteArray& rahmen, Anfragesteuerung::Zuordnung zuordnung, const QByteArray& offen);
