@@ -293,8 +293,14 @@ DWUAktionUrteil DWUAktionBeurteilen(bool drahtSchneiden, const DWUVorAktion& vor
     if (!vorher.schrittBekannt)
         return eigenerAblauf ? U::Ausgefuehrt : U::Unbekannt;
     const bool zaehlerVergleichbar = vorher.zaehlerBekannt && nachher.zaehlerGelesen;
-    const bool gutMehr = zaehlerVergleichbar && nachher.gut > vorher.gut;
-    const bool schlechtMehr = zaehlerVergleichbar && nachher.schlecht > vorher.schlecht;
+    // The counters are 32 bits wide and wrap: a step forward modulo 2^32 (less than half the
+    // range) is a cycle more, so 4294967295 -> 0 counts and a counter that went back does not.
+    const auto mehr = [](quint32 vorher, quint32 nachher) {
+        const quint32 schritt = nachher - vorher;
+        return schritt != 0 && schritt < 0x80000000u;
+    };
+    const bool gutMehr = zaehlerVergleichbar && mehr(vorher.gut, nachher.gut);
+    const bool schlechtMehr = zaehlerVergleichbar && mehr(vorher.schlecht, nachher.schlecht);
     if (vorher.schritt >= 99)
         return s >= 99 && !gutMehr && !schlechtMehr ? U::NichtAusgefuehrt : U::Ausgefuehrt;
     // It ran and faulted (a jammed switch): the fault shows on the home page as any other.

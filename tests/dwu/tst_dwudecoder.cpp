@@ -273,6 +273,12 @@ private slots:
         QTest::newRow("Start: nothing happened") << false << 0 << 0 << "10/5" << "10/5" << false << nein;
         QTest::newRow("Start: cycle running") << false << 0 << 7 << "10/5" << "10/5" << false << ja;
         QTest::newRow("Start: cycle already over") << false << 0 << 0 << "10/5" << "11/5" << false << ja;
+        // The counters wrap at 32 bits.
+        QTest::newRow("Start: cycle over, good counter wrapped") << false << 0 << 0 << "4294967295/5" << "0/5" << false
+                                                                  << ja;
+        QTest::newRow("Start: into the fault, bad counter wrapped") << false << 0 << 0 << "10/4294967295" << "10/0"
+                                                                     << false << ja;
+        QTest::newRow("Start: good counter far back") << false << 0 << 0 << "0/5" << "4294967295/5" << false << nein;
         QTest::newRow("Start: from idle, late echo, nothing ran") << false << 0 << 0 << "10/5" << "10/5" << true << nein;
         QTest::newRow("Start: counter unknown before") << false << 0 << 0 << "-" << "11/5" << false << offen;
         QTest::newRow("Start: the counter read without values") << false << 0 << 0 << "10/5" << "-" << false << offen;
