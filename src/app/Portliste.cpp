@@ -16,6 +16,7 @@
 #include "app/Kachel.h"
 #include "app/Seite.h"
 #include "app/Texte.h"
+#include "link/GemeinsamerPort.h"
 #include "link/SeriellePorts.h"
 
 TPortliste::TPortliste(QWidget* parent)
@@ -546,6 +547,12 @@ void PortAnschlussAnordnen(const TPortAnschluss& a, int breite, int hoehe, int s
     const int links = liste.left() + liste.width() + 10;
     a.LabelAnschluss->setGeometry(links, 5, qMax(0, breite - 6 - links), hoehe - 10);
     SchriftZellhoeheSetzen(a.LabelAnschluss, schrift + 3);
+}
+
+QList<int> PortsVerfuegbar()
+{
+    return SeriellePorts::VerfuegbareNummern(Hauptfenster && Hauptfenster->ComPort ? Hauptfenster->ComPort->geraet()
+                                                                                    : QString());
 }
 
 void PortlisteScannen(TPortliste* liste, QLabel* labelScan, const std::function<QList<int>()>& suchen)

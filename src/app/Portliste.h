@@ -25,6 +25,9 @@ TPortAnschluss PortAnschlussErstellen(TSeitenFrame* seite, const QString& beschr
                                       const QString& scanText, std::function<void(int nummer)> gewaehlt);
 // Lays the cell out in the page's double top tile (breite x hoehe) with text of height schrift.
 void PortAnschlussAnordnen(const TPortAnschluss& a, int breite, int hoehe, int schrift);
+// The connection pages' port scan: the ports that can be opened now, and the port the program
+// itself still holds (a link that is ending waits on it for its last reply), which it would free.
+QList<int> PortsVerfuegbar();
 // Fills the list with the ports the search finds (Linux names, "Keiner" when there is none),
 // showing "scan..." while it runs.
 void PortlisteScannen(TPortliste* liste, QLabel* labelScan, const std::function<QList<int>()>& suchen);

@@ -10,11 +10,10 @@
 #include "app/Portliste.h"
 #include "app/Texte.h"
 #include "dwu/DWUTeil.h"
-#include "link/SeriellePorts.h"
 
 QPointer<TFrameDWUVerbindung> FrameDWUVerbindung;
 
-std::function<QList<int>()> TFrameDWUVerbindung::PortsSuchen = [] { return SeriellePorts::VerfuegbareNummern(); };
+std::function<QList<int>()> TFrameDWUVerbindung::PortsSuchen = PortsVerfuegbar;
 
 TFrameDWUVerbindung::TFrameDWUVerbindung(THauptfenster* owner, bool scan)
     : TSeitenFrame(owner, QStringLiteral("DWUVerbindung"))

@@ -42,8 +42,14 @@ bool GemeinsamerPort::oeffnen(Halter wer, int nummer, qint32 baudrate, QString* 
         emit abgegeben(vorher);
     if (!SeriellePorts::Oeffnen(*m_port, nummer, baudrate, grund))
         return false;
+    m_geraet = SeriellePorts::Geraet(nummer);
     m_halter = wer;
     return true;
+}
+
+QString GemeinsamerPort::geraet() const
+{
+    return m_port->isOpen() ? m_geraet : QString();
 }
 
 void GemeinsamerPort::schliessen(Halter wer)

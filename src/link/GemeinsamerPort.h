@@ -22,6 +22,9 @@ public:
     QSerialPort* port() const { return m_port; }
     Halter halter() const { return m_halter; }
     bool haelt(Halter wer) const { return m_halter == wer; }
+    // The device node the program has open now (a link, or one that is ending and still waits
+    // for its last reply); empty when the port is closed.
+    QString geraet() const;
 
     // Opens the port of a number (SeriellePorts) for wer, taking it from any other holder. On
     // failure nobody holds the port and grund says why, as the user should read it.
@@ -39,5 +42,6 @@ signals:
 private:
     QSerialPort* m_port = nullptr;
     Halter m_halter = Halter::Keiner;
+    QString m_geraet; // the node of the last successful open
     quint32 m_oeffnungen = 0; // a report of a loss is stale once the port was opened again
 };

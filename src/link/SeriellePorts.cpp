@@ -175,12 +175,18 @@ QList<SeriellerPort> Zuordnung()
     return ports;
 }
 
-QList<int> VerfuegbareNummern()
+QList<int> VerfuegbareNummern(const QString& eigenesGeraet)
 {
+    const QString eigenes = eigenesGeraet.isEmpty() ? QString() : Kanonisch(eigenesGeraet);
     QList<int> nummern;
     for (const SeriellerPort& p : Zuordnung()) {
+        const QString geraet = Kanonisch(p.geraet);
+        if (!eigenes.isEmpty() && geraet == eigenes) {
+            nummern.append(p.nummer);
+            continue;
+        }
         QSerialPort port;
-        port.setPortName(Kanonisch(p.geraet));
+        port.setPortName(geraet);
         if (port.open(QIODevice::ReadWrite)) {
             port.close();
             nummern.append(p.nummer);

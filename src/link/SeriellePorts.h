@@ -50,8 +50,9 @@ QString Kurzname(const QString& anzeigename);
 QList<SeriellerPort> Zuordnung();
 
 // Port scan: the numbers whose device can be opened now (each is opened and closed at once; a port
-// held by another program counts as absent).
-QList<int> VerfuegbareNummern();
+// held by another program counts as absent). eigenesGeraet is the node the program itself holds
+// open (a link still ending on it): it counts as present without being opened, which would fail.
+QList<int> VerfuegbareNummern(const QString& eigenesGeraet = {});
 
 // Opens the port of a number read/write at the baud rate with 8 data bits, no parity, 1 stop bit
 // and no flow control. On failure returns false and the reason as the user should read it.

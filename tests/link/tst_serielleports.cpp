@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "PtyPaar.h"
+#include "link/GemeinsamerPort.h"
 #include "link/SeriellePorts.h"
 
 class TestSeriellePorts : public QObject
@@ -65,6 +66,32 @@ private slots:
             }
         }
         QVERIFY(gefunden);
+        QVERIFY(SeriellePorts::VerfuegbareNummern().contains(3));
+    }
+
+    // The scan lists the port the program itself still holds (a link ending on it), which it
+    // cannot open a second time; a port another holder has open stays absent.
+    void eigenerPortImScan()
+    {
+        Pty eigen;
+        Pty fremdPty;
+        qputenv("KTS_PORT_3", eigen.pfad.toLocal8Bit());
+        qputenv("KTS_PORT_4", fremdPty.pfad.toLocal8Bit());
+        GemeinsamerPort port;
+        QCOMPARE(port.geraet(), QString());
+        QString grund;
+        QVERIFY2(port.oeffnen(GemeinsamerPort::Halter::Regler, 3, 115200, &grund), qPrintable(grund));
+        QCOMPARE(port.geraet(), eigen.pfad);
+        QSerialPort fremd;
+        fremd.setPortName(fremdPty.pfad);
+        QVERIFY(fremd.open(QIODevice::ReadWrite));
+
+        QVERIFY(!SeriellePorts::VerfuegbareNummern().contains(3));
+        const QList<int> mitEigenem = SeriellePorts::VerfuegbareNummern(port.geraet());
+        QVERIFY(mitEigenem.contains(3));
+        QVERIFY(!mitEigenem.contains(4));
+        port.schliessen(GemeinsamerPort::Halter::Regler);
+        QCOMPARE(port.geraet(), QString());
         QVERIFY(SeriellePorts::VerfuegbareNummern().contains(3));
     }
 

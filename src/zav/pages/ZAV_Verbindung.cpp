@@ -5,12 +5,11 @@
 
 #include "app/Hauptfenster.h"
 #include "app/Texte.h"
-#include "link/SeriellePorts.h"
 #include "zav/ZAVTeil.h"
 
 QPointer<TFrameZAVVerbindung> FrameZAVVerbindung;
 
-std::function<QList<int>()> TFrameZAVVerbindung::PortsSuchen = [] { return SeriellePorts::VerfuegbareNummern(); };
+std::function<QList<int>()> TFrameZAVVerbindung::PortsSuchen = PortsVerfuegbar;
 
 TFrameZAVVerbindung::TFrameZAVVerbindung(THauptfenster* owner, bool scan)
     : TZAVSeite(owner, QStringLiteral("ZAVVerbindung"))
