@@ -6,11 +6,15 @@
 #include "SpaeteAntwortenHilfe.h"
 #include "DWUTestStation.h"
 #include "dwu/DwuSimulator.h"
+#include "app/IniDatei.h"
+#include "app/Navigation.h"
+#include "app/Portliste.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "dwu/DWUAnbindung.h"
 #include "dwu/DWU_EinstellungenDWU.h"
 #include "dwu/DWU_EinstellungenWartung.h"
+#include "dwu/DWU_Verbindung.h"
 #include "dwu/Dwu_funktionen.h"
 
 using namespace SpaeteAntworten;
@@ -1010,6 +1014,78 @@ private slots:
         QCOMPARE(FrameDWUHome->LabelSchlechtWert->text(), QStringLiteral("9"));
         QVERIFY2(verstoesse.isEmpty(), qPrintable(verstoesse.join(QLatin1String("; "))));
         disconnect(form->DWUStationsAnbindung, nullptr, &beobachter, nullptr);
+    }
+
+    // Unlinked with the USB tile while the counters' read is open, its reply late: the unlinked
+    // home page and the information panel show nothing the station sent after the tap (it now
+    // reports 777/9 cycles, yellow, one cleaning cycle). Then the station's connection page, by
+    // its tiles, lists its port and keeps it chosen, and the settings file gets that port.
+    void nachDemTrennen_data()
+    {
+        QTest::addColumn<int>("verzoegerung");
+        for (int ms : {0, 60, 450, 700})
+            QTest::addRow("%d ms", ms) << ms;
+    }
+    void nachDemTrennen()
+    {
+        QFETCH(int, verzoegerung);
+        starten(0);
+        SA_WEITER;
+        QTRY_COMPARE_WITH_TIMEOUT(FrameDWUHome->LabelGutWert->text(), QStringLiteral("1234"), Frist);
+        DwuSimZustand& z = sim->zustand();
+        z.zyklenGut = 777;
+        z.zyklenSchlecht = 9;
+        z.status = 2;
+        z.reinigungszyklen = 1;
+        sim->setVerzoegerungMs(verzoegerung);
+        auto angezeigt = [this] {
+            TFrameDWUHome* h = FrameDWUHome.data();
+            QStringList a{form->FrameNavigation->LabelVerbindungsstatus->text()};
+            if (h)
+                a << h->LabelGutWert->text() << h->LabelSchlechtWert->text() << QString::number(int(h->LampeAngezeigt()))
+                  << h->LabelKonfiguration1->text() << h->LabelStatemachineWert->text();
+            return a;
+        };
+        sperreAbwarten();
+        SA_WEITER;
+        QStringList beimTrennen;
+        bool antwortGesendet = false;
+        QObject beobachter;
+        connect(sim.get(), &DwuSimulator::anfrageEmpfangen, &beobachter, [&](const QString& a) {
+            if (a != QLatin1String("CNT") || !beimTrennen.isEmpty())
+                return;
+            QMetaObject::invokeMethod(&beobachter, [&] {
+                TippenAn(f(), Mitte(FrameDWUHome->PanelVerbindenUSB));
+                beimTrennen = angezeigt();
+            }, Qt::QueuedConnection);
+        });
+        connect(sim.get(), &DwuSimulator::rahmenGesendet, &beobachter, [&](const QByteArray& r) {
+            if (!beimTrennen.isEmpty() && r.contains("CNT"))
+                antwortGesendet = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!beimTrennen.isEmpty(), Frist);
+        QCOMPARE(form->DWUVerbindung, 0);
+        if (verzoegerung > 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(antwortGesendet, Frist);
+            QTest::qWait(200);
+        }
+        QCOMPARE(angezeigt(), beimTrennen);
+        disconnect(sim.get(), nullptr, &beobachter, nullptr);
+
+        tippenCode(226);
+        seiteErreicht(64);
+        tippenCode(232);
+        seiteErreicht(65);
+        tippenCode(247);
+        SA_WEITER;
+        QTRY_VERIFY_WITH_TIMEOUT(form->AktuelleSeite == 66 && FrameDWUVerbindung && !form->SeitenwechselAnstehend(), Frist);
+        TPortliste* liste = FrameDWUVerbindung->StringGridCOMPorts;
+        QCOMPARE(liste->Zeilennummer(liste->AktuelleZeile()), DWUPortNummer);
+        QCOMPARE(form->DWUComPort, DWUPortNummer);
+        form->EinstellungenSpeichern();
+        TIniDatei ini;
+        QVERIFY(ini.Laden(form->EinstellungenPfad()));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("DWU"), QStringLiteral("COM"), 0), DWUPortNummer);
     }
 
     // The station answering 700 ms late from the connect on: no station page shows a value, a lamp

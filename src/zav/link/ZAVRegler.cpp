@@ -182,7 +182,9 @@ void ZAVRegler::ZAVTrennen(bool sofort)
     ZAVReglerAnbindung->abmeldenUndTrennen(
         [this, speichern] {
             m_trennungAbmeldungEingereiht = true;
+            m_trennungAnfragen = {Wort(ZAVWort::Pw) + QLatin1Char(' ') + QString::number(m_einstellungen.ZAVZugangscodeAbmelden)};
             if (speichern) {
+                m_trennungAnfragen.append(Wort(ZAVWort::Ky));
                 ZAVSpeichernMelden = true;
                 ZAVAntwortErwartet = true;
                 ZAVBefehlSenden(Wort(ZAVWort::Ky), false);
@@ -232,6 +234,7 @@ void ZAVRegler::TrennungBeendet()
 {
     m_trennungSpeichert = false;
     m_trennungAbmeldungEingereiht = false;
+    m_trennungAnfragen.clear();
     if (m_trennungNachSperre) {
         m_trennungNachSperre = false;
         ZAVHinweisSchliessen();
@@ -404,17 +407,37 @@ void ZAVRegler::ZAVAntwortAuswerten(const QString& zeile)
 {
     // Any line at all shows that the regulator is alive.
     ZAVAnfragen->lebenszeichen();
-    ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(*this, m_einstellungen, zeile);
+    // Once the user has ended the link, what it still brings is no reading for anyone: the line is
+    // read into a copy of the record, only to end its request. The replies to the store and the
+    // log-out the ending sent itself are taken as always, also when they come late.
+    const bool linkEndet = ZAVReglerAnbindung->trennungLaeuft();
+    ZAVDaten probe;
+    if (linkEndet)
+        probe = static_cast<const ZAVDaten&>(*this);
+    ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(linkEndet ? probe : *this, m_einstellungen, zeile);
     // A line that names the open request is its answer, whatever value it carries; one that names
     // an earlier request still owed an answer (a copy resent after its time-out) is that copy's
     // late answer and is stored like a poll reply. An error reply ends whatever is open.
     const QString offen = ZAVOffeneAnfrage();
     auto zuordnung = Anfragesteuerung::Zuordnung::Keine;
+    QString benannt;
     if (r.quittiert)
         zuordnung = ZAVAnfragen->zuordnen([&](const QByteArray& anfrage, bool istOffen) {
-            return ZAVAntwortBenennt(ZAVAnfrageText(anfrage), zeile, r.fehlerAntwort, istOffen);
+            const QString text = ZAVAnfrageText(anfrage);
+            if (!ZAVAntwortBenennt(text, zeile, r.fehlerAntwort, istOffen))
+                return false;
+            benannt = text;
+            return true;
         });
     const bool beantwortet = zuordnung == Anfragesteuerung::Zuordnung::Offen;
+    if (linkEndet) {
+        if (zuordnung == Anfragesteuerung::Zuordnung::Keine || !m_trennungAnfragen.contains(benannt)) {
+            if (beantwortet)
+                ZAVAnfragen->beantwortet();
+            return;
+        }
+        r = ::ZAVAntwortAuswerten(*this, m_einstellungen, zeile);
+    }
     Halten(zeile, r, beantwortet ? offen : QString());
     if (beantwortet)
         ZAVAnfragen->beantwortet();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -220,6 +221,7 @@ private:
     bool m_trennungNachSperre = false;
     bool m_trennungSpeichert = false;      // the disconnect under way stores before its log-out
     bool m_trennungAbmeldungEingereiht = false;
+    QStringList m_trennungAnfragen;        // the store and log-out a disconnect sent, as written
     QList<std::function<void()>> m_nachTrennung;
     QSet<ZAVWertschluessel> m_bekannt;
     quint32 m_bekanntVerbindung = 0;

@@ -255,6 +255,71 @@ private slots:
         QVERIFY(a.r.berichteMit(QStringLiteral("verlust:")).isEmpty());
     }
 
+    // Once the user has ended the link, what it still brings changes no value and shows nothing:
+    // the answer of the read open at the unlink, in its time or after its time-out (the log-out
+    // already on the wire). It still ends its request, so the log-out follows, and its reply ends
+    // the link.
+    void nachTrennenNichtsUebernommen_data()
+    {
+        QTest::addColumn<QString>("lesen");
+        QTest::addColumn<bool>("nachZeitlimit");
+        for (const char* l : {"bm", "sys", "ga", "iv 4"})
+            for (bool z : {false, true})
+                QTest::addRow("%s, %s", l, z ? "after its time-out" : "in its time") << QString::fromLatin1(l) << z;
+    }
+    void nachTrennenNichtsUebernommen()
+    {
+        QFETCH(QString, lesen);
+        QFETCH(bool, nachZeitlimit);
+        Aufbau a;
+        a.r.ZAVAnfragen->setZeitlimitMs(nachZeitlimit ? 50 : 60000);
+        a.r.ZAVRegelungsart = 0;
+        a.r.ZAVDurchfluss = 5.0;
+        // What the regulator reports by the time it answers differs from what this link showed.
+        ZavSimulator sim;
+        sim.zustand().einstellungen.regelungsart = 1;
+        sim.zustand().einstellungen.aktiveGasart = 3;
+        sim.setStatuswort(0x10);
+        const QByteArray antwort = sim.antwort(lesen.toLatin1());
+        QVERIFY(!antwort.isEmpty());
+
+        a.anfragen(lesen);
+        QCOMPARE(a.r.ZAVOffeneAnfrage(), lesen);
+        bool spaet = false;
+        if (nachZeitlimit)
+            a.g.beimSchreiben = [&](int nummer) {
+                // The read was given up and the log-out is written: now its answer comes.
+                if (nummer != 2 || spaet)
+                    return;
+                spaet = true;
+                a.r.ZAVAnfragen->setZeitlimitMs(60000);
+                a.g.liefern(antwort + "\r\n");
+            };
+        a.r.ZAVVerbinden(0);
+        QCOMPARE(a.r.ZAVVerbindungsart, 0);
+        a.r.berichte.clear();
+        const QByteArray ende = "pw " + QByteArray::number(a.e.ZAVZugangscodeAbmelden) + "\r";
+        if (nachZeitlimit) {
+            QTRY_VERIFY_WITH_TIMEOUT(spaet, 10000);
+        } else {
+            a.g.liefern(antwort + "\r\n");
+            QCOMPARE(a.g.geschrieben.size(), 2);
+        }
+        QCOMPARE(a.g.geschrieben.value(1), ende);
+
+        QCOMPARE(a.r.ZAVRegelungsart, quint8(0));
+        QCOMPARE(a.r.ZAVAktiveGasart, -1);
+        QCOMPARE(a.r.ZAVDurchfluss, 5.0);
+        for (int k = 0; k < ZAVFehlerklassenAnzahl; ++k)
+            QVERIFY(!a.r.ZAVFehlerflags[k]);
+        QCOMPARE(a.r.berichte, QStringList());
+
+        a.antworten("Access Level 0");
+        QTRY_VERIFY_WITH_TIMEOUT(!a.r.ZAVAnfragen->verbunden() && !a.r.ZAVReglerAnbindung->trennungLaeuft(), 10000);
+        QCOMPARE(a.g.geschrieben.size(), 2);
+        QCOMPARE(a.r.berichte, QStringList());
+    }
+
     // The send block after "on 0" (the regulator stores and takes nothing): a disconnect 1 s into
     // it shows the link gone at once and the notice that it closes, waits for the block's end,
     // then logs out as always and ends the link; the notice goes with it. A link that goes away

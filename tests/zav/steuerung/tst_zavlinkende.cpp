@@ -2,10 +2,16 @@
 #include <QtTest>
 
 #include "../ZAVTestRegler.h"
+#include "app/IniDatei.h"
+#include "app/Navigation.h"
+#include "app/Portliste.h"
 #include "app/Texte.h"
+#include "dwu/DWU_Verbindung.h"
 #include "link/Abfragezyklus.h"
+#include "zav/link/ZAVAnbindung.h"
 #include "zav/link/Zav_funktionen.h"
 #include "zav/pages/ZAV_Home.h"
+#include "zav/pages/ZAV_Verbindung.h"
 #include "zav/service/ZAVKalibrierZeiten.h"
 #include "zav/service/ZAVKalibrierablauf.h"
 #include "zav/service/ZAV_Kalibrierung.h"
@@ -126,6 +132,45 @@ class TestZAVLinkende : public QObject
         QCOMPARE(form->ZAVVerbindungsart, 1);
     }
 
+    // Goes to a page the way the user does, one tap after another.
+    void tippen(const QList<QPair<int, int>>& weg)
+    {
+        for (const auto& [code, seite] : weg) {
+            QTRY_VERIFY(!form->SeitenwechselAnstehend());
+            befehl(code);
+            QTRY_VERIFY2_WITH_TIMEOUT(form->AktuelleSeite == seite && !form->SeitenwechselAnstehend(),
+                                      qPrintable(QStringLiteral("code %1: on page %2 (change pending: %3), not %4")
+                                                     .arg(code)
+                                                     .arg(form->AktuelleSeite)
+                                                     .arg(form->SeitenwechselAnstehend())
+                                                     .arg(seite)),
+                                      10000);
+        }
+    }
+
+    // The port list of a connection page shows the port and has it selected.
+    static void portGewaehlt(TPortliste* liste, int nummer)
+    {
+        QVERIFY(liste);
+        QStringList zeilen;
+        for (int i = 0; i < liste->Zeilenanzahl(); ++i)
+            zeilen.append(QStringLiteral("%1=%2").arg(liste->Zeilennummer(i)).arg(liste->Zeilentext(i)));
+        QVERIFY2(liste->Zeilennummer(liste->AktuelleZeile()) == nummer, qPrintable(zeilen.join(QLatin1String(", "))));
+    }
+
+    // What the unlinked home page and the information panel show.
+    QStringList angezeigt() const
+    {
+        QStringList z{form->FrameNavigation->LabelVerbindungsstatus->text(), form->FrameNavigation->LabelRegelungsart->text(),
+                      QString::number(form->ZAVRegelungsart), QString::number(form->ZAVAktiveGasart),
+                      QString::number(form->ZAVDurchfluss)};
+        for (bool f : form->ZAVFehlerflags)
+            z.append(f ? QStringLiteral("1") : QStringLiteral("0"));
+        if (TFrameZAVHome* h = FrameZAVHome.data())
+            z << QString::number(h->LEDZustand()) << h->LabelGasartTyp->text() << h->LabelDurchflussWert->text();
+        return z;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -139,12 +184,15 @@ private slots:
         regler = std::make_unique<ZAVTest::Regler>();
         regler->form = form.get();
         form->Benutzerlevel = 2;
+        form->AktivesGeraet = 2;
         form->ZAVAenderungenOffen = false;
         form->PanelHinweis->hide();
     }
 
     void cleanup()
     {
+        form->ZAVAnfragen->setZeitlimitMs(500);
+        regler->sim.setStummFuer({});
         regler->sim.setVerzoegerungMs(0);
         regler->sim.setStumm(false);
         ZAVTest::Trennen(form.get());
@@ -345,6 +393,145 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!wartehinweis(), 10000);
         wiederVerbinden(modus);
+    }
+    // The technician's port survives the end of the link, however late the regulator answers the
+    // log-out: the connection pages list the port the ending link still holds and keep it chosen,
+    // a Seriell tap links again, and the settings file gets the same port at close. The station's
+    // page alike, reached through the device selection (which ends the regulator's link) with the
+    // adapter moved to the station. "log-out held": the log-out's reply never comes, so the ending
+    // link holds the port all through the scan.
+    void portBleibtNachLinkende_data()
+    {
+        QTest::addColumn<QString>("seite");
+        QTest::addColumn<int>("verzoegerung"); // -1: the log-out is never answered
+        for (const char* seite : {"regulator", "station"}) {
+            for (int ms : {0, 60, 450, 700})
+                QTest::addRow("%s, %d ms", seite, ms) << seite << ms;
+            QTest::addRow("%s, log-out held", seite) << seite << -1;
+        }
+    }
+    void portBleibtNachLinkende()
+    {
+        QFETCH(QString, seite);
+        QFETCH(int, verzoegerung);
+        const bool station = seite == QLatin1String("station");
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        ZAVTest::PollPause.freigeben();
+        form->DWUComPort = ZAVTest::PortNummer;
+        tippen({{255, 34}});
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        if (verzoegerung < 0) {
+            form->ZAVAnfragen->setZeitlimitMs(60000);
+            regler->sim.setStummFuer({QByteArray("pw")});
+        } else {
+            regler->sim.setVerzoegerungMs(verzoegerung);
+        }
+
+        if (station) {
+            // Back in its device-selection look, then the station and its settings.
+            tippen({{254, 0}});
+            QCOMPARE(form->ZAVVerbindungsart, 0);
+            tippen({{3, 62}, {226, 64}, {232, 65}, {247, 66}});
+            QVERIFY(FrameDWUVerbindung);
+            portGewaehlt(FrameDWUVerbindung->StringGridCOMPorts, ZAVTest::PortNummer);
+        } else {
+            form->SeiteWechseln(44);
+            QTRY_VERIFY(form->AktuelleSeite == 44 && !form->SeitenwechselAnstehend());
+            befehl(154);
+            QCOMPARE(form->Hinweisfrage, 5);
+            tippen({{250, 51}});
+            QCOMPARE(form->ZAVVerbindungsart, 0);
+            QVERIFY(FrameZAVVerbindung);
+            portGewaehlt(FrameZAVVerbindung->StringGridCOMPorts, ZAVTest::PortNummer);
+        }
+        if (verzoegerung < 0)
+            QVERIFY(form->ZAVTrennungAmPort());
+        QCOMPARE(form->ZAVComPort, ZAVTest::PortNummer);
+        QCOMPARE(form->DWUComPort, ZAVTest::PortNummer);
+
+        if (!station) {
+            // Seriell links again: the ending link gives way to it.
+            form->AktivesGeraet = 2;
+            tippen({{255, 34}});
+            regler->sim.setStummFuer({});
+            befehl(90);
+            QCOMPARE(form->ZAVVerbindungsart, 1);
+            QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAntwortErhalten && form->ZAVAnfragen->verbunden(), 30000);
+        }
+        form->EinstellungenSpeichern();
+        TIniDatei ini;
+        QVERIFY(ini.Laden(form->EinstellungenPfad()));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("ZAV"), QStringLiteral("COM"), 0), ZAVTest::PortNummer);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("DWU"), QStringLiteral("COM"), 0), ZAVTest::PortNummer);
+    }
+
+    // A read still open when the user unlinks on the home page is answered during the log-out's
+    // wait: neither the unlinked home page nor the information panel shows what it brings (the
+    // regulator has meanwhile gone to flow control, into an error and to another gas). The
+    // time-out is out of reach, so the answer comes while the read is open, in front of the
+    // log-out, and the link ends with the log-out's reply.
+    void nichtsNachDemTrennen_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<int>("verzoegerung");
+        QTest::addColumn<QString>("lesen");
+        for (const char* t : {"tcp", "pty"})
+            for (int ms : {450, 700})
+                for (const char* l : {"bm", "sys", "ga", "iv 4"})
+                    QTest::addRow("%s, %d ms, %s", t, ms, l) << t << ms << l;
+    }
+    void nichtsNachDemTrennen()
+    {
+        QFETCH(QString, transport);
+        QFETCH(int, verzoegerung);
+        QFETCH(QString, lesen);
+        const int modus = ZAVTest::Modus(transport);
+        ZavSimZustand& z = regler->sim.zustand();
+        z.einstellungen.regelungsart = 0;
+        z.einstellungen.aktiveGasart = 1;
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, modus));
+        tippen({{255, 34}});
+        ZAVTest::Durchgang(form.get());
+        ZAVRegelungsartLesen();
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        QVERIFY(FrameZAVHome);
+        QCOMPARE(form->FrameNavigation->LabelRegelungsart->text(), Texte("LabelAusgangsdruckregelung"));
+
+        z.einstellungen.regelungsart = 1;
+        z.einstellungen.aktiveGasart = 3;
+        regler->sim.setStatuswort(0x10);
+        ZavSimMesswerte m;
+        m.durchflussZehntel = 187;
+        regler->sim.setMesswerte(m);
+        regler->sim.setVerzoegerungMs(verzoegerung);
+        form->ZAVAnfragen->setZeitlimitMs(60000);
+
+        QStringList empfangen;
+        QObject beobachter;
+        connect(form->ZAVReglerAnbindung, &ZAVAnbindung::antwort, &beobachter,
+                [&](const QByteArray& zeile) { empfangen.append(QString::fromLatin1(zeile)); });
+        // Unlinked with a tap as the regulator takes the read.
+        QStringList beimTrennen;
+        connect(&regler->sim, &ZavSimulator::anfrageEmpfangen, &beobachter, [&](const QString& a) {
+            if (a != lesen || !beimTrennen.isEmpty())
+                return;
+            QMetaObject::invokeMethod(&beobachter, [&] {
+                befehl(modus == 1 ? 90 : 91);
+                beimTrennen = angezeigt();
+            }, Qt::QueuedConnection);
+        });
+        regler->leeren();
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden(lesen, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!beimTrennen.isEmpty(), 30000);
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->ZAVReglerAnbindung->trennungLaeuft() && !form->ZAVAnfragen->verbunden(), 30000);
+        const QString wort = lesen.section(QLatin1Char(' '), 0, 0);
+        QVERIFY2(std::any_of(empfangen.cbegin(), empfangen.cend(), [&](const QString& e) { return e.startsWith(wort); }),
+                 qPrintable(empfangen.join(QLatin1String(" | "))));
+        QCOMPARE(regler->anfragen, (QStringList{lesen, QStringLiteral("pw ***")}));
+        QCOMPARE(angezeigt(), beimTrennen);
+        QVERIFY(form->FrameNavigation->LabelRegelungsart->text() != Texte("LabelVolumenstromregelung"));
     }
 };
 
