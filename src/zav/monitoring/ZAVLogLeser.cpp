@@ -282,6 +282,7 @@ public:
 
     // Lines of the file taken so far.
     qint64 Zeile() const { return m_zeile; }
+    bool KopfFertig() const { return m_kopfFertig; }
 
     // Lines [a, e) of the file, each ended by LF except maybe the last. Returns false on failure.
     bool Zeilen(const char* a, const char* e)
@@ -648,6 +649,7 @@ QString ZAVLogFehlerText(const ZAVLogErgebnis& e)
     case ZAVLogFehler::ZeitKeineZahl:
     case ZAVLogFehler::ZeileZuLang:
     case ZAVLogFehler::ZeitAusserhalb:
+    case ZAVLogFehler::KeinLog:
         return Texte("LabelLogdateiZeileFehlerhaft") + QLatin1Char(' ') + QString::number(e.FehlerZeile);
     case ZAVLogFehler::ZuGross: return Texte("LabelLogdateiZuGross");
     }
@@ -740,6 +742,14 @@ static ZAVLogErgebnis GeraetLesen(QIODevice& geraet, const ZAVLogOptionen& optio
             return e;
         }
         aktuell = 1 - aktuell;
+    }
+    // Without the column line it is no monitoring log at all, however its lines look: it is
+    // wrong from its first line on.
+    if (!s.KopfFertig()) {
+        e.Fehler = ZAVLogFehler::KeinLog;
+        e.FehlerZeile = 1;
+        e.Daten = ZAVLogDaten();
+        return e;
     }
     s.Ende();
     e.Ok = true;

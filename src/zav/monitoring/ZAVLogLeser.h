@@ -87,6 +87,7 @@ enum class ZAVLogFehler {
     ZuGross,        // more rows than the viewer can hold
     ZeileZuLang,    // a line longer than ZAVLogMaxZeilenlaenge
     ZeitAusserhalb, // field 0 of a data line beyond ZAVLogMaxZeitMs
+    KeinLog,        // no column line: another kind of file (a wire-feed export, an empty file)
 };
 
 struct ZAVLogErgebnis

@@ -20,6 +20,7 @@
 #include "programm/Main.h"
 #include "app/Sprache.h"
 #include "app/Texte.h"
+#include "qyn/Qyn_monitoringExport.h"
 #include "zav/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
 #include "zav/monitoring/ZAVDiagrammBild.h"
@@ -188,22 +189,30 @@ private slots:
     {
         QTest::addColumn<int>("modusVorher");
         QTest::addColumn<bool>("speichern");
-        QTest::newRow("recording stopped, report pending") << 3 << true;
-        QTest::newRow("no report pending") << 0 << false;
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("zeile");
+        const QByteArray kaputt = Log(5, 1000, "6000;1;2\r\n");
+        QTest::newRow("recording stopped, report pending") << 3 << true << kaputt << 10;
+        QTest::newRow("no report pending") << 0 << false << kaputt << 10;
+        // The wire-feed page's chart export lies in the same folder under the same name pattern.
+        const QByteArray export_ = QYNMonitoringExport::Text(QYNMonitoringExport::Tabelle({}, {}));
+        QTest::newRow("wire-feed chart export") << 0 << false << export_ << 1;
     }
 
     void ladenFehler()
     {
         QFETCH(int, modusVorher);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, zeile);
         seite->LogKachelnSetzen(modusVorher);
         const QString datei = ordner.filePath(QStringLiteral("kaputt.csv"));
-        QVERIFY(Schreiben(datei, Log(5, 1000, "6000;1;2\r\n")));
+        QVERIFY(Schreiben(datei, inhalt));
         dialogLiefert(datei);
         befehl(109);
         QVERIFY(form->PanelHinweis->isVisible());
         QCOMPARE(form->Hinweisfrage, 0);
         const QString text = Texte("LabelLogdateiLadenFehler") + QLatin1Char('\n')
-            + Texte("LabelLogdateiZeileFehlerhaft") + QStringLiteral(" 10");
+            + Texte("LabelLogdateiZeileFehlerhaft") + QLatin1Char(' ') + QString::number(zeile);
         QCOMPARE(form->FrameHinweis->LabelHinweis->text(), text);
         QVERIFY(seite->LiveAnzeige);
         QVERIFY(seite->LabelWerte->text().isEmpty());

@@ -208,12 +208,9 @@ private slots:
         QTest::newRow("imperial after the column line")
             << QByteArray(KopfMetrisch) + Zeile(60000, 1, 10, 2) + "120000;1;10;2;imperial\r\n" << true << false
             << 120.0 << "Verbrauchte Gasmenge: 20 l  -  Eingangsdruck: 2 bar  -  Durchschnittlicher Gasfluss: 10 l/min";
-        QTest::newRow("empty file") << QByteArray() << true << false << 0.0
-                                    << "Verbrauchte Gasmenge: 0 l  -  Eingangsdruck: 0 bar  -  Durchschnittlicher "
-                                       "Gasfluss: 0 l/min";
-        QTest::newRow("no column line") << QByteArray("imperial\r\n1000;1;2;3\r\n") << false << true << 0.0
-                                        << "Verbrauchte Gasmenge: 0 cf  -  Eingangsdruck: 0 psi  -  Durchschnittlicher "
-                                           "Gasfluss: 0 cf/h";
+        QTest::newRow("header alone") << QByteArray(KopfMetrisch) << true << false << 0.0
+                                      << "Verbrauchte Gasmenge: 0 l  -  Eingangsdruck: 0 bar  -  Durchschnittlicher "
+                                         "Gasfluss: 0 l/min";
     }
 
     void statistik()
@@ -266,6 +263,20 @@ private slots:
         QTest::newRow("time empty") << k + ";1;2;3\r\n" << int(ZAVLogFehler::ZeitKeineZahl) << 9;
         QTest::newRow("time inf") << k + "inf;1;2;3\r\n" << int(ZAVLogFehler::ZeitKeineZahl) << 9;
         QTest::newRow("time nan") << k + "nan;1;2;3\r\n" << int(ZAVLogFehler::ZeitKeineZahl) << 9;
+        // Files of another kind are no log, not an empty one.
+        const int keinLog = int(ZAVLogFehler::KeinLog);
+        QTest::newRow("empty file") << QByteArray() << keinLog << 1;
+        QTest::newRow("no column line") << QByteArray("imperial\r\n1000;1;2;3\r\n") << keinLog << 1;
+        QTest::newRow("header cut before the column line") << k.left(k.indexOf("Timestamp")) << keinLog << 1;
+        // The wire-feed page's chart export: the same folder and name pattern, "|" cells.
+        QByteArray qyn = "IP" + QByteArray(14, '|') + "\r\nSETUP|SignalType|SignalNumber|BitNumber|MinValue|MaxValue|"
+                                                       "YellowLL|YellowHL|RedLL|RedHL|MaxTime|Rate|Reduction|Y-Axis Div|\r\n";
+        for (int ch = 1; ch <= 5; ++ch)
+            qyn += "CH" + QByteArray::number(ch) + QByteArray(14, '|') + "\r\n";
+        qyn += "DATA|CH1|CH2|" + QByteArray(11, '|') + "\r\nTimeStamp|Graph0|Graph1|" + QByteArray(11, '|') + "\r\n";
+        for (int p = 0; p < 3; ++p)
+            qyn += QByteArray::number(p) + "|0,2|1,5|" + QByteArray(11, '|') + "\r\n";
+        QTest::newRow("wire-feed chart export") << qyn << keinLog << 1;
     }
 
     // Any bad line fails the whole load: nothing of the log is kept.
