@@ -78,7 +78,8 @@ public:
 
     // ---- firmware update (src/zav/service) ----
     bool ZAVUpdateSeiteVorhanden();
-    bool ZAVUpdateFirmwaredateiWaehlen();
+    enum class Dateiwahl { Abgebrochen, Falsch, Gewaehlt };
+    Dateiwahl ZAVUpdateFirmwaredateiWaehlen();
     bool ZAVUpdateStartFreigeben(bool frei);
     bool ZAVUpdatePorttestStarten();
     // Takes the shared port for the flash tool (whoever holds it lets go first) or gives it back.

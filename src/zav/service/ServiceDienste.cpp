@@ -10,9 +10,9 @@ bool TZAVTeil::ZAVUpdateSeiteVorhanden()
     return !FrameZAVUpdate.isNull();
 }
 
-bool TZAVTeil::ZAVUpdateFirmwaredateiWaehlen()
+TZAVTeil::Dateiwahl TZAVTeil::ZAVUpdateFirmwaredateiWaehlen()
 {
-    return FrameZAVUpdate && FrameZAVUpdate->FirmwaredateiWaehlen();
+    return FrameZAVUpdate ? FrameZAVUpdate->FirmwaredateiWaehlen() : Dateiwahl::Abgebrochen;
 }
 
 bool TZAVTeil::ZAVUpdateStartFreigeben(bool frei)

@@ -84,22 +84,23 @@ void TFrameZAVUpdate::StartFreigeben(bool frei)
     GrauGaten(PanelStart, frei);
 }
 
-bool TFrameZAVUpdate::FirmwaredateiWaehlen()
+TZAVTeil::Dateiwahl TFrameZAVUpdate::FirmwaredateiWaehlen()
 {
+    using Wahl = TZAVTeil::Dateiwahl;
     // The dialog's own event loop may see the link lost, which frees this page: the dialog hangs
     // on the main form, and nothing of the page is touched once it is gone.
     const ZAVDialogWache wache(this);
     const QString datei = DateiDialog ? DateiDialog() : FirmwaredialogAusfuehren();
     if (wache.Ueberholt() || datei.isEmpty())
-        return false;
+        return Wahl::Abgebrochen;
     if (!ZAVUpdateRegeln::DateiPasst(datei, ZAVTeil->ZAVNetVariante))
-        return false;
+        return Wahl::Falsch;
     // The flash tool would wait for ever on a FIFO and read a device without end.
     QFile pruefen;
     if (!RegulaereDateiOeffnen(pruefen, datei))
-        return false;
+        return Wahl::Falsch;
     m_datei = datei;
-    return true;
+    return Wahl::Gewaehlt;
 }
 
 QString TFrameZAVUpdate::Werkzeug() const

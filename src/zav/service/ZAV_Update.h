@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "zav/ZAVTeil.h"
 #include "zav/pages/ZAV_Seitenmuster.h"
 #include "zav/service/ZAVFlashlauf.h"
 
@@ -25,9 +26,10 @@ public:
     ~TFrameZAVUpdate() override;
 
     void StartFreigeben(bool frei);
-    // The file dialog; true when a file was chosen whose path carries the mark of the regulator's
-    // variant. The chosen file is kept for the flash run and its retries.
-    bool FirmwaredateiWaehlen();
+    // The file dialog: Gewaehlt when a file was chosen whose path carries the mark of the
+    // regulator's variant, Falsch for any other choice. The chosen file is kept for the flash run
+    // and its retries.
+    TZAVTeil::Dateiwahl FirmwaredateiWaehlen();
     // Runs the port test; the flash run and the questions follow from its end.
     void PorttestStarten();
 

@@ -73,11 +73,17 @@ void UpdateStartNachAbfrage(TZAVTeil* f)
         return;
     }
     const ZAVDialogWache wache;
-    const bool gewaehlt = f->ZAVUpdateFirmwaredateiWaehlen();
+    const TZAVTeil::Dateiwahl wahl = f->ZAVUpdateFirmwaredateiWaehlen();
     // A link lost while the dialog was open has freed the page and shows its own notice.
     if (wache.Ueberholt() || !f->ZAVUpdateSeiteVorhanden())
         return;
-    if (!gewaehlt) {
+    // The user chose nothing: nothing to tell, as after any cancelled dialog.
+    if (wahl == TZAVTeil::Dateiwahl::Abgebrochen) {
+        fenster.Hinweisfrage = 0;
+        fenster.PanelHinweis->hide();
+        return;
+    }
+    if (wahl == TZAVTeil::Dateiwahl::Falsch) {
         fenster.Hinweisfrage = 0;
         fenster.HinweisAnzeigen(Texte("LabelFalscheDatei"), false, true, false, false);
         return;

@@ -291,7 +291,6 @@ private slots:
         QTest::addColumn<QString>("wahl");
         QTest::newRow("other variant's mark") << dir.filePath(QStringLiteral("12754_Tuvask_Net_A.bin"));
         QTest::newRow("other letter case") << dir.filePath(QStringLiteral("12754_tuvask_basic_a.bin"));
-        QTest::newRow("dialog cancelled") << QString();
         // The right mark, but no regular file: the flash tool would wait on a FIFO for ever.
         const QString fifo = dir.filePath(QStringLiteral("12754_Tuvask_Basic_A_fifo.bin"));
         QVERIFY(QFileInfo::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
@@ -313,6 +312,22 @@ private slots:
         QCOMPARE(hinweis(), Texte("LabelFalscheDatei"));
         QVERIFY(form->FrameHinweis->AbbrechenSichtbar() && !form->FrameHinweis->OKSichtbar()
                 && !form->FrameHinweis->JaSichtbar());
+        QCOMPARE(form->ZAVVerbindungsart, 1);
+        QCOMPARE(eintrag(), QString());
+        QVERIFY(startFrei());
+        QVERIFY(FlashStandin::Aufrufe(argvDatei).isEmpty());
+    }
+
+    // Cancelling the file choice ends the update quietly: no notice, the regulator stays linked,
+    // no record, the Start tile stays usable.
+    void dateiwahlAbgebrochen()
+    {
+        dialogWahl = QString();
+        befehl(152);
+        jaAufFrage17();
+        QTRY_COMPARE(dialogAufrufe, 1);
+        QCOMPARE(form->Hinweisfrage, 0);
+        QVERIFY2(form->PanelHinweis->isHidden(), qPrintable(hinweis()));
         QCOMPARE(form->ZAVVerbindungsart, 1);
         QCOMPARE(eintrag(), QString());
         QVERIFY(startFrei());
