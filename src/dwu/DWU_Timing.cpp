@@ -52,23 +52,18 @@ TFrameDWUTiming::TFrameDWUTiming(THauptfenster* owner)
     PanelFraeszeit = kachel(QStringLiteral("Fraeszeit"), tr("Fräszeit"), 3, 228);
     PanelPausenzeit = kachel(QStringLiteral("Pausenzeit"), tr("Pausenzeit"), 2, 229);
     PanelDAVStartdelay = kachel(QStringLiteral("DAVStartdelay"), tr("DAV Startdelay"), 4, 230);
-    // The lift time-out is neither shown nor editable: an empty tile without events.
+    // The lift time-out is neither shown nor editable: an empty tile without events, drawn as a
+    // filler so that nobody takes it for a tile to tap.
     KachelHubtimeout = kachel(QStringLiteral("Hubtimeout"), QString(), 0, TKachel::KeinBefehl);
     KachelHubtimeout->setObjectName(QStringLiteral("KachelHubtimeout"));
     KachelHubtimeout->Freigeben(false);
+    KachelHubtimeout->Verbergen(true);
     LabelFraeszeitWert = WertLabel(QStringLiteral("LabelFraeszeitWert"), PanelFraeszeit);
     LabelPausenzeitWert = WertLabel(QStringLiteral("LabelPausenzeitWert"), PanelPausenzeit);
     LabelDAVStartdelayWert = WertLabel(QStringLiteral("LabelDAVStartdelayWert"), PanelDAVStartdelay);
 
-    auto weiss = [this](const QString& name) {
-        QFrame* p = PlatzhalterHinzufuegen(name);
-        QPalette pal = p->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        p->setPalette(pal);
-        return p;
-    };
-    Panel11 = weiss(QStringLiteral("Panel11"));
-    Panel16 = weiss(QStringLiteral("Panel16"));
+    Panel11 = PlatzhalterHinzufuegen(QStringLiteral("Panel11"));
+    Panel16 = PlatzhalterHinzufuegen(QStringLiteral("Panel16"));
 
     RasterZelleSetzen(PanelFraeszeit, 0, 0, 2);
     RasterZelleSetzen(PanelPausenzeit, 2, 0, 2);

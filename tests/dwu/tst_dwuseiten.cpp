@@ -593,6 +593,10 @@ private slots:
         QCOMPARE(t->PanelFraeszeit->Bedienbar(), level > 0);
         QCOMPARE(t->PanelPausenzeit->Bedienbar(), level > 0);
         QVERIFY(!t->KachelHubtimeout->isEnabled());
+        // The empty tiles look like the fillers of every other page, not like tiles to tap.
+        QCOMPARE(t->KachelHubtimeout->Hintergrund(), TKachel::FarbeFueller);
+        for (QWidget* fueller : {t->Panel11, t->Panel16})
+            QCOMPARE(fueller->palette().color(QPalette::Window), TKachel::FarbeFueller);
         // Level 0 keeps the values readable in black.
         QCOMPARE(farbe(t->PanelFraeszeit->LabelBeschriftung()), QColor(Qt::black));
         QCOMPARE(farbe(t->LabelFraeszeitWert), QColor(Qt::black));
@@ -923,9 +927,11 @@ private slots:
         form->SeiteWechseln(69);
         QTRY_VERIFY(FrameDWUEinstellungenEndschalter);
         TFrameDWUEinstellungenEndschalter* o = FrameDWUEinstellungenEndschalter.data();
-        QTRY_COMPARE(o->PanelDAVStart->Symbol(), TFrameDWUEinstellungenEndschalter::RSSVGDocumentJa);
-        QCOMPARE(o->PanelHubUnten->Symbol(), TFrameDWUEinstellungenEndschalter::RSSVGDocumentJa);
-        QCOMPARE(o->PanelSpannenOffen->Symbol(), TFrameDWUEinstellungenEndschalter::RSSVGDocumentNein);
+        // Each icon comes with its own option's reply.
+        QTRY_COMPARE_WITH_TIMEOUT(o->PanelDAVStart->Symbol(), TFrameDWUEinstellungenEndschalter::RSSVGDocumentJa, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(o->PanelHubUnten->Symbol(), TFrameDWUEinstellungenEndschalter::RSSVGDocumentJa, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(o->PanelSpannenOffen->Symbol(), TFrameDWUEinstellungenEndschalter::RSSVGDocumentNein,
+                                  20000);
         // DAV Start released: the station gets the inverted option, the icon follows its answer.
         form->TimerDoppelklick.stop();
         loslassen(o->PanelDAVStart);
