@@ -196,6 +196,26 @@ void TFrameNavigation::FrameResize()
 
 namespace {
 
+// The words a line breaks between: a lone dash binds the words beside it, so a level's number
+// stays with its name ("0 - Bediener").
+QStringList Woerter(const QString& text)
+{
+    QStringList woerter;
+    bool binden = false;
+    for (const QString& teil : text.split(QLatin1Char(' '))) {
+        if (teil == QLatin1String("-") && !woerter.isEmpty()) {
+            woerter.last() += QLatin1String(" -");
+            binden = true;
+        } else if (binden) {
+            woerter.last() += QLatin1Char(' ') + teil;
+            binden = false;
+        } else {
+            woerter.append(teil);
+        }
+    }
+    return woerter;
+}
+
 // The whole text in rows of the widths (breite of the row's index): broken at blanks, and a word
 // wider than a row (a by-id port name) after a "_" or "-", or anywhere where a piece between them
 // is still too wide.
@@ -204,7 +224,19 @@ QStringList Umbrechen(const QFontMetrics& fm, const QString& text, const std::fu
     QStringList reihen;
     auto passt = [&](const QString& s) { return fm.horizontalAdvance(s) <= breite(int(reihen.size())); };
     QString reihe;
-    for (const QString& wort : text.split(QLatin1Char(' '))) {
+    QStringList woerter = Woerter(text);
+    for (qsizetype i = 0; i < woerter.size(); ++i) {
+        const QString wort = woerter.at(i);
+        // Words bound by a dash that a row of their own cannot hold go back to their blanks.
+        const int eigeneReihe = breite(int(reihen.size()) + (reihe.isEmpty() ? 0 : 1));
+        if (wort.contains(QLatin1Char(' ')) && fm.horizontalAdvance(wort) > eigeneReihe) {
+            const QStringList teile = wort.split(QLatin1Char(' '));
+            woerter.replace(i, teile.first());
+            for (qsizetype t = 1; t < teile.size(); ++t)
+                woerter.insert(i + t, teile.at(t));
+            --i;
+            continue;
+        }
         const QString mit = reihe.isEmpty() ? wort : reihe + QLatin1Char(' ') + wort;
         if (passt(mit)) {
             reihe = mit;
@@ -256,7 +288,7 @@ QStringList InfoZeileSetzen(const QFontMetrics& fm, const QString& text, int bre
     if (zeilen <= 1 || !text.contains(QLatin1Char(' ')))
         return {ZeileKuerzen(fm, text, breite)};
     // The first row takes as many words as fit, the second the rest.
-    const QStringList woerter = text.split(QLatin1Char(' '));
+    const QStringList woerter = Woerter(text);
     int n = 1;
     while (n < woerter.size() && fm.horizontalAdvance(woerter.mid(0, n + 1).join(QLatin1Char(' '))) <= breite)
         ++n;

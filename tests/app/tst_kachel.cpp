@@ -419,7 +419,7 @@ private slots:
         QTest::addColumn<QString>("ende");
         const QString port = QStringLiteral("connecté (Série usb-Kelmor_Tuvask_ZAV_Regler_A5043K7Q-if00-port0)");
         QTest::newRow("fits") << "Benutzerlevel: 0 - Bediener" << 400 << 2 << 1 << true << "Bediener";
-        QTest::newRow("wraps") << "Niveau utilisateur: 0 - Opérateur" << 150 << 2 << 2 << true << "Opérateur";
+        QTest::newRow("wraps") << "Niveau utilisateur: 0 - Opérateur" << 150 << 2 << 2 << true << "0 - Opérateur";
         QTest::newRow("no row left") << "Niveau utilisateur: 0 - Opérateur" << 150 << 1 << 1 << false << "…";
         QTest::newRow("port, one row") << port << 200 << 1 << 1 << false << "port0)";
         QTest::newRow("port, two rows") << port << 200 << 2 << 2 << false << "port0)";
@@ -430,6 +430,9 @@ private slots:
         QTest::newRow("station's link line")
             << "Verbunden (USB usb-Acme_Model_1234_Cable_XY99-if00-port0)" << 200 << 4 << 3 << true << "port0)";
         QTest::newRow("long word, no separator") << "abcdefghijklmnopqrstuvwxyz0123456789" << 90 << 3 << 3 << true << "789";
+        // A level's number stays with its name.
+        QTest::newRow("level, wraps before the number") << "Benutzerlevel: 0 - Bediener" << 110 << 2 << 2 << true
+                                                        << "0 - Bediener";
     }
 
     void infoZeileSetzen()
@@ -449,6 +452,8 @@ private slots:
         QVERIFY2(ganzGesetzt(gesetzt, text) == ganz, qPrintable(gesetzt.join(QLatin1Char('|'))));
         QVERIFY2(zusammen.endsWith(ende), qPrintable(zusammen));
         QVERIFY2(zusammen.startsWith(text.left(4)), qPrintable(zusammen));
+        if (ende.contains(QLatin1String(" - ")))
+            QCOMPARE(gesetzt.last(), ende);
     }
 
     // Moves call the frame's Markieren with the tile's index; a release with any button acts;
