@@ -1385,7 +1385,7 @@
     <name>TFrameDWUEinstellungenEndschalter</name>
     <message>
         <source>Hub Unten</source>
-        <translation>Lift down</translation>
+        <translation>Lift at bottom</translation>
     </message>
     <message>
         <source>Spannen Offen</source>
@@ -1397,7 +1397,7 @@
     </message>
     <message>
         <source>Hub Oben</source>
-        <translation>Lift up</translation>
+        <translation>Lift at top</translation>
     </message>
     <message>
         <source>Drehkontrolle</source>

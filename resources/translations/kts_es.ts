@@ -1673,7 +1673,7 @@
     </message>
     <message>
         <source>Signalbeschreibung IO</source>
-        <translation>Descripción señales IO</translation>
+        <translation>Descripción señales E/S</translation>
     </message>
     <message>
         <source>Jobliste eBox</source>

@@ -1673,7 +1673,7 @@
     </message>
     <message>
         <source>Signalbeschreibung IO</source>
-        <translation>Description signaux IO</translation>
+        <translation>Description signaux E/S</translation>
     </message>
     <message>
         <source>Jobliste eBox</source>

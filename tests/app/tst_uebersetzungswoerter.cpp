@@ -289,6 +289,9 @@ private slots:
             {QStringLiteral("Baudrate"), QStringLiteral("Geschwindigkeit")},
             {QStringLiteral("Schreiben"), QStringLiteral("Speichern")},
             {QStringLiteral("Benutzerlogin"), QStringLiteral("Verbindung")},
+            // The lift's limit switches and the moves of its outputs.
+            {QStringLiteral("Hub Oben"), QStringLiteral("Hub Rauf")},
+            {QStringLiteral("Hub Unten"), QStringLiteral("Hub Runter")},
         };
         for (const char* sprache : {"en", "fr", "it", "es", "pl"})
             for (const auto& [a, b] : paare)
@@ -312,6 +315,28 @@ private slots:
         for (const auto& [wort, wo] : std::as_const(woerterB))
             QVERIFY2(!woerterA.contains(wort), qPrintable(QStringLiteral("\"%1\" (%2) and \"%3\" (%4) both read \"%5\"")
                                                               .arg(a, woerterA.value(wort), b, wo, wort)));
+    }
+
+    // A term abbreviated on one page reads the same in every tile: the wire-feed settings page's
+    // two signal descriptions name the inputs and outputs alike.
+    void eineAbkuerzung_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("abkuerzung");
+        for (const auto& [sprache, abkuerzung] : {std::pair{"en", "IO"}, {"fr", "E/S"}, {"it", "IO"}, {"es", "E/S"}, {"pl", "IO"}})
+            QTest::newRow(sprache) << QString::fromLatin1(sprache) << QString::fromLatin1(abkuerzung);
+    }
+    void eineAbkuerzung()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, abkuerzung);
+        int gefunden = 0;
+        for (const Eintrag& e : Lesen(Datei(sprache)))
+            if (e.quelle == QLatin1String("Signalbeschreibung IO") || e.quelle == QLatin1String("Signalbeschreibung Dig IO")) {
+                ++gefunden;
+                QVERIFY2(e.uebersetzung.split(QLatin1Char(' ')).contains(abkuerzung), qPrintable(e.uebersetzung));
+            }
+        QCOMPARE(gefunden, 2);
     }
 
     // One page never shows two German texts in one word: a technician could not tell the tiles
