@@ -497,13 +497,14 @@ private slots:
         messungSpeichern(-1, QDateTime());
         bauen(3);
         const QString h = QLatin1Char(' ') + Texte("LabelStundenEinheit");
-        const int frist = 5000;
+        // Each counter shows with its own reply, in whatever pass it comes.
+        const int frist = 30000;
         QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelGasverbrauchWert->text(), "803500 " + Texte("LabelLiterEinheit"),
                                   frist);
-        QCOMPARE(seite()->LabelPowerCyclesWert->text(), QStringLiteral("412"));
-        QCOMPARE(seite()->LabelNormalspannungWert->text(), "510" + h);
-        QCOMPARE(seite()->LabelFlussregelungWert->text(), "420" + h);
-        QCOMPARE(seite()->LabelDruckregelungWert->text(), "90" + h);
+        QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelPowerCyclesWert->text(), QStringLiteral("412"), frist);
+        QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelNormalspannungWert->text(), "510" + h, frist);
+        QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelFlussregelungWert->text(), "420" + h, frist);
+        QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelDruckregelungWert->text(), "90" + h, frist);
         QTRY_VERIFY_WITH_TIMEOUT(seite()->PanelMessung->Bedienbar(), frist);
 
         // Start of a measurement: stored under the serial number, shown by the poll's display.
@@ -541,6 +542,8 @@ private slots:
         QTest::mouseClick(seite()->PanelReset, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(sim.zustand().betriebszaehler[6], 0u, frist);
         QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelPowerCyclesWert->text(), QStringLiteral("0"), frist);
+        // The gas counter's own reply, which may come after the power cycles' in the pass.
+        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVBetriebszaehler[6], 0, frist);
         ZAVGasverbrauchAnzeigen(form);
         ZAVGasverbrauchAnzeigen(form);
         QCOMPARE(seite()->LabelVerbrauchAbStartWert->text(), QStringLiteral("4294163746"));

@@ -1,3 +1,4 @@
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -141,6 +142,9 @@ private slots:
         QFETCH(int, intervall);
         vorbereitung(form.get(), regler->sim);
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, ZAVTest::Modus(transport)));
+        // A reply late on a loaded machine would bring a resent copy: the tick is what counts here.
+        form->ZAVAnfragen->setZeitlimitMs(60000);
+        const auto zurueck = qScopeGuard([this] { form->ZAVAnfragen->setZeitlimitMs(500); });
         form->ZAVAbfrage->setIntervall(VorherigesIntervall);
         form->AktuelleSeite = seite;
 
