@@ -180,6 +180,10 @@ TFrameQYNMonitoring::TFrameQYNMonitoring(THauptfenster* owner, const QColor& Hin
         // Room above the plot for the chart's name label in its top left corner.
         chart->setMargins(QMargins(4, 14, 4, 4));
         chart->layout()->setContentsMargins(0, 0, 0, 0);
+        // Axis numbers like the cursor and status values beside them; every visit builds the page
+        // anew, in the language then in use.
+        chart->setLocalizeNumbers(true);
+        chart->setLocale(ProgrammZahlformat());
         auto* view = new TQYNDiagramm(this, i, chart, this);
         view->setBackgroundBrush(seitenfarbe);
         view->setGeometry(130, T, W, H);
@@ -190,7 +194,8 @@ TFrameQYNMonitoring::TFrameQYNMonitoring(THauptfenster* owner, const QColor& Hin
         for (QValueAxis* a : {m_achseX[i], m_achseY[i]}) {
             a->setLabelsColor(m_schriftfarbe);
             a->setLabelsFont(Seitenschrift());
-            a->setLabelFormat(QStringLiteral("%g"));
+            // %g, with the precision Qt Charts needs to write the number in the chart's locale.
+            a->setLabelFormat(QStringLiteral("%.6g"));
         }
         m_achseX[i]->setGridLineVisible(false);
         chart->addAxis(m_achseX[i], Qt::AlignBottom);

@@ -11,6 +11,7 @@
 #include <QPixmapCache>
 #include <malloc.h>
 
+#include "DiagrammZahlen.h"
 #include "programm/Main.h"
 #include "app/Texte.h"
 #include "qyn/Qyn_home.h"
@@ -239,6 +240,51 @@ private slots:
             QCOMPARE(s->Daten(i).Grenzwerte().Aktiv, diese);
             QCOMPARE(s->Serie(i, 3)->isVisible(), diese);
         }
+    }
+
+    // The axes' numbers in the program language, whatever the system's locale: its decimal
+    // separator and no grouping, as the status and cursor values beside them. Bottom axis 0 .. 2,
+    // left axis 0 .. 1234.5, each in four steps.
+    void achsenZahlenInProgrammsprache_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<QStringList>("zahlen");
+        QTest::addColumn<QString>("status");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        QTest::newRow("de, system en_US") << LocaleDeutsch << us << ","
+                                          << QStringList{"0,5", "1,5", "308,625", "617,25", "1234,5"} << "1234,5";
+        QTest::newRow("en, system de_DE") << LocaleEnglisch << de << "."
+                                          << QStringList{"0.5", "1.5", "308.625", "617.25", "1234.5"} << "1234.5";
+        QTest::newRow("it, system en_US") << LocaleItalienisch << us << ","
+                                          << QStringList{"0,5", "1,5", "308,625", "617,25", "1234,5"} << "1234,5";
+    }
+
+    void achsenZahlenInProgrammsprache()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QLocale, system);
+        QFETCH(QString, trenner);
+        QFETCH(QStringList, zahlen);
+        const SpracheFuerTest programmsprache(sprache, system);
+        QVERIFY(programmsprache.Geladen());
+        TFrameQYNMonitoring* s = seite(Qt::white, 2);
+        s->KurveHinzufuegen(0, QStringLiteral("Motorstrom"));
+        s->XAchseSetzen(0, 0, 2);
+        s->YAchseSetzen(0, 0, 1234.5);
+        s->WerteHinzufuegen(0, 4, 0, 617.25, QColor(0x00, 0x80, 0x00));
+        s->WerteHinzufuegen(0, 4, 1, 1234.5, QColor(0x00, 0x80, 0x00));
+        QTRY_COMPARE(s->Serie(0, 4)->count(), 2);
+        QTEST(s->PanelStatus[0]->text(), "status");
+        s->Diagramme[0]->grab();
+        const QStringList gezeigt = SzenenZahlen(s->Diagramme[0]->scene());
+        const QStringList anders = AndersGeschrieben(gezeigt, trenner);
+        QVERIFY2(anders.isEmpty(), qPrintable(anders.join(' ')));
+        for (const QString& z : zahlen)
+            QVERIFY2(gezeigt.contains(z), qPrintable(gezeigt.join(' ')));
+        speichern(QStringLiteral("qyn_monitoring_zahlen_%1").arg(SprachKuerzel(sprache)));
     }
 
     void werteUndTakt()

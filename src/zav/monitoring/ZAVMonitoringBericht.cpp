@@ -13,7 +13,6 @@
 
 #include "app/Dateiname.h"
 #include "app/Texte.h"
-#include "app/Zahlformat.h"
 #include "zav/BerichtPdf.h"
 #include "zav/monitoring/ZAVMonitoringDiagrammRegeln.h"
 #include "zav/monitoring/ZAVSpeicher.h"
@@ -84,7 +83,8 @@ QValueAxis* Werteachse(double max, const QString& titel, const QColor& farbe, bo
     a->setTitleBrush(sichtbar ? farbe : QColor(Qt::white));
     a->setLabelsColor(sichtbar ? QColor(Qt::black) : QColor(Qt::white));
     a->setLinePenColor(sichtbar ? QColor(Qt::black) : QColor(Qt::white));
-    a->setLabelFormat(QStringLiteral("%g"));
+    // %g, with the precision that Qt Charts needs to write the number in the chart's locale.
+    a->setLabelFormat(QStringLiteral("%.6g"));
     a->setMinorTickCount(0);
     return a;
 }
@@ -130,9 +130,11 @@ QImage Rendern(QChart* chart, const QSize& groesse)
     return bild;
 }
 
-QChart* NeuesDiagramm()
+QChart* NeuesDiagramm(const QLocale& zahlformat)
 {
     auto* c = new QChart;
+    c->setLocalizeNumbers(true);
+    c->setLocale(zahlformat);
     c->legend()->hide();
     c->setBackgroundBrush(Qt::white);
     c->setBackgroundPen(Qt::NoPen);
@@ -286,7 +288,7 @@ ZAVBerichtDiagrammPunkte ZAVBerichtDiagrammPunkteBilden(const ZAVLogErgebnis& lo
         = ZAVDiagrammRegeln::Achsenbereich(d.X.empty() ? 0.0 : d.X.front(), d.X.empty() ? 30.0 : d.X.back(), 1.0);
     p.Von = b.Von;
     p.Bis = b.Bis;
-    p.Marken = ZAVLogAchsenMarken(d, p.Von, p.Bis, 12);
+    p.Marken = ZAVLogAchsenMarken(d, p.Von, p.Bis, 12, o.Zahlformat);
     p.Strom = ZAVLogDezimieren(d.X, d.Strom, p.Von, p.Bis, o.Groesse.width());
     p.Fluss = ZAVLogDezimieren(d.X, d.Fluss, p.Von, p.Bis, o.Groesse.width());
     p.Druck = ZAVLogDezimieren(d.X, d.Druck, p.Von, p.Bis, o.Groesse.width());
@@ -306,7 +308,20 @@ QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagramm
 QImage ZAVBerichtDiagrammStrom(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammPunkte& p,
                                const ZAVBerichtDiagrammOptionen& o)
 {
-    QChart* c = NeuesDiagramm();
+    return ZAVBerichtDiagrammBild(ZAVBerichtDiagrammStromBauen(log, p, o), o.Groesse);
+}
+
+QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammPunkte& p,
+                             const ZAVBerichtDiagrammOptionen& o)
+{
+    return ZAVBerichtDiagrammBild(ZAVBerichtDiagrammGasBauen(log, p, o), o.Groesse);
+}
+
+std::unique_ptr<QChart> ZAVBerichtDiagrammStromBauen(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammPunkte& p,
+                                                     const ZAVBerichtDiagrammOptionen& o)
+{
+    std::unique_ptr<QChart> diagramm(NeuesDiagramm(o.Zahlformat));
+    QChart* c = diagramm.get();
     QLineSeries* strom = Linie(c, Rot);
     QCategoryAxis* x = Zeitachse(p);
     strom->replace(p.Strom);
@@ -320,13 +335,14 @@ QImage ZAVBerichtDiagrammStrom(const ZAVLogErgebnis& log, const ZAVBerichtDiagra
     c->addAxis(rechts, Qt::AlignRight);
     strom->attachAxis(x);
     strom->attachAxis(links);
-    return Rendern(c, o.Groesse);
+    return diagramm;
 }
 
-QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammPunkte& p,
-                             const ZAVBerichtDiagrammOptionen& o)
+std::unique_ptr<QChart> ZAVBerichtDiagrammGasBauen(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammPunkte& p,
+                                                   const ZAVBerichtDiagrammOptionen& o)
 {
-    QChart* c = NeuesDiagramm();
+    std::unique_ptr<QChart> diagramm(NeuesDiagramm(o.Zahlformat));
+    QChart* c = diagramm.get();
     QLineSeries* fluss = Linie(c, Gruen);
     QLineSeries* druck = Linie(c, Blau);
     QLineSeries* mittelFluss = Linie(c, Gruen, Qt::DashLine);
@@ -359,7 +375,12 @@ QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagramm
         s->attachAxis(x);
         s->attachAxis(rechts);
     }
-    return Rendern(c, o.Groesse);
+    return diagramm;
+}
+
+QImage ZAVBerichtDiagrammBild(std::unique_ptr<QChart> chart, const QSize& groesse)
+{
+    return Rendern(chart.release(), groesse);
 }
 
 namespace {
@@ -369,6 +390,7 @@ ZAVBerichtDiagrammOptionen DiagrammOptionen(const ZAVBerichtAuftrag& a)
     ZAVBerichtDiagrammOptionen d;
     d.Metrisch = a.Metrisch;
     d.DruckAchseMaximum = a.DruckAchseMaximum;
+    d.Zahlformat = a.Zahlformat;
     return d;
 }
 
@@ -402,7 +424,7 @@ ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a, ZAV
         return r;
     }
     // The same value line as the page shows, in the program language.
-    r.Texte = ZAVStatistikTexteBilden(r.Log.Statistik, a.Metrisch, ProgrammZahlformat());
+    r.Texte = ZAVStatistikTexteBilden(r.Log.Statistik, a.Metrisch, a.Zahlformat);
     const ZAVBerichtDiagrammOptionen d = DiagrammOptionen(a);
     ZAVMonitoringBerichtDaten daten;
     daten.NetVariante = a.NetVariante;

@@ -10,10 +10,13 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+#include "app/Zahlformat.h"
 #include "zav/monitoring/ZAVLogLeser.h"
 
+class QChart;
 class QPainter;
 
 // The one-page monitoring report: a landscape PDF page of 1120 x 792 points (origin top left, y
@@ -82,6 +85,7 @@ struct ZAVBerichtDiagrammOptionen
     bool Metrisch = true;
     double DruckAchseMaximum = 6.0; // the screen's pressure axis: 6 bar or 87 psi
     QSize Groesse{2425, 625};       // 2.5 pixels per point of the 970 x 250 boxes
+    QLocale Zahlformat = ProgrammZahlformat(); // of the axes' numbers and the seconds on the time axis
 };
 // What the pictures draw of the rows: the time axis with its labels and each series decimated to
 // the picture's width. No widgets, so it is made on the thread that read the log.
@@ -98,6 +102,13 @@ QImage ZAVBerichtDiagrammStrom(const ZAVLogErgebnis& log, const ZAVBerichtDiagra
                                const ZAVBerichtDiagrammOptionen& o);
 QImage ZAVBerichtDiagrammGas(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammPunkte& p,
                              const ZAVBerichtDiagrammOptionen& o);
+// The charts of the two pictures before they are drawn, and the drawing: a picture of the chart at
+// the given size (the chart goes with it).
+std::unique_ptr<QChart> ZAVBerichtDiagrammStromBauen(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammPunkte& p,
+                                                     const ZAVBerichtDiagrammOptionen& o);
+std::unique_ptr<QChart> ZAVBerichtDiagrammGasBauen(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammPunkte& p,
+                                                   const ZAVBerichtDiagrammOptionen& o);
+QImage ZAVBerichtDiagrammBild(std::unique_ptr<QChart> chart, const QSize& groesse);
 
 // Positions and labels of the time axis between von and bis: at most `anzahl` ticks, each labelled
 // with the label of the row nearest to it (its clock time or its seconds), no label twice.
@@ -117,6 +128,9 @@ struct ZAVBerichtAuftrag
     qint32 Justagedatum = 0;
     QDateTime Zeit;  // time of the report
     double DruckAchseMaximum = 6.0;
+    // The numbers of the page and its charts; taken where the order is made, as the log may be
+    // read on a worker.
+    QLocale Zahlformat = ProgrammZahlformat();
 };
 struct ZAVBerichtErgebnis
 {

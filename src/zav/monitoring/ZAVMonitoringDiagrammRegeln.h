@@ -55,7 +55,8 @@ struct Bereich
 Bereich Achsenbereich(double von, double bis, double mindestSpanne);
 
 // printf format of an axis' labels: one decimal for steps below 1, whole numbers, and from 1e8 on
-// as many significant digits as tell neighbouring labels apart (at least three).
+// as many significant digits as tell neighbouring labels apart (at least three). Always with a
+// precision: Qt Charts writes the labels in a chart's own locale only from formats that have one.
 QString Beschriftungsformat(double schritt, double groessterBetrag);
 
 // Steps a vertical axis of the given pixel height can label without the chart eliding labels

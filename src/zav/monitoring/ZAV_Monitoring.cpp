@@ -156,6 +156,10 @@ QChart* Diagramm()
     c->setBackgroundRoundness(0);
     c->setMargins(QMargins(4, 4, 4, 2));
     c->setAnimationOptions(QChart::NoAnimation);
+    // The axes' numbers read like the value line under them. The page is built anew for every
+    // visit, so the language it was built in is the one in use.
+    c->setLocalizeNumbers(true);
+    c->setLocale(ProgrammZahlformat());
     return c;
 }
 

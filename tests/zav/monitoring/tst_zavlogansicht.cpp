@@ -15,6 +15,7 @@
 
 #include <cmath>
 
+#include "DiagrammZahlen.h"
 #include "Sanitizer.h"
 #include "app/Hinweis.h"
 #include "programm/Main.h"
@@ -753,6 +754,66 @@ private slots:
         }
         QCOMPARE(seite->LabelWerte->text(), QString());
         QVERIFY(seite->LiveAnzeige);
+    }
+
+    // A log shown in the program language, whatever the system's locale: the axes' numbers with
+    // its decimal separator and no grouping, as the value line under them. Rows every 0.5 s up to
+    // 3 s, currents up to 1234.5 A (axis 0 .. 1245), flows 0.4 and 0.6 l/min (axis 0 .. 2).
+    void achsenZahlenInProgrammsprache_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<QStringList>("zeit");
+        QTest::addColumn<QString>("mittel");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        QTest::newRow("de, system en_US") << LocaleDeutsch << us << ","
+                                          << QStringList{"0,5", "1,0", "1,5", "2,0", "2,5", "3,0"} << "0,5";
+        QTest::newRow("en, system de_DE") << LocaleEnglisch << de << "."
+                                          << QStringList{"0.5", "1.0", "1.5", "2.0", "2.5", "3.0"} << "0.5";
+        QTest::newRow("fr, system en_US") << LocaleFranzoesisch << us << ","
+                                          << QStringList{"0,5", "1,0", "1,5", "2,0", "2,5", "3,0"} << "0,5";
+    }
+
+    void achsenZahlenInProgrammsprache()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QLocale, system);
+        QFETCH(QString, trenner);
+        QFETCH(QStringList, zeit);
+        QFETCH(QString, mittel);
+        const SpracheFuerTest programmsprache(sprache, system);
+        QVERIFY(programmsprache.Geladen());
+        neueSeite();
+        const QString datei = ordner.filePath(QStringLiteral("zahlen.csv"));
+        QVERIFY(Schreiben(datei, Zeilen({"500;1234.5;0.4;2.5", "1000;1200;0.6;3", "1500;1234.5;0.4;2.5",
+                                         "2000;1200;0.6;3", "2500;1234.5;0.4;2.5", "3000;1200;0.6;3"})));
+        dialogLiefert(datei);
+        befehl(109);
+        QVERIFY(!seite->LiveAnzeige);
+        QVERIFY2(seite->LabelWerte->text().contains(mittel + QLatin1Char(' ') + Texte("LabelLiterProMinute")),
+                 qPrintable(seite->LabelWerte->text()));
+        QTRY_VERIFY(seite->Zeichnungen() > 0);
+        QTest::qWait(2 * TFrameZAVMonitoring::ZeichenTaktMs);
+        for (TZAVMonitoringDiagramm* v : {seite->ChartStrom, seite->ChartGas}) {
+            v->grab();
+            const QStringList zahlen = SzenenZahlen(v->scene());
+            const QStringList anders = AndersGeschrieben(zahlen, trenner);
+            QVERIFY2(anders.isEmpty(), qPrintable(anders.join(' ')));
+            for (const QString& z : zeit)
+                QVERIFY2(zahlen.contains(z), qPrintable(v->objectName() + QLatin1String(": ") + zahlen.join(' ')));
+        }
+        const QStringList gas = SzenenZahlen(seite->ChartGas->scene());
+        QVERIFY2(gas.contains(QStringLiteral("0") + trenner + QStringLiteral("5")), qPrintable(gas.join(' ')));
+        // Thousands without a separator.
+        const QStringList strom = SzenenZahlen(seite->ChartStrom->scene());
+        QVERIFY2(strom.contains(QStringLiteral("1000")), qPrintable(strom.join(' ')));
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        const QString bilder
+            = (binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer)) + QStringLiteral("/screens");
+        QVERIFY(QDir().mkpath(bilder));
+        QVERIFY(form->grab().save(bilder + QStringLiteral("/zav40-log-zahlen-%1.png").arg(SprachKuerzel(sprache))));
     }
 
     // Log Speichern: the report of LogDateiname beside it, converted into the program's units.

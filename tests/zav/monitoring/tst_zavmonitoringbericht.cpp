@@ -3,10 +3,14 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QBuffer>
+#include <QChart>
+#include <QGraphicsScene>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "DiagrammZahlen.h"
 #include "app/Sprache.h"
+#include "app/Texte.h"
 #include "zav/monitoring/ZAVLogLeser.h"
 #include "zav/monitoring/ZAVMonitoringBericht.h"
 
@@ -286,6 +290,96 @@ private slots:
         QVERIFY2(LaengsterLauf(bildStrom, QColor(255, 0, 0)) > drittel, "current");
         QVERIFY2(LaengsterLauf(bildGas, QColor(0, 128, 0)) > drittel, "flow");
         QVERIFY2(LaengsterLauf(bildGas, QColor(0, 0, 255)) > drittel, "inlet pressure");
+    }
+
+    // The report in the program language, whatever the system's locale: the numbers its chart
+    // pictures show (the value axes as Qt Charts writes them, the seconds of the time axis) with the
+    // language's decimal separator and no grouping, as the statistics printed above them. Rows
+    // every 0.5 s up to 3 s; value axes of four fixed steps: 0 .. 1244 A, 0 .. 2 l/min, 0 .. 6 bar.
+    void achsenZahlenInProgrammsprache_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<QStringList>("zeit");
+        QTest::addColumn<QStringList>("strom");
+        QTest::addColumn<QStringList>("gas");
+        QTest::addColumn<QString>("mittel");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        QTest::newRow("de, system en_US") << LocaleDeutsch << us << "," << QStringList{"0,5", "1,5", "2,5", "3"}
+                                          << QStringList{"311", "933", "1244"}
+                                          << QStringList{"0,5", "1,5", "4,5"} << "0,5";
+        QTest::newRow("en, system de_DE") << LocaleEnglisch << de << "." << QStringList{"0.5", "1.5", "2.5", "3"}
+                                          << QStringList{"311", "933", "1244"}
+                                          << QStringList{"0.5", "1.5", "4.5"} << "0.5";
+        QTest::newRow("pl, system en_US") << LocalePolnisch << us << "," << QStringList{"0,5", "1,5", "2,5", "3"}
+                                          << QStringList{"311", "933", "1244"}
+                                          << QStringList{"0,5", "1,5", "4,5"} << "0,5";
+    }
+
+    void achsenZahlenInProgrammsprache()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QLocale, system);
+        QFETCH(QString, trenner);
+        QFETCH(QStringList, zeit);
+        QFETCH(QString, mittel);
+        const SpracheFuerTest programmsprache(sprache, system);
+        QVERIFY(programmsprache.Geladen());
+        QTemporaryDir dir;
+        const QString ordner = dir.path() + QLatin1Char('/');
+        QByteArray log = "metric\r\nTimestamp [ms];Current [A];Gas flow [l/min];Incoming pressure [bar]\r\n";
+        for (int i = 1; i <= 6; ++i)
+            log += QByteArray::number(i * 500) + (i % 2 ? ";1234.5;0.4;2.5\r\n" : ";1200;0.6;3\r\n");
+        QVERIFY(Schreiben(ordner + QStringLiteral("zahlen.csv"), log));
+        ZAVBerichtAuftrag a;
+        a.Ordner = ordner;
+        a.Logname = QStringLiteral("zahlen");
+        a.Zeit = QDateTime(QDate(2026, 12, 1), QTime(10, 30));
+        // Read as on the worker, whose locale is never the program's.
+        const ZAVBerichtGelesen gelesen = ZAVMonitoringBerichtLesen(a);
+        QVERIFY(gelesen.Log.Ok);
+        QStringList marken;
+        for (const auto& m : gelesen.Punkte.Marken)
+            marken << m.second;
+        QVERIFY2(AndersGeschrieben(marken, trenner).isEmpty(), qPrintable(marken.join(' ')));
+        for (const QString& z : zeit)
+            QVERIFY2(marken.contains(z), qPrintable(marken.join(' ')));
+
+        // The charts as the pictures draw them.
+        QFETCH(QStringList, strom);
+        QFETCH(QStringList, gas);
+        const ZAVBerichtDiagrammOptionen o;
+        const QList<QPair<QChart*, QStringList>> diagramme = {
+            {ZAVBerichtDiagrammStromBauen(gelesen.Log, gelesen.Punkte, o).release(), strom},
+            {ZAVBerichtDiagrammGasBauen(gelesen.Log, gelesen.Punkte, o).release(), gas}};
+        for (const auto& [diagramm, erwartet] : diagramme) {
+            QGraphicsScene szene; // owns the chart from here on
+            szene.addItem(diagramm);
+            diagramm->setGeometry(QRectF(QPointF(0, 0), QSizeF(o.Groesse)));
+            const QStringList zahlen = SzenenZahlen(&szene);
+            const QStringList anders = AndersGeschrieben(zahlen, trenner);
+            QVERIFY2(anders.isEmpty(), qPrintable(anders.join(' ')));
+            for (const QString& z : erwartet)
+                QVERIFY2(zahlen.contains(z), qPrintable(zahlen.join(' ')));
+        }
+
+        // The whole report: its statistics in the same format, its pictures to look at.
+        const ZAVBerichtErgebnis r = ZAVMonitoringBerichtErstellen(a, gelesen);
+        QVERIFY2(r.Ok, qPrintable(r.Fehler));
+        QCOMPARE(r.Modell.Element(QStringLiteral("PRLabelDurchschnittlicherGasfluss"))->Text,
+                 mittel + QLatin1Char(' ') + Texte("LabelLiterProMinute"));
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        const QString bilder
+            = (binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer)) + QStringLiteral("/screens");
+        QVERIFY(QDir().mkpath(bilder));
+        const QString kuerzel = SprachKuerzel(sprache);
+        QVERIFY(r.Modell.Element(QStringLiteral("PRImageGraphGas"))->Bild.save(
+            bilder + QStringLiteral("/zav40-bericht-gas-%1.png").arg(kuerzel)));
+        const QString pdf = bilder + QStringLiteral("/zav40-bericht-%1.pdf").arg(kuerzel);
+        QFile::remove(pdf);
+        QVERIFY(QFile::copy(r.Datei, pdf));
     }
 
     // Time-axis marks: clock labels as written, never the same label twice.

@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "DiagrammZahlen.h"
 #include "programm/Main.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
@@ -550,6 +551,77 @@ private slots:
         s->BasisFlussAnzeigen(11, 23);
         QCOMPARE(s->LabelDurchflussWert->text(), QStringLiteral("11,0 "));
         QCOMPARE(s->GaugeDurchfluss->Progress(), 110);
+    }
+
+    // The charts' numbers in the program language, whatever the system's locale: its decimal
+    // separator and no grouping, on a page built after the language was loaded, as the one value
+    // beside them. Time axis zoomed to 0.5 .. 3 s, flow axis of a base flow of 1 l/min (0 .. 1.1),
+    // current axis of a 1500 A shunt (0 .. 1650).
+    void achsenZahlenInProgrammsprache_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<QStringList>("zeit");
+        QTest::addColumn<QStringList>("fluss");
+        QTest::addColumn<QString>("basisfluss");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        QTest::newRow("de, system en_US") << LocaleDeutsch << us << ","
+                                          << QStringList{"0,5", "1,0", "1,5", "2,0", "2,5", "3,0"}
+                                          << QStringList{"0,0", "1,0"} << "1,0 ";
+        QTest::newRow("en, system de_DE") << LocaleEnglisch << de << "."
+                                          << QStringList{"0.5", "1.0", "1.5", "2.0", "2.5", "3.0"}
+                                          << QStringList{"0.0", "1.0"} << "1.0 ";
+        QTest::newRow("fr, system en_US") << LocaleFranzoesisch << us << ","
+                                          << QStringList{"0,5", "1,0", "1,5", "2,0", "2,5", "3,0"}
+                                          << QStringList{"0,0", "1,0"} << "1,0 ";
+    }
+
+    void achsenZahlenInProgrammsprache()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QLocale, system);
+        QFETCH(QString, trenner);
+        QFETCH(QStringList, zeit);
+        QFETCH(QStringList, fluss);
+        const SpracheFuerTest programmsprache(sprache, system);
+        QVERIFY(programmsprache.Geladen());
+        const int nennwert = form->Shunttypen[0];
+        const auto zurueck = qScopeGuard([&] {
+            form->Shunttypen[0] = nennwert;
+            form->ZAVBasisfluss = 20;
+        });
+        form->Shunttypen[0] = 1500;
+        form->ZAVBasisfluss = 1;
+        form->ZAVFlussOffset = 0;
+        TFrameZAVMonitoring* s = neueSeite(1);
+        for (quint64 ms = 0; ms <= 3000; ms += 100)
+            s->MesswertHinzufuegen(ms / 86400000.0, ms, 1400, 0.8, 2.5, 1.5, 24, 20);
+        s->AchseStromUnten->setRange(0.5, 3.0);
+        s->ChartZoom(s->ChartStrom);
+        s->BasisFlussAnzeigen(1, 23);
+        QTRY_VERIFY(s->Zeichnungen() > 0);
+        QTest::qWait(2 * TFrameZAVMonitoring::ZeichenTaktMs);
+        QTEST(s->LabelDurchflussWert->text(), "basisfluss");
+        for (TZAVMonitoringDiagramm* v : {s->ChartStrom, s->ChartGas}) {
+            v->grab();
+            const QStringList zahlen = SzenenZahlen(v->scene());
+            const QStringList anders = AndersGeschrieben(zahlen, trenner);
+            QVERIFY2(anders.isEmpty(), qPrintable(anders.join(' ')));
+            for (const QString& z : zeit)
+                QVERIFY2(zahlen.contains(z), qPrintable(v->objectName() + QLatin1String(": ") + zahlen.join(' ')));
+        }
+        const QStringList gas = SzenenZahlen(s->ChartGas->scene());
+        for (const QString& z : fluss)
+            QVERIFY2(gas.contains(z), qPrintable(gas.join(' ')));
+        // Thousands without a separator.
+        const QStringList strom = SzenenZahlen(s->ChartStrom->scene());
+        QVERIFY2(strom.contains(QStringLiteral("1000")) || strom.contains(QStringLiteral("1500")),
+                 qPrintable(strom.join(' ')));
+        const QString ordner = qEnvironmentVariable("KTS_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screens");
+        QVERIFY(QDir().mkpath(ordner));
+        QVERIFY(form->grab().save(ordner + QStringLiteral("/zav40-zahlen-%1.png").arg(SprachKuerzel(sprache))));
     }
 
     // Page 40 as the technician sees it on the 800 x 480 panel; each picture is saved under
