@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
+#include "app/DateidialogTastatur.h"
 #include "app/Kachel.h"
 
 namespace {
@@ -103,6 +104,8 @@ void Einrichten(QFileDialog& dialog, const QWidget* fenster)
     // The larger text leaves the names cut short in the details view, beside an empty strip.
     for (QTreeView* t : dialog.findChildren<QTreeView*>())
         t->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // No physical keyboard on the panel: names are typed on the screen.
+    DateidialogTastaturEinrichten(dialog);
     // It covers the window: nothing to drag.
     dialog.setSizeGripEnabled(false);
     if (fenster) {
