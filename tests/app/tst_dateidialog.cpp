@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -21,13 +24,15 @@ using Fingertipp::Tippen;
 
 // The file and folder dialogs of the touch panel on their own: they lie on the window whatever the
 // window's frame and give the file or folder chosen or nothing; names are typed on the screen's
-// keyboard with taps alone. Pictures of the dialog with the keyboard go to <build>/screens.
+// keyboard with taps alone, and the details view shows its columns in full. Pictures of the
+// dialog with the keyboard go to <build>/screens.
 class TestDateidialog : public QObject
 {
     Q_OBJECT
 
 private:
     QTemporaryDir dir;
+    QTemporaryDir konfig;
     QString bilder;
 
     // The steps of one run through a dialog, each on a tick of the driver inside the dialog's own
@@ -194,6 +199,10 @@ private slots:
         QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(800, 480));
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Logs")));
+        // Qt's file dialog keeps its columns and view from run to run in the user's settings: each
+        // run starts from Qt's own, as on a panel that never had a dialog open.
+        QVERIFY(konfig.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfig.path()));
         const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
         bilder = (binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer)) + QStringLiteral("/screens");
         QVERIFY(QDir().mkpath(bilder));
@@ -444,6 +453,96 @@ private slots:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDirectory(dir.path());
         QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(erledigt.size(), 3);
+    }
+
+    // The details view at 800 x 480 shows size, type and date in full, and the name in the room
+    // left, without a strip to scroll sideways.
+    void detailsSpalten_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("save") << int(QFileDialog::AcceptSave) << 3;
+        QTest::newRow("open") << int(QFileDialog::AcceptOpen) << 3;
+        QTest::newRow("folder choice") << -1 << 1;
+    }
+
+    void detailsSpalten()
+    {
+        QFETCH(int, art);
+        QFETCH(int, zeilen);
+        QTemporaryDir start;
+        QVERIFY(start.isValid());
+        QVERIFY(QDir(start.path()).mkdir(QStringLiteral("Logs")));
+        for (const auto& [name, groesse] : {std::pair{"Protokoll_Juni.csv", 8500}, std::pair{"Sicherung.zav", 300}}) {
+            QFile f(QDir(start.path()).filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(QByteArray(groesse, 'x')), qint64(groesse));
+        }
+        QWidget fenster(nullptr, Qt::FramelessWindowHint);
+        fenster.setGeometry(0, 0, 800, 480);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+
+        QPointer<QTreeView> baum;
+        // Sizes, types and dates come from a thread of the model's: every row has them first.
+        schritt(QStringLiteral("rows"), [&, this] {
+            baum = offen->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (!baum || !baum->isVisible() || !baum->model())
+                return false;
+            const QAbstractItemModel* m = baum->model();
+            if (m->rowCount(baum->rootIndex()) != zeilen)
+                return false;
+            for (int r = 0; r < zeilen; ++r) {
+                const QModelIndex name = m->index(r, 0, baum->rootIndex());
+                const bool ordner = static_cast<const QFileSystemModel*>(m)->isDir(name);
+                for (int c = ordner ? 2 : 1; c < m->columnCount(baum->rootIndex()); ++c)
+                    if (m->index(r, c, baum->rootIndex()).data().toString().isEmpty())
+                        return false;
+            }
+            return true;
+        });
+        schritt(QStringLiteral("columns"), [&, this] {
+            QHeaderView* kopf = baum->header();
+            const QAbstractItemModel* m = baum->model();
+            const int rand = 2 * baum->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+            for (int c = 0; c < kopf->count(); ++c) {
+                if (kopf->isSectionHidden(c))
+                    continue;
+                const int breite = kopf->sectionSize(c);
+                const QString titel = m->headerData(c, Qt::Horizontal).toString();
+                // Cells: what the delegate needs to draw each shown text unshortened.
+                const int inhalt = static_cast<QAbstractItemView*>(baum)->sizeHintForColumn(c);
+                pruefen(inhalt <= breite,
+                        QStringLiteral("%1: %2 px wide, its texts need %3").arg(titel).arg(breite).arg(inhalt));
+                if (c > 0)
+                    pruefen(kopf->fontMetrics().horizontalAdvance(titel) + rand <= breite,
+                            QStringLiteral("heading %1 cut at %2 px").arg(titel).arg(breite));
+            }
+            pruefen(kopf->length() <= baum->viewport()->width(),
+                    QStringLiteral("columns %1 px in a view %2 px wide")
+                        .arg(kopf->length())
+                        .arg(baum->viewport()->width()));
+            pruefen(kopf->sectionSize(0) >= 3 * KachelFingerbreite,
+                    QStringLiteral("name column %1 px").arg(kopf->sectionSize(0)));
+            const QString bild =
+                QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+            pruefen(offen->grab().save(bilder + QStringLiteral("/dateidialog_details_%1.png").arg(bild)),
+                    QStringLiteral("picture not saved"));
+            offen->reject();
+            return true;
+        });
+        ablaufStarten();
+        if (art < 0) {
+            QCOMPARE(OrdnerdialogAusfuehren(&fenster, start.path()), QString());
+        } else {
+            QFileDialog dialog(nullptr, QStringLiteral("Datei"));
+            dialog.setAcceptMode(QFileDialog::AcceptMode(art));
+            dialog.setDirectory(start.path());
+            dialog.setViewMode(QFileDialog::Detail);
+            QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
+        }
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
         QCOMPARE(erledigt.size(), 3);
     }

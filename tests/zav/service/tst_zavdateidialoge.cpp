@@ -34,8 +34,9 @@
 // Every file and folder dialog of the regulator's pages, opened through its tile or answer on the
 // 800 x 480 touch panel, the way a technician meets it: every button, tool button, entry field,
 // list row (both views, the drop-down lists, the name completion, the context menu) and the
-// question before overwriting is a fingertip high, its text readable, the dialog on the window.
-// Each dialog is saved as a picture under <build>/screens to look at.
+// question before overwriting is a fingertip high, its text readable, the details view's columns
+// wide enough for their texts, the dialog on the window. Each dialog is saved as a picture under
+// <build>/screens to look at.
 class TestZAVDateidialoge : public QObject
 {
     Q_OBJECT
@@ -89,6 +90,21 @@ private:
         return gezeigt > 0;
     }
 
+    // Each column as wide as the texts it shows (what the delegate needs to draw them whole).
+    void spaltenPruefen(const QString& wo, QTreeView* t)
+    {
+        for (int c = 0; c < t->header()->count(); ++c) {
+            if (t->isColumnHidden(c))
+                continue;
+            const int inhalt = static_cast<QAbstractItemView*>(t)->sizeHintForColumn(c);
+            if (inhalt > t->columnWidth(c))
+                fehlt(wo, name(t) + QStringLiteral(" column \"%1\" is %2 px, its texts need %3")
+                                        .arg(t->model()->headerData(c, Qt::Horizontal).toString())
+                                        .arg(t->columnWidth(c))
+                                        .arg(inhalt));
+        }
+    }
+
     // Everything visible in the window `oben`.
     void fensterPruefen(const QString& wo, QWidget* oben)
     {
@@ -115,6 +131,8 @@ private:
                     fehlt(wo, name(w) + QStringLiteral(" is %1 px high").arg(h->height()));
             } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
                 zeilenPruefen(wo, v);
+                if (auto* t = qobject_cast<QTreeView*>(v); t && !t->isHeaderHidden())
+                    spaltenPruefen(wo, t);
             }
         }
     }
