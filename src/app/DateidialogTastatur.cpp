@@ -115,12 +115,16 @@ private:
                     m_platzGemacht.append(w);
                 }
             }
+            const int hoehe = m_dialog->height();
             m_tastatur->setFixedHeight(TastaturHoehe);
             m_tastatur->show();
             // In a window smaller than the panel the keys give way, not the dialog's edge.
-            const int zuViel = m_dialog->layout()->totalMinimumSize().height() - m_dialog->height();
-            if (zuViel > 0)
+            const int zuViel = m_dialog->layout()->totalMinimumSize().height() - hoehe;
+            if (zuViel > 0) {
                 m_tastatur->setFixedHeight(qMax(TastaturHoehe / 2, TastaturHoehe - zuViel));
+                m_dialog->layout()->activate();
+                m_dialog->resize(m_dialog->width(), hoehe);
+            }
         }
         // The list got shorter: the row being named stays in sight.
         if (QAbstractItemView* ansicht = AnsichtVon(feld)) {

@@ -457,6 +457,42 @@ private slots:
         QCOMPARE(erledigt.size(), 3);
     }
 
+    // A window smaller than the panel (a desktop's, framed): the keys give way, the dialog stays on
+    // the window with its name field and buttons beside the keyboard.
+    void kleinesFenster()
+    {
+        QWidget fenster;
+        fenster.setGeometry(2, 2, 700, 400);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        schritt(QStringLiteral("name field"), [&, this] {
+            if (!tastatur())
+                return abbrechen(QStringLiteral("no keyboard"));
+            Tippen(nameFeld());
+            const QRect tasten = imDialog(tastatur());
+            pruefen(tastatur()->isVisible() && tasten.height() >= KachelFingerbreite * 3,
+                    QStringLiteral("keyboard %1").arg(QDebug::toString(tasten)));
+            pruefen(fenster.frameGeometry().contains(offen->frameGeometry()),
+                    QStringLiteral("dialog %1 past the window %2")
+                        .arg(QDebug::toString(offen->frameGeometry()), QDebug::toString(fenster.frameGeometry())));
+            pruefen(offen->rect().contains(tasten), QStringLiteral("keyboard outside the dialog"));
+            for (QWidget* w : {static_cast<QWidget*>(nameFeld()), static_cast<QWidget*>(annahme())})
+                pruefen(w->isVisible() && !imDialog(w).intersects(tasten) && offen->rect().contains(imDialog(w)),
+                        w->objectName() + QStringLiteral(" not beside the keyboard"));
+            pruefen(offen->grab().save(bilder + QStringLiteral("/dateidialog_tastatur_klein.png")),
+                    QStringLiteral("picture not saved"));
+            offen->reject();
+            return true;
+        });
+        ablaufStarten();
+        QFileDialog dialog(nullptr, QStringLiteral("Backup"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDirectory(dir.path());
+        QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(erledigt.size(), 2);
+    }
+
     // The details view at 800 x 480 shows size, type and date in full, and the name in the room
     // left, without a strip to scroll sideways.
     void detailsSpalten_data()
