@@ -16,12 +16,26 @@ const QString Standard = QStringLiteral("Standard");
 constexpr int Rand = 8;
 constexpr int Abstand = 6;
 
+// Text of the keys (pixels): characters, number-pad digits, symbols, words.
+constexpr int SchriftZeichen = 22;
+constexpr int SchriftZiffer = 30;
+constexpr int SchriftSymbol = 24;
+constexpr int SchriftWort = 17;
+
 QFont Tastenschrift(int pixel)
 {
     QFont f;
     f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Tahoma")});
     f.setPixelSize(pixel);
     return f;
+}
+
+QString Schriftregeln()
+{
+    QString regeln;
+    for (int pixel : {SchriftZeichen, SchriftZiffer, SchriftSymbol, SchriftWort})
+        regeln += QStringLiteral("QPushButton[schrift=\"%1\"] { font-size: %1px; }").arg(pixel);
+    return regeln;
 }
 
 // "&" would become a mnemonic marker on a push button.
@@ -64,7 +78,11 @@ TBildschirmtastatur::TBildschirmtastatur(QWidget* parent)
         "QPushButton#TasteStandardEnter, QPushButton#TasteNumPadEnter {"
         " background: rgb(204,0,102); color: white; border: 1px solid rgb(120,0,60); }"
         "QPushButton#TasteStandardEnter:pressed, QPushButton#TasteNumPadEnter:pressed {"
-        " background: rgb(150,0,75); }"));
+        " background: rgb(150,0,75); }"
+        // A host's style sheet reaches the keys too (a file dialog's button sizes and text size);
+        // the keyboard's own sheet wins over an ancestor's, so the keys' sizes are stated here.
+        "QPushButton { min-width: 0px; min-height: 0px; }")
+        + Schriftregeln());
 
     StandardAnlegen();
     NumPadAnlegen();
@@ -93,7 +111,10 @@ void TBildschirmtastatur::TasteAnlegen(const QString& layout, Art typ, const QSt
     knopf->setFocusPolicy(Qt::NoFocus);
     const bool zeichen = (typ == Art::Zeichen || typ == Art::Trenner);
     const bool symbol = (typ == Art::Rueck || typ == Art::Shift || typ == Art::Links || typ == Art::Rechts);
-    knopf->setFont(Tastenschrift(zeichen ? (layout == NumPad ? 30 : 22) : (symbol ? 24 : 17)));
+    const int schrift = zeichen ? (layout == NumPad ? SchriftZiffer : SchriftZeichen)
+                                : (symbol ? SchriftSymbol : SchriftWort);
+    knopf->setFont(Tastenschrift(schrift));
+    knopf->setProperty("schrift", schrift);
     if (!zeichen && typ != Art::Enter && typ != Art::Leer)
         knopf->setProperty("funktion", true);
     if (typ == Art::Shift || typ == Art::AltGr)

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
+#include "app/DateidialogTastatur.h"
 #include "app/Kachel.h"
 
 namespace {
@@ -100,9 +101,17 @@ void Einrichten(QFileDialog& dialog, const QWidget* fenster)
     for (QLineEdit* e : dialog.findChildren<QLineEdit*>())
         if (QCompleter* c = e->completer())
             c->popup()->setStyleSheet(stil);
-    // The larger text leaves the names cut short in the details view, beside an empty strip.
-    for (QTreeView* t : dialog.findChildren<QTreeView*>())
-        t->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Qt sizes the details columns once, for its own smaller text and an English date: at 15 px
+    // size, type and date would be cut short. Each takes what its texts need (also those the
+    // model fills in later), the name the rest.
+    for (QTreeView* t : dialog.findChildren<QTreeView*>()) {
+        QHeaderView* kopf = t->header();
+        kopf->setStretchLastSection(false);
+        kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
+        kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    // No physical keyboard on the panel: names are typed on the screen.
+    DateidialogTastaturEinrichten(dialog);
     // It covers the window: nothing to drag.
     dialog.setSizeGripEnabled(false);
     if (fenster) {

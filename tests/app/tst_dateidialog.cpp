@@ -1,23 +1,176 @@
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
 
+#include "Fingertipp.h"
 #include "PanelTestMain.h"
+#include "app/Bildschirmtastatur.h"
 #include "app/Dateidialog.h"
+#include "app/Kachel.h"
 
-// The folder dialog of the touch panel on its own: it lies on the window whatever the window's
-// frame, and it gives the folder chosen or nothing.
+using Fingertipp::Tippen;
+
+// The file and folder dialogs of the touch panel on their own: they lie on the window whatever the
+// window's frame and give the file or folder chosen or nothing; names are typed on the screen's
+// keyboard with taps alone, and the details view shows its columns in full. Pictures of the
+// dialog with the keyboard go to <build>/screens.
 class TestDateidialog : public QObject
 {
     Q_OBJECT
 
 private:
     QTemporaryDir dir;
+    QTemporaryDir konfig;
+    QString bilder;
+
+    // The steps of one run through a dialog, each on a tick of the driver inside the dialog's own
+    // event loop; a step returns false while what it waits for has not come yet.
+    QTimer treiber;
+    QElapsedTimer uhr;
+    QList<std::pair<QString, std::function<bool()>>> schritte;
+    QStringList erledigt;
+    QStringList fehler;
+    QPointer<QFileDialog> offen;
+
+    void schritt(const QString& name, std::function<bool()> f) { schritte.append({name, std::move(f)}); }
+
+    void pruefen(bool ok, const QString& was)
+    {
+        if (!ok)
+            fehler.append((schritte.isEmpty() ? QString() : schritte.first().first + QStringLiteral(": ")) + was);
+    }
+
+    // The steps set up so far, after one that waits for the dialog.
+    void ablaufStarten()
+    {
+        erledigt.clear();
+        fehler.clear();
+        offen = nullptr;
+        schritte.prepend({QStringLiteral("dialog"), [this] {
+                              offen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                              return offen && offen->isVisible();
+                          }});
+        uhr.start();
+        treiber.start();
+    }
+
+    void treiberSchritt()
+    {
+        if (schritte.isEmpty() && (!offen || !offen->isVisible())) {
+            treiber.stop();
+            return;
+        }
+        // The bound only ends a broken run: a dialog left open would hold the test for ever.
+        if (uhr.elapsed() > 60000) {
+            fehler.append(schritte.isEmpty() ? QStringLiteral("the dialog stays open")
+                                             : schritte.first().first + QStringLiteral(": never came"));
+            schritte.clear();
+            treiber.stop();
+            if (QWidget* p = QApplication::activePopupWidget())
+                p->close();
+            while (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+            if (offen)
+                offen->reject();
+            return;
+        }
+        if (schritte.isEmpty())
+            return;
+        const auto [name, f] = schritte.first();
+        if (!f())
+            return;
+        erledigt.append(name);
+        if (!schritte.isEmpty())
+            schritte.removeFirst();
+    }
+
+    // Ends the run where it stands: what follows could only fail on what is missing.
+    bool abbrechen(const QString& was)
+    {
+        pruefen(false, was);
+        schritte = {schritte.first()};
+        offen->reject();
+        return true;
+    }
+
+    TBildschirmtastatur* tastatur() const { return offen->findChild<TBildschirmtastatur*>(); }
+    QLineEdit* nameFeld() const { return offen->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+    QPushButton* annahme() const
+    {
+        auto* knoepfe = offen->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        return knoepfe->button(offen->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                              : QDialogButtonBox::Open);
+    }
+    QPushButton* taste(const char* id) const
+    {
+        return tastatur()->Taste(QStringLiteral("Standard"), QString::fromUtf8(id));
+    }
+    QRect imDialog(const QWidget* w) const { return QRect(w->mapTo(offen, QPoint(0, 0)), w->size()); }
+
+    // With the keyboard out: it, the name field, the list and the dialog's buttons lie side by side
+    // inside the dialog, each key and button a fingertip, and the dialog still on the window.
+    void lagePruefen(const QWidget* fenster, const QString& bild)
+    {
+        const QRect dialog = offen->rect();
+        const QRect tasten = imDialog(tastatur());
+        pruefen(tastatur()->isVisible(), QStringLiteral("keyboard hidden"));
+        pruefen(dialog.contains(tasten), QStringLiteral("keyboard %1 outside the dialog %2")
+                                             .arg(QDebug::toString(tasten), QDebug::toString(dialog)));
+        pruefen(fenster->frameGeometry().contains(offen->frameGeometry()),
+                QStringLiteral("dialog %1 past the window %2")
+                    .arg(QDebug::toString(offen->frameGeometry()), QDebug::toString(fenster->frameGeometry())));
+        const auto neben = [&](const QWidget* w, const QString& name) {
+            const QRect r = imDialog(w);
+            pruefen(w->isVisible(), name + QStringLiteral(" hidden"));
+            pruefen(dialog.contains(r), name + QStringLiteral(" outside the dialog"));
+            pruefen(!r.intersects(tasten), name + QStringLiteral(" under the keyboard"));
+        };
+        neben(nameFeld(), QStringLiteral("name field"));
+        const auto* liste = offen->findChild<QWidget*>(QStringLiteral("splitter"));
+        neben(liste, QStringLiteral("list"));
+        pruefen(liste->height() >= 2 * KachelFingerbreite,
+                QStringLiteral("list only %1 px high").arg(liste->height()));
+        for (QAbstractButton* k : offen->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->buttons()) {
+            neben(k, k->text());
+            pruefen(k->width() >= KachelFingerbreite && k->height() >= KachelFingerbreite,
+                    k->text() + QStringLiteral(" smaller than a fingertip"));
+        }
+        int tastenzahl = 0;
+        for (QPushButton* k : tastatur()->findChildren<QPushButton*>()) {
+            if (!k->isVisible())
+                continue;
+            ++tastenzahl;
+            pruefen(tasten.contains(imDialog(k)), k->objectName() + QStringLiteral(" outside the keyboard"));
+            pruefen(k->width() >= KachelFingerbreite && k->height() >= KachelFingerbreite,
+                    k->objectName() + QStringLiteral(" is %1 x %2 px").arg(k->width()).arg(k->height()));
+        }
+        pruefen(tastenzahl > 40, QStringLiteral("%1 keys shown").arg(tastenzahl));
+        // The keys' text as on the main window's text-entry panel, not the dialog's smaller one.
+        TBildschirmtastatur frei;
+        for (const char* id : {"q", "1", "Shift", "Enter"}) {
+            const int hier = QFontInfo(taste(id)->font()).pixelSize();
+            const QPushButton* dortige = frei.Taste(QStringLiteral("Standard"), QString::fromLatin1(id));
+            const int dort = QFontInfo(dortige->font()).pixelSize();
+            pruefen(hier == dort, QStringLiteral("key %1: text %2 px, %3 px on the panel")
+                                      .arg(QLatin1String(id))
+                                      .arg(hier)
+                                      .arg(dort));
+        }
+        pruefen(offen->grab().save(bilder + QStringLiteral("/dateidialog_tastatur_%1.png").arg(bild)),
+                QStringLiteral("picture not saved"));
+    }
 
     // Runs `schritt` once the folder dialog is the modal window, from a timer inside the dialog's
     // own event loop. The bound only ends a broken run.
@@ -46,6 +199,23 @@ private slots:
         QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(800, 480));
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Logs")));
+        // Qt's file dialog keeps its columns and view from run to run in the user's settings: each
+        // run starts from Qt's own, as on a panel that never had a dialog open.
+        QVERIFY(konfig.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfig.path()));
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        bilder = (binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer)) + QStringLiteral("/screens");
+        QVERIFY(QDir().mkpath(bilder));
+        treiber.setInterval(20);
+        connect(&treiber, &QTimer::timeout, this, [this] { treiberSchritt(); });
+    }
+
+    void cleanup()
+    {
+        treiber.stop();
+        schritte.clear();
+        while (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->reject();
     }
 
     void aufDemFenster_data()
@@ -113,6 +283,304 @@ private slots:
             QTest::keyClick(name, Qt::Key_Return);
         });
         QCOMPARE(OrdnerdialogAusfuehren(&fenster, dir.path()), waehlen ? ordner : QString());
+    }
+
+    // No physical keyboard: a new file's name, a path, a new folder's name are typed with taps
+    // on the dialog's own keyboard, which comes out only for them.
+    void nurGetippt_data()
+    {
+        QTest::addColumn<bool>("ordnerwahl");  // folder choice, else a save dialog
+        QTest::addColumn<bool>("neuerOrdner"); // the name goes to a new folder's editor
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("mitEnter"); // confirmed on the keyboard, else with the dialog's button
+        QTest::addColumn<QString>("erwartet"); // below the start folder
+
+        QTest::newRow("new file, Save button") << false << false << "Sicherung 1" << false << "Sicherung 1.zav";
+        QTest::newRow("new file, Enter key") << false << false << "Gasarten_Juni" << true << "Gasarten_Juni.zav";
+        QTest::newRow("path in the name field") << false << false << "Logs/Nacht" << false << "Logs/Nacht.zav";
+        QTest::newRow("folder typed in the folder choice") << true << false << "Logs" << true << "Logs";
+        QTest::newRow("new folder, folder choice") << true << true << "Messung A" << false << "Messung A";
+        QTest::newRow("new folder, save dialog") << false << true << "Ablage" << false << "";
+    }
+
+    void nurGetippt()
+    {
+        QFETCH(bool, ordnerwahl);
+        QFETCH(bool, neuerOrdner);
+        QFETCH(QString, text);
+        QFETCH(bool, mitEnter);
+        QFETCH(QString, erwartet);
+        QTemporaryDir start;
+        QVERIFY(start.isValid());
+        QVERIFY(QDir(start.path()).mkdir(QStringLiteral("Logs")));
+        QWidget fenster(nullptr, Qt::FramelessWindowHint);
+        fenster.setGeometry(0, 0, 800, 480);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const QString bild = QString::fromLatin1(QTest::currentDataTag())
+                                 .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_"));
+
+        schritt(QStringLiteral("opened"), [this] {
+            if (!tastatur())
+                return abbrechen(QStringLiteral("no keyboard"));
+            // Nobody types yet: the list has the room.
+            pruefen(!tastatur()->isVisible(), QStringLiteral("keyboard out at the start"));
+            pruefen(nameFeld()->text().isEmpty(), QStringLiteral("name proposed"));
+            return true;
+        });
+        QPointer<QLineEdit> editor;
+        if (neuerOrdner) {
+            schritt(QStringLiteral("new folder"), [&, this] {
+                // The button waits for the folder's listing.
+                auto* knopf = offen->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+                if (!knopf || !knopf->isEnabled())
+                    return false;
+                Tippen(knopf);
+                editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                if (!editor || editor == nameFeld())
+                    return abbrechen(QStringLiteral("no editor for the folder's name"));
+                auto* ansicht = qobject_cast<QAbstractItemView*>(editor->parentWidget()->parentWidget());
+                pruefen(ansicht && ansicht->viewport()->rect().contains(editor->geometry()),
+                        QStringLiteral("editor out of sight"));
+                lagePruefen(&fenster, bild);
+                return true;
+            });
+        } else {
+            schritt(QStringLiteral("name field"), [&, this] {
+                Tippen(nameFeld());
+                lagePruefen(&fenster, bild);
+                return true;
+            });
+        }
+        schritt(QStringLiteral("typed"), [&, this] {
+            pruefen(Fingertipp::Eintippen(tastatur(), text), QStringLiteral("a character on no key"));
+            pruefen((neuerOrdner ? editor.data() : nameFeld())->text() == text,
+                    QStringLiteral("the field holds \"%1\"").arg((neuerOrdner ? editor.data() : nameFeld())->text()));
+            pruefen(annahme()->isEnabled(), QStringLiteral("%1 stays grey").arg(annahme()->text()));
+            if (neuerOrdner) {
+                Tippen(taste("Enter"));
+                pruefen(QFileInfo(QDir(start.path()).filePath(text)).isDir(), QStringLiteral("no folder made"));
+                pruefen(!editor || !editor->isVisible(), QStringLiteral("editor still open"));
+                // Back to the list: the keyboard makes room again.
+                pruefen(!tastatur()->isVisible(), QStringLiteral("keyboard stays out"));
+            }
+            return true;
+        });
+        schritt(QStringLiteral("confirmed"), [&, this] {
+            if (neuerOrdner && !ordnerwahl) {
+                offen->reject();
+                return true;
+            }
+            // A question the dialog may ask runs its own event loop: not inside this tick.
+            QWidget* knopf = mitEnter ? static_cast<QWidget*>(taste("Enter")) : annahme();
+            QTimer::singleShot(0, knopf, [knopf] { Tippen(knopf); });
+            return true;
+        });
+        ablaufStarten();
+
+        QString gewaehlt;
+        if (ordnerwahl) {
+            gewaehlt = OrdnerdialogAusfuehren(&fenster, start.path());
+        } else {
+            QFileDialog dialog(nullptr, QStringLiteral("Backup"));
+            dialog.setNameFilter(QStringLiteral("ZAV Backup (*.zav)"));
+            dialog.setDefaultSuffix(QStringLiteral("zav"));
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setDirectory(start.path());
+            dialog.selectFile(QString());
+            gewaehlt = DateidialogAusfuehren(dialog, &fenster);
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(erledigt.size(), 5);
+        QCOMPARE(gewaehlt, erwartet.isEmpty() ? QString() : QDir(start.path()).filePath(erwartet));
+        if (neuerOrdner)
+            QVERIFY(QFileInfo(QDir(start.path()).filePath(text)).isDir());
+    }
+
+    // The keyboard goes when the finger goes back to the list or the places beside it, and stays
+    // while it types or taps the field again.
+    void tastaturWeicht_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<bool>("bleibt");
+        QTest::newRow("list") << "treeView" << false;
+        QTest::newRow("places") << "sidebar" << false;
+        QTest::newRow("name field again") << "fileNameEdit" << true;
+        QTest::newRow("a key") << "TasteStandarda" << true;
+    }
+
+    void tastaturWeicht()
+    {
+        QFETCH(QString, ziel);
+        QFETCH(bool, bleibt);
+        QWidget fenster(nullptr, Qt::FramelessWindowHint);
+        fenster.setGeometry(0, 0, 800, 480);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QRect feldVorher;
+        schritt(QStringLiteral("name field"), [&, this] {
+            if (!tastatur())
+                return abbrechen(QStringLiteral("no keyboard"));
+            feldVorher = imDialog(nameFeld());
+            Tippen(nameFeld());
+            pruefen(tastatur()->isVisible(), QStringLiteral("no keyboard"));
+            pruefen(!offen->findChild<QWidget*>(QStringLiteral("fileTypeCombo"))->isVisible(),
+                    QStringLiteral("file types beside the keyboard"));
+            return true;
+        });
+        schritt(QStringLiteral("tap"), [&, this] {
+            QWidget* w = offen->findChild<QWidget*>(ziel);
+            if (auto* a = qobject_cast<QAbstractItemView*>(w))
+                w = a->viewport();
+            pruefen(w && w->isVisible(), ziel + QStringLiteral(" not shown"));
+            if (w)
+                Tippen(w);
+            pruefen(tastatur()->isVisible() == bleibt,
+                    QStringLiteral("keyboard shown: %1").arg(tastatur()->isVisible()));
+            if (!bleibt) {
+                pruefen(offen->findChild<QWidget*>(QStringLiteral("fileTypeCombo"))->isVisible(),
+                        QStringLiteral("file types still away"));
+                pruefen(imDialog(nameFeld()) == feldVorher, QStringLiteral("the name field moved"));
+                // A physical keyboard, where there is one, gets the name completion back.
+                pruefen(nameFeld()->completer(), QStringLiteral("no name completion"));
+            }
+            offen->reject();
+            return true;
+        });
+        ablaufStarten();
+        QFileDialog dialog(nullptr, QStringLiteral("Backup"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDirectory(dir.path());
+        QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(erledigt.size(), 3);
+    }
+
+    // A window smaller than the panel (a desktop's, framed): the keys give way, the dialog stays on
+    // the window with its name field and buttons beside the keyboard.
+    void kleinesFenster()
+    {
+        QWidget fenster;
+        fenster.setGeometry(2, 2, 700, 400);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        schritt(QStringLiteral("name field"), [&, this] {
+            if (!tastatur())
+                return abbrechen(QStringLiteral("no keyboard"));
+            Tippen(nameFeld());
+            const QRect tasten = imDialog(tastatur());
+            pruefen(tastatur()->isVisible() && tasten.height() >= KachelFingerbreite * 3,
+                    QStringLiteral("keyboard %1").arg(QDebug::toString(tasten)));
+            pruefen(fenster.frameGeometry().contains(offen->frameGeometry()),
+                    QStringLiteral("dialog %1 past the window %2")
+                        .arg(QDebug::toString(offen->frameGeometry()), QDebug::toString(fenster.frameGeometry())));
+            pruefen(offen->rect().contains(tasten), QStringLiteral("keyboard outside the dialog"));
+            for (QWidget* w : {static_cast<QWidget*>(nameFeld()), static_cast<QWidget*>(annahme())})
+                pruefen(w->isVisible() && !imDialog(w).intersects(tasten) && offen->rect().contains(imDialog(w)),
+                        w->objectName() + QStringLiteral(" not beside the keyboard"));
+            pruefen(offen->grab().save(bilder + QStringLiteral("/dateidialog_tastatur_klein.png")),
+                    QStringLiteral("picture not saved"));
+            offen->reject();
+            return true;
+        });
+        ablaufStarten();
+        QFileDialog dialog(nullptr, QStringLiteral("Backup"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDirectory(dir.path());
+        QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(erledigt.size(), 2);
+    }
+
+    // The details view at 800 x 480 shows size, type and date in full, and the name in the room
+    // left, without a strip to scroll sideways.
+    void detailsSpalten_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("save") << int(QFileDialog::AcceptSave) << 3;
+        QTest::newRow("open") << int(QFileDialog::AcceptOpen) << 3;
+        QTest::newRow("folder choice") << -1 << 1;
+    }
+
+    void detailsSpalten()
+    {
+        QFETCH(int, art);
+        QFETCH(int, zeilen);
+        QTemporaryDir start;
+        QVERIFY(start.isValid());
+        QVERIFY(QDir(start.path()).mkdir(QStringLiteral("Logs")));
+        for (const auto& [name, groesse] : {std::pair{"Protokoll_Juni.csv", 8500}, std::pair{"Sicherung.zav", 300}}) {
+            QFile f(QDir(start.path()).filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(QByteArray(groesse, 'x')), qint64(groesse));
+        }
+        QWidget fenster(nullptr, Qt::FramelessWindowHint);
+        fenster.setGeometry(0, 0, 800, 480);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+
+        QPointer<QTreeView> baum;
+        // Sizes, types and dates come from a thread of the model's: every row has them first.
+        schritt(QStringLiteral("rows"), [&, this] {
+            baum = offen->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (!baum || !baum->isVisible() || !baum->model())
+                return false;
+            const QAbstractItemModel* m = baum->model();
+            if (m->rowCount(baum->rootIndex()) != zeilen)
+                return false;
+            for (int r = 0; r < zeilen; ++r) {
+                const QModelIndex name = m->index(r, 0, baum->rootIndex());
+                const bool ordner = static_cast<const QFileSystemModel*>(m)->isDir(name);
+                for (int c = ordner ? 2 : 1; c < m->columnCount(baum->rootIndex()); ++c)
+                    if (m->index(r, c, baum->rootIndex()).data().toString().isEmpty())
+                        return false;
+            }
+            return true;
+        });
+        schritt(QStringLiteral("columns"), [&, this] {
+            QHeaderView* kopf = baum->header();
+            const QAbstractItemModel* m = baum->model();
+            const int rand = 2 * baum->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+            for (int c = 0; c < kopf->count(); ++c) {
+                if (kopf->isSectionHidden(c))
+                    continue;
+                const int breite = kopf->sectionSize(c);
+                const QString titel = m->headerData(c, Qt::Horizontal).toString();
+                // Cells: what the delegate needs to draw each shown text unshortened.
+                const int inhalt = static_cast<QAbstractItemView*>(baum)->sizeHintForColumn(c);
+                pruefen(inhalt <= breite,
+                        QStringLiteral("%1: %2 px wide, its texts need %3").arg(titel).arg(breite).arg(inhalt));
+                if (c > 0)
+                    pruefen(kopf->fontMetrics().horizontalAdvance(titel) + rand <= breite,
+                            QStringLiteral("heading %1 cut at %2 px").arg(titel).arg(breite));
+            }
+            pruefen(kopf->length() <= baum->viewport()->width(),
+                    QStringLiteral("columns %1 px in a view %2 px wide")
+                        .arg(kopf->length())
+                        .arg(baum->viewport()->width()));
+            pruefen(kopf->sectionSize(0) >= 3 * KachelFingerbreite,
+                    QStringLiteral("name column %1 px").arg(kopf->sectionSize(0)));
+            const QString bild =
+                QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+            pruefen(offen->grab().save(bilder + QStringLiteral("/dateidialog_details_%1.png").arg(bild)),
+                    QStringLiteral("picture not saved"));
+            offen->reject();
+            return true;
+        });
+        ablaufStarten();
+        if (art < 0) {
+            QCOMPARE(OrdnerdialogAusfuehren(&fenster, start.path()), QString());
+        } else {
+            QFileDialog dialog(nullptr, QStringLiteral("Datei"));
+            dialog.setAcceptMode(QFileDialog::AcceptMode(art));
+            dialog.setDirectory(start.path());
+            dialog.setViewMode(QFileDialog::Detail);
+            QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(erledigt.size(), 3);
     }
 };
 

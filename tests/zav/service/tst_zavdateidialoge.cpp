@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QCompleter>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,9 +19,13 @@
 #include <functional>
 #include <memory>
 
+#include "Fingertipp.h"
 #include "PanelTestMain.h"
+#include "app/Bildschirmtastatur.h"
+#include "app/IniDatei.h"
 #include "app/Kachel.h"
 #include "app/Sprache.h"
+#include "app/Texte.h"
 #include "zav/ZAVTestRegler.h"
 #include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
@@ -34,8 +39,10 @@
 // Every file and folder dialog of the regulator's pages, opened through its tile or answer on the
 // 800 x 480 touch panel, the way a technician meets it: every button, tool button, entry field,
 // list row (both views, the drop-down lists, the name completion, the context menu) and the
-// question before overwriting is a fingertip high, its text readable, the dialog on the window.
-// Each dialog is saved as a picture under <build>/screens to look at.
+// question before overwriting is a fingertip high, its text readable, the details view's columns
+// wide enough for their texts, the dialog on the window. A backup, a gas-type table and a new
+// monitoring folder are named with taps on the dialog's own keyboard alone. Each dialog is saved
+// as a picture under <build>/screens to look at.
 class TestZAVDateidialoge : public QObject
 {
     Q_OBJECT
@@ -89,6 +96,21 @@ private:
         return gezeigt > 0;
     }
 
+    // Each column as wide as the texts it shows (what the delegate needs to draw them whole).
+    void spaltenPruefen(const QString& wo, QTreeView* t)
+    {
+        for (int c = 0; c < t->header()->count(); ++c) {
+            if (t->isColumnHidden(c))
+                continue;
+            const int inhalt = static_cast<QAbstractItemView*>(t)->sizeHintForColumn(c);
+            if (inhalt > t->columnWidth(c))
+                fehlt(wo, name(t) + QStringLiteral(" column \"%1\" is %2 px, its texts need %3")
+                                        .arg(t->model()->headerData(c, Qt::Horizontal).toString())
+                                        .arg(t->columnWidth(c))
+                                        .arg(inhalt));
+        }
+    }
+
     // Everything visible in the window `oben`.
     void fensterPruefen(const QString& wo, QWidget* oben)
     {
@@ -115,6 +137,8 @@ private:
                     fehlt(wo, name(w) + QStringLiteral(" is %1 px high").arg(h->height()));
             } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
                 zeilenPruefen(wo, v);
+                if (auto* t = qobject_cast<QTreeView*>(v); t && !t->isHeaderHidden())
+                    spaltenPruefen(wo, t);
             }
         }
     }
@@ -299,6 +323,72 @@ private:
         form->BefehlAusfuehren(code);
     }
 
+    QString hinweis() const { return form->FrameHinweis ? form->FrameHinweis->LabelHinweis->text() : QString(); }
+
+    TBildschirmtastatur* tastatur() const { return offen ? offen->findChild<TBildschirmtastatur*>() : nullptr; }
+
+    // A run by taps alone: the name field (or, for a new folder, the dialog's new-folder button)
+    // brings the keyboard out, `text` is typed on it, a new folder's name confirmed with its Enter
+    // key, and the dialog's accept button ends it. The dialog starts in `start`.
+    void getipptAufstellen(const QString& start, bool neuerOrdner, const QString& text, const QString& bild)
+    {
+        schritte.clear();
+        erledigt.clear();
+        fehler.clear();
+        schritt(QStringLiteral("dialog"), [this, start] {
+            offen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!offen || !offen->isVisible())
+                return false;
+            offen->setDirectory(start);
+            return true;
+        });
+        schritt(neuerOrdner ? QStringLiteral("new folder") : QStringLiteral("name field"), [this, neuerOrdner, bild] {
+            // The new-folder button waits for the folder's listing.
+            auto* knopf = offen->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+            if (neuerOrdner && !(knopf && knopf->isEnabled() && offen->directory().exists()))
+                return false;
+            if (tastatur() && tastatur()->isVisible())
+                fehlt(QStringLiteral("opened"), QStringLiteral("the keyboard is out before a tap"));
+            Fingertipp::Tippen(neuerOrdner ? static_cast<QWidget*>(knopf)
+                                           : offen->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")));
+            if (!tastatur() || !tastatur()->isVisible()) {
+                fehlt(QStringLiteral("tap"), QStringLiteral("no keyboard"));
+                schritte = {schritte.first()};
+                offen->reject();
+                return true;
+            }
+            fensterPruefen(QStringLiteral("keyboard"), offen);
+            if (!offen->grab().save(bilder + QStringLiteral("/dateidialog_%1_tastatur.png").arg(bild)))
+                fehlt(QStringLiteral("keyboard"), QStringLiteral("picture not saved"));
+            return true;
+        });
+        schritt(QStringLiteral("typed"), [this, neuerOrdner, text] {
+            if (!Fingertipp::Eintippen(tastatur(), text))
+                fehlt(QStringLiteral("typed"), QStringLiteral("a character of \"%1\" on no key").arg(text));
+            // The new folder stays chosen in the list once its name is confirmed.
+            if (neuerOrdner) {
+                Fingertipp::Tippen(tastatur()->Taste(QStringLiteral("Standard"), QStringLiteral("Enter")));
+                return true;
+            }
+            const QString feld = offen->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            if (feld != text)
+                fehlt(QStringLiteral("typed"), QStringLiteral("the name field holds \"%1\"").arg(feld));
+            return true;
+        });
+        schritt(QStringLiteral("confirmed"), [this] {
+            auto* knoepfe = offen->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QPushButton* annahme = knoepfe->button(
+                offen->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+            if (!annahme->isEnabled())
+                fehlt(QStringLiteral("confirmed"), annahme->text() + QStringLiteral(" stays grey"));
+            // A question the dialog may ask runs its own event loop: not inside this tick.
+            QTimer::singleShot(0, annahme, [annahme] { Fingertipp::Tippen(annahme); });
+            return true;
+        });
+        uhr.start();
+        treiber.start();
+    }
+
     bool dateiAnlegen(const QString& name)
     {
         QFile f(QDir(ordner()).filePath(name));
@@ -443,6 +533,80 @@ private slots:
             erwartet << QStringLiteral("overwrite") << QStringLiteral("question");
         erwartet << QStringLiteral("menu") << QStringLiteral("menu rows") << QStringLiteral("cancel");
         QCOMPARE(erledigt, erwartet);
+    }
+
+    // A technician without a physical keyboard saves a new backup and a new gas-type table under
+    // a name typed on the screen, and makes a new folder for the monitoring; what the dialog was
+    // for then happens as after any other choice.
+    void nurGetippt_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("datei");   // made below the start folder; a folder's name ends in "/"
+        QTest::addColumn<QString>("meldung"); // the notice's text id, if the case ends in one
+        QTest::newRow("backup save") << 50 << "Sicherung Halle 3" << "Sicherung Halle 3.zav"
+                                     << "LabelBackupZAVGespeichert";
+        QTest::newRow("gas types export") << 52 << QString::fromUtf8("Gasarten Schweißen")
+                                          << QString::fromUtf8("Gasarten Schweißen.gas")
+                                          << "LabelKonfigurationGasartenGespeichert";
+        QTest::newRow("monitoring folder") << 45 << QString::fromUtf8("Messungen März")
+                                           << QString::fromUtf8("Messungen März/") << "";
+        QTest::newRow("monitoring start folder") << 34 << "Nachtschicht_2" << "Nachtschicht_2/" << "";
+    }
+
+    void nurGetippt()
+    {
+        QFETCH(int, seite);
+        QFETCH(QString, text);
+        QFETCH(QString, datei);
+        QFETCH(QString, meldung);
+        const QString fall = QString::fromLatin1(QTest::currentDataTag());
+        const bool ordner = datei.endsWith(QLatin1Char('/'));
+        QTemporaryDir start;
+        QVERIFY(start.isValid());
+        const QString ziel = QDir(start.path()).filePath(datei);
+        // What a technician's folder holds already: an earlier file of each kind and a folder.
+        QVERIFY(QDir(start.path()).mkdir(QStringLiteral("Archiv")));
+        for (const char* alt : {"Alt.zav", "Alt.gas"}) {
+            QFile f(QDir(start.path()).filePath(QLatin1String(alt)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        ZAVSeitenHilfe::SeiteBauen(form.get(), seite);
+        QCOMPARE(form->AktuelleSeite, seite);
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        ZAVSeitenHilfe::Ruhe(form.get());
+
+        getipptAufstellen(start.path(), ordner, text, QString(fall).replace(QLatin1Char(' '), QLatin1Char('_')));
+        if (fall == QLatin1String("backup save")) {
+            form->BefehlZAV(169);
+        } else if (fall == QLatin1String("gas types export")) {
+            form->BefehlZAV(208);
+        } else if (fall == QLatin1String("monitoring folder")) {
+            QVERIFY(FrameZAVEinstellungenMonitoring);
+            form->BefehlZAV(157);
+        } else {
+            form->Hinweisfrage = 7;
+            befehl(251);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(schritte.isEmpty() && !QApplication::activeModalWidget(), 90000);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+        QCOMPARE(erledigt.size(), 4);
+
+        if (ordner) {
+            QVERIFY(QFileInfo(ziel).isDir());
+            QCOMPARE(form->MonitoringPfad, QDir::toNativeSeparators(ziel));
+            if (fall == QLatin1String("monitoring start folder"))
+                QCOMPARE(form->AktuelleSeite, 59); // the shunt type comes next, as after any folder
+            return;
+        }
+        // The backup asks the regulator first; the notice comes once the file is written.
+        QTRY_COMPARE_WITH_TIMEOUT(hinweis(), Texte(meldung.toLatin1().constData()), 20000);
+        QCOMPARE(form->Hinweisfrage, 0);
+        TIniDatei ini;
+        QVERIFY(ini.Laden(ziel));
+        QVERIFY(!ini.ReadString(QStringLiteral("Gasart1"), QStringLiteral("Name"), QString()).isEmpty());
     }
 };
 
