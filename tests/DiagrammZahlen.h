@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QtTest>
 
 #include "app/Sprache.h"
 
@@ -40,6 +41,19 @@ inline QStringList AndersGeschrieben(const QStringList& zahlen, const QString& t
         if (!form.match(z).hasMatch())
             anders << z;
     return anders;
+}
+
+// Checks what a chart on screen shows: every number written with `trenner` alone, and each of
+// `erwartet` among them. Draws the chart first, so its labels are laid out.
+template<typename Ansicht>
+void ZahlenPruefen(Ansicht* v, const QString& trenner, const QStringList& erwartet)
+{
+    v->grab();
+    const QStringList zahlen = SzenenZahlen(v->scene());
+    const QStringList anders = AndersGeschrieben(zahlen, trenner);
+    QVERIFY2(anders.isEmpty(), qPrintable(anders.join(QLatin1Char(' '))));
+    for (const QString& z : erwartet)
+        QVERIFY2(zahlen.contains(z), qPrintable(v->objectName() + QLatin1String(": ") + zahlen.join(QLatin1Char(' '))));
 }
 
 // Loads a program language (its file from the build) and makes `system` the system's locale, so

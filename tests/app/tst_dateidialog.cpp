@@ -52,6 +52,19 @@ private:
             fehler.append((schritte.isEmpty() ? QString() : schritte.first().first + QStringLiteral(": ")) + was);
     }
 
+    // The steps set up so far run on an empty save dialog over fenster, which they cancel in the
+    // end; each of the anzahl steps (the wait for the dialog included) must have been done.
+    void leerenSpeicherdialogAblaufen(QWidget& fenster, int anzahl)
+    {
+        ablaufStarten();
+        QFileDialog dialog(nullptr, QStringLiteral("Backup"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDirectory(dir.path());
+        QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(erledigt.size(), anzahl);
+    }
+
     // The steps set up so far, after one that waits for the dialog.
     void ablaufStarten()
     {
@@ -448,13 +461,7 @@ private slots:
             offen->reject();
             return true;
         });
-        ablaufStarten();
-        QFileDialog dialog(nullptr, QStringLiteral("Backup"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDirectory(dir.path());
-        QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
-        QCOMPARE(erledigt.size(), 3);
+        leerenSpeicherdialogAblaufen(fenster, 3);
     }
 
     // A window smaller than the panel (a desktop's, framed): the keys give way, the dialog stays on
@@ -484,13 +491,7 @@ private slots:
             offen->reject();
             return true;
         });
-        ablaufStarten();
-        QFileDialog dialog(nullptr, QStringLiteral("Backup"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDirectory(dir.path());
-        QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
-        QCOMPARE(erledigt.size(), 2);
+        leerenSpeicherdialogAblaufen(fenster, 2);
     }
 
     // The details view at 800 x 480 shows size, type and date in full, and the name in the room

@@ -797,12 +797,9 @@ private slots:
         QTRY_VERIFY(seite->Zeichnungen() > 0);
         QTest::qWait(2 * TFrameZAVMonitoring::ZeichenTaktMs);
         for (TZAVMonitoringDiagramm* v : {seite->ChartStrom, seite->ChartGas}) {
-            v->grab();
-            const QStringList zahlen = SzenenZahlen(v->scene());
-            const QStringList anders = AndersGeschrieben(zahlen, trenner);
-            QVERIFY2(anders.isEmpty(), qPrintable(anders.join(' ')));
-            for (const QString& z : zeit)
-                QVERIFY2(zahlen.contains(z), qPrintable(v->objectName() + QLatin1String(": ") + zahlen.join(' ')));
+            ZahlenPruefen(v, trenner, zeit);
+            if (QTest::currentTestFailed())
+                return;
         }
         const QStringList gas = SzenenZahlen(seite->ChartGas->scene());
         QVERIFY2(gas.contains(QStringLiteral("0") + trenner + QStringLiteral("5")), qPrintable(gas.join(' ')));

@@ -605,12 +605,9 @@ private slots:
         QTest::qWait(2 * TFrameZAVMonitoring::ZeichenTaktMs);
         QTEST(s->LabelDurchflussWert->text(), "basisfluss");
         for (TZAVMonitoringDiagramm* v : {s->ChartStrom, s->ChartGas}) {
-            v->grab();
-            const QStringList zahlen = SzenenZahlen(v->scene());
-            const QStringList anders = AndersGeschrieben(zahlen, trenner);
-            QVERIFY2(anders.isEmpty(), qPrintable(anders.join(' ')));
-            for (const QString& z : zeit)
-                QVERIFY2(zahlen.contains(z), qPrintable(v->objectName() + QLatin1String(": ") + zahlen.join(' ')));
+            ZahlenPruefen(v, trenner, zeit);
+            if (QTest::currentTestFailed())
+                return;
         }
         const QStringList gas = SzenenZahlen(s->ChartGas->scene());
         for (const QString& z : fluss)
