@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 
 #include "app/Programmeinstellungen.h"
@@ -411,10 +412,10 @@ void ZAVRegler::ZAVAntwortAuswerten(const QString& zeile)
     // read into a copy of the record, only to end its request. The replies to the store and the
     // log-out the ending sent itself are taken as always, also when they come late.
     const bool linkEndet = ZAVReglerAnbindung->trennungLaeuft();
-    ZAVDaten probe;
+    std::optional<ZAVDaten> probe;
     if (linkEndet)
-        probe = static_cast<const ZAVDaten&>(*this);
-    ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(linkEndet ? probe : *this, m_einstellungen, zeile);
+        probe.emplace(static_cast<const ZAVDaten&>(*this));
+    ZAVAntwortErgebnis r = ::ZAVAntwortAuswerten(probe ? *probe : *this, m_einstellungen, zeile);
     // A line that names the open request is its answer, whatever value it carries; one that names
     // an earlier request still owed an answer (a copy resent after its time-out) is that copy's
     // late answer and is stored like a poll reply. An error reply ends whatever is open.
