@@ -57,7 +57,7 @@ private:
     void leerenSpeicherdialogAblaufen(QWidget& fenster, int anzahl)
     {
         ablaufStarten();
-        QFileDialog dialog(nullptr, QStringLiteral("Backup"));
+        TDateidialog dialog(nullptr, QStringLiteral("Backup"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDirectory(dir.path());
         QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
@@ -395,7 +395,7 @@ private slots:
         if (ordnerwahl) {
             gewaehlt = OrdnerdialogAusfuehren(&fenster, start.path());
         } else {
-            QFileDialog dialog(nullptr, QStringLiteral("Backup"));
+            TDateidialog dialog(nullptr, QStringLiteral("Backup"));
             dialog.setNameFilter(QStringLiteral("ZAV Backup (*.zav)"));
             dialog.setDefaultSuffix(QStringLiteral("zav"));
             dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -533,7 +533,7 @@ private slots:
                 return false;
             for (int r = 0; r < zeilen; ++r) {
                 const QModelIndex name = m->index(r, 0, baum->rootIndex());
-                const bool ordner = static_cast<const QFileSystemModel*>(m)->isDir(name);
+                const bool ordner = QFileInfo(name.data(QFileSystemModel::FilePathRole).toString()).isDir();
                 for (int c = ordner ? 2 : 1; c < m->columnCount(baum->rootIndex()); ++c)
                     if (m->index(r, c, baum->rootIndex()).data().toString().isEmpty())
                         return false;
@@ -574,7 +574,7 @@ private slots:
         if (art < 0) {
             QCOMPARE(OrdnerdialogAusfuehren(&fenster, start.path()), QString());
         } else {
-            QFileDialog dialog(nullptr, QStringLiteral("Datei"));
+            TDateidialog dialog(nullptr, QStringLiteral("Datei"));
             dialog.setAcceptMode(QFileDialog::AcceptMode(art));
             dialog.setDirectory(start.path());
             dialog.setViewMode(QFileDialog::Detail);
