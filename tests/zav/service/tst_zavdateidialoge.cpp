@@ -608,6 +608,56 @@ private slots:
         QVERIFY(ini.Laden(ziel));
         QVERIFY(!ini.ReadString(QStringLiteral("Gasart1"), QStringLiteral("Name"), QString()).isEmpty());
     }
+
+    // The firmware dialog opens at the home folder until a firmware file was chosen, then at the
+    // folder it was chosen from (a wrong file too: the folder was the user's choice), never at the
+    // folder the program was started from.
+    void firmwareOrdner()
+    {
+        QVERIFY(QDir().mkpath(QDir::homePath()));
+        QVERIFY(QDir::homePath() != QDir::currentPath());
+        QTemporaryDir ablage;
+        QVERIFY(ablage.isValid());
+        const QString datei = QDir(ablage.path()).filePath(QStringLiteral("Firmware_alt.bin"));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        ZAVSeitenHilfe::SeiteBauen(form.get(), 49);
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        ZAVSeitenHilfe::Ruhe(form.get());
+
+        for (const QString& erwartet : {QDir::homePath(), ablage.path()}) {
+            schritte.clear();
+            erledigt.clear();
+            fehler.clear();
+            schritt(QStringLiteral("dialog"), [this, erwartet, datei] {
+                offen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!offen || !offen->isVisible())
+                    return false;
+                if (QFileInfo(offen->directory().absolutePath()) != QFileInfo(erwartet))
+                    fehlt(QStringLiteral("dialog"), QStringLiteral("opens at %1").arg(offen->directory().absolutePath()));
+                auto* feld = offen->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                feld->setText(datei);
+                QTest::keyClick(feld, Qt::Key_Return);
+                return true;
+            });
+            uhr.start();
+            treiber.start();
+            form->Hinweisfrage = 0;
+            befehl(152);
+            QCOMPARE(form->Hinweisfrage, 17);
+            befehl(250);
+            QTRY_VERIFY_WITH_TIMEOUT(schritte.isEmpty() && !QApplication::activeModalWidget(), 90000);
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+            QCOMPARE(erledigt.size(), 1);
+            // Not this regulator's firmware: refused, the link stays.
+            QTRY_COMPARE_WITH_TIMEOUT(hinweis(), Texte("LabelFalscheDatei"), 20000);
+            form->TimerDoppelklick.stop();
+            form->BefehlAusfuehren(253);
+        }
+    }
 };
 
 KTS_PANEL_TEST_MAIN(TestZAVDateidialoge)
