@@ -658,6 +658,56 @@ private slots:
             form->BefehlAusfuehren(253);
         }
     }
+
+    // A monitoring folder whose name holds a line break cannot be kept in the settings file as it
+    // is: the dialog refuses it with a notice and the folder set before stays.
+    void monitoringOrdnerAbgelehnt()
+    {
+        QTemporaryDir ablage;
+        QVERIFY(ablage.isValid());
+        const QString falsch = QDir(ablage.path()).filePath(QStringLiteral("Mess\nung"));
+        QVERIFY(QDir().mkpath(falsch));
+        const QString vorher = form->MonitoringPfad;
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        ZAVSeitenHilfe::SeiteBauen(form.get(), 45);
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        ZAVSeitenHilfe::Ruhe(form.get());
+
+        schritte.clear();
+        erledigt.clear();
+        fehler.clear();
+        schritt(QStringLiteral("dialog"), [this, falsch] {
+            offen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!offen || !offen->isVisible())
+                return false;
+            offen->setDirectory(falsch);
+            return true;
+        });
+        schritt(QStringLiteral("chosen"), [this] {
+            auto* knopf = offen->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open);
+            if (!knopf->isEnabled())
+                return false;
+            Fingertipp::Tippen(knopf);
+            return true;
+        });
+        schritt(QStringLiteral("refused"), [this] {
+            auto* box = offen->findChild<QMessageBox*>(QStringLiteral("NameAbgelehnt"));
+            if (!box || !box->isVisible())
+                return false;
+            if (box->text() != Texte("LabelNameSteuerzeichen"))
+                fehlt(QStringLiteral("refused"), box->text());
+            Fingertipp::Tippen(box->button(QMessageBox::Ok));
+            offen->reject();
+            return true;
+        });
+        uhr.start();
+        treiber.start();
+        form->BefehlZAV(157);
+        QTRY_VERIFY_WITH_TIMEOUT(schritte.isEmpty() && !QApplication::activeModalWidget(), 90000);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+        QCOMPARE(erledigt.size(), 3);
+        QCOMPARE(form->MonitoringPfad, vorher);
+    }
 };
 
 KTS_PANEL_TEST_MAIN(TestZAVDateidialoge)
