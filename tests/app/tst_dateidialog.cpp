@@ -238,7 +238,13 @@ private:
             return false;
         pruefen(hinweis->text() == grund, QStringLiteral("notice \"%1\"").arg(hinweis->text()));
         pruefen(offen->isVisible(), QStringLiteral("the dialog closed"));
-        Tippen(hinweis->button(QMessageBox::Ok));
+        QAbstractButton* ok = hinweis->button(QMessageBox::Ok);
+        pruefen(ok->height() >= KachelFingerbreite, QStringLiteral("OK is %1 px high").arg(ok->height()));
+        QString bild = QLatin1String(QTest::currentTestFunction()) + QLatin1Char('_') + QLatin1String(QTest::currentDataTag());
+        bild.replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_"));
+        pruefen(hinweis->grab().save(bilder + QStringLiteral("/dateidialog_abgelehnt_%1.png").arg(bild)),
+                QStringLiteral("picture not saved"));
+        Tippen(ok);
         pruefen(!abgelehnt() || !abgelehnt()->isVisible(), QStringLiteral("the notice stays"));
         return true;
     }
