@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QCompleter>
@@ -707,6 +708,76 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
         QCOMPARE(erledigt.size(), 3);
         QCOMPARE(form->MonitoringPfad, vorher);
+    }
+
+    // A backup named with a line break, a tab or a right-to-left override from a physical
+    // keyboard (the override typed, the other two pasted with Ctrl+V: their own keys move on or
+    // confirm) and confirmed with Return: the dialog refuses it with a notice and nothing is written.
+    void backupNameAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("line break") << "Sicherung\nHalle";
+        QTest::newRow("tab") << "Sicherung\tHalle";
+        QTest::newRow("right-to-left override") << QStringLiteral("abc\u202Egpj");
+    }
+
+    void backupNameAbgelehnt()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir start;
+        QVERIFY(start.isValid());
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        ZAVSeitenHilfe::SeiteBauen(form.get(), 50);
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        ZAVSeitenHilfe::Ruhe(form.get());
+
+        schritte.clear();
+        erledigt.clear();
+        fehler.clear();
+        schritt(QStringLiteral("dialog"), [this, &start] {
+            offen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!offen || !offen->isVisible())
+                return false;
+            offen->setDirectory(start.path());
+            return true;
+        });
+        schritt(QStringLiteral("typed"), [this, name] {
+            auto* feld = offen->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            feld->setFocus();
+            for (const QChar c : name) {
+                if (c.category() == QChar::Other_Control) {
+                    QGuiApplication::clipboard()->setText(QString(c));
+                    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                    QApplication::sendEvent(feld, &druck);
+                }
+            }
+            if (feld->text() != name)
+                fehlt(QStringLiteral("typed"), QStringLiteral("the name field holds \"%1\"").arg(feld->text()));
+            QTest::keyClick(feld, Qt::Key_Return);
+            return true;
+        });
+        schritt(QStringLiteral("refused"), [this] {
+            auto* box = offen->findChild<QMessageBox*>(QStringLiteral("NameAbgelehnt"));
+            if (!box || !box->isVisible())
+                return false;
+            if (box->text() != Texte("LabelNameSteuerzeichen"))
+                fehlt(QStringLiteral("refused"), box->text());
+            Fingertipp::Tippen(box->button(QMessageBox::Ok));
+            if (!offen->isVisible())
+                fehlt(QStringLiteral("refused"), QStringLiteral("the dialog closed"));
+            offen->reject();
+            return true;
+        });
+        uhr.start();
+        treiber.start();
+        form->BefehlZAV(169);
+        QTRY_VERIFY_WITH_TIMEOUT(schritte.isEmpty() && !QApplication::activeModalWidget(), 90000);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+        QCOMPARE(erledigt.size(), 3);
+        QCOMPARE(QDir(start.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(form->PanelHinweis->isHidden());
     }
 };
 
