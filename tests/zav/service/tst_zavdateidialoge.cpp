@@ -692,6 +692,10 @@ private slots:
             return true;
         });
         schritt(QStringLiteral("refused"), [this] {
+            if (!offen) {
+                fehlt(QStringLiteral("refused"), QStringLiteral("the dialog took the name"));
+                return true;
+            }
             auto* box = offen->findChild<QMessageBox*>(QStringLiteral("NameAbgelehnt"));
             if (!box || !box->isVisible())
                 return false;
@@ -759,6 +763,10 @@ private slots:
             return true;
         });
         schritt(QStringLiteral("refused"), [this] {
+            if (!offen) {
+                fehlt(QStringLiteral("refused"), QStringLiteral("the dialog took the name"));
+                return true;
+            }
             auto* box = offen->findChild<QMessageBox*>(QStringLiteral("NameAbgelehnt"));
             if (!box || !box->isVisible())
                 return false;
