@@ -178,7 +178,7 @@ public:
         const QString neu = value.toString();
         if (neu == alt)
             return true;
-        QString grund = DateinameGrund(neu);
+        QString grund = DateinameGrund(neu, quelle->isDir(mapToSource(index)) ? QString() : m_dialog->defaultSuffix());
         if (grund.isEmpty() && QFileInfo::exists(QFileInfo(pfad).dir().filePath(neu)))
             grund = Texte("LabelNameVorhanden");
         if (grund.isEmpty()) {
