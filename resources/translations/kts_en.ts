@@ -1323,6 +1323,76 @@
         <comment>LabelLogdateiZuGross</comment>
         <translation>The file is too large.</translation>
     </message>
+    <message>
+        <source>Speichern</source>
+        <comment>LabelDialogSpeichern</comment>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <comment>LabelDialogOeffnen</comment>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <comment>LabelDialogAuswaehlen</comment>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>LabelDialogAbbrechen</comment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <comment>LabelDateitypOrdner</comment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <comment>LabelDateitypDatei</comment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1-Datei</source>
+        <comment>LabelDateitypEndung</comment>
+        <translation>%1 file</translation>
+    </message>
+    <message>
+        <source>Der Name enthält ein unsichtbares Steuer- oder Formatzeichen (z. B. Zeilenumbruch, Tabulator oder Schreibrichtungszeichen).</source>
+        <comment>LabelNameSteuerzeichen</comment>
+        <translation>The name contains an invisible control or format character (such as a line break, a tab or a text-direction mark).</translation>
+    </message>
+    <message>
+        <source>Der Name enthält eines dieser Zeichen: %1</source>
+        <comment>LabelNameSonderzeichen</comment>
+        <translation>The name contains one of these characters: %1</translation>
+    </message>
+    <message>
+        <source>Der Name besteht nur aus Leerzeichen oder Punkten.</source>
+        <comment>LabelNameNurPunkte</comment>
+        <translation>The name consists only of blanks or dots.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <comment>LabelNameZuLang</comment>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>Eine Datei oder ein Ordner dieses Namens existiert bereits.</source>
+        <comment>LabelNameVorhanden</comment>
+        <translation>A file or folder of this name exists already.</translation>
+    </message>
+    <message>
+        <source>Der Name konnte nicht vergeben werden.</source>
+        <comment>LabelNameNichtVergeben</comment>
+        <translation>This name could not be given.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Programm gefunden, das die Datei öffnen kann. Sie ist gespeichert im Ordner:</source>
+        <comment>LabelKeinProgrammZumOeffnen</comment>
+        <translation>No program was found that can open the file. It is saved in the folder:</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>

@@ -1323,6 +1323,76 @@
         <comment>LabelLogdateiZuGross</comment>
         <translation>El archivo es demasiado grande.</translation>
     </message>
+    <message>
+        <source>Speichern</source>
+        <comment>LabelDialogSpeichern</comment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <comment>LabelDialogOeffnen</comment>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <comment>LabelDialogAuswaehlen</comment>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>LabelDialogAbbrechen</comment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <comment>LabelDateitypOrdner</comment>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <comment>LabelDateitypDatei</comment>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>%1-Datei</source>
+        <comment>LabelDateitypEndung</comment>
+        <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>Der Name enthält ein unsichtbares Steuer- oder Formatzeichen (z. B. Zeilenumbruch, Tabulator oder Schreibrichtungszeichen).</source>
+        <comment>LabelNameSteuerzeichen</comment>
+        <translation>El nombre contiene un carácter de control o de formato invisible (p. ej. salto de línea, tabulador o marca de dirección del texto).</translation>
+    </message>
+    <message>
+        <source>Der Name enthält eines dieser Zeichen: %1</source>
+        <comment>LabelNameSonderzeichen</comment>
+        <translation>El nombre contiene uno de estos caracteres: %1</translation>
+    </message>
+    <message>
+        <source>Der Name besteht nur aus Leerzeichen oder Punkten.</source>
+        <comment>LabelNameNurPunkte</comment>
+        <translation>El nombre consta solo de espacios o puntos.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <comment>LabelNameZuLang</comment>
+        <translation>El nombre es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Eine Datei oder ein Ordner dieses Namens existiert bereits.</source>
+        <comment>LabelNameVorhanden</comment>
+        <translation>Ya existe un archivo o una carpeta con este nombre.</translation>
+    </message>
+    <message>
+        <source>Der Name konnte nicht vergeben werden.</source>
+        <comment>LabelNameNichtVergeben</comment>
+        <translation>No se ha podido asignar este nombre.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Programm gefunden, das die Datei öffnen kann. Sie ist gespeichert im Ordner:</source>
+        <comment>LabelKeinProgrammZumOeffnen</comment>
+        <translation>No se ha encontrado ningún programa que pueda abrir el archivo. Está guardado en la carpeta:</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>

@@ -1323,6 +1323,76 @@
         <comment>LabelLogdateiZuGross</comment>
         <translation>Le fichier est trop volumineux.</translation>
     </message>
+    <message>
+        <source>Speichern</source>
+        <comment>LabelDialogSpeichern</comment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <comment>LabelDialogOeffnen</comment>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <comment>LabelDialogAuswaehlen</comment>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>LabelDialogAbbrechen</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <comment>LabelDateitypOrdner</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <comment>LabelDateitypDatei</comment>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>%1-Datei</source>
+        <comment>LabelDateitypEndung</comment>
+        <translation>Fichier %1</translation>
+    </message>
+    <message>
+        <source>Der Name enthält ein unsichtbares Steuer- oder Formatzeichen (z. B. Zeilenumbruch, Tabulator oder Schreibrichtungszeichen).</source>
+        <comment>LabelNameSteuerzeichen</comment>
+        <translation>Le nom contient un caractère de contrôle ou de mise en forme invisible (par ex. saut de ligne, tabulation ou marque de sens d’écriture).</translation>
+    </message>
+    <message>
+        <source>Der Name enthält eines dieser Zeichen: %1</source>
+        <comment>LabelNameSonderzeichen</comment>
+        <translation>Le nom contient l’un de ces caractères: %1</translation>
+    </message>
+    <message>
+        <source>Der Name besteht nur aus Leerzeichen oder Punkten.</source>
+        <comment>LabelNameNurPunkte</comment>
+        <translation>Le nom ne se compose que d’espaces ou de points.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <comment>LabelNameZuLang</comment>
+        <translation>Le nom est trop long.</translation>
+    </message>
+    <message>
+        <source>Eine Datei oder ein Ordner dieses Namens existiert bereits.</source>
+        <comment>LabelNameVorhanden</comment>
+        <translation>Un fichier ou un dossier portant ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>Der Name konnte nicht vergeben werden.</source>
+        <comment>LabelNameNichtVergeben</comment>
+        <translation>Ce nom n’a pas pu être attribué.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Programm gefunden, das die Datei öffnen kann. Sie ist gespeichert im Ordner:</source>
+        <comment>LabelKeinProgrammZumOeffnen</comment>
+        <translation>Aucun programme capable d’ouvrir le fichier n’a été trouvé. Il est enregistré dans le dossier:</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>

@@ -1323,6 +1323,76 @@
         <comment>LabelLogdateiZuGross</comment>
         <translation>Il file è troppo grande.</translation>
     </message>
+    <message>
+        <source>Speichern</source>
+        <comment>LabelDialogSpeichern</comment>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <comment>LabelDialogOeffnen</comment>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <comment>LabelDialogAuswaehlen</comment>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>LabelDialogAbbrechen</comment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <comment>LabelDateitypOrdner</comment>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <comment>LabelDateitypDatei</comment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1-Datei</source>
+        <comment>LabelDateitypEndung</comment>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>Der Name enthält ein unsichtbares Steuer- oder Formatzeichen (z. B. Zeilenumbruch, Tabulator oder Schreibrichtungszeichen).</source>
+        <comment>LabelNameSteuerzeichen</comment>
+        <translation>Il nome contiene un carattere di controllo o di formattazione invisibile (ad es. a capo, tabulazione o segno di direzione del testo).</translation>
+    </message>
+    <message>
+        <source>Der Name enthält eines dieser Zeichen: %1</source>
+        <comment>LabelNameSonderzeichen</comment>
+        <translation>Il nome contiene uno di questi caratteri: %1</translation>
+    </message>
+    <message>
+        <source>Der Name besteht nur aus Leerzeichen oder Punkten.</source>
+        <comment>LabelNameNurPunkte</comment>
+        <translation>Il nome è composto solo da spazi o punti.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <comment>LabelNameZuLang</comment>
+        <translation>Il nome è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Eine Datei oder ein Ordner dieses Namens existiert bereits.</source>
+        <comment>LabelNameVorhanden</comment>
+        <translation>Esiste già un file o una cartella con questo nome.</translation>
+    </message>
+    <message>
+        <source>Der Name konnte nicht vergeben werden.</source>
+        <comment>LabelNameNichtVergeben</comment>
+        <translation>Non è stato possibile assegnare questo nome.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Programm gefunden, das die Datei öffnen kann. Sie ist gespeichert im Ordner:</source>
+        <comment>LabelKeinProgrammZumOeffnen</comment>
+        <translation>Non è stato trovato alcun programma in grado di aprire il file. È salvato nella cartella:</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>

@@ -1323,6 +1323,76 @@
         <comment>LabelLogdateiZuGross</comment>
         <translation>Plik jest za duży.</translation>
     </message>
+    <message>
+        <source>Speichern</source>
+        <comment>LabelDialogSpeichern</comment>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <comment>LabelDialogOeffnen</comment>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <comment>LabelDialogAuswaehlen</comment>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>LabelDialogAbbrechen</comment>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <comment>LabelDateitypOrdner</comment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <comment>LabelDateitypDatei</comment>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>%1-Datei</source>
+        <comment>LabelDateitypEndung</comment>
+        <translation>Plik %1</translation>
+    </message>
+    <message>
+        <source>Der Name enthält ein unsichtbares Steuer- oder Formatzeichen (z. B. Zeilenumbruch, Tabulator oder Schreibrichtungszeichen).</source>
+        <comment>LabelNameSteuerzeichen</comment>
+        <translation>Nazwa zawiera niewidoczny znak sterujący lub formatujący (np. koniec wiersza, tabulator lub znak kierunku tekstu).</translation>
+    </message>
+    <message>
+        <source>Der Name enthält eines dieser Zeichen: %1</source>
+        <comment>LabelNameSonderzeichen</comment>
+        <translation>Nazwa zawiera jeden z tych znaków: %1</translation>
+    </message>
+    <message>
+        <source>Der Name besteht nur aus Leerzeichen oder Punkten.</source>
+        <comment>LabelNameNurPunkte</comment>
+        <translation>Nazwa składa się tylko ze spacji lub kropek.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <comment>LabelNameZuLang</comment>
+        <translation>Nazwa jest za długa.</translation>
+    </message>
+    <message>
+        <source>Eine Datei oder ein Ordner dieses Namens existiert bereits.</source>
+        <comment>LabelNameVorhanden</comment>
+        <translation>Plik lub folder o tej nazwie już istnieje.</translation>
+    </message>
+    <message>
+        <source>Der Name konnte nicht vergeben werden.</source>
+        <comment>LabelNameNichtVergeben</comment>
+        <translation>Nie udało się nadać tej nazwy.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Programm gefunden, das die Datei öffnen kann. Sie ist gespeichert im Ordner:</source>
+        <comment>LabelKeinProgrammZumOeffnen</comment>
+        <translation>Nie znaleziono programu, który może otworzyć plik. Jest zapisany w folderze:</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>

@@ -1,18 +1,33 @@
 #include "app/Dateidialog.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QAction>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/DateidialogTastatur.h"
+#include "app/Dateiname.h"
 #include "app/Kachel.h"
+#include "app/Texte.h"
+#include "app/Zahlformat.h"
 
 namespace {
 
@@ -88,10 +103,142 @@ private:
     QRect m_gesetzt;
 };
 
-void Einrichten(QFileDialog& dialog, const QWidget* fenster)
+// A text of Qt's own translations, as Qt's file dialog shows it (and not one for ours to translate).
+QString QtText(const char* kontext, const char* text)
+{
+    return QCoreApplication::translate(kontext, text);
+}
+
+// A date as the program language writes it, with the whole year: "15.12.2026 14:03".
+QString DatumText(const QLocale& sprache, const QDateTime& zeit)
+{
+    QString format = sprache.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return sprache.toString(zeit, format + QLatin1Char(' ') + sprache.timeFormat(QLocale::ShortFormat));
+}
+
+// Named by the program, not by the system's type database: that one speaks the system's language.
+QString TypText(const QFileInfo& info)
+{
+    if (info.isDir())
+        return Texte("LabelDateitypOrdner");
+    const QString endung = info.suffix();
+    return endung.isEmpty() ? Texte("LabelDateitypDatei") : Texte("LabelDateitypEndung").arg(endung.toUpper());
+}
+
+// The dialog's list between the views and Qt's file-system model: size, type and date in the
+// program language (Qt's model writes them in the system's), and the rule for names given in the
+// list (a new folder's, a rename).
+class ListeInProgrammsprache : public QIdentityProxyModel
+{
+public:
+    explicit ListeInProgrammsprache(TDateidialog* dialog)
+        : QIdentityProxyModel(dialog)
+        , m_dialog(dialog)
+    {
+    }
+
+    // A folder the dialog's new-folder button or menu entry has just made, still under Qt's name.
+    void NeuerOrdner(const QModelIndex& index)
+    {
+        const QFileSystemModel* quelle = Quelle();
+        if (!quelle || !index.isValid())
+            return;
+        const QFileInfo info = quelle->fileInfo(mapToSource(index));
+        if (info.isDir() && info.fileName().startsWith(QtText("QFileDialog", "New Folder"))
+            && QDir(info.filePath()).isEmpty())
+            m_neu.insert(info.filePath());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant eigen = QIdentityProxyModel::data(index, role);
+        const QFileSystemModel* quelle = Quelle();
+        // Empty until the model's worker has looked at the file: it stays so.
+        if (role != Qt::DisplayRole || index.column() == 0 || !quelle || eigen.toString().isEmpty())
+            return eigen;
+        const QFileInfo info = quelle->fileInfo(mapToSource(index));
+        const QLocale sprache = ProgrammZahlformat();
+        switch (index.column()) {
+        case 1: return sprache.formattedDataSize(info.size());
+        case 2: return TypText(info);
+        case 3: return DatumText(sprache, info.lastModified());
+        default: return eigen;
+        }
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        QFileSystemModel* quelle = Quelle();
+        if (!quelle || role != Qt::EditRole || index.column() != 0)
+            return QIdentityProxyModel::setData(index, value, role);
+        const QString pfad = quelle->filePath(mapToSource(index));
+        const QString alt = quelle->fileName(mapToSource(index));
+        const QString neu = value.toString();
+        if (neu == alt)
+            return true;
+        QString grund = DateinameGrund(neu, quelle->isDir(mapToSource(index)) ? QString() : m_dialog->defaultSuffix());
+        if (grund.isEmpty() && QFileInfo::exists(QFileInfo(pfad).dir().filePath(neu)))
+            grund = Texte("LabelNameVorhanden");
+        if (grund.isEmpty()) {
+            if (QIdentityProxyModel::setData(index, value, role)) {
+                m_neu.remove(pfad);
+                return true;
+            }
+            grund = Texte("LabelNameNichtVergeben");
+        }
+        // After the editor has let go of the row: a folder made only to be named goes again.
+        QTimer::singleShot(0, this, [this, pfad, grund] {
+            if (m_neu.remove(pfad) && QDir(pfad).isEmpty())
+                if (QFileSystemModel* q = Quelle())
+                    q->rmdir(q->index(pfad));
+            m_dialog->NameAbgelehnt(grund);
+        });
+        return false;
+    }
+
+private:
+    QFileSystemModel* Quelle() const { return qobject_cast<QFileSystemModel*>(sourceModel()); }
+
+    TDateidialog* m_dialog;
+    QSet<QString> m_neu;
+};
+
+// The buttons with the program's words where Qt's stand: Qt's Polish "Zachowaj" is "Zapisz" in
+// the program. A caller's own word ("Laden") stays.
+void KnoepfeBenennen(QFileDialog& dialog)
+{
+    const QString jetzt = dialog.labelText(QFileDialog::Accept);
+    const QString qtEigene[] = {QtText("QFileDialog", "&Save"), QtText("QFileDialog", "&Open"),
+                                QtText("QFileDialog", "&Choose"), QtText("QPlatformTheme", "Save"),
+                                QtText("QPlatformTheme", "Open")};
+    if (jetzt.isEmpty() || std::find(std::begin(qtEigene), std::end(qtEigene), jetzt) != std::end(qtEigene)) {
+        const char* wort = dialog.fileMode() == QFileDialog::Directory ? "LabelDialogAuswaehlen"
+                           : dialog.acceptMode() == QFileDialog::AcceptSave ? "LabelDialogSpeichern"
+                                                                             : "LabelDialogOeffnen";
+        dialog.setLabelText(QFileDialog::Accept, Texte(wort));
+    }
+    dialog.setLabelText(QFileDialog::Reject, Texte("LabelDialogAbbrechen"));
+}
+
+void Einrichten(TDateidialog& dialog, const QWidget* fenster)
 {
     // The desktop's dialog would keep the desktop's sizes; set first, so the widgets below exist.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Before the views are set up below: a new model resets their columns.
+    auto* liste = new ListeInProgrammsprache(&dialog);
+    dialog.setProxyModel(liste);
+    // Qt's slot runs first and leaves the new folder chosen in the list.
+    const auto neu = [&dialog, liste] {
+        if (auto* v = dialog.findChild<QListView*>(QStringLiteral("listView")))
+            liste->NeuerOrdner(v->currentIndex());
+    };
+    if (auto* knopf = dialog.findChild<QToolButton*>(QStringLiteral("newFolderButton")))
+        QObject::connect(knopf, &QToolButton::clicked, liste, neu);
+    if (auto* eintrag = dialog.findChild<QAction*>(QStringLiteral("qt_new_folder_action")))
+        QObject::connect(eintrag, &QAction::triggered, liste, neu);
+    KnoepfeBenennen(dialog);
     const QString stil = Stil();
     dialog.setStyleSheet(stil);
     // A combo box's list takes item rules only with a styled delegate.
@@ -122,7 +269,33 @@ void Einrichten(QFileDialog& dialog, const QWidget* fenster)
 
 } // namespace
 
-QString DateidialogAusfuehren(QFileDialog& dialog, const QWidget* fenster)
+void TDateidialog::accept()
+{
+    const QStringList gewaehlt = selectedFiles();
+    if (!gewaehlt.isEmpty()) {
+        const QFileInfo info(gewaehlt.constFirst());
+        // A folder named in a file dialog is entered, not taken (Qt does that below).
+        if (fileMode() == Directory || !info.isDir()) {
+            const QString grund = DateipfadGrund(info.absoluteFilePath(), defaultSuffix());
+            if (!grund.isEmpty()) {
+                NameAbgelehnt(grund);
+                return;
+            }
+        }
+    }
+    QFileDialog::accept();
+}
+
+void TDateidialog::NameAbgelehnt(const QString& grund)
+{
+    // On the dialog, which covers the program's own notice panel; the dialog stays for a new name.
+    auto* hinweis = new QMessageBox(QMessageBox::Warning, windowTitle(), grund, QMessageBox::Ok, this);
+    hinweis->setObjectName(QStringLiteral("NameAbgelehnt"));
+    hinweis->setAttribute(Qt::WA_DeleteOnClose);
+    hinweis->open();
+}
+
+QString DateidialogAusfuehren(TDateidialog& dialog, const QWidget* fenster)
 {
     Einrichten(dialog, fenster);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -132,7 +305,7 @@ QString DateidialogAusfuehren(QFileDialog& dialog, const QWidget* fenster)
 
 QString OrdnerdialogAusfuehren(QWidget* fenster, const QString& start)
 {
-    QFileDialog dialog(fenster, QString(), start);
+    TDateidialog dialog(fenster, QString(), start);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return DateidialogAusfuehren(dialog, fenster);

@@ -40,7 +40,7 @@ public:
         m_tastatur->hide();
 
         // In the cells of the file-type row, which gives way while the keyboard shows: the name
-        // field and the dialog's buttons stay where the finger found them.
+        // field and the dialog's buttons stay right above the keys (the list gives up the height).
         if (auto* raster = qobject_cast<QGridLayout*>(dialog.layout())) {
             int zeile = raster->rowCount();
             int spalten = raster->columnCount();

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/Texte.h"
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,6 +30,57 @@ bool DateinameSicher(const QString& name)
             return false;
     }
     return true;
+}
+
+namespace {
+
+bool Unsichtbar(const QString& name)
+{
+    for (const char32_t c : name.toUcs4()) {
+        const QChar::Category k = QChar::category(c);
+        if (k == QChar::Other_Control || k == QChar::Other_Format)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString DateinameGrund(const QString& name, const QString& endung)
+{
+    if (Unsichtbar(name))
+        return Texte("LabelNameSteuerzeichen");
+    for (const QChar c : DateinameSonderzeichen)
+        if (name.contains(c)) {
+            QStringList zeichen;
+            for (const QChar z : DateinameSonderzeichen)
+                zeichen.append(QString(z));
+            return Texte("LabelNameSonderzeichen").arg(zeichen.join(QLatin1Char(' ')));
+        }
+    QString kern = name;
+    const QString typ = QLatin1Char('.') + endung;
+    if (!endung.isEmpty() && kern.endsWith(typ, Qt::CaseInsensitive))
+        kern.chop(typ.size());
+    bool nurPunkte = true;
+    for (const QChar c : kern)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('.'))
+            nurPunkte = false;
+    if (nurPunkte)
+        return Texte("LabelNameNurPunkte");
+    // Linux takes 255 bytes a name, counted in the file system's encoding.
+    if (QFile::encodeName(name).size() > 255)
+        return Texte("LabelNameZuLang");
+    return QString();
+}
+
+QString DateipfadGrund(const QString& pfad, const QString& endung)
+{
+    const QStringList teile = QDir::fromNativeSeparators(pfad).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& t : teile)
+        if (Unsichtbar(t))
+            return Texte("LabelNameSteuerzeichen");
+    // The root itself has no name to judge.
+    return teile.isEmpty() ? QString() : DateinameGrund(teile.constLast(), endung);
 }
 
 QString DateiImOrdner(const QString& ordner, const QString& name, const QString& endung)

@@ -16,6 +16,15 @@ extern const QString DateinameSonderzeichen;
 // stands for is the caller's business.
 bool DateinameSicher(const QString& name);
 
+// Why a name the user chose or typed for a file or folder cannot be taken, as a text of the store;
+// empty when it can. Beyond DateinameSicher: a name of blanks and dots alone (also before the
+// file type's `endung`, as "   .zav" or ".zav") and one longer than a file system takes.
+QString DateinameGrund(const QString& name, const QString& endung = QString());
+
+// As DateinameGrund for the last name of a whole path; the folders above it may hold no control
+// or format character either (the settings file could not keep such a path as it is).
+QString DateipfadGrund(const QString& pfad, const QString& endung = QString());
+
 // The name checked as above, joined to the folder with one separator whether or not the folder
 // ends with one. A name that fails, or none, or no folder gives an empty path, which no file
 // operation accepts: a file never lands in the working folder by accident.

@@ -195,6 +195,23 @@ const TextEintrag kTexte[] = {
     QT_TRANSLATE_NOOP3("TFormTexte", "Das Flash-Programm konnte nicht gestartet werden:", "LabelFlashtoolNichtGestartet"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Die Schnittstelle wird gerade vom Flash-Programm des Firmwareupdates benutzt.", "LabelPortBeimFlashtool"),
 
+    // File dialogs: their buttons, the types in their list, why a name is refused; a saved file
+    // that no program opens
+    QT_TRANSLATE_NOOP3("TFormTexte", "Speichern", "LabelDialogSpeichern"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Öffnen", "LabelDialogOeffnen"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Auswählen", "LabelDialogAuswaehlen"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Abbrechen", "LabelDialogAbbrechen"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Ordner", "LabelDateitypOrdner"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Datei", "LabelDateitypDatei"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "%1-Datei", "LabelDateitypEndung"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Der Name enthält ein unsichtbares Steuer- oder Formatzeichen (z. B. Zeilenumbruch, Tabulator oder Schreibrichtungszeichen).", "LabelNameSteuerzeichen"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Der Name enthält eines dieser Zeichen: %1", "LabelNameSonderzeichen"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Der Name besteht nur aus Leerzeichen oder Punkten.", "LabelNameNurPunkte"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Der Name ist zu lang.", "LabelNameZuLang"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Eine Datei oder ein Ordner dieses Namens existiert bereits.", "LabelNameVorhanden"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Der Name konnte nicht vergeben werden.", "LabelNameNichtVergeben"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Es wurde kein Programm gefunden, das die Datei öffnen kann. Sie ist gespeichert im Ordner:", "LabelKeinProgrammZumOeffnen"),
+
     // Words, units, user levels and device states
     QT_TRANSLATE_NOOP3("TFormTexte", "Benutzerlevel", "LabelBenutzerlevel"),
     QT_TRANSLATE_NOOP3("TFormTexte", "verbunden", "LabelVerbunden"),

@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -19,6 +21,8 @@
 #include "app/Bildschirmtastatur.h"
 #include "app/Dateidialog.h"
 #include "app/Kachel.h"
+#include "app/Sprache.h"
+#include "app/Texte.h"
 
 using Fingertipp::Tippen;
 
@@ -57,7 +61,7 @@ private:
     void leerenSpeicherdialogAblaufen(QWidget& fenster, int anzahl)
     {
         ablaufStarten();
-        QFileDialog dialog(nullptr, QStringLiteral("Backup"));
+        TDateidialog dialog(nullptr, QStringLiteral("Backup"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDirectory(dir.path());
         QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
@@ -204,6 +208,64 @@ private:
                 schritt(d);
         });
         treiber->start();
+    }
+
+    // Puts `text` into a field as a physical keyboard does: printable characters and format
+    // characters as key presses, control characters (a line break, a tab: keys that would move on
+    // or confirm) by pasting with Ctrl+V.
+    static void perTasten(QWidget* feld, const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.category() == QChar::Other_Control) {
+                QGuiApplication::clipboard()->setText(QString(c));
+                QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+                continue;
+            }
+            QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(feld, &druck);
+            QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(feld, &los);
+        }
+    }
+
+    QMessageBox* abgelehnt() const { return offen->findChild<QMessageBox*>(QStringLiteral("NameAbgelehnt")); }
+
+    // The notice of a refused name shows on the dialog, which stays open; its OK closes it.
+    bool ablehnungPruefen(const QString& grund)
+    {
+        QMessageBox* hinweis = abgelehnt();
+        if (!hinweis || !hinweis->isVisible())
+            return false;
+        pruefen(hinweis->text() == grund, QStringLiteral("notice \"%1\"").arg(hinweis->text()));
+        pruefen(offen->isVisible(), QStringLiteral("the dialog closed"));
+        QAbstractButton* ok = hinweis->button(QMessageBox::Ok);
+        pruefen(ok->height() >= KachelFingerbreite, QStringLiteral("OK is %1 px high").arg(ok->height()));
+        QString bild = QLatin1String(QTest::currentTestFunction()) + QLatin1Char('_') + QLatin1String(QTest::currentDataTag());
+        bild.replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_"));
+        pruefen(hinweis->grab().save(bilder + QStringLiteral("/dateidialog_abgelehnt_%1.png").arg(bild)),
+                QStringLiteral("picture not saved"));
+        Tippen(ok);
+        pruefen(!abgelehnt() || !abgelehnt()->isVisible(), QStringLiteral("the notice stays"));
+        return true;
+    }
+
+    static QStringList inhalt(const QString& ordner)
+    {
+        return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+    // The text of `spalte` in the list's row of `name`; empty until the model has looked at it.
+    QString zelle(const QString& name, int spalte) const
+    {
+        const auto* baum = offen->findChild<QTreeView*>(QStringLiteral("treeView"));
+        const QAbstractItemModel* m = baum ? baum->model() : nullptr;
+        if (!m)
+            return QString();
+        for (int r = 0; r < m->rowCount(baum->rootIndex()); ++r)
+            if (m->index(r, 0, baum->rootIndex()).data().toString() == name)
+                return m->index(r, spalte, baum->rootIndex()).data().toString();
+        return QString();
     }
 
 private slots:
@@ -395,7 +457,7 @@ private slots:
         if (ordnerwahl) {
             gewaehlt = OrdnerdialogAusfuehren(&fenster, start.path());
         } else {
-            QFileDialog dialog(nullptr, QStringLiteral("Backup"));
+            TDateidialog dialog(nullptr, QStringLiteral("Backup"));
             dialog.setNameFilter(QStringLiteral("ZAV Backup (*.zav)"));
             dialog.setDefaultSuffix(QStringLiteral("zav"));
             dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -533,7 +595,7 @@ private slots:
                 return false;
             for (int r = 0; r < zeilen; ++r) {
                 const QModelIndex name = m->index(r, 0, baum->rootIndex());
-                const bool ordner = static_cast<const QFileSystemModel*>(m)->isDir(name);
+                const bool ordner = QFileInfo(name.data(QFileSystemModel::FilePathRole).toString()).isDir();
                 for (int c = ordner ? 2 : 1; c < m->columnCount(baum->rootIndex()); ++c)
                     if (m->index(r, c, baum->rootIndex()).data().toString().isEmpty())
                         return false;
@@ -574,7 +636,7 @@ private slots:
         if (art < 0) {
             QCOMPARE(OrdnerdialogAusfuehren(&fenster, start.path()), QString());
         } else {
-            QFileDialog dialog(nullptr, QStringLiteral("Datei"));
+            TDateidialog dialog(nullptr, QStringLiteral("Datei"));
             dialog.setAcceptMode(QFileDialog::AcceptMode(art));
             dialog.setDirectory(start.path());
             dialog.setViewMode(QFileDialog::Detail);
@@ -582,6 +644,273 @@ private slots:
         }
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
         QCOMPARE(erledigt.size(), 3);
+    }
+
+    // The list and the buttons speak the program language, not the system's: sizes with its
+    // decimal separator, its names of types, its dates; Save, Open, Choose and Cancel in its words
+    // (Qt's Polish says "Zachowaj" where the program says "Zapisz").
+    void programmsprache_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("groesse");
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<QString>("datum");
+        QTest::addColumn<QStringList>("knoepfe"); // save, open, folder choice, cancel
+        QTest::newRow("de") << LocaleDeutsch << "8,07 KiB" << "CSV-Datei" << "Ordner" << "15.12.2026 14:03"
+                            << QStringList{"Speichern", QString::fromUtf8("Öffnen"), QString::fromUtf8("Auswählen"),
+                                           "Abbrechen"};
+        QTest::newRow("pl") << LocalePolnisch << "8,07 KiB" << "Plik CSV" << "Folder" << "15.12.2026 14:03"
+                            << QStringList{"Zapisz", QString::fromUtf8("Otwórz"), "Wybierz", "Anuluj"};
+        QTest::newRow("en") << LocaleEnglisch << "8.07 KiB" << "CSV file" << "Folder" << "15/12/2026 14:03"
+                            << QStringList{"Save", "Open", "Choose", "Cancel"};
+    }
+
+    void programmsprache()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QString, groesse);
+        QFETCH(QString, typ);
+        QFETCH(QString, ordner);
+        QFETCH(QString, datum);
+        QFETCH(QStringList, knoepfe);
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        SprachdateienOrdnerSetzen(QDir(binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer))
+                                      .filePath(QStringLiteral("translations")));
+        QVERIFY(ProgrammspracheLaden(sprache));
+        const auto zurueck = qScopeGuard([] {
+            ProgrammspracheLaden(LocaleDeutsch);
+            SprachdateienOrdnerSetzen(QString());
+        });
+        QTemporaryDir start;
+        QVERIFY(start.isValid());
+        QVERIFY(QDir(start.path()).mkdir(QStringLiteral("Logs")));
+        QFile f(QDir(start.path()).filePath(QStringLiteral("Protokoll.csv")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(QByteArray(8264, 'x')), qint64(8264));
+        f.close();
+        // Once written: closing would stamp the time again.
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.setFileTime(QDateTime(QDate(2026, 12, 15), QTime(14, 3)), QFileDevice::FileModificationTime));
+        f.close();
+        QWidget fenster(nullptr, Qt::FramelessWindowHint);
+        fenster.setGeometry(0, 0, 800, 480);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+
+        const auto knopfText = [this](QDialogButtonBox::StandardButton b) {
+            QPushButton* k = offen->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(b);
+            return k ? k->text() : QStringLiteral("(none)");
+        };
+        // Save: the list and both buttons.
+        schritt(QStringLiteral("rows"), [&, this] {
+            return !zelle(QStringLiteral("Protokoll.csv"), 3).isEmpty() && !zelle(QStringLiteral("Logs"), 2).isEmpty();
+        });
+        schritt(QStringLiteral("texts"), [&, this] {
+            pruefen(zelle(QStringLiteral("Protokoll.csv"), 1) == groesse,
+                    QStringLiteral("size %1").arg(zelle(QStringLiteral("Protokoll.csv"), 1)));
+            pruefen(zelle(QStringLiteral("Protokoll.csv"), 2) == typ,
+                    QStringLiteral("type %1").arg(zelle(QStringLiteral("Protokoll.csv"), 2)));
+            pruefen(zelle(QStringLiteral("Protokoll.csv"), 3) == datum,
+                    QStringLiteral("date %1").arg(zelle(QStringLiteral("Protokoll.csv"), 3)));
+            pruefen(zelle(QStringLiteral("Logs"), 2) == ordner,
+                    QStringLiteral("folder %1").arg(zelle(QStringLiteral("Logs"), 2)));
+            pruefen(knopfText(QDialogButtonBox::Save) == knoepfe.at(0),
+                    QStringLiteral("save button %1").arg(knopfText(QDialogButtonBox::Save)));
+            pruefen(knopfText(QDialogButtonBox::Cancel) == knoepfe.at(3),
+                    QStringLiteral("cancel button %1").arg(knopfText(QDialogButtonBox::Cancel)));
+            pruefen(offen->grab().save(bilder + QStringLiteral("/dateidialog_sprache_%1.png")
+                                                    .arg(QLatin1String(QTest::currentDataTag()))),
+                    QStringLiteral("picture not saved"));
+            offen->reject();
+            return true;
+        });
+        ablaufStarten();
+        {
+            TDateidialog dialog(nullptr, QStringLiteral("Backup"));
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDirectory(start.path());
+            QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(erledigt.size(), 3);
+
+        // Open, and the folder choice.
+        for (const bool ordnerwahl : {false, true}) {
+            schritt(QStringLiteral("button"), [&, this] {
+                const QString text = knopfText(QDialogButtonBox::Open);
+                pruefen(text == knoepfe.at(ordnerwahl ? 2 : 1), QStringLiteral("accept button %1").arg(text));
+                offen->reject();
+                return true;
+            });
+            ablaufStarten();
+            if (ordnerwahl) {
+                QCOMPARE(OrdnerdialogAusfuehren(&fenster, start.path()), QString());
+            } else {
+                TDateidialog dialog(nullptr, QStringLiteral("Laden"));
+                dialog.setAcceptMode(QFileDialog::AcceptOpen);
+                dialog.setDirectory(start.path());
+                QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
+            }
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+            QCOMPARE(erledigt.size(), 2);
+        }
+    }
+
+    // A name the program's own prompts would not take is refused by the dialog too, typed on a
+    // physical keyboard and confirmed with its Return key: a notice says why, the dialog stays
+    // for another name, and nothing is written.
+    void nameAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("grund");
+        QTest::newRow("line break") << "Sicherung\n1" << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("tab") << "Sicherung\t1" << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("abc\u202Egpj.zav") << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("blanks") << "   " << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("blanks and type") << "   .zav" << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("type alone") << ".zav" << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("a character of the nine") << "Halle:3" << QByteArray("LabelNameSonderzeichen");
+    }
+
+    void nameAbgelehnt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, grund);
+        QTemporaryDir start;
+        QVERIFY(start.isValid());
+        QWidget fenster(nullptr, Qt::FramelessWindowHint);
+        fenster.setGeometry(0, 0, 800, 480);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QString erwartet = Texte(grund.constData());
+        if (grund == "LabelNameSonderzeichen")
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
+
+        schritt(QStringLiteral("typed"), [&, this] {
+            Tippen(nameFeld());
+            perTasten(nameFeld(), name);
+            pruefen(nameFeld()->text() == name, QStringLiteral("the field holds \"%1\"").arg(nameFeld()->text()));
+            QTest::keyClick(nameFeld(), Qt::Key_Return);
+            return true;
+        });
+        schritt(QStringLiteral("refused"), [&, this] { return ablehnungPruefen(erwartet); });
+        schritt(QStringLiteral("cancelled"), [this] {
+            offen->reject();
+            return true;
+        });
+        ablaufStarten();
+        TDateidialog dialog(nullptr, QStringLiteral("Backup"));
+        dialog.setNameFilter(QStringLiteral("ZAV Backup (*.zav)"));
+        dialog.setDefaultSuffix(QStringLiteral("zav"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDirectory(start.path());
+        QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(erledigt.size(), 4);
+        QCOMPARE(inhalt(start.path()), QStringList());
+    }
+
+    // A folder is taken as it is or not at all: one whose name holds a line break (the settings
+    // file would keep a blank there) is refused with a notice, chosen or typed.
+    void ordnerAbgelehnt_data()
+    {
+        QTest::addColumn<bool>("getippt");
+        QTest::newRow("the folder the dialog shows") << false;
+        QTest::newRow("typed in the name field") << true;
+    }
+
+    void ordnerAbgelehnt()
+    {
+        QFETCH(bool, getippt);
+        QTemporaryDir start;
+        QVERIFY(start.isValid());
+        const QString name = QStringLiteral("Mess\nung");
+        QVERIFY(QDir(start.path()).mkdir(name));
+        QWidget fenster(nullptr, Qt::FramelessWindowHint);
+        fenster.setGeometry(0, 0, 800, 480);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        schritt(QStringLiteral("chosen"), [&, this] {
+            if (getippt) {
+                Tippen(nameFeld());
+                perTasten(nameFeld(), name);
+                QTest::keyClick(nameFeld(), Qt::Key_Return);
+            } else {
+                Tippen(annahme());
+            }
+            return true;
+        });
+        schritt(QStringLiteral("refused"), [this] { return ablehnungPruefen(Texte("LabelNameSteuerzeichen")); });
+        schritt(QStringLiteral("cancelled"), [this] {
+            offen->reject();
+            return true;
+        });
+        ablaufStarten();
+        QCOMPARE(OrdnerdialogAusfuehren(&fenster, getippt ? start.path() : QDir(start.path()).filePath(name)),
+                 QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(erledigt.size(), 4);
+    }
+
+    // The new-folder editor takes only what the rule takes; a name refused there says why and
+    // leaves no folder of Qt's name ("Neues Verzeichnis") behind.
+    void neuerOrdnerAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("grund");
+        QTest::newRow("..") << ".." << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("an existing name") << "Logs" << QByteArray("LabelNameVorhanden");
+        QTest::newRow("300 characters") << QString(300, QLatin1Char('x')) << QByteArray("LabelNameZuLang");
+        QTest::newRow("line break") << "Mess\nung" << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("right-to-left override") << QStringLiteral("abc\u202Efed") << QByteArray("LabelNameSteuerzeichen");
+    }
+
+    void neuerOrdnerAbgelehnt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, grund);
+        QTemporaryDir start;
+        QVERIFY(start.isValid());
+        QVERIFY(QDir(start.path()).mkdir(QStringLiteral("Logs")));
+        QWidget fenster(nullptr, Qt::FramelessWindowHint);
+        fenster.setGeometry(0, 0, 800, 480);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QPointer<QLineEdit> editor;
+        schritt(QStringLiteral("new folder"), [&, this] {
+            auto* knopf = offen->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+            if (!knopf || !knopf->isEnabled())
+                return false;
+            Tippen(knopf);
+            editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!editor || editor == nameFeld())
+                return abbrechen(QStringLiteral("no editor for the folder's name"));
+            pruefen(inhalt(start.path()).size() == 2, QStringLiteral("no new folder: %1").arg(inhalt(start.path()).join(", ")));
+            editor->selectAll();
+            perTasten(editor, name);
+            pruefen(editor->text() == name, QStringLiteral("the editor holds \"%1\"").arg(editor->text()));
+            QTest::keyClick(editor, Qt::Key_Return);
+            return true;
+        });
+        schritt(QStringLiteral("refused"), [&, this] {
+            if (!ablehnungPruefen(Texte(grund.constData())))
+                return false;
+            pruefen(inhalt(start.path()) == QStringList{QStringLiteral("Logs")},
+                    QStringLiteral("left behind: %1").arg(inhalt(start.path()).join(QStringLiteral(", "))));
+            return true;
+        });
+        schritt(QStringLiteral("cancelled"), [this] {
+            offen->reject();
+            return true;
+        });
+        ablaufStarten();
+        QCOMPARE(OrdnerdialogAusfuehren(&fenster, start.path()), QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(erledigt.size(), 4);
+        QCOMPARE(inhalt(start.path()), QStringList{QStringLiteral("Logs")});
     }
 };
 

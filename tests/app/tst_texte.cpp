@@ -68,6 +68,11 @@ static const char* const kAlleLabels[] = {
     "LabelKalibrierungDurchfuehrenFrage", "LabelProtokollOeffnenFrage", "LabelErneutesUpdateFrage",
     // firmware update: the external flash tool
     "LabelFlashtoolNichtGestartet", "LabelPortBeimFlashtool",
+    // file dialogs, a saved file no program opens
+    "LabelDialogSpeichern", "LabelDialogOeffnen", "LabelDialogAuswaehlen", "LabelDialogAbbrechen",
+    "LabelDateitypOrdner", "LabelDateitypDatei", "LabelDateitypEndung", "LabelNameSteuerzeichen",
+    "LabelNameSonderzeichen", "LabelNameNurPunkte", "LabelNameZuLang", "LabelNameVorhanden",
+    "LabelNameNichtVergeben", "LabelKeinProgrammZumOeffnen",
     "LabelBenutzerlevel", "LabelVerbunden", "LabelNichtVerbunden", "LabelMinWert", "LabelMaxWert",
     "LabelAus", "LabelMax", "LabelKeiner", "LabelMin", "LabelJahr", "LabelKW", "LabelNummer",
     "LabelStundenEinheit", "LabelStromEinheit", "LabelDurchflussEinheitLiterProMinute",

@@ -12,6 +12,7 @@
 #include "app/Dateiname.h"
 #include "programm/Main.h"
 #include "app/Texteingabe.h"
+#include "app/Texte.h"
 #include "app/Zahlformat.h"
 #include "link/Anfragesteuerung.h"
 
@@ -462,6 +463,47 @@ private slots:
     {
         QFETCH(QString, ordner);
         QTEST(DateiImOrdner(ordner, QStringLiteral("Log"), QStringLiteral(".csv")), "pfad");
+    }
+
+    // Why a path a file dialog would take is refused, by the prompts' rule and beyond it: names of
+    // blanks and dots alone (also before the file type), names longer than the file system takes
+    // (counted in its bytes), and control or format characters in any folder above.
+    void dateipfadGrund_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QString>("endung");
+        QTest::addColumn<QByteArray>("grund"); // empty: taken
+        QTest::newRow("plain") << "/x/Sicherung 1.zav" << "zav" << QByteArray();
+        QTest::newRow("two dots inside") << "/x/ab..cd.zav" << "zav" << QByteArray();
+        QTest::newRow("beyond the first plane") << QString::fromUtf8("/x/K\u00e4lte \U0001D11E.zav") << "zav"
+                                                << QByteArray();
+        QTest::newRow("root") << "/" << "" << QByteArray();
+        QTest::newRow("blanks and type") << "/x/   .zav" << "zav" << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("type alone") << "/x/.ZAV" << "zav" << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("dots") << "/x/..." << "" << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("a type of its own") << "/x/.zav" << "gas" << QByteArray();
+        QTest::newRow("line break") << "/x/Sicherung\n1.zav" << "zav" << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("tab") << "/x/Sicherung\t1.zav" << "zav" << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("right-to-left override") << QStringLiteral("/x/abc\u202Egpj.zav") << "zav"
+                                                << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("line break in a folder above") << "/x/Mess\nung/Log.csv" << "csv"
+                                                      << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("colon") << "/x/Halle:3.zav" << "zav" << QByteArray("LabelNameSonderzeichen");
+        QTest::newRow("255 bytes") << "/x/" + QString(255, QLatin1Char('x')) << "" << QByteArray();
+        QTest::newRow("256 bytes") << "/x/" + QString(256, QLatin1Char('x')) << "" << QByteArray("LabelNameZuLang");
+        QTest::newRow("128 umlauts, 256 bytes") << "/x/" + QString(128, QChar(0xe4)) << ""
+                                                << QByteArray("LabelNameZuLang");
+    }
+
+    void dateipfadGrund()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QString, endung);
+        QFETCH(QByteArray, grund);
+        QString erwartet = grund.isEmpty() ? QString() : Texte(grund.constData());
+        if (grund == "LabelNameSonderzeichen")
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
+        QCOMPARE(DateipfadGrund(pfad, endung), erwartet);
     }
 
     void eingefuegterDateiname_data()

@@ -34,7 +34,7 @@ QString LogdateiWaehlen(TZAVTeil* f, const QString& ordner)
 {
     if (f->LogdateiDialog)
         return f->LogdateiDialog(ordner);
-    QFileDialog d(Hauptfenster, Dialog::tr("Logdatei laden"), ordner, Dialog::tr("Logdateien") + QStringLiteral(" (*.csv)"));
+    TDateidialog d(Hauptfenster, Dialog::tr("Logdatei laden"), ordner, Dialog::tr("Logdateien") + QStringLiteral(" (*.csv)"));
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
     d.setDefaultSuffix(QStringLiteral("csv"));

@@ -24,7 +24,7 @@ QString LetzterBerichtOrdner;
 
 QString BerichtDialog(QWidget* eltern, const QString& vorschlag)
 {
-    QFileDialog d(eltern, TFrameZAVAmortisationsrechner::tr("Amortisation speichern"));
+    TDateidialog d(eltern, TFrameZAVAmortisationsrechner::tr("Amortisation speichern"));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setNameFilter(TFrameZAVAmortisationsrechner::tr("ROI") + QStringLiteral(" (*.pdf)"));

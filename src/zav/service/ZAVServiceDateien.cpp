@@ -270,7 +270,7 @@ QString ZAVDateiWaehlen(ZAVDateiDialogArt art)
         break;
     }
     // No parent: the gas-type load disables the main form while the dialog is open.
-    QFileDialog dialog(nullptr, titel);
+    TDateidialog dialog(nullptr, titel);
     dialog.setNameFilter(gas ? Tr(QT_TRANSLATE_NOOP("ZAVServiceDateien", "Gasarten (*.gas)"))
                              : Tr(QT_TRANSLATE_NOOP("ZAVServiceDateien", "ZAV Backup (*.zav)")));
     dialog.setDefaultSuffix(gas ? QStringLiteral("gas") : QStringLiteral("zav"));

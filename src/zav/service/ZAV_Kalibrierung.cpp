@@ -1,6 +1,7 @@
 #include "zav/service/ZAV_Kalibrierung.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -243,9 +244,17 @@ bool TFrameZAVKalibrierung::ProtokollOeffnen()
         return false;
     const QString absolut = QFileInfo(pfad).absoluteFilePath();
     TZAVTeil* f = ZAVTeil;
-    if (f && f->KalibrierprotokollOeffner)
-        return f->KalibrierprotokollOeffner(absolut);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(absolut));
+    const bool geoeffnet = f && f->KalibrierprotokollOeffner ? f->KalibrierprotokollOeffner(absolut)
+                                                             : QDesktopServices::openUrl(QUrl::fromLocalFile(absolut));
+    if (!geoeffnet) {
+        // Without a program for PDF files Qt only writes to the terminal: the user learns where
+        // the protocol lies instead.
+        Hauptfenster->Hinweisfrage = 0;
+        Hauptfenster->HinweisAnzeigen(Texte("LabelKeinProgrammZumOeffnen") + QLatin1Char('\n')
+                                          + QDir::toNativeSeparators(QFileInfo(absolut).absolutePath()),
+                                      true, false, false, false);
+    }
+    return geoeffnet;
 }
 
 void TFrameZAVKalibrierung::InnenAnordnen()

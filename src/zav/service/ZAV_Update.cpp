@@ -1,8 +1,10 @@
 #include "zav/service/ZAV_Update.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QSerialPort>
@@ -23,12 +25,20 @@ std::function<QString()> TFrameZAVUpdate::DateiDialog;
 
 namespace {
 
+// As the other dialogs: the folder a firmware file was chosen from last, else the home folder,
+// never the folder the program was started from.
+QString LetzterFirmwareOrdner;
+
 QString FirmwaredialogAusfuehren()
 {
-    QFileDialog dialog(Hauptfenster, QString(), QString(), TFrameZAVUpdate::tr("ZAV-Firmware") + QStringLiteral(" (*.bin)"));
+    const QString start = LetzterFirmwareOrdner.isEmpty() ? QDir::homePath() : LetzterFirmwareOrdner;
+    TDateidialog dialog(Hauptfenster, QString(), start, TFrameZAVUpdate::tr("ZAV-Firmware") + QStringLiteral(" (*.bin)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return DateidialogAusfuehren(dialog, Hauptfenster);
+    const QString datei = DateidialogAusfuehren(dialog, Hauptfenster);
+    if (!datei.isEmpty())
+        LetzterFirmwareOrdner = QFileInfo(datei).absolutePath();
+    return datei;
 }
 
 } // namespace

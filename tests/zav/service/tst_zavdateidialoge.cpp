@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QCompleter>
@@ -607,6 +608,184 @@ private slots:
         TIniDatei ini;
         QVERIFY(ini.Laden(ziel));
         QVERIFY(!ini.ReadString(QStringLiteral("Gasart1"), QStringLiteral("Name"), QString()).isEmpty());
+    }
+
+    // The firmware dialog opens at the home folder until a firmware file was chosen, then at the
+    // folder it was chosen from (a wrong file too: the folder was the user's choice), never at the
+    // folder the program was started from.
+    void firmwareOrdner()
+    {
+        QVERIFY(QDir().mkpath(QDir::homePath()));
+        QVERIFY(QDir::homePath() != QDir::currentPath());
+        QTemporaryDir ablage;
+        QVERIFY(ablage.isValid());
+        const QString datei = QDir(ablage.path()).filePath(QStringLiteral("Firmware_alt.bin"));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        ZAVSeitenHilfe::SeiteBauen(form.get(), 49);
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        ZAVSeitenHilfe::Ruhe(form.get());
+
+        for (const QString& erwartet : {QDir::homePath(), ablage.path()}) {
+            schritte.clear();
+            erledigt.clear();
+            fehler.clear();
+            schritt(QStringLiteral("dialog"), [this, erwartet, datei] {
+                offen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!offen || !offen->isVisible())
+                    return false;
+                if (QFileInfo(offen->directory().absolutePath()) != QFileInfo(erwartet))
+                    fehlt(QStringLiteral("dialog"), QStringLiteral("opens at %1").arg(offen->directory().absolutePath()));
+                auto* feld = offen->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                feld->setText(datei);
+                QTest::keyClick(feld, Qt::Key_Return);
+                return true;
+            });
+            uhr.start();
+            treiber.start();
+            form->Hinweisfrage = 0;
+            befehl(152);
+            QCOMPARE(form->Hinweisfrage, 17);
+            befehl(250);
+            QTRY_VERIFY_WITH_TIMEOUT(schritte.isEmpty() && !QApplication::activeModalWidget(), 90000);
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+            QCOMPARE(erledigt.size(), 1);
+            // Not this regulator's firmware: refused, the link stays.
+            QTRY_COMPARE_WITH_TIMEOUT(hinweis(), Texte("LabelFalscheDatei"), 20000);
+            form->TimerDoppelklick.stop();
+            form->BefehlAusfuehren(253);
+        }
+    }
+
+    // A monitoring folder whose name holds a line break cannot be kept in the settings file as it
+    // is: the dialog refuses it with a notice and the folder set before stays.
+    void monitoringOrdnerAbgelehnt()
+    {
+        QTemporaryDir ablage;
+        QVERIFY(ablage.isValid());
+        const QString falsch = QDir(ablage.path()).filePath(QStringLiteral("Mess\nung"));
+        QVERIFY(QDir().mkpath(falsch));
+        const QString vorher = form->MonitoringPfad;
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        ZAVSeitenHilfe::SeiteBauen(form.get(), 45);
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        ZAVSeitenHilfe::Ruhe(form.get());
+
+        schritte.clear();
+        erledigt.clear();
+        fehler.clear();
+        schritt(QStringLiteral("dialog"), [this, falsch] {
+            offen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!offen || !offen->isVisible())
+                return false;
+            offen->setDirectory(falsch);
+            return true;
+        });
+        schritt(QStringLiteral("chosen"), [this] {
+            auto* knopf = offen->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open);
+            if (!knopf->isEnabled())
+                return false;
+            Fingertipp::Tippen(knopf);
+            return true;
+        });
+        schritt(QStringLiteral("refused"), [this] {
+            if (!offen) {
+                fehlt(QStringLiteral("refused"), QStringLiteral("the dialog took the name"));
+                return true;
+            }
+            auto* box = offen->findChild<QMessageBox*>(QStringLiteral("NameAbgelehnt"));
+            if (!box || !box->isVisible())
+                return false;
+            if (box->text() != Texte("LabelNameSteuerzeichen"))
+                fehlt(QStringLiteral("refused"), box->text());
+            Fingertipp::Tippen(box->button(QMessageBox::Ok));
+            offen->reject();
+            return true;
+        });
+        uhr.start();
+        treiber.start();
+        form->BefehlZAV(157);
+        QTRY_VERIFY_WITH_TIMEOUT(schritte.isEmpty() && !QApplication::activeModalWidget(), 90000);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+        QCOMPARE(erledigt.size(), 3);
+        QCOMPARE(form->MonitoringPfad, vorher);
+    }
+
+    // A backup named with a line break, a tab or a right-to-left override from a physical
+    // keyboard (the override typed, the other two pasted with Ctrl+V: their own keys move on or
+    // confirm) and confirmed with Return: the dialog refuses it with a notice and nothing is written.
+    void backupNameAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("line break") << "Sicherung\nHalle";
+        QTest::newRow("tab") << "Sicherung\tHalle";
+        QTest::newRow("right-to-left override") << QStringLiteral("abc\u202Egpj");
+    }
+
+    void backupNameAbgelehnt()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir start;
+        QVERIFY(start.isValid());
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        ZAVSeitenHilfe::SeiteBauen(form.get(), 50);
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        ZAVSeitenHilfe::Ruhe(form.get());
+
+        schritte.clear();
+        erledigt.clear();
+        fehler.clear();
+        schritt(QStringLiteral("dialog"), [this, &start] {
+            offen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!offen || !offen->isVisible())
+                return false;
+            offen->setDirectory(start.path());
+            return true;
+        });
+        schritt(QStringLiteral("typed"), [this, name] {
+            auto* feld = offen->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            feld->setFocus();
+            for (const QChar c : name) {
+                if (c.category() == QChar::Other_Control) {
+                    QGuiApplication::clipboard()->setText(QString(c));
+                    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                    QApplication::sendEvent(feld, &druck);
+                }
+            }
+            if (feld->text() != name)
+                fehlt(QStringLiteral("typed"), QStringLiteral("the name field holds \"%1\"").arg(feld->text()));
+            QTest::keyClick(feld, Qt::Key_Return);
+            return true;
+        });
+        schritt(QStringLiteral("refused"), [this] {
+            if (!offen) {
+                fehlt(QStringLiteral("refused"), QStringLiteral("the dialog took the name"));
+                return true;
+            }
+            auto* box = offen->findChild<QMessageBox*>(QStringLiteral("NameAbgelehnt"));
+            if (!box || !box->isVisible())
+                return false;
+            if (box->text() != Texte("LabelNameSteuerzeichen"))
+                fehlt(QStringLiteral("refused"), box->text());
+            Fingertipp::Tippen(box->button(QMessageBox::Ok));
+            if (!offen->isVisible())
+                fehlt(QStringLiteral("refused"), QStringLiteral("the dialog closed"));
+            offen->reject();
+            return true;
+        });
+        uhr.start();
+        treiber.start();
+        form->BefehlZAV(169);
+        QTRY_VERIFY_WITH_TIMEOUT(schritte.isEmpty() && !QApplication::activeModalWidget(), 90000);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+        QCOMPARE(erledigt.size(), 3);
+        QCOMPARE(QDir(start.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(form->PanelHinweis->isHidden());
     }
 };
 

@@ -334,6 +334,52 @@ private slots:
         QVERIFY(form->PanelHinweis->isHidden());
     }
 
+    // Question 15, Ja, on a machine without a program for PDF files: the user is told so and
+    // where the protocol was saved; with a program nothing more is said.
+    void oeffnenOhneProgramm_data()
+    {
+        QTest::addColumn<bool>("programm");
+        QTest::newRow("a program opens it") << true;
+        QTest::newRow("no program for it") << false;
+    }
+
+    void oeffnenOhneProgramm()
+    {
+        QFETCH(bool, programm);
+        form->KalibrierPfad = ablage.path() + QLatin1Char('/');
+        TFrameZAVKalibrierung* s = seiteMitLauf();
+        QVERIFY(s);
+        QTRY_VERIFY(s->PanelSpeichern->Freigegeben());
+        QVERIFY(s->ProtokollErstellen());
+        QCOMPARE(form->Hinweisfrage, 15);
+        const QString pfad = QFileInfo(s->ProtokollPfad()).absoluteFilePath();
+        QVERIFY(QFileInfo::exists(pfad));
+
+        const auto vorher = form->KalibrierprotokollOeffner;
+        form->KalibrierprotokollOeffner = [this, programm](const QString& datei) {
+            geoeffnet.append(datei);
+            return programm;
+        };
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(250);
+        form->KalibrierprotokollOeffner = vorher;
+        QCOMPARE(geoeffnet, QStringList{pfad});
+        if (programm) {
+            QVERIFY(form->PanelHinweis->isHidden());
+            return;
+        }
+        QVERIFY(!form->PanelHinweis->isHidden());
+        QCOMPARE(form->Hinweisfrage, 0);
+        QCOMPARE(form->FrameHinweis->LabelHinweis->text(),
+                 Texte("LabelKeinProgrammZumOeffnen") + QLatin1Char('\n')
+                     + QDir::toNativeSeparators(QFileInfo(pfad).absolutePath()));
+        QVERIFY(form->FrameHinweis->OKSichtbar());
+        // OK closes it like any notice.
+        form->TimerDoppelklick.stop();
+        form->BefehlAusfuehren(252);
+        QVERIFY(form->PanelHinweis->isHidden());
+    }
+
     // The data tiles open the first prompt of their chains.
     void datenkacheln_data()
     {
