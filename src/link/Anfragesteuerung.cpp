@@ -85,7 +85,7 @@ void Anfragesteuerung::verbindungEndet()
     m_zeitlimit.stop();
     if (m_leeren)
         m_leeren();
-    // Kept above where the device may still answer it.
+    // No debt of the next link (kept above where the device may still answer it there).
     m_geschuldet.clear();
     ++m_verbindungsNummer;
     m_abschliessend = false;
