@@ -32,6 +32,8 @@ DWUAnbindung::DWUAnbindung(GemeinsamerPort* port, QObject* parent)
                            [this] { m_empfang.Zuruecksetzen(); });
     // A stale half frame from before the request would swallow the start of its reply.
     m_anfragen->setLeerenVorJederAnfrage(true);
+    // Unlinked and linked again in a moment, the station still answers what it got before.
+    m_anfragen->setSchuldUeberdauertVerbindung(true);
     connect(m_anfragen, &Anfragesteuerung::antwort, this, &DWUAnbindung::antwort);
     connect(m_anfragen, &Anfragesteuerung::verbindungVerloren, this, &DWUAnbindung::verbindungVerloren);
 

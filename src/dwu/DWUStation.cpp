@@ -293,6 +293,12 @@ void DWUStation::DWUAntwortAuswerten(const QByteArray& rahmen)
     const QByteArray offeneAnfrage = DWUAnfragen->offeneAnfrage();
     const QByteArray offen = offeneAnfrage.mid(2, offeneAnfrage.size() - 3);
     const Anfragesteuerung::Zuordnung zuordnung = DWUAntwortZuordnen(*DWUAnfragen, rahmen);
+    if (zuordnung == Anfragesteuerung::Zuordnung::Vorher) {
+        // Owed to the previous link: its values are from before this one (also when this link
+        // has asked the same; that read has ended with it, and the next pass asks again).
+        DWUAnfragen->lebenszeichen();
+        return;
+    }
     if (zuordnung != Anfragesteuerung::Zuordnung::Keine) {
         DWUStationsAnbindung->antwortGekommen();
     } else if (!DWUStationsAnbindung->geantwortet()) {

@@ -67,6 +67,13 @@ void Anfragesteuerung::verbindungBeginnt(QIODevice* geraet)
 
 void Anfragesteuerung::verbindungEndet()
 {
+    // What reached the device and is still owed may be answered on the next link.
+    if (m_schuldUeberdauert && m_geraet) {
+        for (const Geschuldet& g : std::as_const(m_geschuldet))
+            schuldAnhaengen(m_vorherGeschuldet, g.daten, g.anzahl);
+        if (m_offen)
+            schuldAnhaengen(m_vorherGeschuldet, m_offenerEintrag.daten, m_kopien);
+    }
     disconnect(m_leseVerbindung);
     m_geraet = nullptr;
     // A disconnect's own wait before its last requests has nothing left to wait for.
@@ -78,7 +85,7 @@ void Anfragesteuerung::verbindungEndet()
     m_zeitlimit.stop();
     if (m_leeren)
         m_leeren();
-    // What the old link owed will never come on a new one.
+    // No debt of the next link (kept above where the device may still answer it there).
     m_geschuldet.clear();
     ++m_verbindungsNummer;
     m_abschliessend = false;
@@ -338,17 +345,48 @@ void Anfragesteuerung::beantwortet()
 
 void Anfragesteuerung::schuldMerken(const QByteArray& daten, int anzahl)
 {
-    if (anzahl <= 0 || !verbunden())
+    if (!verbunden())
+        return;
+    schuldAnhaengen(m_geschuldet, daten, anzahl);
+}
+
+void Anfragesteuerung::schuldAnhaengen(QList<Geschuldet>& liste, const QByteArray& daten, int anzahl)
+{
+    if (anzahl <= 0)
         return;
     // Consecutive copies of one request stay one entry.
-    if (!m_geschuldet.isEmpty() && m_geschuldet.last().daten == daten)
-        m_geschuldet.last().anzahl += anzahl;
+    if (!liste.isEmpty() && liste.last().daten == daten)
+        liste.last().anzahl += anzahl;
     else
-        m_geschuldet.append({daten, anzahl});
+        liste.append({daten, anzahl});
+}
+
+bool Anfragesteuerung::schuldTilgen(QList<Geschuldet>& liste, const std::function<bool(const QByteArray&)>& benennt)
+{
+    for (int i = 0; i < liste.size(); ++i) {
+        if (!benennt(liste.at(i).daten))
+            continue;
+        // The device answers in order: what was written before this copy and is still owed
+        // was skipped.
+        liste.remove(0, i);
+        if (--liste.first().anzahl <= 0)
+            liste.removeFirst();
+        return true;
+    }
+    return false;
 }
 
 Anfragesteuerung::Zuordnung Anfragesteuerung::zuordnen(const Benennt& benennt)
 {
+    // Written before anything of this link, so answered before it.
+    if (schuldTilgen(m_vorherGeschuldet, [&](const QByteArray& d) { return benennt(d, false); })) {
+        if (m_offen && benennt(m_offenerEintrag.daten, true)) {
+            m_unbeantwortet = 0;
+            offenenBeenden(Ergebnis::Beantwortet);
+            weiter();
+        }
+        return Zuordnung::Vorher;
+    }
     for (int i = 0; i < m_geschuldet.size(); ++i) {
         // A copy the device never answered must not take the answers of the same request sent
         // again: the open one comes first then.
@@ -361,10 +399,13 @@ Anfragesteuerung::Zuordnung Anfragesteuerung::zuordnen(const Benennt& benennt)
         m_geschuldet.remove(0, i);
         if (--m_geschuldet.first().anzahl <= 0)
             m_geschuldet.removeFirst();
+        // This link's copies are answered after every earlier link's: those were skipped.
+        m_vorherGeschuldet.clear();
         return Zuordnung::Spaet;
     }
     if (m_offen && benennt(m_offenerEintrag.daten, true)) {
         m_geschuldet.clear();
+        m_vorherGeschuldet.clear();
         return Zuordnung::Offen;
     }
     return Zuordnung::Keine;
@@ -374,6 +415,14 @@ int Anfragesteuerung::geschuldet() const
 {
     int n = 0;
     for (const Geschuldet& g : m_geschuldet)
+        n += g.anzahl;
+    return n;
+}
+
+int Anfragesteuerung::vorherGeschuldet() const
+{
+    int n = 0;
+    for (const Geschuldet& g : m_vorherGeschuldet)
         n += g.anzahl;
     return n;
 }

@@ -61,6 +61,10 @@ public:
     void setRahmung(std::function<QList<QByteArray>(const QByteArray&)> hinzufuegen, std::function<void()> leeren);
     // The station wants an empty receiver before every request (a stale half frame would swallow the reply).
     void setLeerenVorJederAnfrage(bool ja) { m_leerenVorAnfrage = ja; }
+    // The device may answer on a new link what reached it on the one before (a station on its serial
+    // line answers what it got before the port closed): the copies a link still owed when it ended
+    // are kept, and replies naming them come as Vorher.
+    void setSchuldUeberdauertVerbindung(bool ja) { m_schuldUeberdauert = ja; }
 
     // A link begins on the device (already open) / ends. Both count the link number up; what is
     // open or queued for the old link ends (Abgebrochen), its steps run. Ending does not close the
@@ -109,12 +113,19 @@ public:
     // keep taking the answers of that request. benennt(anfrage, offen)
     // is the family's test whether the reply names a request, given its bytes as written; offen
     // says whether it is the open one.
-    enum class Zuordnung { Offen, Spaet, Keine };
+    // With setSchuldUeberdauertVerbindung, the copies an earlier link still owed come first (they
+    // were written before anything of this link): a reply naming one is that link's late answer
+    // (Vorher), whose values are from before this link. When it names the open request as well,
+    // the two cannot be told apart: the open request ends with it (as answered), so that a copy
+    // the device never answered cannot cost this link its answers; its value comes with the next.
+    enum class Zuordnung { Offen, Spaet, Keine, Vorher };
     Q_ENUM(Zuordnung)
     using Benennt = std::function<bool(const QByteArray& anfrage, bool offen)>;
     Zuordnung zuordnen(const Benennt& benennt);
     // Copies of ended requests that still owe an answer.
     int geschuldet() const;
+    // Copies earlier links still owed when they ended, not answered since.
+    int vorherGeschuldet() const;
     // Ends every queued request that is not written yet (Verworfen); steps still run, in order.
     void warteschlangeLeeren();
     // A disconnect: a running pause ends, every queued request not written yet is dropped
@@ -214,11 +225,16 @@ private:
         int anzahl = 0;
     };
     void schuldMerken(const QByteArray& daten, int anzahl);
+    static void schuldAnhaengen(QList<Geschuldet>& liste, const QByteArray& daten, int anzahl);
+    // Consumes the first copy in liste that benennt names; the ones before it were skipped.
+    static bool schuldTilgen(QList<Geschuldet>& liste, const std::function<bool(const QByteArray&)>& benennt);
 
     QList<Eintrag> m_schlange;
     Eintrag m_offenerEintrag;
     int m_kopien = 0; // copies of the open request written
     QList<Geschuldet> m_geschuldet;
+    QList<Geschuldet> m_vorherGeschuldet; // owed by earlier links, oldest first
+    bool m_schuldUeberdauert = false;
     // Ended, their fertig not run yet (it runs from weiter(), never inside a reply handler).
     QList<QPair<Eintrag, Ergebnis>> m_fertige;
     bool m_offen = false;

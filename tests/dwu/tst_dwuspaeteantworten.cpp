@@ -922,16 +922,20 @@ private slots:
     // wrote while the port was closed nor the late answers owed to the previous link. The station's
     // values before (256/5 cycles, status green, 2 cleaning cycles) differ from those it reports on
     // the new link (777/9, yellow, 1); until the new link's replies the page shows no value at all.
+    // Cut with the counters' read on its way, or with the cycles' read on its way and the option
+    // read's resend still owed: the new link asks the option first, so the old answers come while
+    // the new link's own reads of the same values are open.
     void nichtsVonVorDerVerbindung_data()
     {
-        QTest::addColumn<bool>("geschlossen"); // else: late answers of the previous link
-        QTest::newRow("written while the port was closed") << true;
-        QTest::newRow("late answers of the previous link") << false;
+        QTest::addColumn<QString>("schnitt"); // the read whose arrival cuts the link; empty: port closed
+        QTest::newRow("written while the port was closed") << QString();
+        QTest::newRow("late answers of the previous link") << QStringLiteral("CNT");
+        QTest::newRow("late answers of the previous link, the new link asking the same") << QStringLiteral("RARZ");
     }
 
     void nichtsVonVorDerVerbindung()
     {
-        QFETCH(bool, geschlossen);
+        QFETCH(QString, schnitt);
         starten(0);
         SA_WEITER;
         QTRY_COMPARE_WITH_TIMEOUT(FrameDWUHome->LabelGutWert->text(), QStringLiteral("1234"), Frist);
@@ -948,47 +952,14 @@ private slots:
             z.status = 2;
             z.reinigungszyklen = 1;
         };
-        sim->setVerzoegerungMs(700);
-        if (geschlossen) {
-            form->DWUVerbinden(0);
-            QCOMPARE(form->DWUVerbindung, 0);
-            alt();
-            auto be32 = [](quint32 v) {
-                QByteArray b;
-                for (int s = 24; s >= 0; s -= 8)
-                    b.append(char((v >> s) & 0xFF));
-                return b;
-            };
-            sim->ungefragtSenden("CNT" + be32(256) + be32(5));
-            sim->ungefragtSenden(QByteArray("STATUS") + char(0));
-            sim->ungefragtSenden(QByteArray("RARZ") + char(2));
-            sim->ungefragtSenden(QByteArray("STAMA") + char(0));
-            QTest::qWait(200);
-            neu();
-            form->DWUVerbinden(1);
-        } else {
-            // Cut off while the counters' answer is on its way.
-            alt();
-            bool cnt = false;
-            QObject warten;
-            connect(sim.get(), &DwuSimulator::anfrageEmpfangen, &warten, [&](const QString& a) {
-                if (a != QLatin1String("CNT") || cnt)
-                    return;
-                cnt = true;
-                QTimer::singleShot(0, form.get(), [&] {
-                    form->DWUVerbinden(0);
-                    neu();
-                    form->DWUVerbinden(1);
-                });
-            });
-            QTRY_VERIFY_WITH_TIMEOUT(cnt, Frist);
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(form->DWUVerbindung, 1, Frist);
 
+        // Checked from the moment the new link is up: at the connect itself, after every reply
+        // the program has evaluated and between replies.
+        bool neuVerbunden = false;
         QStringList verstoesse;
         auto pruefen = [&](const QString& wann) {
             TFrameDWUHome* h = FrameDWUHome.data();
-            if (!h)
+            if (!neuVerbunden || !h)
                 return;
             for (QLabel* l : {h->LabelGutWert, h->LabelSchlechtWert})
                 if (!l->text().isEmpty() && l->text() != QLatin1String("777") && l->text() != QLatin1String("9"))
@@ -1004,16 +975,61 @@ private slots:
                 [&](const QByteArray& r) { pruefen(QStringLiteral("reply ") + DwuSimulator::alsText(r.mid(2, r.size() - 3))); });
         QTimer takt;
         connect(&takt, &QTimer::timeout, &beobachter, [&] { pruefen(QStringLiteral("between replies")); });
-        takt.start(20);
-        pruefen(QStringLiteral("connected"));
-        QTRY_VERIFY_WITH_TIMEOUT(FrameDWUHome->LabelGutWert->text() == QLatin1String("777")
-                                     && FrameDWUHome->LampeAngezeigt() == TFrameDWUHome::Lampe::Gelb
-                                     && FrameDWUHome->LabelKonfiguration1->text() == Texte("Label1Reinigen"),
+        auto neuVerbinden = [&] {
+            neu();
+            form->DWUVerbinden(1);
+            QCOMPARE(form->DWUVerbindung, 1);
+            neuVerbunden = true;
+            pruefen(QStringLiteral("connected"));
+            takt.start(20);
+        };
+
+        sim->setVerzoegerungMs(700);
+        if (schnitt.isEmpty()) {
+            form->DWUVerbinden(0);
+            QCOMPARE(form->DWUVerbindung, 0);
+            alt();
+            auto be32 = [](quint32 v) {
+                QByteArray b;
+                for (int s = 24; s >= 0; s -= 8)
+                    b.append(char((v >> s) & 0xFF));
+                return b;
+            };
+            sim->ungefragtSenden("CNT" + be32(256) + be32(5));
+            sim->ungefragtSenden(QByteArray("STATUS") + char(0));
+            sim->ungefragtSenden(QByteArray("RARZ") + char(2));
+            sim->ungefragtSenden(QByteArray("STAMA") + char(0));
+            QTest::qWait(200);
+            neuVerbinden();
+            SA_WEITER;
+        } else {
+            // Cut off once the station has the read (asked after the values changed), its answer
+            // on the way; the link's end and the new link in one go, as a quick double tap would.
+            alt();
+            connect(sim.get(), &DwuSimulator::anfrageEmpfangen, &beobachter, [&](const QString& a) {
+                if (a != schnitt || neuVerbunden || form->DWUVerbindung == 0)
+                    return;
+                QTimer::singleShot(0, &beobachter, [&] {
+                    if (neuVerbunden)
+                        return;
+                    form->DWUVerbinden(0);
+                    QCOMPARE(form->DWUVerbindung, 0);
+                    neuVerbinden();
+                });
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(neuVerbunden, Frist);
+        }
+
+        // Until the new link's values are all shown, or the first one that is not the new link's.
+        QTRY_VERIFY_WITH_TIMEOUT(!verstoesse.isEmpty()
+                                     || (FrameDWUHome->LabelGutWert->text() == QLatin1String("777")
+                                         && FrameDWUHome->LampeAngezeigt() == TFrameDWUHome::Lampe::Gelb
+                                         && FrameDWUHome->LabelKonfiguration1->text() == Texte("Label1Reinigen")),
                                  Frist);
         takt.stop();
-        QCOMPARE(FrameDWUHome->LabelSchlechtWert->text(), QStringLiteral("9"));
         QVERIFY2(verstoesse.isEmpty(), qPrintable(verstoesse.join(QLatin1String("; "))));
-        disconnect(form->DWUStationsAnbindung, nullptr, &beobachter, nullptr);
+        QCOMPARE(FrameDWUHome->LabelSchlechtWert->text(), QStringLiteral("9"));
+        QCOMPARE(form->DWUVerbindung, 1);
     }
 
     // Unlinked with the USB tile while the counters' read is open, its reply late: the unlinked

@@ -98,12 +98,13 @@ struct Pruefling
 };
 
 // Matches each reply to a request written as that line (O: the open one's answer, which ends it;
-// S: an owed copy's late answer; K: none) and notes the letter.
+// S: an owed copy's late answer; V: a copy owed by an earlier link; K: none) and notes the letter.
 void zuordnungenMitschreiben(Pruefling& p, QString& gesehen)
 {
     QObject::connect(&p.a, &Anfragesteuerung::antwort, &p.a, [&p, &gesehen](const QByteArray& z) {
         const auto zu = p.a.zuordnen([&](const QByteArray& anfrage, bool) { return anfrage.trimmed() == z; });
-        gesehen += zu == Anfragesteuerung::Zuordnung::Offen ? 'O' : zu == Anfragesteuerung::Zuordnung::Spaet ? 'S' : 'K';
+        using Z = Anfragesteuerung::Zuordnung;
+        gesehen += zu == Z::Offen ? 'O' : zu == Z::Spaet ? 'S' : zu == Z::Vorher ? 'V' : 'K';
         if (zu == Anfragesteuerung::Zuordnung::Offen)
             p.a.beantwortet();
     });
@@ -247,48 +248,79 @@ private slots:
 
     // Late copies: every copy written owes one answer, answered in the order written. A script of
     // "s:X" (send X), "t" (wait for X's resend), "r:X" (the device answers X), "v" (drop the open
-    // request), "n" (a new link); each reply's place: O (the open request), S (a late copy), K.
+    // request), "n" (a new link, on the same device's line from then on); each reply's place:
+    // O (the open request), S (a late copy), V (a copy owed by the link before), K. Rows marked
+    // "kept" run with setSchuldUeberdauertVerbindung: the device answers on the new link what it
+    // got on the old one.
     void spaeteKopien_data()
     {
         QTest::addColumn<QStringList>("skript");
         QTest::addColumn<QString>("zuordnungen");
         QTest::addColumn<QString>("ergebnisse"); // of B, the newer request
         QTest::addColumn<int>("geschuldet");
+        QTest::addColumn<bool>("ueberdauert");
+        QTest::addColumn<int>("vorherGeschuldet");
         QTest::newRow("late copy of a resent read ends no newer request")
-            << QStringList{"s:A", "t", "r:A", "s:B", "r:A", "r:B"} << "OSO" << "Beantwortet" << 0;
+            << QStringList{"s:A", "t", "r:A", "s:B", "r:A", "r:B"} << "OSO" << "Beantwortet" << 0 << false << 0;
         QTest::newRow("two resends, two late copies")
-            << QStringList{"s:A", "t", "t", "r:A", "s:B", "r:A", "r:A", "r:B"} << "OSSO" << "Beantwortet" << 0;
+            << QStringList{"s:A", "t", "t", "r:A", "s:B", "r:A", "r:A", "r:B"} << "OSSO" << "Beantwortet" << 0 << false
+            << 0;
         QTest::newRow("a copy the device skipped is forgotten")
-            << QStringList{"s:A", "t", "r:A", "s:B", "r:B", "r:A"} << "OOK" << "Beantwortet" << 0;
+            << QStringList{"s:A", "t", "r:A", "s:B", "r:B", "r:A"} << "OOK" << "Beantwortet" << 0 << false << 0;
         QTest::newRow("older owed copies go with a newer late one")
             << QStringList{"s:A", "t", "r:A", "s:C", "t", "r:C", "s:B", "r:C", "r:A", "r:B"} << "OOSKO" << "Beantwortet"
-            << 0;
+            << 0 << false << 0;
         QTest::newRow("a dropped request owes every copy")
-            << QStringList{"s:A", "v", "s:B", "r:A", "r:B"} << "SO" << "Beantwortet" << 0;
+            << QStringList{"s:A", "v", "s:B", "r:A", "r:B"} << "SO" << "Beantwortet" << 0 << false << 0;
         QTest::newRow("a new link owes nothing of the old")
-            << QStringList{"s:A", "t", "r:A", "n", "s:B", "r:A", "r:B"} << "OKO" << "Beantwortet" << 0;
-        QTest::newRow("still owed") << QStringList{"s:A", "t", "t", "r:A", "s:B", "r:B"} << "OO" << "Beantwortet" << 0;
+            << QStringList{"s:A", "t", "r:A", "n", "s:B", "r:A", "r:B"} << "OKO" << "Beantwortet" << 0 << false << 0;
+        QTest::newRow("still owed")
+            << QStringList{"s:A", "t", "t", "r:A", "s:B", "r:B"} << "OO" << "Beantwortet" << 0 << false << 0;
         QTest::newRow("the open request's own resend") << QStringList{"s:B", "t", "r:B", "r:B"} << "OS" << "Beantwortet"
-                                                       << 0;
+                                                       << 0 << false << 0;
         // A device that dropped the resend: the same request sent again is answered as itself.
         QTest::newRow("a dropped copy takes no answer of the same request sent again")
-            << QStringList{"s:A", "t", "r:A", "s:A", "r:A", "s:B", "r:B"} << "OOO" << "Beantwortet" << 0;
-        QTest::newRow("owed while open") << QStringList{"s:A", "t", "r:A", "s:B"} << "O" << "" << 1;
+            << QStringList{"s:A", "t", "r:A", "s:A", "r:A", "s:B", "r:B"} << "OOO" << "Beantwortet" << 0 << false
+            << 0;
+        QTest::newRow("owed while open") << QStringList{"s:A", "t", "r:A", "s:B"} << "O" << "" << 1 << false << 0;
+        // The link before still owed its copies: they come first, as that link's.
+        QTest::newRow("kept: the old link's late copies are that link's")
+            << QStringList{"s:A", "t", "r:A", "s:B", "n", "s:C", "r:A", "r:B", "r:C"} << "OVVO" << "Abgebrochen" << 0
+            << true << 0;
+        QTest::newRow("kept: a late copy of the old link, then this link's answer")
+            << QStringList{"s:A", "t", "r:A", "n", "s:B", "r:A", "r:B"} << "OVO" << "Beantwortet" << 0 << true << 0;
+        // Asked again on the new link, the old answer cannot be told from the new one: it ends
+        // the request; the new one's own answer is owed to nothing then.
+        QTest::newRow("kept: the new link asking the same")
+            << QStringList{"s:B", "t", "n", "s:B", "r:B", "r:B", "r:B"} << "VVK" << "Beantwortet" << 0 << true << 0;
+        // The device skipped the old copy: the new answer ends the request as well, nothing is
+        // sent again and the link stays.
+        QTest::newRow("kept: an old copy the device skipped")
+            << QStringList{"s:B", "n", "s:B", "r:B"} << "V" << "Beantwortet" << 0 << true << 0;
+        // Answered in order: an answer of this link leaves nothing the old one owed.
+        QTest::newRow("kept: this link's answer forgets the old link's copies")
+            << QStringList{"s:A", "n", "s:B", "r:B", "r:A"} << "OK" << "Beantwortet" << 0 << true << 0;
+        QTest::newRow("kept: still owed") << QStringList{"s:A", "t", "n", "s:B"} << "" << "" << 0 << true << 2;
     }
+
     void spaeteKopien()
     {
         QFETCH(QStringList, skript);
         QFETCH(QString, zuordnungen);
         QFETCH(QString, ergebnisse);
         QFETCH(int, geschuldet);
+        QFETCH(bool, ueberdauert);
+        QFETCH(int, vorherGeschuldet);
         Pruefling p;
         FakeGeraet g;
         p.a.setZeitlimitMs(200);
+        p.a.setSchuldUeberdauertVerbindung(ueberdauert);
         p.verlustTrennt = false;
         p.verbinden(g);
         QString gesehen;
         zuordnungenMitschreiben(p, gesehen);
         FakeGeraet neu;
+        bool neuerLink = false;
         for (const QString& schritt : skript) {
             if (schritt.startsWith("s:")) {
                 p.senden(schritt.mid(2));
@@ -296,18 +328,23 @@ private slots:
                 const int vorher = int(g.geschrieben.size() + neu.geschrieben.size());
                 QTRY_VERIFY_WITH_TIMEOUT(g.geschrieben.size() + neu.geschrieben.size() > vorher, 20000);
             } else if (schritt.startsWith("r:")) {
-                (neu.geschrieben.isEmpty() ? g : neu).liefern(schritt.mid(2).toLatin1() + '\n');
+                (neuerLink ? neu : g).liefern(schritt.mid(2).toLatin1() + '\n');
             } else if (schritt == "v") {
                 p.a.verwerfen();
             } else if (schritt == "n") {
                 p.a.verbindungEndet();
                 p.verbinden(neu);
+                neuerLink = true;
             }
         }
         QCOMPARE(gesehen, zuordnungen);
         QCOMPARE(p.ergebnisse.contains("B") ? text(p.ergebnisse.value("B")) : QString(), ergebnisse);
         QCOMPARE(p.a.geschuldet(), geschuldet);
+        QCOMPARE(p.a.vorherGeschuldet(), vorherGeschuldet);
         QVERIFY(p.verluste.isEmpty());
+        // Nothing was sent again after an answer: each request was written once per "t".
+        QCOMPARE(int(g.geschrieben.size() + neu.geschrieben.size()),
+                 int(skript.filter(QRegularExpression(QStringLiteral("^(s:.*|t)$"))).size()));
     }
 
     // A request sent once (an action that must not happen twice): its time-out writes no copy and

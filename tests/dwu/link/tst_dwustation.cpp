@@ -154,6 +154,69 @@ private slots:
         QCOMPARE(a.s.DWUAnfragen->offen(), !offen.isEmpty() && offen != "RFRZ");
     }
 
+    // Unlinked and linked again at once, the station still answers what it got on the old link:
+    // the option read's resend and the cycles' read, cut off while it was open. The new link
+    // asks the same first; the old answers (2 cycles, option off) end those reads but store
+    // nothing, the new link's status read is the first it takes, and the next reads bring the
+    // station's values. A station that skipped the old copies costs the new link no resend.
+    void alteAntwortenNachNeuemLink_data()
+    {
+        QTest::addColumn<bool>("altBeantwortet");
+        QTest::newRow("the old copies answered") << true;
+        QTest::newRow("the old copies skipped") << false;
+    }
+    void alteAntwortenNachNeuemLink()
+    {
+        QFETCH(bool, altBeantwortet);
+        const QByteArray optionAus = QByteArray::fromHex("52494E490600");
+        const QByteArray optionAn = QByteArray::fromHex("52494E490601");
+        Aufbau a;
+        QVERIFY(DWUOptionLesen(6));
+        QVERIFY(DWUReinigungszyklenLesen());
+        QTRY_COMPARE_WITH_TIMEOUT(a.gezaehlt(QStringLiteral("RINI 06")), 2, 20000);
+        a.liefern(optionAus);
+        QCOMPARE(a.anfragen.last(), QStringLiteral("RARZ"));
+        QVERIFY(a.s.DWUBekannt(DWUOptionWert(6)));
+
+        a.s.DWUVerbindungSchliessen();
+        a.verbinden();
+        a.anfragen.clear();
+        a.s.berichte.clear();
+        QVERIFY(DWUOptionLesen(6));
+        QVERIFY(DWUReinigungszyklenLesen());
+        QVERIFY(DWUStatusLesen());
+        QCOMPARE(a.anfragen, QStringList{QStringLiteral("RINI 06")});
+        if (altBeantwortet) {
+            a.liefern(optionAus);
+            a.liefern(QByteArray("RARZ") + char(2));
+        }
+        // The new link's own answers, each to its own copy.
+        a.liefern(optionAn);
+        a.liefern(QByteArray("RARZ") + char(1));
+        a.liefern(QByteArray("STATUS") + char(2));
+        QCOMPARE(a.anfragen, (QStringList{QStringLiteral("RINI 06"), QStringLiteral("RARZ"), QStringLiteral("STATUS")}));
+        QVERIFY(!a.s.DWUAnfragen->offen());
+        QVERIFY(a.s.DWUBekannt(DWUWert::Status));
+        QCOMPARE(int(a.s.DWUStatus), 2);
+        QVERIFY(!a.s.DWUBekannt(DWUWert::Reinigungszyklen));
+        QVERIFY(!a.s.DWUBekannt(DWUOptionWert(6)));
+        QCOMPARE(a.s.DWUReinigungszyklen, 0);
+        QCOMPARE(a.s.berichteMit(QStringLiteral("antwort:")).size(), 1);
+
+        QVERIFY(DWUOptionLesen(6));
+        QVERIFY(DWUReinigungszyklenLesen());
+        a.liefern(optionAn);
+        a.liefern(QByteArray("RARZ") + char(1));
+        QVERIFY(a.ruhig());
+        QVERIFY(a.s.DWUOption(6));
+        QCOMPARE(a.s.DWUReinigungszyklen, 1);
+        QVERIFY(a.s.DWUBekannt(DWUWert::Reinigungszyklen));
+        QCOMPARE(a.s.DWUAnfragen->vorherGeschuldet(), 0);
+        QCOMPARE(a.anfragen.size(), 5);
+        QVERIFY(a.s.berichteMit(QStringLiteral("verlust:")).isEmpty());
+        QCOMPARE(a.s.DWUVerbindung, 1);
+    }
+
     // A value written is held against reads of it asked before the write; the write's own
     // acknowledgement, and then a read sent after it, are the station's value again. Other
     // settings are not held.
