@@ -179,6 +179,18 @@ bool ZAVAntwortBenennt(const QString& anfrage, const QString& zeile, bool fehler
     return !frage->mitNummer || GleicheNummer(a, z);
 }
 
+int ZAVZugriffsstufe(const QString& zeile)
+{
+    const QStringList z = Woerter(zeile);
+    const ZAVBefehl* b = ZAVBefehlSuchen(z.first());
+    if (!b || (b->wort != ZAVWort::Pw && b->wort != ZAVWort::Access) || !b->passt(z))
+        return -1;
+    qint64 stufe = -1;
+    if (!Ganzzahl(z.last(), stufe) || stufe < 0 || stufe > 0xFFFF)
+        return -1;
+    return int(stufe);
+}
+
 bool ZAVIstSchreiben(const QString& anfrage)
 {
     const QStringList a = Woerter(anfrage);

@@ -72,6 +72,9 @@ inline size_t qHash(const ZAVWertschluessel& s, size_t seed = 0)
 // "ky"/"kx done".
 bool ZAVAntwortBenennt(const QString& anfrage, const QString& zeile, bool fehler, bool offen);
 
+// The access level a log-in reply grants ("pw 2", "Access Level 2"); -1 for any other line.
+int ZAVZugriffsstufe(const QString& zeile);
+
 // A write of a setting (its keyword, the number where it has one, and a value).
 bool ZAVIstSchreiben(const QString& anfrage);
 // Whether the reply carries the values a write wrote (numbers by value, "true"/"false" as 1/0, a

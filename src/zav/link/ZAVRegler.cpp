@@ -141,11 +141,12 @@ void ZAVRegler::ZAVTrennen(bool sofort)
 
     // A log-in went out on this link once the regulator answered anything, or while the log-in is
     // the request open (its reply may be late): the regulator holds that level until the next
-    // "pw", so the link logs out before it ends. A restarting one has dropped its level.
+    // "pw", so the link logs out before it ends, whatever copy of the open request is on the wire
+    // (a slow regulator is no failing one). A restarting one has dropped its level; only a link
+    // given up as failing ends without.
     const bool angemeldet = ZAVAntwortErhalten || ZAVOffeneAnfrage().startsWith(Wort(ZAVWort::Pw) + QLatin1Char(' '));
     const bool gesund = ZAVVerbindungsart != 0 && ZAVAnfragen->verbunden() && angemeldet
-                        && ZAVAnfragen->wiederholungen() <= 2 && ZAVNeustart == ZAVNeustartZustand::Keiner
-                        && !ZAVOhneAbmeldung;
+                        && ZAVNeustart == ZAVNeustartZustand::Keiner && !ZAVOhneAbmeldung;
     // During the send block the regulator takes nothing, the log-out neither: it waits for the
     // block's end. The disconnect owns the rest of the block.
     const bool sperre = ZAVSendesperreAktiv();
@@ -162,7 +163,7 @@ void ZAVRegler::ZAVTrennen(bool sofort)
     if (gesund && sofort && !sperre) {
         // The program ends: the log-out is written, its reply is not awaited.
         ZAVAnfragen->warteschlangeLeeren();
-        ZAVBefehlSenden(Wort(ZAVWort::Pw) + QLatin1Char(' ') + QString::number(m_einstellungen.ZAVZugangscodeAbmelden), true);
+        ZAVBefehlSenden(Abmeldung(), true);
     }
     if (!gesund || sofort) {
         // The block's notice goes with it.
@@ -183,7 +184,7 @@ void ZAVRegler::ZAVTrennen(bool sofort)
     ZAVReglerAnbindung->abmeldenUndTrennen(
         [this, speichern] {
             m_trennungAbmeldungEingereiht = true;
-            m_trennungAnfragen = {Wort(ZAVWort::Pw) + QLatin1Char(' ') + QString::number(m_einstellungen.ZAVZugangscodeAbmelden)};
+            m_trennungAnfragen = {Abmeldung()};
             if (speichern) {
                 m_trennungAnfragen.append(Wort(ZAVWort::Ky));
                 ZAVSpeichernMelden = true;
@@ -193,6 +194,11 @@ void ZAVRegler::ZAVTrennen(bool sofort)
             ZAVAnmelden(0);
         },
         sperre ? sperreEnde : QDeadlineTimer());
+}
+
+QString ZAVRegler::Abmeldung() const
+{
+    return Wort(ZAVWort::Pw) + QLatin1Char(' ') + QString::number(m_einstellungen.ZAVZugangscodeAbmelden);
 }
 
 void ZAVRegler::LinkArbeitVergessen()
@@ -206,7 +212,7 @@ void ZAVRegler::FruehereTrennungBeenden()
     if (!ZAVReglerAnbindung->trennungLaeuft())
         return;
     if (ZAVAnfragen->verbunden()) {
-        const QString abmelden = Wort(ZAVWort::Pw) + QLatin1Char(' ') + QString::number(m_einstellungen.ZAVZugangscodeAbmelden);
+        const QString abmelden = Abmeldung();
         // Written at once, without waiting for replies: the regulator answers them in order, and
         // the old link is closed right after.
         if (!m_trennungAbmeldungEingereiht && m_trennungSpeichert)
@@ -419,13 +425,21 @@ void ZAVRegler::ZAVAntwortAuswerten(const QString& zeile)
     // A line that names the open request is its answer, whatever value it carries; one that names
     // an earlier request still owed an answer (a copy resent after its time-out) is that copy's
     // late answer and is stored like a poll reply. An error reply ends whatever is open.
+    // While the link ends, a line ends only what it answers itself: an error line the request of
+    // its keyword, and the log-out only the regulator granting access level 0. Line noise or an
+    // answer the regulator still owed from before must not end the log-out ahead of the store's
+    // reply, nor show an error over the unlinked page.
     const QString offen = ZAVOffeneAnfrage();
+    const QString abmelden = linkEndet ? Abmeldung() : QString();
     auto zuordnung = Anfragesteuerung::Zuordnung::Keine;
     QString benannt;
     if (r.quittiert)
         zuordnung = ZAVAnfragen->zuordnen([&](const QByteArray& anfrage, bool istOffen) {
             const QString text = ZAVAnfrageText(anfrage);
-            if (!ZAVAntwortBenennt(text, zeile, r.fehlerAntwort, istOffen))
+            const bool nennt = !linkEndet       ? ZAVAntwortBenennt(text, zeile, r.fehlerAntwort, istOffen)
+                               : text == abmelden ? !r.fehlerAntwort && ZAVZugriffsstufe(zeile) == 0
+                                                  : ZAVAntwortBenennt(text, zeile, r.fehlerAntwort, false);
+            if (!nennt)
                 return false;
             benannt = text;
             return true;

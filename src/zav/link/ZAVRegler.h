@@ -196,6 +196,7 @@ protected:
 
 private:
     void Anmeldefolge();
+    QString Abmeldung() const; // the log-out as written: "pw" with the code of access level 0
     // The line as a reply, acknowledging nothing.
     ZAVAntwortErgebnis Uebernehmen(const QString& zeile);
     void Halten(const QString& zeile, ZAVAntwortErgebnis& r, const QString& beantwortet);

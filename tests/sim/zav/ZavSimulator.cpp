@@ -569,6 +569,8 @@ void ZavSimulator::zeileEmpfangen(const QByteArray& zeile, Quelle quelle)
                        + gezeigt);
     if (m_protokoll.size() > MaxProtokoll) // a tool left running for days
         m_protokoll.removeFirst();
+    if (quelle != Quelle::Keine)
+        m_letzteQuelle = quelle;
     emit anfrageEmpfangen(gezeigt);
 
     if (m_neustartBisMs >= 0 && m_uhr.elapsed() < m_neustartBisMs)
@@ -669,6 +671,11 @@ void ZavSimulator::senden(Quelle quelle, const QByteArray& zeile)
                && m_tcpClient->state() == QAbstractSocket::ConnectedState) {
         m_tcpClient->write(zeile + m_tcpZeilenende);
     }
+}
+
+void ZavSimulator::zeileEinschieben(const QByteArray& zeile)
+{
+    senden(m_letzteQuelle, zeile);
 }
 
 void ZavSimulator::setAntwortNachWiederholungen(int n)

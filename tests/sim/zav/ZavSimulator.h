@@ -185,6 +185,9 @@ public:
     // true: the TCP client stays connected through a "reset" (by default the restart drops it).
     void setTcpBeiNeustartHalten(bool halten) { m_tcpBeiNeustartHalten = halten; }
     void verbindungTrennen(); // closes the TCP client and the pty; queued replies are dropped
+    // A line no request of this moment asked for (line noise, an odd regulator, an answer owed from
+    // before), written at once on the transport of the last request, ahead of the replies still due.
+    void zeileEinschieben(const QByteArray& zeile);
 
     // Plausible values for tests and the live pages
     void setMesswerte(const ZavSimMesswerte& werte);
@@ -272,6 +275,7 @@ private:
     QTimer m_justageStartTimer;
     QTimer m_justageEndeTimer;
     Quelle m_aktuelleQuelle = Quelle::Keine;
+    Quelle m_letzteQuelle = Quelle::Keine;
     Quelle m_justageQuelle = Quelle::Keine;
     bool m_justageLaeuft = false;
     bool m_justageFertig = false;

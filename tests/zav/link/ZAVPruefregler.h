@@ -27,6 +27,8 @@ public:
     QStringList berichte;
     int level = 0;
     bool seriellGesperrt = false;
+    // The home page is on screen and would store the open change: an ending stores it first.
+    bool speichernBeimTrennen = false;
 
     QStringList berichteMit(const QString& anfang) const
     {
@@ -70,6 +72,7 @@ public:
     void ZAVVerbindungsfehler(const QString& grund) override { berichte.append(QStringLiteral("fehler:") + grund); }
     void ZAVVerlustMelden(const char* grund) override { berichte.append(QStringLiteral("verlust:") + QLatin1String(grund)); }
     int ZAVBenutzerlevel() const override { return level; }
+    bool ZAVSpeichernBeimTrennen() const override { return speichernBeimTrennen && ZAVAenderungenOffen; }
 
     // The reads of a poll pass (none unless a test gives them).
     std::function<void(int)> seiteAbfragen;

@@ -320,6 +320,193 @@ private slots:
         QCOMPARE(a.r.berichte, QStringList());
     }
 
+    // While the link ends, the log-out ends only on its own reply (the regulator granting access
+    // level 0) or its time-out: a line that answers another request (an error line of another
+    // keyword, line noise or an odd regulator; a log-in reply granting a level above 0) ends nothing
+    // and shows nothing. The read open at the unlink is answered in its time (400 ms) or after a
+    // copy of it went out (700 ms, its copy's answer still owed); the line comes while the log-out
+    // is open, and the link ends only after the log-out's own reply. The time-out is out of reach
+    // from the unlink on.
+    void abmeldungNurMitEigenerAntwort_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<int>("verzoegerung");
+        QTest::addColumn<QString>("fremd");
+        for (const char* t : {"tcp", "pty"})
+            for (int ms : {400, 700})
+                for (const char* z : {"bm err 3", "Access Level 2", "pw 3"})
+                    QTest::addRow("%s, %d ms, %s", t, ms, z) << QString::fromLatin1(t) << ms << QString::fromLatin1(z);
+    }
+    void abmeldungNurMitEigenerAntwort()
+    {
+        QFETCH(QString, transport);
+        QFETCH(int, verzoegerung);
+        QFETCH(QString, fremd);
+        ZAVPruefaufbau a;
+        a.r.level = 2;
+        QVERIFY(a.verbinden(ZAVPruefaufbau::Modus(transport)));
+        QCOMPARE(a.sim.zustand().zugriffsstufe, 2);
+        a.sim.setVerzoegerungMs(verzoegerung);
+        const int kopien = verzoegerung > a.r.ZAVAnfragen->zeitlimitMs() ? 2 : 1;
+
+        // What the link reads, and where it ends.
+        QStringList gelesen;
+        QObject beobachter;
+        connect(a.r.ZAVReglerAnbindung, &ZAVAnbindung::antwort, &beobachter,
+                [&](const QByteArray& z) { gelesen.append(QString::fromLatin1(z)); });
+        connect(a.r.ZAVReglerAnbindung, &ZAVAnbindung::trennungBeendet, &beobachter,
+                [&] { gelesen.append(QStringLiteral("ende")); });
+        int gaGehoert = 0;
+        int gelesenBeimEinschieben = -1;
+        QString offenBeimEinschieben;
+        connect(&a.sim, &ZavSimulator::anfrageEmpfangen, &beobachter, [&](const QString& z) {
+            if (z == QLatin1String("ga") && ++gaGehoert == kopien) {
+                a.r.ZAVAnfragen->setZeitlimitMs(60000);
+                a.r.ZAVVerbinden(0);
+            } else if (z == QLatin1String("pw ***") && gelesenBeimEinschieben < 0) {
+                offenBeimEinschieben = a.r.ZAVOffeneAnfrage();
+                gelesenBeimEinschieben = int(gelesen.size());
+                a.sim.zeileEinschieben(fremd.toLatin1());
+            }
+        });
+        a.r.ZAVAntwortErwartet = true;
+        a.r.ZAVBefehlSenden(QStringLiteral("ga"), false);
+        QTRY_VERIFY_WITH_TIMEOUT(gelesen.contains(QStringLiteral("ende")), 20000);
+        QVERIFY(!a.r.ZAVAnfragen->verbunden());
+
+        // The log-out was open when the line came, and the line ended nothing.
+        QCOMPARE(offenBeimEinschieben, "pw " + QString::number(a.e.ZAVZugangscodeAbmelden));
+        const QStringList danach = gelesen.mid(gelesenBeimEinschieben);
+        QCOMPARE(danach.value(0), fremd);
+        QCOMPARE(danach.mid(danach.size() - 2), (QStringList{QStringLiteral("Access Level 0"), QStringLiteral("ende")}));
+        QStringList gehoert(kopien, QStringLiteral("ga"));
+        gehoert.append(QStringLiteral("pw ***"));
+        QCOMPARE(a.anfragen, gehoert);
+        QCOMPARE(a.r.berichte, QStringList{QStringLiteral("status:0")});
+        QCOMPARE(a.sim.zustand().zugriffsstufe, 0);
+    }
+
+    // An unlink with a change open, the home page on screen and replies 700 ms late: the poll's
+    // log-in is open with a copy of it on the wire. The ending's store goes out after the log-in's
+    // answer and is dropped at its time-out; then the log-out goes out. A line that answers another
+    // request (a log-in answer the regulator still owed, an error line of another keyword) comes
+    // while the store or the log-out is open: it ends nothing, the store's late "ky done" is taken
+    // and its success notice shows, and the link ends with the log-out's own reply. The time-out is
+    // out of reach from the moment the line comes.
+    void speichernBeimTrennenTrotzFremderZeile_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<QString>("fremd");
+        QTest::addColumn<QString>("bei"); // the request open when the line comes
+        for (const char* t : {"tcp", "pty"}) {
+            for (const char* z : {"Access Level 2", "pw 3", "bm err 3"})
+                QTest::addRow("%s, %s, log-out open", t, z) << QString::fromLatin1(t) << QString::fromLatin1(z) << "pw ***";
+            QTest::addRow("%s, bm err 3, store open", t) << QString::fromLatin1(t) << "bm err 3" << "ky";
+        }
+    }
+    void speichernBeimTrennenTrotzFremderZeile()
+    {
+        QFETCH(QString, transport);
+        QFETCH(QString, fremd);
+        QFETCH(QString, bei);
+        ZAVPruefaufbau a;
+        a.r.level = 2;
+        a.r.speichernBeimTrennen = true;
+        a.sim.zustand().einstellungen.regelungsart = 0;
+        QVERIFY(a.verbinden(ZAVPruefaufbau::Modus(transport)));
+        a.r.ZAVAntwortErwartet = true;
+        a.r.ZAVBefehlSenden(QStringLiteral("fmax 16"), false);
+        a.r.ZAVAenderungenOffen = true;
+        QCOMPARE(a.nehmen(), QStringList{QStringLiteral("fmax 16")});
+        QVERIFY(a.sim.zustand().aenderungenUngespeichert);
+        a.r.berichte.clear();
+        a.sim.setVerzoegerungMs(700);
+
+        QStringList gelesen;
+        QObject beobachter;
+        connect(a.r.ZAVReglerAnbindung, &ZAVAnbindung::antwort, &beobachter,
+                [&](const QByteArray& z) { gelesen.append(QString::fromLatin1(z)); });
+        connect(a.r.ZAVReglerAnbindung, &ZAVAnbindung::trennungBeendet, &beobachter,
+                [&] { gelesen.append(QStringLiteral("ende")); });
+        // The access level the regulator stored at; the unlink once the log-in's copy went out.
+        QList<int> stufeBeiKy;
+        int pwGehoert = 0;
+        bool eingeschoben = false;
+        connect(&a.sim, &ZavSimulator::anfrageEmpfangen, &beobachter, [&](const QString& z) {
+            if (z == QLatin1String("ky"))
+                stufeBeiKy.append(a.sim.zustand().zugriffsstufe);
+            if (z == QLatin1String("pw ***") && ++pwGehoert == 2)
+                a.r.ZAVVerbinden(0);
+            // Past the log-in's two copies: the store or the log-out of the ending.
+            if (z == bei && pwGehoert >= 2 && !eingeschoben && (z != QLatin1String("pw ***") || pwGehoert == 3)) {
+                eingeschoben = true;
+                a.r.ZAVAnfragen->setZeitlimitMs(60000);
+                a.sim.zeileEinschieben(fremd.toLatin1());
+            }
+        });
+        a.r.ZAVAnmelden(2);
+        QTRY_VERIFY_WITH_TIMEOUT(gelesen.contains(QStringLiteral("ende")), 20000);
+        QVERIFY(eingeschoben);
+        QVERIFY(!a.r.ZAVAnfragen->verbunden());
+
+        QCOMPARE(a.anfragen, (QStringList{"pw ***", "pw ***", "ky", "pw ***"}));
+        QCOMPARE(stufeBeiKy, QList<int>{2});
+        QVERIFY(!a.sim.zustand().aenderungenUngespeichert);
+        QCOMPARE(a.sim.zustand().zugriffsstufe, 0);
+        QCOMPARE(a.r.berichte, (QStringList{QStringLiteral("status:0"), "hinweis:" + Texte("LabelParameterGespeichert")}));
+        QVERIFY(a.r.hinweisOk);
+        // The store's reply before the log-out's, and the link ended after the log-out's.
+        QVERIFY2(gelesen.indexOf(QStringLiteral("ky done")) >= 0 && gelesen.indexOf(QStringLiteral("ky done")) < gelesen.indexOf(QStringLiteral("Access Level 0")),
+                 qPrintable(gelesen.join(QLatin1String(" | "))));
+        QCOMPARE(gelesen.mid(gelesen.size() - 2), (QStringList{QStringLiteral("Access Level 0"), QStringLiteral("ende")}));
+    }
+
+    // A user's ending logs out whatever copy of the open request is on the wire: a regulator that
+    // is only slow (replies 1.7 s late) is unlinked after the request's fourth copy, answers it,
+    // and hears the log-out. Only a link given up as failing ends without one.
+    void abmeldungNachLetzterKopie_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<bool>("stumm");
+        for (const char* t : {"tcp", "pty"}) {
+            QTest::addRow("%s, unlinked after the fourth copy", t) << QString::fromLatin1(t) << false;
+            QTest::addRow("%s, given up", t) << QString::fromLatin1(t) << true;
+        }
+    }
+    void abmeldungNachLetzterKopie()
+    {
+        QFETCH(QString, transport);
+        QFETCH(bool, stumm);
+        ZAVPruefaufbau a;
+        a.r.level = 2;
+        QVERIFY(a.verbinden(ZAVPruefaufbau::Modus(transport)));
+        QCOMPARE(a.sim.zustand().zugriffsstufe, 2);
+        a.sim.setVerzoegerungMs(1700);
+        a.sim.setStumm(stumm);
+        int kopien = 0;
+        QObject beobachter;
+        connect(&a.sim, &ZavSimulator::anfrageEmpfangen, &beobachter, [&](const QString& z) {
+            if (z == QLatin1String("ga") && ++kopien == 4 && !stumm)
+                a.r.ZAVVerbinden(0);
+        });
+        a.r.ZAVAntwortErwartet = true;
+        a.r.ZAVBefehlSenden(QStringLiteral("ga"), false);
+        QTRY_VERIFY_WITH_TIMEOUT(a.r.ZAVVerbindungsart == 0 && !a.r.ZAVAnfragen->verbunden()
+                                     && !a.r.ZAVReglerAnbindung->trennungLaeuft(), 20000);
+        QVERIFY(a.ruhigAbwarten());
+        QStringList gehoert(4, QStringLiteral("ga"));
+        if (stumm) {
+            QCOMPARE(a.anfragen, gehoert);
+            QCOMPARE(a.sim.zustand().zugriffsstufe, 2);
+            QCOMPARE(a.r.berichteMit(QStringLiteral("verlust:")), QStringList{QStringLiteral("verlust:LabelKeineAntwort")});
+        } else {
+            gehoert.append(QStringLiteral("pw ***"));
+            QTRY_COMPARE_WITH_TIMEOUT(a.anfragen, gehoert, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(a.sim.zustand().zugriffsstufe, 0, 20000);
+            QVERIFY(a.r.berichteMit(QStringLiteral("verlust:")).isEmpty());
+        }
+    }
+
     // The send block after "on 0" (the regulator stores and takes nothing): a disconnect 1 s into
     // it shows the link gone at once and the notice that it closes, waits for the block's end,
     // then logs out as always and ends the link; the notice goes with it. A link that goes away

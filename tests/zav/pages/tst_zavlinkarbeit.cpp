@@ -130,6 +130,15 @@ private slots:
         if (vomDurchgang)
             befehl(252);
 
+        // From the ending's log-out on, the link waits for the regulator's own replies: a store's
+        // late reply is read before the link closes however loaded the machine, never raced
+        // against the log-out's time-out.
+        const int zeitlimit = f->ZAVAnfragen->zeitlimitMs();
+        QObject beobachter;
+        QObject::connect(p.sim.get(), &ZavSimulator::anfrageEmpfangen, &beobachter, [f](const QString& z) {
+            if (z == QLatin1String("pw ***"))
+                f->ZAVAnfragen->setZeitlimitMs(60000);
+        });
         if (ende == QLatin1String("trennen") || ende == QLatin1String("durchflussregelung")) {
             p.tippen(seriell ? static_cast<QWidget*>(FrameZAVHome->PanelVerbindenSeriell)
                              : static_cast<QWidget*>(FrameZAVHome->PanelVerbindenEthernet));
@@ -173,6 +182,7 @@ private slots:
             QVERIFY(!speicherHinweis());
         }
         QTRY_VERIFY_WITH_TIMEOUT(!f->ZAVAnfragen->verbunden(), Frist);
+        f->ZAVAnfragen->setZeitlimitMs(zeitlimit);
         if (ende == QLatin1String("station")) {
             QTRY_COMPARE_WITH_TIMEOUT(f->DWUVerbindung, 1, Frist);
             f->DWUVerbinden(0);

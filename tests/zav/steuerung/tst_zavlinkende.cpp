@@ -533,6 +533,114 @@ private slots:
         QCOMPARE(angezeigt(), beimTrennen);
         QVERIFY(form->FrameNavigation->LabelRegelungsart->text() != Texte("LabelVolumenstromregelung"));
     }
+
+    // The read open when the user unlinks on the home page is answered in its time (400 ms) or
+    // after a copy of it went out (700 ms); while the log-out is open a line comes that answers
+    // another request (an error line of another keyword, a log-in reply granting a level above 0).
+    // It shows no "Kommunikationsfehler" over the unlinked home page and ends nothing: the link
+    // ends after the log-out's own reply. The time-out is out of reach from the unlink on.
+    void fremdeZeileBeimAbmelden_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<int>("verzoegerung");
+        QTest::addColumn<QString>("fremd");
+        for (const char* t : {"tcp", "pty"})
+            for (int ms : {400, 700})
+                for (const char* z : {"bm err 3", "Access Level 2"})
+                    QTest::addRow("%s, %d ms, %s", t, ms, z) << t << ms << z;
+    }
+    void fremdeZeileBeimAbmelden()
+    {
+        QFETCH(QString, transport);
+        QFETCH(int, verzoegerung);
+        QFETCH(QString, fremd);
+        const int modus = ZAVTest::Modus(transport);
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, modus));
+        tippen({{255, 34}});
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        QCOMPARE(regler->sim.zustand().zugriffsstufe, 2);
+        regler->sim.setVerzoegerungMs(verzoegerung);
+        const int kopien = verzoegerung > form->ZAVAnfragen->zeitlimitMs() ? 2 : 1;
+
+        QStringList gelesen;
+        QObject beobachter;
+        connect(form->ZAVReglerAnbindung, &ZAVAnbindung::antwort, &beobachter,
+                [&](const QByteArray& zeile) { gelesen.append(QString::fromLatin1(zeile)); });
+        connect(form->ZAVReglerAnbindung, &ZAVAnbindung::trennungBeendet, &beobachter,
+                [&] { gelesen.append(QStringLiteral("ende")); });
+        // Unlinked with a tap once the read (or its copy) reached the regulator; the line comes as
+        // the regulator takes the log-out.
+        int gehoert = 0;
+        int beimEinschieben = -1;
+        QStringList beimTrennen;
+        connect(&regler->sim, &ZavSimulator::anfrageEmpfangen, &beobachter, [&](const QString& a) {
+            if (a == QLatin1String("ga") && ++gehoert == kopien) {
+                QMetaObject::invokeMethod(&beobachter, [&] {
+                    form->ZAVAnfragen->setZeitlimitMs(60000);
+                    befehl(modus == 1 ? 90 : 91);
+                    beimTrennen = angezeigt();
+                }, Qt::QueuedConnection);
+            } else if (a == QLatin1String("pw ***") && !beimTrennen.isEmpty() && beimEinschieben < 0) {
+                beimEinschieben = int(gelesen.size());
+                regler->sim.zeileEinschieben(fremd.toLatin1());
+            }
+        });
+        regler->leeren();
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden(QStringLiteral("ga"), false);
+        QTRY_VERIFY_WITH_TIMEOUT(gelesen.contains(QStringLiteral("ende")), 30000);
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QVERIFY(!form->ZAVAnfragen->verbunden());
+
+        QVERIFY2(!ZAVTest::HinweisSichtbar(form.get()), qPrintable(ZAVTest::HinweisText(form.get())));
+        QCOMPARE(form->AktuelleSeite, 34);
+        QCOMPARE(angezeigt(), beimTrennen);
+        const QStringList danach = gelesen.mid(beimEinschieben);
+        QCOMPARE(danach.value(0), fremd);
+        QCOMPARE(danach.mid(danach.size() - 2), (QStringList{QStringLiteral("Access Level 0"), QStringLiteral("ende")}));
+        QCOMPARE(regler->sim.zustand().zugriffsstufe, 0);
+    }
+
+    // A regulator that is only slow (replies 1.7 s late) is unlinked on the home page after the
+    // read's fourth copy went out: the link ends at once on screen, without a notice, and the
+    // regulator still hears the log-out and ends at access level 0.
+    void langsamerReglerAbgemeldet_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::newRow("tcp") << "tcp";
+        QTest::newRow("pty") << "pty";
+    }
+    void langsamerReglerAbgemeldet()
+    {
+        QFETCH(QString, transport);
+        const int modus = ZAVTest::Modus(transport);
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, modus));
+        tippen({{255, 34}});
+        QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
+        QCOMPARE(regler->sim.zustand().zugriffsstufe, 2);
+        regler->sim.setVerzoegerungMs(1700);
+
+        int gehoert = 0;
+        bool getrennt = false;
+        QObject beobachter;
+        connect(&regler->sim, &ZavSimulator::anfrageEmpfangen, &beobachter, [&](const QString& a) {
+            if (a == QLatin1String("ga") && ++gehoert == 4)
+                QMetaObject::invokeMethod(&beobachter, [&] {
+                    befehl(modus == 1 ? 90 : 91);
+                    getrennt = true;
+                }, Qt::QueuedConnection);
+        });
+        regler->leeren();
+        form->ZAVAntwortErwartet = true;
+        form->ZAVBefehlSenden(QStringLiteral("ga"), false);
+        QTRY_VERIFY_WITH_TIMEOUT(getrennt, 30000);
+        QCOMPARE(form->ZAVVerbindungsart, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->ZAVReglerAnbindung->trennungLaeuft() && !form->ZAVAnfragen->verbunden(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(regler->sim.zustand().zugriffsstufe, 0, 30000);
+        QCOMPARE(regler->anfragen, (QStringList{"ga", "ga", "ga", "ga", "pw ***"}));
+        QVERIFY2(!ZAVTest::HinweisSichtbar(form.get()), qPrintable(ZAVTest::HinweisText(form.get())));
+        QCOMPARE(form->AktuelleSeite, 34);
+    }
 };
 
 QTEST_MAIN(TestZAVLinkende)
