@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -228,9 +229,18 @@ private slots:
         QFETCH(QStringList, zeilen);
         regler->sim.setFirmware(1, 7, 0);
         eintragSchreiben("ZAV2Net_34567", "A.1.2.0");
+        // The lines are counted: until the regulator falls silent a reply late on a loaded machine
+        // must bring no resent copy; from then on the copies and the give-up are the case.
+        const int zeitlimit = form->ZAVAnfragen->zeitlimitMs();
+        form->ZAVAnfragen->setZeitlimitMs(60000);
+        const auto zurueck = qScopeGuard([&] { form->ZAVAnfragen->setZeitlimitMs(zeitlimit); });
         ZAVTest::Beobachter b(regler->sim, &ZavSimulator::anfrageEmpfangen, [&](const QString& zeile) {
-            if (zeile == stummAb)
-                regler->sim.setStumm(true);
+            if (zeile != stummAb)
+                return;
+            regler->sim.setStumm(true);
+            // Its own time-out from the first copy on (the change restarts the running wait).
+            if (form->ZAVAnfragen->zeitlimitMs() != zeitlimit)
+                form->ZAVAnfragen->setZeitlimitMs(zeitlimit);
         });
 
         seriellVerbinden();

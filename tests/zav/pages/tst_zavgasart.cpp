@@ -55,16 +55,16 @@ private:
     void tippen(QWidget* kachel)
     {
         QVERIFY(kachel);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), Frist);
         QTest::mouseClick(kachel, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), Frist);
     }
 
     void eingeben(const QString& text)
     {
         QVERIFY(!form->PanelTexteingabe->isHidden());
         form->FrameTexteingabe->EditText->setText(text);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), Frist);
         form->FrameTexteingabe->Bestaetigen();
     }
 
@@ -348,7 +348,7 @@ private slots:
         QCOMPARE(s->PanelAenderbar->Hintergrund(), hersteller ? TKachel::FarbeRuhe : TKachel::FarbeFueller);
         // A tap on the empty cell sends nothing.
         if (!hersteller) {
-            QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), Frist);
             QTest::mouseClick(s->PanelAenderbar, Qt::LeftButton);
             QVERIFY(!form->TimerDoppelklick.isActive());
         }
@@ -416,13 +416,15 @@ private slots:
             g.aenderbar = true;
         sim->zustand().einstellungen.gasarten[9].sichtbar = true;
         QVERIFY(SimVerbinden(form, sim));
+        // Each flag's tap is counted on the wire.
+        const OhneKopien ohneKopien(form);
         form->AktuelleSeite = 52;
         ZAVSeitenHilfe::SeiteBauen(form, 52);
         tippen(FrameZAVGasartKonfigurieren->PanelGasart[9]);
         TFrameZAVGasartKonfigurierenWerte* s = FrameZAVGasartKonfigurierenWerte.data();
         QVERIFY(s);
         // The poll fills the page from the regulator.
-        QTRY_COMPARE_WITH_TIMEOUT(s->LabelFaktorWert->text(), QStringLiteral("1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->LabelFaktorWert->text(), QStringLiteral("1"), Frist);
 
         PollAnhalten(form, sim);
         tippen(s->PanelGasname);
@@ -432,14 +434,14 @@ private slots:
         QTRY_VERIFY(form->PanelTexteingabe->isHidden());
         QVERIFY(Anfragen(sim).contains(QStringLiteral("gn 9 Helium")));
         QCOMPARE(sim->zustand().einstellungen.gasarten[9].name, QByteArray("Helium"));
-        QTRY_COMPARE_WITH_TIMEOUT(s->LabelGasnameText->text(), QStringLiteral("Helium"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->LabelGasnameText->text(), QStringLiteral("Helium"), Frist);
 
         PollAnhalten(form, sim);
         tippen(s->PanelFaktor);
         eingeben(QStringLiteral("1,0625"));
         QTRY_VERIFY(form->PanelTexteingabe->isHidden());
         QVERIFY(Anfragen(sim).contains(QStringLiteral("gf 9 1062")));
-        QTRY_COMPARE_WITH_TIMEOUT(s->LabelFaktorWert->text(), QStringLiteral("1,062"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->LabelFaktorWert->text(), QStringLiteral("1,062"), Frist);
 
         // The flags are sent inverted; the page shows them when the regulator's reply comes back.
         PollAnhalten(form, sim);
@@ -471,8 +473,9 @@ private slots:
 
         sim->zustand().einstellungen.gasarten[3].name = "Helium";
         sim->zustand().einstellungen.gasarten[5].sichtbar = false;
-        QTRY_COMPARE_WITH_TIMEOUT(s->LabelGasartTyp[3]->text(), QStringLiteral("Helium"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!s->PanelGasart[5]->Bedienbar(), 5000);
+        // A pass of this page reads twenty values.
+        QTRY_COMPARE_WITH_TIMEOUT(s->LabelGasartTyp[3]->text(), QStringLiteral("Helium"), Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(!s->PanelGasart[5]->Bedienbar(), Frist);
         QVERIFY(!s->LabelGasartTyp[5]->isVisible());
         QVERIFY(s->PanelGasart[3]->Bedienbar());
 
@@ -482,7 +485,7 @@ private slots:
         QCOMPARE(sim->zustand().einstellungen.aktiveGasart, 3);
         QCOMPARE(form->AktuelleSeite, 34);
         ZAVTest::PollPause.freigeben();
-        QTRY_COMPARE_WITH_TIMEOUT(FrameZAVHome->LabelGasartTyp->text(), QStringLiteral("Helium"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(FrameZAVHome->LabelGasartTyp->text(), QStringLiteral("Helium"), Frist);
     }
 
     // A name wider than a tile even at the tile's smallest font (one from a file may have 44

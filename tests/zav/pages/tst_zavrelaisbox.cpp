@@ -27,9 +27,9 @@ private:
     void tippen(QWidget* kachel)
     {
         QVERIFY(kachel);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), Frist);
         QTest::mouseClick(kachel, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), Frist);
     }
 
     void simStarten(int minor)
@@ -303,6 +303,8 @@ private slots:
         QFETCH(QString, lampenVorher);
         QFETCH(QString, gesendet);
         simStarten(minor);
+        // The tap's write is counted on the wire.
+        const OhneKopien ohneKopien(form);
         sim->zustand().einstellungen.relaisFehlermaske = geraetemaske;
         // The page is reached from the relay-box page, as the settings menu's tile leads there.
         form->AktuelleSeite = 48;
@@ -310,9 +312,9 @@ private slots:
         TFrameZAVRelaisboxFehlerkonfiguration* s = FrameZAVRelaisboxFehlerkonfiguration.data();
         QVERIFY(s);
         QCOMPARE(s->PanelGegendruck->isVisible(), minor < 9);
-        QTRY_COMPARE_WITH_TIMEOUT(Lampen(s), lampenVorher, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Lampen(s), lampenVorher, Frist);
         // The tile toggles the mask the poll read.
-        QTRY_VERIFY_WITH_TIMEOUT(Anfragen(sim).contains(QStringLiteral("rmerr")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(Anfragen(sim).contains(QStringLiteral("rmerr")), Frist);
         PollAnhalten(form, sim);
         tippen(s->PanelKlasse[klasse]);
         QCOMPARE(Anfragen(sim), QStringList{gesendet});
@@ -330,16 +332,18 @@ private slots:
         ZAVSeitenHilfe::SeiteBauen(form, 48);
         TFrameZAVRelaisboxFehlerkonfiguration* s = FrameZAVRelaisboxFehlerkonfiguration.data();
         QVERIFY(s);
-        QTRY_COMPARE_WITH_TIMEOUT(Lampen(s), QStringLiteral("g----------g"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Lampen(s), QStringLiteral("g----------g"), Frist);
         sim->setStatuswort(0x10 | 0x80);
-        QTRY_COMPARE_WITH_TIMEOUT(Lampen(s), QStringLiteral("r----------g"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Lampen(s), QStringLiteral("r----------g"), Frist);
         sim->zustand().einstellungen.relaisFehlermaske = 0x80;
-        QTRY_COMPARE_WITH_TIMEOUT(Lampen(s), QStringLiteral("---r--------"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Lampen(s), QStringLiteral("---r--------"), Frist);
     }
 
     void modusUmschalten()
     {
         simStarten(9);
+        // The tap's requests are counted on the wire.
+        const OhneKopien ohneKopien(form);
         form->AktuelleSeite = 47;
         ZAVSeitenHilfe::SeiteBauen(form, 47);
         TFrameZAVRelaisbox* s = FrameZAVRelaisbox.data();
@@ -347,7 +351,7 @@ private slots:
         QVERIFY(s->PanelInvertieren->Bedienbar());
         // The poll brings the regulator's mode.
         sim->zustand().einstellungen.relaisModus = true;
-        QTRY_COMPARE_WITH_TIMEOUT(s->PanelInvertieren->Beschriftung(), Texte("LabelSchaltenBeiOK"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->PanelInvertieren->Beschriftung(), Texte("LabelSchaltenBeiOK"), Frist);
         QCOMPARE(s->PanelInvertieren->Symbol(), TFrameZAVRelaisbox::RSSVGDocumentOK);
 
         // A tap writes the inverse at the service access level and logs in again at the user's.
@@ -370,7 +374,8 @@ private slots:
         QVERIFY(s);
         QVERIFY(!s->PanelInvertieren->Bedienbar());
         sim->protokollLeeren();
-        QTRY_VERIFY_WITH_TIMEOUT(Anfragen(sim).count(QStringLiteral("v")) >= 2, 5000);
+        // Two passes of the page's poll, three round trips each.
+        QTRY_VERIFY_WITH_TIMEOUT(Anfragen(sim).count(QStringLiteral("v")) >= 2, Frist);
         QVERIFY(!Gehoert(sim).join(QLatin1Char('|')).contains(QLatin1String("nrly")));
     }
 

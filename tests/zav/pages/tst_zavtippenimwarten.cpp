@@ -182,6 +182,10 @@ private slots:
         TMainForm* f = p.f();
         const QPoint beenden = Mitte(f->FrameNavigation->PanelBeenden);
         const QPoint nein = f->FrameHinweis->mapTo(f, f->FrameHinweis->PanelNein->geometry().center());
+        // Nein is timed from the next request the regulator receives. On a slow machine that could
+        // be a resent copy of the version query, whose wait the first copy's reply has already
+        // ended: the time-out is well above the reply delay, so no copy goes out.
+        f->ZAVAnfragen->setZeitlimitMs(10 * Verzoegerung);
         p.sim->setVerzoegerungMs(Verzoegerung);
         // Held by shared pointers: a tap may still be due when a failed case returns.
         auto zweiter = std::make_shared<std::shared_ptr<Ausloeser>>();
