@@ -609,7 +609,7 @@ void TFrameZAVMonitoring::SenkrechteAchsenTeilen()
 
 void TFrameZAVMonitoring::AchsentitelSetzen(QValueAxis* a, const QString& titel)
 {
-    m_achsentitel.insert(a, titel);
+    m_achsentitel.insert(a, {titel, -1.0});
     AchsentitelEinpassen();
 }
 
@@ -617,12 +617,16 @@ void TFrameZAVMonitoring::AchsentitelSetzen(QValueAxis* a, const QString& titel)
 // shorter name.
 void TFrameZAVMonitoring::AchsentitelEinpassen()
 {
-    for (auto it = m_achsentitel.cbegin(); it != m_achsentitel.cend(); ++it) {
+    for (auto it = m_achsentitel.begin(); it != m_achsentitel.end(); ++it) {
         QValueAxis* a = it.key();
         const bool strom = a == AchseStromLinks || a == AchseStromRechts;
         const double laenge = (strom ? ChartStrom : ChartGas)->chart()->plotArea().height();
+        // Most layouts (a new time axis label) leave the height as it was.
+        if (laenge == it->Laenge)
+            continue;
+        it->Laenge = laenge;
         const ZAVDiagrammRegeln::Achsentitel t
-            = ZAVDiagrammRegeln::AchsentitelEinpassen(it.value(), ArialSchrift(TitelPixel), laenge, KachelSchriftMinimum);
+            = ZAVDiagrammRegeln::AchsentitelEinpassen(it->Titel, ArialSchrift(TitelPixel), laenge, KachelSchriftMinimum);
         if (a->titleFont().pixelSize() != t.Pixel)
             a->setTitleFont(ArialSchrift(t.Pixel));
         if (a->titleText() != t.Html)

@@ -214,7 +214,12 @@ private:
     quint64 m_gemaltStrom = 0;
     quint64 m_gemaltGas = 0;
     QString m_berichtstitel;
-    QHash<QValueAxis*, QString> m_achsentitel;
+    struct Achsentitel
+    {
+        QString Titel;
+        double Laenge = -1.0; // the length it was set for
+    };
+    QHash<QValueAxis*, Achsentitel> m_achsentitel;
     std::shared_ptr<const ZAVLogErgebnis> m_log;
     std::unique_ptr<LogAnsicht> m_vorab;
     QTimer m_zeichenTakt;
