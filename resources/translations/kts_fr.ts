@@ -5,7 +5,7 @@
     <name>BefehlDWU</name>
     <message>
         <source>Bitte das Hub-Timeout in ms eingeben:</source>
-        <translation>Veuillez saisir le délai de levage en ms:</translation>
+        <translation>Veuillez saisir le délai du vérin en ms:</translation>
     </message>
 </context>
 <context>
@@ -1455,7 +1455,7 @@
     <name>TFrameDWUEinstellungenEndschalter</name>
     <message>
         <source>Hub Unten</source>
-        <translation>Levée bas</translation>
+        <translation>Vérin en bas</translation>
     </message>
     <message>
         <source>Spannen Offen</source>
@@ -1467,7 +1467,7 @@
     </message>
     <message>
         <source>Hub Oben</source>
-        <translation>Levée haut</translation>
+        <translation>Vérin en haut</translation>
     </message>
     <message>
         <source>Drehkontrolle</source>
@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <source>Hub</source>
-        <translation>Levée</translation>
+        <translation>Vérin</translation>
     </message>
     <message>
         <source>Ready</source>

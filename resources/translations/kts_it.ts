@@ -896,7 +896,7 @@
     <message>
         <source>Eingangsdruck [bar]</source>
         <comment>LabelEingangsdruckEinheitBar</comment>
-        <translation>Pressione in ingresso [bar]</translation>
+        <translation>Pressione d&apos;ingresso [bar]</translation>
     </message>
     <message>
         <source>l/min</source>
@@ -941,7 +941,7 @@
     <message>
         <source>Ausgangsdruckregelung</source>
         <comment>LabelAusgangsdruckregelung</comment>
-        <translation>Regolazione della pressione in uscita</translation>
+        <translation>Regolazione della pressione d&apos;uscita</translation>
     </message>
     <message>
         <source>[l]</source>
@@ -1056,7 +1056,7 @@
     <message>
         <source>Eingangsdruck [psi]</source>
         <comment>LabelEingangsdruckEinheitPsi</comment>
-        <translation>Pressione in ingresso [psi]</translation>
+        <translation>Pressione d&apos;ingresso [psi]</translation>
     </message>
     <message>
         <source>Kalibrierstatus</source>
@@ -1455,7 +1455,7 @@
     <name>TFrameDWUEinstellungenEndschalter</name>
     <message>
         <source>Hub Unten</source>
-        <translation>Corsa giù</translation>
+        <translation>Finecorsa basso</translation>
     </message>
     <message>
         <source>Spannen Offen</source>
@@ -1467,7 +1467,7 @@
     </message>
     <message>
         <source>Hub Oben</source>
-        <translation>Corsa su</translation>
+        <translation>Finecorsa alto</translation>
     </message>
     <message>
         <source>Drehkontrolle</source>

@@ -196,24 +196,35 @@ void TFrameNavigation::FrameResize()
 
 namespace {
 
-// The words a line breaks between: a lone dash binds the words beside it, so a level's number
-// stays with its name ("0 - Bediener").
+// The words a line breaks between: a lone dash binds the word before it to all words after it,
+// so a level's number stays with its whole name ("2 - Servicio técnico"), however many words
+// the name has.
 QStringList Woerter(const QString& text)
 {
     QStringList woerter;
     bool binden = false;
     for (const QString& teil : text.split(QLatin1Char(' '))) {
-        if (teil == QLatin1String("-") && !woerter.isEmpty()) {
+        if (!binden && teil == QLatin1String("-") && !woerter.isEmpty()) {
             woerter.last() += QLatin1String(" -");
             binden = true;
         } else if (binden) {
             woerter.last() += QLatin1Char(' ') + teil;
-            binden = false;
         } else {
             woerter.append(teil);
         }
     }
     return woerter;
+}
+
+// A bound group too wide for a row of its own: the number keeps the first word of the name and
+// the name's further words go free; a group of number and one word goes back to its blanks.
+QStringList Loesen(const QString& gruppe)
+{
+    const QStringList teile = gruppe.split(QLatin1Char(' '));
+    const qsizetype strich = teile.indexOf(QLatin1String("-"));
+    if (strich < 1 || strich + 2 >= teile.size())
+        return teile;
+    return QStringList{teile.mid(0, strich + 2).join(QLatin1Char(' '))} + teile.mid(strich + 2);
 }
 
 // The whole text in rows of the widths (breite of the row's index): broken at blanks, and a word
@@ -227,10 +238,10 @@ QStringList Umbrechen(const QFontMetrics& fm, const QString& text, const std::fu
     QStringList woerter = Woerter(text);
     for (qsizetype i = 0; i < woerter.size(); ++i) {
         const QString wort = woerter.at(i);
-        // Words bound by a dash that a row of their own cannot hold go back to their blanks.
+        // Words bound by a dash that a row of their own cannot hold loosen, step by step.
         const int eigeneReihe = breite(int(reihen.size()) + (reihe.isEmpty() ? 0 : 1));
         if (wort.contains(QLatin1Char(' ')) && fm.horizontalAdvance(wort) > eigeneReihe) {
-            const QStringList teile = wort.split(QLatin1Char(' '));
+            const QStringList teile = Loesen(wort);
             woerter.replace(i, teile.first());
             for (qsizetype t = 1; t < teile.size(); ++t)
                 woerter.insert(i + t, teile.at(t));

@@ -456,6 +456,34 @@ private slots:
             QCOMPARE(gesetzt.last(), ende);
     }
 
+    // A level's number stays with its whole name, however many words it has; only a name too
+    // wide for a row of its own gives up its further words, and the number keeps the first.
+    void levelZeile_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("breiteWie"); // a row holds this text and two pixels more
+        QTest::addColumn<QStringList>("reihen");
+        const QString es = QStringLiteral("Nivel de usuario: 2 - Servicio técnico");
+        QTest::newRow("two-word name on a row of its own") << es << "2 - Servicio técnico"
+                                                           << QStringList{"Nivel de usuario:", "2 - Servicio técnico"};
+        // The row would hold the number with the name's first word beside the heading.
+        QTest::newRow("two-word name, room for its first word") << es << "Nivel de usuario: 2 - Servicio"
+                                                                << QStringList{"Nivel de usuario:", "2 - Servicio técnico"};
+        QTest::newRow("two-word name wider than a row") << es << "2 - Servicio"
+                                                        << QStringList{"Nivel de", "usuario:", "2 - Servicio", "técnico"};
+        QTest::newRow("one-word name") << "Poziom użytkownika: 2 - Serwis" << "Poziom użytkownika:"
+                                       << QStringList{"Poziom użytkownika:", "2 - Serwis"};
+        QTest::newRow("whole on one row") << es << es << QStringList{es};
+    }
+
+    void levelZeile()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, breiteWie);
+        const QFontMetrics fm(ArialSchrift(13));
+        QTEST(InfoZeileSetzen(fm, text, fm.horizontalAdvance(breiteWie) + 2, 6), "reihen");
+    }
+
     // Moves call the frame's Markieren with the tile's index; a release with any button acts;
     // a disabled tile neither lights nor acts; the placeholder passes its moves to the frame.
     void maus()

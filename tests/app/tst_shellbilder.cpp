@@ -10,6 +10,7 @@
 #include "app/Module.h"
 #include "app/Navigation.h"
 #include "app/SeiteEinstellungen.h"
+#include "app/Sprache.h"
 #include "app/Texte.h"
 #include "PanelTestMain.h"
 
@@ -188,6 +189,66 @@ private slots:
         QCOMPARE(nav->LabelVerbindungsstatus->y(), statusOben);
         nav->LabelShunttyp->hide();
         nav->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
+    }
+
+    // The user level's number and its name stand on one row in every language, at every window
+    // size, linked or not (in Spanish the service level's name has two words).
+    void levelNummerUndName_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<bool>("verbunden");
+        for (int sprache : {LocaleDeutsch, LocaleEnglisch, LocaleFranzoesisch, LocaleItalienisch, LocaleSpanisch,
+                            LocalePolnisch})
+            for (const QSize& g : {QSize(800, 480), QSize(1024, 600), QSize(1280, 800), QSize(1920, 1080)})
+                for (bool verbunden : {false, true})
+                    QTest::addRow("%s, %dx%d, %s", qPrintable(SprachKuerzel(sprache)), g.width(), g.height(),
+                                  verbunden ? "linked" : "unlinked")
+                        << sprache << g << verbunden;
+    }
+
+    void levelNummerUndName()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QSize, groesse);
+        QFETCH(bool, verbunden);
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        SprachdateienOrdnerSetzen((binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer))
+                                  + QStringLiteral("/translations"));
+        QVERIFY(ProgrammspracheLaden(sprache));
+        const int levelVorher = form->Benutzerlevel;
+        const auto zurueck = qScopeGuard([&] {
+            ProgrammspracheLaden(LocaleDeutsch);
+            SprachdateienOrdnerSetzen(QString());
+            form->BenutzerlevelSetzen(levelVorher);
+            form->PanelHinweis->hide();
+            form->FrameNavigation->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
+            form->resize(800, 480);
+            QCoreApplication::processEvents();
+        });
+        form->resize(groesse);
+        TFrameNavigation* nav = form->FrameNavigation;
+        if (verbunden)
+            nav->VerbindungAnzeigen(Texte("LabelVerbunden") + QStringLiteral(" (IP:192.168.100.200)"),
+                                    TFrameNavigation::RSSVGDocumentEthernet);
+        else
+            nav->VerbindungAnzeigen(Texte("LabelNichtVerbunden"), QString());
+        const char* namen[] = {"LabelBediener", "LabelEinrichter", "LabelService", "LabelKelmor"};
+        for (int level = 0; level <= 3; ++level) {
+            form->BenutzerlevelSetzen(level);
+            form->PanelHinweis->hide();
+            QCoreApplication::processEvents();
+            const QString levelText = QString::number(level) + QStringLiteral(" - ") + Texte(namen[level]);
+            const QStringList reihen = TFrameNavigation::Zeilen(nav->LabelBenutzerLevel);
+            QVERIFY2(std::any_of(reihen.cbegin(), reihen.cend(), [&](const QString& r) { return r.contains(levelText); }),
+                     qPrintable(reihen.join(QLatin1Char('|'))));
+            infoZeilenPassen();
+            if (QTest::currentTestFailed())
+                return;
+            if (level == 2 && sprache == LocaleSpanisch && !verbunden)
+                QVERIFY(form->grab().save(
+                    ordner + QStringLiteral("/info-es-%1x%2.png").arg(groesse.width()).arg(groesse.height())));
+        }
     }
 
     // The bold heading of the info panel grows with the lines under it (desktop window), and

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -315,6 +316,130 @@ private slots:
         for (const auto& [wort, wo] : std::as_const(woerterB))
             QVERIFY2(!woerterA.contains(wort), qPrintable(QStringLiteral("\"%1\" (%2) and \"%3\" (%4) both read \"%5\"")
                                                               .arg(a, woerterA.value(wort), b, wo, wort)));
+    }
+
+    // The entries of a language; German ("de") as the sources read them.
+    static QList<Eintrag> Eintraege(const QString& sprache)
+    {
+        if (sprache != QLatin1String("de"))
+            return Lesen(Datei(sprache));
+        QList<Eintrag> deutsch = Lesen(Datei(QStringLiteral("en")));
+        for (Eintrag& e : deutsch)
+            e.uebersetzung = e.quelle;
+        return deutsch;
+    }
+
+    static QStringList Woerter(const QString& text)
+    {
+        static const QRegularExpression trenner(QStringLiteral("[\\s/:]+"));
+        return text.toCaseFolded().split(trenner, Qt::SkipEmptyParts);
+    }
+
+    // The lift's limit switches (where it stands) and the moves of its outputs (where it goes) read
+    // clearly apart in every language: they share at most the lift's noun, and each has a word of
+    // its own ("Lift at top" / "Lift up", not "Corsa su" / "Corsa in su").
+    void endschalterUndBewegung_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("endschalter");
+        QTest::addColumn<QString>("bewegung");
+        for (const char* sprache : {"de", "en", "fr", "it", "es", "pl"})
+            for (const auto& [endschalter, bewegung] : {std::pair{"Hub Oben", "Hub Rauf"}, {"Hub Unten", "Hub Runter"}})
+                QTest::addRow("%s %s/%s", sprache, endschalter, bewegung)
+                    << QString::fromLatin1(sprache) << QString::fromUtf8(endschalter) << QString::fromUtf8(bewegung);
+    }
+
+    void endschalterUndBewegung()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, endschalter);
+        QFETCH(QString, bewegung);
+        QString a;
+        QString b;
+        for (const Eintrag& e : Eintraege(sprache)) {
+            if (e.quelle == endschalter)
+                a = e.uebersetzung;
+            else if (e.quelle == bewegung)
+                b = e.uebersetzung;
+        }
+        QVERIFY2(!a.isEmpty() && !b.isEmpty(), qPrintable(endschalter + QLatin1Char('/') + bewegung));
+        const QStringList wa = Woerter(a);
+        const QStringList wb = Woerter(b);
+        int gemeinsam = 0;
+        for (const QString& w : wa)
+            if (wb.contains(w))
+                ++gemeinsam;
+        const auto eigenes = [](const QStringList& von, const QStringList& gegen) {
+            return std::any_of(von.cbegin(), von.cend(), [&](const QString& w) { return !gegen.contains(w); });
+        };
+        QVERIFY2(gemeinsam <= 1 && eigenes(wa, wb) && eigenes(wb, wa),
+                 qPrintable(QStringLiteral("\"%1\" and \"%2\" read alike").arg(a, b)));
+    }
+
+    // One quantity, one phrasing: every text naming the inlet or the outlet pressure uses the
+    // words the statistics line and the status page use (Italian once had "Pressione in
+    // ingresso" on the chart axis beside "Pressione d'ingresso" under it). Polish declines its
+    // adjective: its stem stands for it.
+    void einePhrase_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<QString>("phrase");
+        const struct { const char* sprache; const char* eingang; const char* ausgang; } zeilen[] = {
+            {"en", "inlet pressure", "outlet pressure"},
+            {"fr", "pression d'entrée", "pression de sortie"},
+            {"it", "pressione d'ingresso", "pressione d'uscita"},
+            {"es", "presión de entrada", "presión de salida"},
+            {"pl", "wejściow", "wyjściow"},
+        };
+        for (const auto& z : zeilen) {
+            QTest::addRow("%s Eingangsdruck", z.sprache)
+                << QString::fromLatin1(z.sprache) << "Eingangsdruck" << QString::fromUtf8(z.eingang);
+            QTest::addRow("%s Ausgangsdruck", z.sprache)
+                << QString::fromLatin1(z.sprache) << "Ausgangsdruck" << QString::fromUtf8(z.ausgang);
+        }
+    }
+
+    void einePhrase()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, wort);
+        QFETCH(QString, phrase);
+        int gefunden = 0;
+        for (const Eintrag& e : Eintraege(sprache)) {
+            if (!e.quelle.contains(wort, Qt::CaseInsensitive))
+                continue;
+            ++gefunden;
+            QVERIFY2(e.uebersetzung.toCaseFolded().contains(phrase.toCaseFolded()),
+                     qPrintable(QStringLiteral("\"%1\" (%2): \"%3\"").arg(e.quelle, e.kontext, e.uebersetzung)));
+        }
+        QVERIFY2(gefunden >= 2, qPrintable(wort));
+    }
+
+    // One noun for the lift wherever the program names it: French once had "Levée" on the limit
+    // switches and the maintenance page beside "vérin" on the moves.
+    void einNomenFuerDenHub_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("nomen");
+        QTest::newRow("en") << "en" << "lift";
+        QTest::newRow("fr") << "fr" << QString::fromUtf8("vérin");
+    }
+
+    void einNomenFuerDenHub()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, nomen);
+        static const QRegularExpression hub(QStringLiteral("\\bHub\\b"));
+        int gefunden = 0;
+        for (const Eintrag& e : Eintraege(sprache)) {
+            if (!hub.match(e.quelle).hasMatch())
+                continue;
+            ++gefunden;
+            QVERIFY2(e.uebersetzung.toCaseFolded().contains(nomen.toCaseFolded()),
+                     qPrintable(QStringLiteral("\"%1\" (%2): \"%3\"").arg(e.quelle, e.kontext, e.uebersetzung)));
+        }
+        QVERIFY2(gefunden >= 4, qPrintable(QString::number(gefunden)));
     }
 
     // A term abbreviated on one page reads the same in every tile: the wire-feed settings page's

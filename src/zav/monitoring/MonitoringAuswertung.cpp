@@ -111,12 +111,9 @@ void TZAVTeil::ZAVLogdateiLadenBefehl()
     const QPointer<TFrameZAVMonitoring> seite = FrameZAVMonitoring.data();
     WartenZeigen();
 
-    // A failed load keeps a stopped recording's report within reach.
+    // A refused file changes nothing on the page: what it showed (a log and its name, or none)
+    // stays until a file is read whole, and a stopped recording's report stays within reach.
     const bool berichtOffen = seite->PanelLogSpeichern->Freigegeben();
-    seite->DiagrammeInitialisieren();
-    seite->LabelDateiname->setStyleSheet(QStringLiteral("color: black;"));
-    seite->LabelDateinameWert->setText(QFileInfo(datei).completeBaseName());
-    seite->LiveAnzeige = false;
     ZAVLogOptionen o;
     o.Metrisch = Hauptfenster->Metrisch;
     o.ZeitstempelRelativ = Hauptfenster->MonitoringZeitstempelRelativ;
@@ -136,22 +133,25 @@ void TZAVTeil::ZAVLogdateiLadenBefehl()
                 g.Ansicht = TFrameZAVMonitoring::LogAnsichtBilden(*g.Log, breite);
             return g;
         },
-        [seite, berichtOffen](Gelesen g) {
+        [seite, berichtOffen, datei](Gelesen g) {
             std::shared_ptr<ZAVLogErgebnis> log = std::move(g.Log);
             Hauptfenster->PanelHinweis->hide();
             // The page may have been freed (or built anew) while the log was read.
             if (!seite || seite.data() != FrameZAVMonitoring.data())
                 return;
-            seite->DateiImperial = log->DateiImperial;
             if (!log->Ok) {
                 seite->LogKachelnSetzen(berichtOffen ? 3 : 0);
-                seite->DiagrammeInitialisieren();
                 Hauptfenster->MonitoringPanelVerdeckt = true;
                 Hauptfenster->Hinweisfrage = 0;
                 Hauptfenster->HinweisAnzeigen(Texte("LabelLogdateiLadenFehler") + QLatin1Char('\n') + ZAVLogFehlerText(*log),
                                               false, true, false, false);
                 return;
             }
+            // The log shown before goes first, its memory with it.
+            seite->DiagrammeInitialisieren();
+            seite->LabelDateiname->setStyleSheet(QStringLiteral("color: black;"));
+            seite->LabelDateinameWert->setText(QFileInfo(datei).completeBaseName());
+            seite->DateiImperial = log->DateiImperial;
             seite->LogKachelnSetzen(0);
             Zeigen(seite, std::move(log), std::move(g.Ansicht), Hauptfenster->Metrisch);
             Hauptfenster->MonitoringPanelZeigen();

@@ -89,6 +89,14 @@ QValueAxis* Werteachse(double max, const QString& titel, const QColor& farbe, bo
     return a;
 }
 
+// Blanks on the labels' outer side give a title the room that the chart takes from it where the
+// labels are narrower than "...".
+void AussenRand(QValueAxis* links, QValueAxis* rechts)
+{
+    links->setLabelFormat(QStringLiteral("&nbsp;&nbsp;") + links->labelFormat());
+    rechts->setLabelFormat(rechts->labelFormat() + QStringLiteral("&nbsp;&nbsp;"));
+}
+
 // Bottom axis of the report charts: the log's whole time span, labelled with the rows' own labels.
 QCategoryAxis* Zeitachse(const ZAVBerichtDiagrammPunkte& p)
 {
@@ -119,6 +127,7 @@ QImage Rendern(QChart* chart, const QSize& groesse)
     szene.setBackgroundBrush(Qt::white);
     szene.addItem(chart); // the scene owns the chart from here on
     chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(groesse)));
+    ZAVBerichtAchsentitelEinpassen(chart);
     szene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(groesse)));
     QImage bild(groesse, QImage::Format_RGB32);
     ZAVGrosseSeiten(bild.constBits(), std::size_t(bild.sizeInBytes()));
@@ -328,8 +337,11 @@ std::unique_ptr<QChart> ZAVBerichtDiagrammStromBauen(const ZAVLogErgebnis& log, 
     QValueAxis* links = Werteachse(log.Statistik.StromAchseMaximum(), Texte("LabelStromEinheit"), Rot, true,
                                    ZAVDiagrammRegeln::LogAchseMinimum(log.Statistik.MinStrom, 10.0));
     // The current chart's right axis is laid out like the gas chart's, but white on white.
-    QValueAxis* rechts = Werteachse(6.0, QStringLiteral("Pressure [bar]"), Qt::white, false);
+    QValueAxis* rechts = Werteachse(o.DruckAchseMaximum,
+                                    Texte(o.Metrisch ? "LabelEingangsdruckEinheitBar" : "LabelEingangsdruckEinheitPsi"),
+                                    Qt::white, false);
     rechts->setGridLineVisible(false);
+    AussenRand(links, rechts);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(links, Qt::AlignLeft);
     c->addAxis(rechts, Qt::AlignRight);
@@ -364,6 +376,7 @@ std::unique_ptr<QChart> ZAVBerichtDiagrammGasBauen(const ZAVLogErgebnis& log, co
                                     Texte(o.Metrisch ? "LabelEingangsdruckEinheitBar" : "LabelEingangsdruckEinheitPsi"),
                                     Blau, true, ZAVDiagrammRegeln::LogAchseMinimum(log.Statistik.MinDruck, 1.0));
     rechts->setGridLineVisible(false);
+    AussenRand(links, rechts);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(links, Qt::AlignLeft);
     c->addAxis(rechts, Qt::AlignRight);
@@ -381,6 +394,33 @@ std::unique_ptr<QChart> ZAVBerichtDiagrammGasBauen(const ZAVLogErgebnis& log, co
 QImage ZAVBerichtDiagrammBild(std::unique_ptr<QChart> chart, const QSize& groesse)
 {
     return Rendern(chart.release(), groesse);
+}
+
+void ZAVBerichtAchsentitelEinpassen(QChart* chart)
+{
+    bool geaendert = false;
+    for (QAbstractAxis* achse : chart->axes(Qt::Vertical)) {
+        auto* a = qobject_cast<QValueAxis*>(achse);
+        if (!a || a->titleText().isEmpty())
+            continue;
+        // The titles come as plain text; the font's smallest is three quarters of its size.
+        const int groesse = a->titleFont().pixelSize();
+        const ZAVDiagrammRegeln::Achsentitel t = ZAVDiagrammRegeln::AchsentitelEinpassen(
+            a->titleText(), a->titleFont(), chart->plotArea().height(), groesse * 3 / 4);
+        if (t.Html == a->titleText().toHtmlEscaped() && t.Pixel == groesse)
+            continue;
+        QFont f = a->titleFont();
+        f.setPixelSize(t.Pixel);
+        a->setTitleFont(f);
+        a->setTitleText(t.Html);
+        geaendert = true;
+    }
+    if (!geaendert)
+        return;
+    // The same geometry again would lay nothing out.
+    const QRectF rahmen = chart->geometry();
+    chart->setGeometry(rahmen.adjusted(0, 0, -1, 0));
+    chart->setGeometry(rahmen);
 }
 
 namespace {

@@ -109,6 +109,10 @@ std::unique_ptr<QChart> ZAVBerichtDiagrammStromBauen(const ZAVLogErgebnis& log, 
 std::unique_ptr<QChart> ZAVBerichtDiagrammGasBauen(const ZAVLogErgebnis& log, const ZAVBerichtDiagrammPunkte& p,
                                                    const ZAVBerichtDiagrammOptionen& o);
 QImage ZAVBerichtDiagrammBild(std::unique_ptr<QChart> chart, const QSize& groesse);
+// Sets the vertical axes' titles of a chart laid out at its size so that each shows whole with its
+// unit: name over unit, or a smaller font, where the axis is too short for one row. Lays the chart
+// out again when a title changed.
+void ZAVBerichtAchsentitelEinpassen(QChart* chart);
 
 // Positions and labels of the time axis between von and bis: at most `anzahl` ticks, each labelled
 // with the label of the row nearest to it (its clock time or its seconds), no label twice.

@@ -1,5 +1,8 @@
 #include "zav/monitoring/ZAVMonitoringDiagrammRegeln.h"
 
+#include <QFontMetricsF>
+#include <QTextDocument>
+
 #include <algorithm>
 #include <cmath>
 
@@ -121,6 +124,59 @@ QString SekundenText(quint64 dauerMs, const QLocale& locale)
     QLocale l = locale;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l.toString(double(zehntel / 10.0L), 'g', 15);
+}
+
+namespace {
+
+// The length of a title as the chart measures it: a text document with its half-pixel margin.
+double Titellaenge(const QString& html, const QFont& schrift)
+{
+    QTextDocument d;
+    d.setDocumentMargin(0.5);
+    d.setDefaultFont(schrift);
+    d.setHtml(html);
+    return d.size().width();
+}
+
+QFont InPixeln(QFont schrift, int pixel)
+{
+    schrift.setPixelSize(pixel);
+    return schrift;
+}
+
+} // namespace
+
+Achsentitel AchsentitelEinpassen(const QString& titel, const QFont& schrift, double laenge, int kleinste)
+{
+    const int groesse = schrift.pixelSize() > 0 ? schrift.pixelSize() : qRound(QFontMetricsF(schrift).height());
+    kleinste = qMin(kleinste, groesse);
+    // Before the first layout there is no length to fit.
+    if (!(laenge > 0.0) || Titellaenge(titel.toHtmlEscaped(), schrift) <= laenge)
+        return {titel.toHtmlEscaped(), groesse};
+    QString name = titel;
+    QString einheit;
+    const qsizetype klammer = titel.lastIndexOf(QLatin1String(" ["));
+    if (klammer > 0 && titel.endsWith(QLatin1Char(']'))) {
+        name = titel.left(klammer);
+        einheit = titel.mid(klammer + 1);
+    }
+    auto zeilen = [&einheit](const QString& n) {
+        return einheit.isEmpty() ? n.toHtmlEscaped() : n.toHtmlEscaped() + QStringLiteral("<br>") + einheit.toHtmlEscaped();
+    };
+    for (int pixel = groesse; pixel >= kleinste; --pixel)
+        if (Titellaenge(zeilen(name), InPixeln(schrift, pixel)) <= laenge)
+            return {zeilen(name), pixel};
+    // Still too long: the name gives way, a letter at a time, never the unit.
+    const QFont klein = InPixeln(schrift, kleinste);
+    const QString punkte(QChar(0x2026));
+    QString kurz = name;
+    while (!kurz.isEmpty()) {
+        kurz.chop(1);
+        const QString versuch = kurz.trimmed() + punkte;
+        if (Titellaenge(zeilen(versuch), klein) <= laenge || kurz.isEmpty())
+            return {zeilen(versuch), kleinste};
+    }
+    return {zeilen(punkte), kleinste};
 }
 
 QList<QPointF> Ausduennen(const QList<QPointF>& punkte, int spalten)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QLocale>
 #include <QPointF>
@@ -65,6 +66,17 @@ int SenkrechteTeile(double pixel, int zeilenhoehe);
 
 // Seconds since the start as a point text: one decimal, half-way to even, general format.
 QString SekundenText(quint64 dauerMs, const QLocale& locale);
+
+// An axis title set for the length its axis gives it (the plot's height beside a vertical axis),
+// as the chart's title item shows it: whole on one row in the given font; else the name over its
+// unit, from the font's size down to `kleinste` pixels; else at that size with the name shortened.
+// The unit (the closing "[...]") always shows whole. Html, as the chart takes its titles.
+struct Achsentitel
+{
+    QString Html;
+    int Pixel = 0;
+};
+Achsentitel AchsentitelEinpassen(const QString& titel, const QFont& schrift, double laenge, int kleinste);
 
 // The points a chart draws across the given pixel columns: at most the smallest and the largest
 // value of each column, in their order, and the newest point, so peaks stay visible while the

@@ -72,12 +72,12 @@ void LinienEnden(std::initializer_list<QLineSeries*> serien, Qt::PenCapStyle end
     }
 }
 
-QValueAxis* Achse(const QString& titel, const QColor& farbe, bool sichtbar = true)
+constexpr int TitelPixel = 13;
+
+QValueAxis* Achse(const QColor& farbe, bool sichtbar = true)
 {
     auto* a = new QValueAxis;
-    a->setTitleText(titel);
-    QFont f = ArialSchrift(13);
-    a->setTitleFont(f);
+    a->setTitleFont(ArialSchrift(TitelPixel));
     a->setTitleBrush(farbe);
     a->setLabelsFont(ArialSchrift(11));
     a->setGridLineVisible(false);
@@ -112,13 +112,21 @@ void AchseEinstellen(QValueAxis* a, const ZAVDiagrammRegeln::Bereich& b, double 
 
 // A vertical axis over the given range with labels at a round step, as many as its pixel height
 // shows without eliding one.
-void WertachseEinstellen(QValueAxis* a, double minimum, double maximum, double pixel)
+void WertachseEinstellen(QValueAxis* a, bool links, double minimum, double maximum, double pixel)
 {
     const ZAVDiagrammRegeln::Bereich b = ZAVDiagrammRegeln::Achsenbereich(minimum, maximum, 0.0);
     const int teile = ZAVDiagrammRegeln::SenkrechteTeile(pixel, QFontMetrics(a->labelsFont()).height());
     const double schritt = ZAVDiagrammRegeln::Teilung(b.Bis - b.Von, teile);
-    AchseEinstellen(a, b, schritt,
-                    ZAVDiagrammRegeln::Beschriftungsformat(schritt, qMax(std::fabs(b.Von), std::fabs(b.Bis))));
+    QString format = ZAVDiagrammRegeln::Beschriftungsformat(schritt, qMax(std::fabs(b.Von), std::fabs(b.Bis)));
+    // The chart leaves an axis' title the room of its labels less the width of "...": one-digit
+    // labels would cut a title that its axis was made wide enough for. Blanks on the labels' outer
+    // side, where nobody sees them, make up the difference.
+    const QString rand = QStringLiteral("&nbsp;&nbsp;");
+    if (links)
+        format.prepend(rand);
+    else
+        format.append(rand);
+    AchseEinstellen(a, b, schritt, format);
 }
 
 // Milliseconds since the epoch for a clock axis: any double, clamped to what a date can hold.
@@ -314,15 +322,15 @@ TFrameZAVMonitoring::TFrameZAVMonitoring(THauptfenster* owner)
     for (QLineSeries* s : {Series1, Series2, Series5, Series6})
         gas->addSeries(s);
 
-    AchseStromLinks = Achse(Texte("LabelStromEinheit"), FarbeStrom);
-    AchseStromRechts = Achse(QStringLiteral("Pressure [bar]"), Qt::white, false);
+    AchseStromLinks = Achse(FarbeStrom);
+    AchseStromRechts = Achse(Qt::white, false);
     WertachseSetzen(AchseStromRechts, 6);
-    AchseStromUnten = Achse(QString(), Qt::black);
+    AchseStromUnten = Achse(Qt::black);
     AchseStromUnten->setLabelFormat(QStringLiteral("%.0f"));
     AchseStromUhrzeit = new QDateTimeAxis(this);
-    AchseGasLinks = Achse(QString(), FarbeDurchfluss);
-    AchseGasRechts = Achse(QString(), FarbeDruck);
-    AchseGasUnten = Achse(QString(), Qt::black);
+    AchseGasLinks = Achse(FarbeDurchfluss);
+    AchseGasRechts = Achse(FarbeDruck);
+    AchseGasUnten = Achse(Qt::black);
     AchseGasUnten->setLabelFormat(QStringLiteral("%.0f"));
     AchseGasUhrzeit = new QDateTimeAxis(this);
     for (QDateTimeAxis* a : {AchseStromUhrzeit, AchseGasUhrzeit}) {
@@ -347,10 +355,14 @@ TFrameZAVMonitoring::TFrameZAVMonitoring(THauptfenster* owner)
         s->attachAxis(AchseGasUnten);
     }
 
-    // The label step of the vertical axes depends on the range and on the height the chart
-    // gives them, which is known only after each layout.
-    for (QChart* c : {strom, gas})
+    // The label step of the vertical axes and the form of their titles depend on the height the
+    // chart gives them, which is known only after each layout. A title changed within the layout
+    // would wait for the next one: it is set after it.
+    for (QChart* c : {strom, gas}) {
         connect(c, &QChart::plotAreaChanged, this, &TFrameZAVMonitoring::SenkrechteAchsenTeilen);
+        connect(c, &QChart::plotAreaChanged, this, &TFrameZAVMonitoring::AchsentitelEinpassen, Qt::QueuedConnection);
+    }
+    AchsentitelSetzen(AchseStromLinks, Texte("LabelStromEinheit"));
     for (QValueAxis* a : {AchseStromLinks, AchseStromRechts, AchseGasLinks, AchseGasRechts})
         connect(a, &QValueAxis::rangeChanged, this, &TFrameZAVMonitoring::SenkrechteAchsenTeilen);
     SenkrechteAchsenTeilen();
@@ -544,12 +556,16 @@ void TFrameZAVMonitoring::DiagrammeInitialisieren()
     ChartGas->chart()->zoomReset();
     const bool metrisch = Hauptfenster->Metrisch;
     WertachseSetzen(AchseStromLinks, ZAVDiagrammRegeln::StromAchseMaximum(ShuntNennwert(*Hauptfenster)));
-    AchseGasLinks->setTitleText(Texte(metrisch ? "LabelDurchflussEinheitLiterProMinute"
-                                               : "LabelDurchflussEinheitKubikfussProStunde"));
+    AchsentitelSetzen(AchseGasLinks, Texte(metrisch ? "LabelDurchflussEinheitLiterProMinute"
+                                                    : "LabelDurchflussEinheitKubikfussProStunde"));
     WertachseSetzen(AchseGasLinks, ZAVDiagrammRegeln::DurchflussAchseAnfang(m_form->ZAVBasisfluss,
                                                                             m_form->ZAVFlussOffset, metrisch));
-    AchseGasRechts->setTitleText(Texte(metrisch ? "LabelEingangsdruckEinheitBar" : "LabelEingangsdruckEinheitPsi"));
+    const QString druck = Texte(metrisch ? "LabelEingangsdruckEinheitBar" : "LabelEingangsdruckEinheitPsi");
+    AchsentitelSetzen(AchseGasRechts, druck);
     WertachseSetzen(AchseGasRechts, ZAVDiagrammRegeln::DruckAchseMaximum(metrisch));
+    // The blank axis of the current chart takes the pressure axis' room, so both plots line up.
+    AchsentitelSetzen(AchseStromRechts, druck);
+    WertachseSetzen(AchseStromRechts, ZAVDiagrammRegeln::DruckAchseMaximum(metrisch));
     UhrzeitmodusSetzen(!Hauptfenster->MonitoringZeitstempelRelativ);
     m_startEpochMs = QDateTime::currentMSecsSinceEpoch();
     m_zeitachse = Zeitachse::Fest;
@@ -577,7 +593,8 @@ void TFrameZAVMonitoring::ZeitachsenSetzen(double minimum, double maximum)
 void TFrameZAVMonitoring::WertachseSetzen(QValueAxis* a, double maximum, double minimum)
 {
     const bool strom = a == AchseStromLinks || a == AchseStromRechts;
-    WertachseEinstellen(a, minimum, maximum, (strom ? ChartStrom : ChartGas)->chart()->plotArea().height());
+    WertachseEinstellen(a, a == AchseStromLinks || a == AchseGasLinks, minimum, maximum,
+                        (strom ? ChartStrom : ChartGas)->chart()->plotArea().height());
 }
 
 void TFrameZAVMonitoring::SenkrechteAchsenTeilen()
@@ -585,9 +602,36 @@ void TFrameZAVMonitoring::SenkrechteAchsenTeilen()
     const double strom = ChartStrom->chart()->plotArea().height();
     const double gas = ChartGas->chart()->plotArea().height();
     for (QValueAxis* a : {AchseStromLinks, AchseStromRechts})
-        WertachseEinstellen(a, a->min(), a->max(), strom);
+        WertachseEinstellen(a, a == AchseStromLinks, a->min(), a->max(), strom);
     for (QValueAxis* a : {AchseGasLinks, AchseGasRechts})
-        WertachseEinstellen(a, a->min(), a->max(), gas);
+        WertachseEinstellen(a, a == AchseGasLinks, a->min(), a->max(), gas);
+}
+
+void TFrameZAVMonitoring::AchsentitelSetzen(QValueAxis* a, const QString& titel)
+{
+    m_achsentitel.insert(a, {titel, -1.0});
+    AchsentitelEinpassen();
+}
+
+// A title too long for its axis keeps its unit: name over unit, a smaller font, at last a
+// shorter name.
+void TFrameZAVMonitoring::AchsentitelEinpassen()
+{
+    for (auto it = m_achsentitel.begin(); it != m_achsentitel.end(); ++it) {
+        QValueAxis* a = it.key();
+        const bool strom = a == AchseStromLinks || a == AchseStromRechts;
+        const double laenge = (strom ? ChartStrom : ChartGas)->chart()->plotArea().height();
+        // Most layouts (a new time axis label) leave the height as it was.
+        if (laenge == it->Laenge)
+            continue;
+        it->Laenge = laenge;
+        const ZAVDiagrammRegeln::Achsentitel t
+            = ZAVDiagrammRegeln::AchsentitelEinpassen(it->Titel, ArialSchrift(TitelPixel), laenge, KachelSchriftMinimum);
+        if (a->titleFont().pixelSize() != t.Pixel)
+            a->setTitleFont(ArialSchrift(t.Pixel));
+        if (a->titleText() != t.Html)
+            a->setTitleText(t.Html);
+    }
 }
 
 // A change of the page's own (the set-up, a log shown, a zoom) is drawn as soon as the bound of one

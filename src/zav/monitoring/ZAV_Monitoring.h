@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 
@@ -191,6 +192,9 @@ private:
     // A vertical axis from 0 to maximum, its label step fitted to its chart's height.
     void WertachseSetzen(QValueAxis* a, double maximum, double minimum = 0.0);
     void SenkrechteAchsenTeilen();
+    // The axis' title in full; the page sets it as its axis' length allows.
+    void AchsentitelSetzen(QValueAxis* a, const QString& titel);
+    void AchsentitelEinpassen();
     void UhrzeitmodusSetzen(bool an);
     void Geaendert();
     void MesswertGeaendert();
@@ -210,6 +214,12 @@ private:
     quint64 m_gemaltStrom = 0;
     quint64 m_gemaltGas = 0;
     QString m_berichtstitel;
+    struct Achsentitel
+    {
+        QString Titel;
+        double Laenge = -1.0; // the length it was set for
+    };
+    QHash<QValueAxis*, Achsentitel> m_achsentitel;
     std::shared_ptr<const ZAVLogErgebnis> m_log;
     std::unique_ptr<LogAnsicht> m_vorab;
     QTimer m_zeichenTakt;

@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QColor>
 #include <QLineSeries>
 #include <QStringList>
 
@@ -28,6 +29,49 @@ inline QStringList GekuerzteTexte(QChartView* v)
         if (t.contains(QLatin1String("...")) || t.contains(QChar(0x2026)))
             r << t;
     return r;
+}
+
+// A title item of a vertical axis the user sees: turned upright, not white on the white chart.
+inline bool SenkrechterTitel(const QGraphicsTextItem* t)
+{
+    return t && t->isVisible() && qFuzzyCompare(t->rotation(), 270.0) && !t->toPlainText().isEmpty()
+        && t->defaultTextColor() != QColor(Qt::white);
+}
+
+// The titles of the chart's vertical axes as shown (their rows joined by a blank). Draws the
+// chart first, so its titles are laid out.
+inline QStringList SenkrechteTitel(QChartView* v)
+{
+    v->grab();
+    QStringList titel;
+    for (QGraphicsItem* i : v->scene()->items())
+        if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(i); SenkrechterTitel(t))
+            titel << t->toPlainText().simplified();
+    return titel;
+}
+
+// What is wrong with the vertical axis titles of a chart: each of `erwartet` must show whole (its
+// unit last, nothing left out), in a font of at least `kleinste` pixels, along the plot's height.
+inline QStringList AchsentitelFehler(QChartView* v, const QStringList& erwartet, int kleinste)
+{
+    QStringList fehler;
+    QStringList gezeigt = SenkrechteTitel(v);
+    for (const QString& e : erwartet)
+        if (!gezeigt.removeOne(e))
+            fehler << QStringLiteral("%1: \"%2\" not shown whole among \"%3\"")
+                          .arg(v->objectName(), e, SenkrechteTitel(v).join(QStringLiteral("\", \"")));
+    for (QGraphicsItem* i : v->scene()->items()) {
+        const auto* t = dynamic_cast<const QGraphicsTextItem*>(i);
+        if (!SenkrechterTitel(t))
+            continue;
+        if (t->font().pixelSize() < kleinste)
+            fehler << QStringLiteral("%1: \"%2\" in %3 px").arg(v->objectName(), t->toPlainText()).arg(t->font().pixelSize());
+        const QRectF r = t->sceneBoundingRect();
+        const QRectF flaeche = v->chart()->plotArea();
+        if (r.height() > flaeche.height() + 1.0 || !QRectF(v->rect()).adjusted(-1, -1, 1, 1).contains(r))
+            fehler << QStringLiteral("%1: \"%2\" beyond its axis").arg(v->objectName(), t->toPlainText());
+    }
+    return fehler;
 }
 
 // Pixel rows of the plot area (in the view's grab) that hold the series' colour above the given value.

@@ -18,6 +18,7 @@
 #include "DiagrammZahlen.h"
 #include "Sanitizer.h"
 #include "app/Hinweis.h"
+#include "app/Kachel.h"
 #include "programm/Main.h"
 #include "app/Sprache.h"
 #include "app/Texte.h"
@@ -184,8 +185,8 @@ private slots:
         QCOMPARE(seite->Series5->at(0).y(), metrisch ? 12.0 : 12 * 2.119);
     }
 
-    // A bad line: a notice says why; the charts are empty and live; OK brings the page back. The
-    // report of a stopped recording stays within reach.
+    // A bad line: a notice says why; the fresh page stays as it was, empty, live and without a
+    // name; OK brings the page back. The report of a stopped recording stays within reach.
     void ladenFehler_data()
     {
         QTest::addColumn<int>("modusVorher");
@@ -217,7 +218,7 @@ private slots:
         QCOMPARE(form->FrameHinweis->LabelHinweis->text(), text);
         QVERIFY(seite->LiveAnzeige);
         QVERIFY(seite->LabelWerte->text().isEmpty());
-        QCOMPARE(seite->LabelDateinameWert->text(), QStringLiteral("kaputt"));
+        QCOMPARE(seite->LabelDateinameWert->text(), QString());
         QTEST(seite->PanelLogSpeichern->Freigegeben(), "speichern");
         QVERIFY(seite->PanelLogLaden->Freigegeben());
         befehl(253);
@@ -711,12 +712,11 @@ private slots:
         QVERIFY(seite->LabelWerte->text().contains(QStringLiteral("12 l/min")));
     }
 
-    // The value line shows the statistics of what the charts show: nothing after a failed load, a
-    // failed report or the start of a recording.
+    // The value line shows the statistics of what the charts show: nothing after a failed report
+    // or the start of a recording (a refused load keeps the log shown, see abgelehnteDatei).
     void werteZeileGeleert_data()
     {
         QTest::addColumn<int>("danach");
-        QTest::newRow("failed load") << 0;
         QTest::newRow("failed report") << 1;
         QTest::newRow("recording started") << 2;
     }
@@ -730,14 +730,6 @@ private slots:
         befehl(109);
         QVERIFY(!seite->LabelWerte->text().isEmpty());
         switch (danach) {
-        case 0: {
-            const QString kaputt = ordner.filePath(QStringLiteral("kaputt2.csv"));
-            QVERIFY(Schreiben(kaputt, Log(5, 1000, "6000;1;2\r\n")));
-            dialogLiefert(kaputt);
-            befehl(109);
-            QVERIFY(form->PanelHinweis->isVisible());
-            break;
-        }
         case 1:
             form->LogDateiname = QStringLiteral("gibtsnicht");
             seite->LogKachelnSetzen(3);
@@ -754,6 +746,134 @@ private slots:
         }
         QCOMPARE(seite->LabelWerte->text(), QString());
         QVERIFY(seite->LiveAnzeige);
+    }
+
+    // A refused file changes nothing in the viewer: a log shown before keeps its name, its value
+    // line, its charts and axes; without one the page stays empty, live and without a name. The
+    // notice says why; after OK the page shows what it showed before.
+    void abgelehnteDatei_data()
+    {
+        QTest::addColumn<bool>("logVorher");
+        QTest::addColumn<QByteArray>("inhalt"); // empty: no such file
+        const QByteArray kaputt = Log(5, 1000, "6000;1;2\r\n");
+        QTest::newRow("good log, then a bad line") << true << kaputt;
+        QTest::newRow("good log, then a missing file") << true << QByteArray();
+        QTest::newRow("nothing before, a bad line") << false << kaputt;
+        QTest::newRow("nothing before, a missing file") << false << QByteArray();
+    }
+
+    void abgelehnteDatei()
+    {
+        QFETCH(bool, logVorher);
+        QFETCH(QByteArray, inhalt);
+        form->Metrisch = false;
+        if (logVorher) {
+            const QString gut = ordner.filePath(QStringLiteral("Gut 1.csv"));
+            QVERIFY(Schreiben(gut, Log(60, 10000)));
+            dialogLiefert(gut);
+            befehl(109);
+            QVERIFY(form->PanelHinweis->isHidden());
+        }
+        QTRY_VERIFY(seite->Zeichnungen() > 0 && seite->ZeichnungGemalt());
+        struct Stand
+        {
+            QString name, werte;
+            bool live = false, imperial = false;
+            QList<QPointF> strom, fluss, druck, mittel;
+            QList<double> achsen;
+        };
+        const auto stand = [this] {
+            Stand s{seite->LabelDateinameWert->text(), seite->LabelWerte->text(), seite->LiveAnzeige, seite->DateiImperial,
+                    seite->LineSeries1->points(), seite->Series1->points(), seite->Series2->points(),
+                    seite->Series5->points(), {}};
+            for (QValueAxis* a : {seite->AchseStromLinks, seite->AchseGasLinks, seite->AchseGasRechts, seite->AchseGasUnten})
+                s.achsen << a->min() << a->max();
+            return s;
+        };
+        const Stand vorher = stand();
+        if (logVorher) {
+            QCOMPARE(vorher.name, QStringLiteral("Gut 1"));
+            QVERIFY(!vorher.werte.isEmpty());
+            QVERIFY(vorher.fluss.size() > 10);
+        } else {
+            QCOMPARE(vorher.name, QString());
+            QVERIFY(vorher.fluss.isEmpty());
+        }
+
+        const QString schlecht = ordner.filePath(QStringLiteral("Abgelehnt.csv"));
+        QFile::remove(schlecht);
+        if (!inhalt.isEmpty())
+            QVERIFY(Schreiben(schlecht, inhalt));
+        dialogLiefert(schlecht);
+        befehl(109);
+        QVERIFY(form->PanelHinweis->isVisible());
+        QVERIFY(form->FrameHinweis->LabelHinweis->text().startsWith(Texte("LabelLogdateiLadenFehler")));
+        befehl(253);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(seite->isVisible());
+        // Whatever a repaint would draw now.
+        seite->DiagrammeZeichnen();
+        QCoreApplication::processEvents();
+        const Stand nachher = stand();
+        QCOMPARE(nachher.name, vorher.name);
+        QCOMPARE(nachher.werte, vorher.werte);
+        QCOMPARE(nachher.live, vorher.live);
+        QCOMPARE(nachher.imperial, vorher.imperial);
+        QCOMPARE(nachher.strom, vorher.strom);
+        QCOMPARE(nachher.fluss, vorher.fluss);
+        QCOMPARE(nachher.druck, vorher.druck);
+        QCOMPARE(nachher.mittel, vorher.mittel);
+        QCOMPARE(nachher.achsen, vorher.achsen);
+        QVERIFY(!seite->LabelDateinameWert->text().contains(QLatin1String("Abgelehnt")));
+        QFile::remove(schlecht);
+    }
+
+    // In the viewer, too, every vertical axis title shows whole with its unit in every language
+    // on the panel. The pictures of French and Polish go to <build>/screens.
+    void achsentitelMitEinheit_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<bool>("metrisch");
+        for (int sprache : {LocaleDeutsch, LocaleEnglisch, LocaleFranzoesisch, LocaleItalienisch, LocaleSpanisch,
+                            LocalePolnisch})
+            for (bool metrisch : {true, false})
+                QTest::addRow("%s, %s", qPrintable(SprachKuerzel(sprache)), metrisch ? "metric" : "imperial")
+                    << sprache << metrisch;
+    }
+
+    void achsentitelMitEinheit()
+    {
+        QFETCH(int, sprache);
+        QFETCH(bool, metrisch);
+        const SpracheFuerTest programmsprache(sprache, QLocale::c());
+        QVERIFY(programmsprache.Geladen());
+        neueSeite();
+        form->Metrisch = metrisch;
+        const QString datei = ordner.filePath(QStringLiteral("titel.csv"));
+        QVERIFY(Schreiben(datei, Log(60, 10000)));
+        dialogLiefert(datei);
+        befehl(109);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(!seite->LiveAnzeige);
+        const QString strom = Texte("LabelStromEinheit");
+        const QString fluss
+            = Texte(metrisch ? "LabelDurchflussEinheitLiterProMinute" : "LabelDurchflussEinheitKubikfussProStunde");
+        const QString druck = Texte(metrisch ? "LabelEingangsdruckEinheitBar" : "LabelEingangsdruckEinheitPsi");
+        // The charts lay their titles and labels out over a few passes of the event loop.
+        const auto fehler = [&] {
+            return AchsentitelFehler(seite->ChartStrom, {strom}, KachelSchriftMinimum)
+                + AchsentitelFehler(seite->ChartGas, {fluss, druck}, KachelSchriftMinimum);
+        };
+        const auto gekuerzt = [&] { return GekuerzteTexte(seite->ChartStrom) + GekuerzteTexte(seite->ChartGas); };
+        (void)QTest::qWaitFor([&] { return fehler().isEmpty() && gekuerzt().isEmpty(); }, 10000);
+        QVERIFY2(fehler().isEmpty(), qPrintable(fehler().join(QLatin1Char('\n'))));
+        QVERIFY2(gekuerzt().isEmpty(), qPrintable(gekuerzt().join(QLatin1Char(' '))));
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        const QString bilder
+            = (binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer)) + QStringLiteral("/screens");
+        QVERIFY(QDir().mkpath(bilder));
+        QVERIFY(seite->grab().save(bilder + QStringLiteral("/zav40-log-achsentitel-%1-%2.png")
+                                                .arg(SprachKuerzel(sprache), metrisch ? "bar" : "psi")));
     }
 
     // A log shown in the program language, whatever the system's locale: the axes' numbers with

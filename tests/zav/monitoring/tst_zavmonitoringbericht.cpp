@@ -10,6 +10,7 @@
 
 #include "DiagrammZahlen.h"
 #include "app/Sprache.h"
+#include "zav/monitoring/ZAVDiagrammBild.h"
 #include "app/Texte.h"
 #include "zav/monitoring/ZAVLogLeser.h"
 #include "zav/monitoring/ZAVMonitoringBericht.h"
@@ -316,6 +317,10 @@ private slots:
         QTest::newRow("pl, system en_US") << LocalePolnisch << us << "," << QStringList{"0,5", "1,5", "2,5", "3"}
                                           << QStringList{"311", "933", "1244"}
                                           << QStringList{"0,5", "1,5", "4,5"} << "0,5";
+        for (int sprache : {LocaleFranzoesisch, LocaleItalienisch, LocaleSpanisch})
+            QTest::addRow("%s, system en_US", qPrintable(SprachKuerzel(sprache)))
+                << sprache << us << "," << QStringList{"0,5", "1,5", "2,5", "3"} << QStringList{"311", "933", "1244"}
+                << QStringList{"0,5", "1,5", "4,5"} << "0,5";
     }
 
     void achsenZahlenInProgrammsprache()
@@ -354,15 +359,29 @@ private slots:
         const QList<QPair<QChart*, QStringList>> diagramme = {
             {ZAVBerichtDiagrammStromBauen(gelesen.Log, gelesen.Punkte, o).release(), strom},
             {ZAVBerichtDiagrammGasBauen(gelesen.Log, gelesen.Punkte, o).release(), gas}};
-        for (const auto& [diagramm, erwartet] : diagramme) {
+        // The titles the technician reads, each whole with its unit.
+        const QList<QStringList> titel = {
+            {Texte("LabelStromEinheit")},
+            {Texte("LabelDurchflussEinheitLiterProMinute"), Texte("LabelEingangsdruckEinheitBar")}};
+        for (int i = 0; i < diagramme.size(); ++i) {
+            const auto& [diagramm, erwartet] = diagramme.at(i);
             QGraphicsScene szene; // owns the chart from here on
             szene.addItem(diagramm);
             diagramm->setGeometry(QRectF(QPointF(0, 0), QSizeF(o.Groesse)));
+            ZAVBerichtAchsentitelEinpassen(diagramm);
             const QStringList zahlen = SzenenZahlen(&szene);
             const QStringList anders = AndersGeschrieben(zahlen, trenner);
             QVERIFY2(anders.isEmpty(), qPrintable(anders.join(' ')));
             for (const QString& z : erwartet)
                 QVERIFY2(zahlen.contains(z), qPrintable(zahlen.join(' ')));
+            QStringList gezeigt;
+            for (QGraphicsItem* item : szene.items())
+                if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(item); SenkrechterTitel(t))
+                    gezeigt << t->toPlainText().simplified();
+            gezeigt.sort();
+            QStringList soll = titel.at(i);
+            soll.sort();
+            QCOMPARE(gezeigt, soll);
         }
 
         // The whole report: its statistics in the same format, its pictures to look at.

@@ -13,6 +13,7 @@
 
 #include "DiagrammZahlen.h"
 #include "programm/Main.h"
+#include "app/Kachel.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "zav/ZAVTestRegler.h"
@@ -785,6 +786,60 @@ private slots:
         form->ZAVBasisfluss = 20;
         form->ZAVFlussOffset = 0;
         form->ZAVGasflussDR = 0;
+    }
+
+    // Every vertical axis title shows whole in every language, its unit last: a title too long
+    // for its axis goes onto two rows or into a smaller font, never below the program's smallest.
+    // The pictures of the panel's size go to <build>/screens.
+    void achsentitelMitEinheit_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<bool>("metrisch");
+        QTest::addColumn<QSize>("groesse");
+        for (int sprache : {LocaleDeutsch, LocaleEnglisch, LocaleFranzoesisch, LocaleItalienisch, LocaleSpanisch,
+                            LocalePolnisch})
+            for (bool metrisch : {true, false})
+                for (const QSize& g : {QSize(800, 480), QSize(1280, 800)})
+                    QTest::addRow("%s, %s, %dx%d", qPrintable(SprachKuerzel(sprache)), metrisch ? "metric" : "imperial",
+                                  g.width(), g.height())
+                        << sprache << metrisch << g;
+    }
+
+    void achsentitelMitEinheit()
+    {
+        QFETCH(int, sprache);
+        QFETCH(bool, metrisch);
+        QFETCH(QSize, groesse);
+        const SpracheFuerTest programmsprache(sprache, QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(programmsprache.Geladen());
+        form->Metrisch = metrisch;
+        form->ZAVBasisfluss = 20;
+        TFrameZAVMonitoring* s = neueSeite(1, groesse.width(), groesse.height());
+        const QString strom = Texte("LabelStromEinheit");
+        const QString fluss
+            = Texte(metrisch ? "LabelDurchflussEinheitLiterProMinute" : "LabelDurchflussEinheitKubikfussProStunde");
+        const QString druck = Texte(metrisch ? "LabelEingangsdruckEinheitBar" : "LabelEingangsdruckEinheitPsi");
+        QVERIFY2(strom.endsWith(QLatin1String("[A]")), qPrintable(strom));
+        QVERIFY2(fluss.endsWith(metrisch ? QLatin1String("[l/min]") : QLatin1String("[cf/h]")), qPrintable(fluss));
+        QVERIFY2(druck.endsWith(metrisch ? QLatin1String("[bar]") : QLatin1String("[psi]")), qPrintable(druck));
+        // The charts lay their titles and labels out over a few passes of the event loop.
+        const auto fehler = [&] {
+            return AchsentitelFehler(s->ChartStrom, {strom}, KachelSchriftMinimum)
+                + AchsentitelFehler(s->ChartGas, {fluss, druck}, KachelSchriftMinimum);
+        };
+        const auto gekuerzt = [&] { return GekuerzteTexte(s->ChartStrom) + GekuerzteTexte(s->ChartGas); };
+        (void)QTest::qWaitFor([&] { return fehler().isEmpty() && gekuerzt().isEmpty(); }, 10000);
+        QVERIFY2(fehler().isEmpty(), qPrintable(fehler().join(QLatin1Char('\n'))));
+        QVERIFY2(gekuerzt().isEmpty(), qPrintable(gekuerzt().join(QLatin1Char(' '))));
+        // The blank right axis of the current chart holds the pressure title's room: the plots end
+        // alike.
+        QCOMPARE(s->ChartStrom->chart()->plotArea().right(), s->ChartGas->chart()->plotArea().right());
+        if (groesse == QSize(800, 480)) {
+            const QString ordner = qEnvironmentVariable("KTS_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screens");
+            QVERIFY(QDir().mkpath(ordner));
+            QVERIFY(s->grab().save(ordner + QStringLiteral("/zav40-achsentitel-%1-%2.png")
+                                               .arg(SprachKuerzel(sprache), metrisch ? "bar" : "psi")));
+        }
     }
 
     // The live traces are drawn with flat line ends: a dense trace (2.5 and 3.5 bar in turn, every
