@@ -501,10 +501,11 @@ private slots:
 
     void verbindungVerlorenImTakt()
     {
-        // The copies and the give-up are the case: the real time-out.
-        ohneKopien.reset();
+        // The connect leaves no copy whose late answer could end the tick's first request.
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 2));
         form->AktuelleSeite = 35;
+        // The copies and the give-up are the case: the real time-out.
+        ohneKopien.reset();
         regler->sim.setStumm(true);
 
         QCOMPARE(takt(), (QStringList{"pw ***", "pw ***", "pw ***", "pw ***"}));
