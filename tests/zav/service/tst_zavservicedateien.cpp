@@ -717,7 +717,7 @@ private slots:
         QVERIFY(FrameZAVGasartKonfigurieren);
         const QString datei = Pfad(QStringLiteral("kachel.gas"));
         gewaehlt = datei;
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), Frist);
         QTest::mouseClick(FrameZAVGasartKonfigurieren->PanelSpeichern, Qt::LeftButton);
         QCOMPARE(dialoge, QList<ZAVDateiDialogArt>{ZAVDateiDialogArt::GasartenSpeichern});
         TIniDatei ini;
