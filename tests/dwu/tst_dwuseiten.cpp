@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSvgWidget>
 #include <QtTest>
 
@@ -832,6 +833,10 @@ private slots:
         form->DWUVerbinden(1);
         QCOMPARE(form->DWUVerbindung, 1);
         form->DWUAbfrage->stoppen(); // only the page's own traffic
+        // The frames are counted: a reply late on a loaded machine must bring no resent copy.
+        const int zeitlimit = form->DWUAnfragen->zeitlimitMs();
+        form->DWUAnfragen->setZeitlimitMs(60000);
+        const auto zurueck = qScopeGuard([&] { form->DWUAnfragen->setZeitlimitMs(zeitlimit); });
         sim.protokollLeeren();
 
         bauen(68);

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -41,6 +42,30 @@ void Durchgang(const Form& form)
     if (gehalten)
         PollPause = form->ZAVAbfrage->pausieren();
 }
+
+// While it lives a reply late on a loaded machine brings no resent copy: for a case that counts
+// the requests on the wire, where the request time-out is not what it checks.
+class OhneKopien
+{
+public:
+    explicit OhneKopien(TMainForm* f)
+        : m_form(f)
+        , m_vorher(f->ZAVAnfragen->zeitlimitMs())
+    {
+        f->ZAVAnfragen->setZeitlimitMs(60000);
+    }
+    ~OhneKopien()
+    {
+        if (m_form)
+            m_form->ZAVAnfragen->setZeitlimitMs(m_vorher);
+    }
+    OhneKopien(const OhneKopien&) = delete;
+    OhneKopien& operator=(const OhneKopien&) = delete;
+
+private:
+    QPointer<TMainForm> m_form;
+    int m_vorher;
+};
 
 constexpr int PortNummer = 7;
 

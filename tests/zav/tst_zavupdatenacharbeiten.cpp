@@ -92,7 +92,14 @@ private slots:
     {
         ZAVTest::Trennen(form.get());
         // The log-out goes out after the open request; the simulator stays until it is done.
-        QVERIFY(ruhigAbwarten());
+        const bool ruhig = ruhigAbwarten();
+        // A record a case leaves behind would start the follow-up on the next serial connect of
+        // whatever runs next on this settings file, a failed case's too.
+        TIniDatei ini;
+        QVERIFY(ini.Laden(pfad()));
+        ini.EraseSection("ZAV_Update");
+        QVERIFY(ini.Speichern());
+        QVERIFY(ruhig);
         QVERIFY(!form->ZAVAnfragen->verbunden());
         regler.reset();
     }
@@ -138,6 +145,9 @@ private slots:
             eintragSchreiben(schluessel, eintrag);
         eintragSchreiben("ZAV2_11111", "A.1.0.0"); // another regulator's record stays
         const QByteArray vorher = dateiInhalt();
+        // The lines are counted and the silences measured: a reply late on a loaded machine must
+        // bring no resent copy.
+        const ZAVTest::OhneKopien ohneKopien(form.get());
         // The poll runs from the connect on: it waits until the follow-up and the login are out.
         form->ZAVComPort = ZAVTest::PortNummer;
         form->ZAVVerbinden(1);

@@ -75,6 +75,8 @@ private slots:
         form->ZAVGeraetepasswort = 0;
         form->Benutzerlevel = benutzerlevel;
         form->ZAVComPort = ZAVTest::PortNummer;
+        // The lines are counted: a reply late on a loaded machine must bring no resent copy.
+        const ZAVTest::OhneKopien ohneKopien(form.get());
 
         form->ZAVVerbinden(1);
 

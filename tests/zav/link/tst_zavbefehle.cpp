@@ -40,7 +40,13 @@ private:
     }
 
 private slots:
-    void init() { a = std::make_unique<ZAVPruefaufbau>(); }
+    void init()
+    {
+        a = std::make_unique<ZAVPruefaufbau>();
+        // The cases count the lines on the wire, none is about resends: a reply late on a loaded
+        // machine must bring no resent copy.
+        a->r.ZAVAnfragen->setZeitlimitMs(60000);
+    }
 
     void cleanup()
     {

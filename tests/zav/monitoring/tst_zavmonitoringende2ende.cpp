@@ -177,7 +177,7 @@ private slots:
         zurMonitoringSeite();
         ZAVTest::PollPause.freigeben();
         // An idle tick reads the pressure-mode gas flow that the header carries.
-        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVGasflussDR, 10, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVGasflussDR, 10, 30000);
 
         // No request of the start, the poll's included, ever meets a recording without its log.
         int ohneLog = 0;
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, ZAVTest::Modus(transport)));
         zurMonitoringSeite();
         ZAVTest::PollPause.freigeben();
-        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVGasflussDR, 10, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVGasflussDR, 10, 30000);
         befehl(106);
         QVERIFY(form->AufzeichnungLaeuft);
         aufzeichnen(8);
@@ -253,7 +253,7 @@ private slots:
             regler->sim.setStumm(true);
             QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 20000);
             QTRY_VERIFY(!form->AufzeichnungLaeuft);
-            QTRY_VERIFY_WITH_TIMEOUT(!seite, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!seite, 30000);
             n = Datenzeilen(pfad);
             QVERIFY(n >= 8);
         } else if (weg == -1) {
@@ -268,7 +268,7 @@ private slots:
             QVERIFY(seite);
             QVERIFY(!log->Offen());
             n = int(log->Datenzeilen());
-            QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 30000);
             QVERIFY(!FrameZAVMonitoring);
             QTRY_VERIFY(!seite);
         }

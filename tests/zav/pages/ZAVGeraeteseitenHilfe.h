@@ -24,29 +24,7 @@ namespace ZAVGeraeteseitenHilfe {
 // reads takes seconds.
 constexpr int Frist = 30000;
 
-// While it lives a reply late on a loaded machine brings no resent copy: for a case that counts
-// the requests on the wire, where the request time-out is not what it checks.
-class OhneKopien
-{
-public:
-    explicit OhneKopien(TMainForm* f)
-        : m_form(f)
-        , m_vorher(f->ZAVAnfragen->zeitlimitMs())
-    {
-        f->ZAVAnfragen->setZeitlimitMs(60000);
-    }
-    ~OhneKopien()
-    {
-        if (m_form)
-            m_form->ZAVAnfragen->setZeitlimitMs(m_vorher);
-    }
-    OhneKopien(const OhneKopien&) = delete;
-    OhneKopien& operator=(const OhneKopien&) = delete;
-
-private:
-    QPointer<TMainForm> m_form;
-    int m_vorher;
-};
+using ZAVTest::OhneKopien;
 
 // The form last linked by SimVerbinden: what the simulator heard is read once its traffic is done.
 inline QPointer<TMainForm>& VerbundeneForm()

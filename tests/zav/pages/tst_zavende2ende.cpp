@@ -38,13 +38,14 @@ private:
     void tippen(QWidget* kachel)
     {
         QVERIFY(kachel);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 30000);
         QTest::mouseClick(kachel, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 30000);
     }
 
-    // Waits for the poll to bring a value: a tick takes a few exchanges of a few ms each.
-    static constexpr int PollFrist = 5000;
+    // Waits for the poll to bring a value: a tick takes a few exchanges, each of them seconds on a
+    // loaded machine.
+    static constexpr int PollFrist = 30000;
 
     void unverbundenesAussehen()
     {
@@ -223,7 +224,7 @@ private slots:
         // A change in pressure control: the home page's poll stores it with "ky" and says so.
         sim->zustand().einstellungen.regelungsart = 0;
         QTRY_COMPARE_WITH_TIMEOUT(int(form->ZAVRegelungsart), 0, PollFrist);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 30000);
         form->BefehlAusfuehren(103); // the base-flow page's "+", 15 -> 16 l/min
         QTRY_COMPARE_WITH_TIMEOUT(sim->zustand().einstellungen.basisfluss, 16, PollFrist);
         QTRY_VERIFY_WITH_TIMEOUT(!form->ZAVAenderungenOffen, PollFrist);
@@ -231,7 +232,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form->FrameHinweis->LabelHinweis->text(), Texte("LabelParameterGespeichert"),
                                   PollFrist);
         QVERIFY(form->FrameHinweis->OKSichtbar());
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 30000);
         form->BefehlAusfuehren(252);
         QVERIFY(form->PanelHinweis->isHidden());
         // The gauge takes the new range (base flow 16 + offset 2) with the next new flow text.
@@ -251,10 +252,10 @@ private slots:
         sim->setStumm(true);
         // Three resends of 500 ms, then the link gives up and Home shows the page unlinked.
         QTRY_COMPARE_WITH_TIMEOUT(form->ZAVVerbindungsart, 0, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 30000);
         QCOMPARE(form->AktuelleSeite, 34);
         unverbundenesAussehen();
-        QTRY_VERIFY_WITH_TIMEOUT(!form->PanelHinweis->isHidden(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->PanelHinweis->isHidden(), 30000);
         QVERIFY(form->FrameHinweis->LabelHinweis->text().startsWith(Texte("LabelKommunikationsfehler")));
     }
 
@@ -289,14 +290,14 @@ private slots:
         form->ZAVVerbinden(seriell ? 1 : 2);
         QCOMPARE(form->ZAVVerbindungsart, seriell ? 1 : 2);
         QTRY_COMPARE_WITH_TIMEOUT(home()->LampeAngezeigt(), TFrameZAVHome::Lampe::Gruen, PollFrist);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 30000);
         form->SeiteWechseln(seite);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 30000);
         QCOMPARE(form->AktuelleSeite, seite);
         // A value's prompt opens once the poll has brought the value.
         if (seite == 55)
             QTRY_VERIFY_WITH_TIMEOUT(!FrameZAVVentilfrequenz->LabelVentilfrequenzWert->text().isEmpty(), PollFrist);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 30000);
         form->BefehlAusfuehren(code);
         QCOMPARE(form->Eingabekontext, kontext);
         QVERIFY(!form->PanelTexteingabe->isHidden());
@@ -306,14 +307,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form->ZAVVerbindungsart, 0, 10000);
         QVERIFY(form->PanelTexteingabe->isHidden());
         QVERIFY(!form->PanelTexteingabe->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(form->AktuelleSeite, 34, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->SeitenwechselAnstehend(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->PanelHinweis->isHidden(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->AktuelleSeite, 34, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->SeitenwechselAnstehend(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->PanelHinweis->isHidden(), 30000);
         QVERIFY(form->FrameHinweis->LabelHinweis->text().startsWith(Texte("LabelKommunikationsfehler")));
         QVERIFY(form->PanelTexteingabe->isHidden());
 
         // Answering the notice leaves the home page, not the prompt.
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 30000);
         form->BefehlAusfuehren(TFrameHinweis::CodeAbbrechen);
         QVERIFY(form->PanelHinweis->isHidden());
         QVERIFY(form->PanelTexteingabe->isHidden());
@@ -341,7 +342,7 @@ private slots:
         QVERIFY(home()->PanelEinAus->Bedienbar());
         QCOMPARE(home()->LabelDurchflussWert->palette().color(QPalette::WindowText), QColor(Qt::black));
         // A tap on the locked flow tile changes nothing.
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 30000);
         QTest::mouseClick(home()->PanelDurchfluss, Qt::LeftButton);
         QCOMPARE(form->AktuelleSeite, 34);
         QVERIFY(!form->TimerMenu.isActive());

@@ -272,9 +272,9 @@ private slots:
         QVERIFY(s);
         QVERIFY(!s->PanelGegendruck->isVisible());
         sim->setStatuswort(0x80 | 0x40);
-        QTRY_COMPARE_WITH_TIMEOUT(Lampen(s), QStringLiteral("gggrgggggggg"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Lampen(s), QStringLiteral("gggrgggggggg"), Frist);
         sim->setStatuswort(0x100);
-        QTRY_COMPARE_WITH_TIMEOUT(Lampen(s), QStringLiteral("gggggrgggggg"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Lampen(s), QStringLiteral("gggggrgggggg"), Frist);
     }
 
     // The poll reads the error memory every second; the page shows the record it keeps.

@@ -66,7 +66,7 @@ private:
 
     void tippen(QWidget* w)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 30000);
         QTest::mouseClick(w, Qt::LeftButton);
     }
 

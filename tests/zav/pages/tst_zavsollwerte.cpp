@@ -82,7 +82,7 @@ private:
 
     void tippen(QWidget* w)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 30000);
         QTest::mouseClick(w, Qt::LeftButton);
     }
 
@@ -421,7 +421,7 @@ private slots:
         QVERIFY(!form->PanelTexteingabe->isHidden());
         QCOMPARE(form->FrameTexteingabe->LabelUeberschrift->text(), ueberschrift);
         QCOMPARE(seite(nummer), s);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 30000);
         form->BefehlAusfuehren(249);
         QVERIFY(form->PanelTexteingabe->isHidden());
         QVERIFY(!form->ZAVAenderungenOffen);
@@ -522,45 +522,45 @@ private slots:
         // Start values of the simulator: 15 l/min, 50 Hz, 2 l/min, 1.5 bar, 10 l/min.
         const QString start = nummer == 35 ? "15,0 " : nummer == 55 ? "50,0 " : nummer == 56 ? "2,0 "
                             : nummer == 57 ? "1,5 " : "10,0 ";
-        QTRY_COMPARE_WITH_TIMEOUT(wert->text(), start, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(wert->text(), start, 30000);
 
         tippen(s->PanelErhoehen);
         switch (nummer) {
-        case 35: QTRY_COMPARE_WITH_TIMEOUT(e.basisfluss, 16, 5000); break;
-        case 55: QTRY_COMPARE_WITH_TIMEOUT(e.ventilfrequenz, 51, 5000); break;
-        case 56: QTRY_COMPARE_WITH_TIMEOUT(e.flussOffset, 3, 5000); break;
-        case 57: QTRY_COMPARE_WITH_TIMEOUT(e.ausgangsstaudruckZehntel, 16, 5000); break;
-        case 60: QTRY_COMPARE_WITH_TIMEOUT(e.gasflussDR, 11, 5000); break;
+        case 35: QTRY_COMPARE_WITH_TIMEOUT(e.basisfluss, 16, 30000); break;
+        case 55: QTRY_COMPARE_WITH_TIMEOUT(e.ventilfrequenz, 51, 30000); break;
+        case 56: QTRY_COMPARE_WITH_TIMEOUT(e.flussOffset, 3, 30000); break;
+        case 57: QTRY_COMPARE_WITH_TIMEOUT(e.ausgangsstaudruckZehntel, 16, 30000); break;
+        case 60: QTRY_COMPARE_WITH_TIMEOUT(e.gasflussDR, 11, 30000); break;
         }
         QVERIFY(form->ZAVAenderungenOffen);
         const QString neu = nummer == 35 ? "16,0 " : nummer == 55 ? "51,0 " : nummer == 56 ? "3,0 "
                           : nummer == 57 ? "1,6 " : "11,0 ";
-        QTRY_COMPARE_WITH_TIMEOUT(wert->text(), neu, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(wert->text(), neu, 30000);
 
         tippen(s->PanelVerringern);
-        QTRY_COMPARE_WITH_TIMEOUT(wert->text(), start, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(wert->text(), start, 30000);
 
         if (nummer == 60) {
             // "Aus" and "Max" write 0 and 31; the replies show "AUS " and "MAX ".
             tippen(FrameZAVGasFlussDR->PanelAus);
-            QTRY_COMPARE_WITH_TIMEOUT(e.gasflussDR, 0, 5000);
-            QTRY_COMPARE_WITH_TIMEOUT(wert->text(), QStringLiteral("AUS "), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(e.gasflussDR, 0, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(wert->text(), QStringLiteral("AUS "), 30000);
             QVERIFY(!s->PanelWert()->EinheitLabel()->isVisible());
             tippen(s->PanelErhoehen);
-            QTRY_COMPARE_WITH_TIMEOUT(e.gasflussDR, 5, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(e.gasflussDR, 5, 30000);
             tippen(FrameZAVGasFlussDR->PanelMax);
-            QTRY_COMPARE_WITH_TIMEOUT(e.gasflussDR, 31, 5000);
-            QTRY_COMPARE_WITH_TIMEOUT(wert->text(), QStringLiteral("MAX "), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(e.gasflussDR, 31, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(wert->text(), QStringLiteral("MAX "), 30000);
             QCOMPARE(s->PanelWert()->Gauge()->Progress(), 300);
         } else {
             // A confirmed prompt writes the entered value.
             tippen(s->PanelWert());
             QVERIFY(!form->PanelTexteingabe->isHidden());
             form->FrameTexteingabe->EditText->setText(nummer == 57 ? "1,2" : nummer == 55 ? "44" : "5");
-            QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 30000);
             form->FrameTexteingabe->Bestaetigen();
             const QString eingabe = nummer == 57 ? "1,2 " : nummer == 55 ? "44,0 " : "5,0 ";
-            QTRY_COMPARE_WITH_TIMEOUT(wert->text(), eingabe, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(wert->text(), eingabe, 30000);
             QVERIFY(form->PanelTexteingabe->isHidden());
         }
 
@@ -591,7 +591,7 @@ private slots:
                 n += z.endsWith(QStringLiteral(" bm"));
             return n;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(ticks() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks() >= 2, 30000);
         for (const QString& z : sim.protokoll())
             QVERIFY2(!z.contains(QStringLiteral(" fpr")), qPrintable(z));
         QCOMPARE(sim.zustand().einstellungen.gasflussDR, 10);

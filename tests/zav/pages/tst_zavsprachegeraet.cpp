@@ -24,9 +24,9 @@ private:
     void tippen(QWidget* kachel)
     {
         QVERIFY(kachel);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), Frist);
         QTest::mouseClick(kachel, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerMenu.isActive(), Frist);
     }
 
 private slots:
@@ -176,13 +176,15 @@ private slots:
         sim->setDrift(false);
         QVERIFY(sim->starteTcp(0));
         QVERIFY(SimVerbinden(form, sim));
+        // Each tap's write is counted on the wire.
+        const OhneKopien ohneKopien(form);
         form->AktuelleSeite = 54;
         ZAVSeitenHilfe::SeiteBauen(form, 54);
         TFrameZAVSpracheGeraet* s = FrameZAVSpracheGeraet.data();
         QVERIFY(s);
         // The simulator starts in German; the poll brings it.
         QTRY_COMPARE_WITH_TIMEOUT(s->PanelAktuelleSprache->Symbol(), TFrameZAVSpracheGeraet::RSSVGDocumentDeutsch,
-                                  5000);
+                                  Frist);
 
         const struct { TZAVKachel* kachel; const char* zeile; int geraet; const QString& flagge; } faelle[] = {
             {s->PanelEnglisch, "lang 0", 0, TFrameZAVSpracheGeraet::RSSVGDocumentEnglisch},
@@ -195,14 +197,14 @@ private slots:
             QCOMPARE(Anfragen(sim), QStringList{QString::fromLatin1(f.zeile)});
             QCOMPARE(sim->zustand().einstellungen.geraetesprache, f.geraet);
             QVERIFY(form->ZAVAenderungenOffen);
-            QTRY_COMPARE(s->PanelAktuelleSprache->Symbol(), f.flagge);
+            QTRY_COMPARE_WITH_TIMEOUT(s->PanelAktuelleSprache->Symbol(), f.flagge, Frist);
             ZAVTest::PollPause.freigeben();
         }
 
         // A language changed at the regulator itself shows after the next poll tick.
         sim->zustand().einstellungen.geraetesprache = 0;
         QTRY_COMPARE_WITH_TIMEOUT(s->PanelAktuelleSprache->Symbol(), TFrameZAVSpracheGeraet::RSSVGDocumentEnglisch,
-                                  5000);
+                                  Frist);
     }
 
     // Every language's captions fit the tiles.

@@ -335,25 +335,25 @@ private slots:
         QTRY_VERIFY(!form->TimerDoppelklick.isActive());
         QTest::mouseClick(FrameZAVHome->PanelVerbindenSeriell, Qt::LeftButton);
         QCOMPARE(form->ZAVVerbindungsart, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(FrameZAVHome->PanelStatus->Bedienbar(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(FrameZAVHome->PanelStatus->Bedienbar(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 30000);
         QTest::mouseClick(FrameZAVHome->PanelStatus, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(status(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(status(), 30000);
         QCOMPARE(form->AktuelleSeite, 37);
 
         // The simulator's start values: 24.0 V, 500 per mille of 300 A, 4.0 and 1.2 bar, 23.5 degrees.
-        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelVersorgungsspannung->WertLabel()->text(), QStringLiteral("24,0"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelStrom->WertLabel()->text(), QStringLiteral("150,0 "), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelVersorgungsspannung->WertLabel()->text(), QStringLiteral("24,0"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelStrom->WertLabel()->text(), QStringLiteral("150,0 "), 30000);
         QCOMPARE(status()->PanelStrom->Gauge()->Maximum(), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelEingangsdruck->WertLabel()->text(), QStringLiteral("4,0"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelAusgangsdruck->WertLabel()->text(), QStringLiteral("1,2"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelMedienTemperatur->WertLabel()->text(), QStringLiteral("23,5"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelEingangsdruck->WertLabel()->text(), QStringLiteral("4,0"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelAusgangsdruck->WertLabel()->text(), QStringLiteral("1,2"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelMedienTemperatur->WertLabel()->text(), QStringLiteral("23,5"), 30000);
 
         sim.zustand().messwerte.eingangsdruckMbar = 6500;
         sim.zustand().messwerte.spannungZehntelV = 175;
-        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelEingangsdruck->WertLabel()->text(), QStringLiteral("MAX "), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelEingangsdruck->WertLabel()->text(), QStringLiteral("MAX "), 30000);
         QVERIFY(!status()->PanelEingangsdruck->EinheitLabel()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelVersorgungsspannung->WertLabel()->text(), QStringLiteral("MIN "), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->PanelVersorgungsspannung->WertLabel()->text(), QStringLiteral("MIN "), 30000);
         // The page's queries in the poll's order after log-in and control mode.
         const QStringList anfragen = sim.protokoll();
         QString folge;

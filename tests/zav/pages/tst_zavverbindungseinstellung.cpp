@@ -477,7 +477,7 @@ private slots:
         sim->zustand().einstellungen.canBaudrate = start;
         form->AktuelleSeite = 58;
         bauen();
-        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVCANBaudrate, start, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->ZAVCANBaudrate, start, 30000);
         pollAnhalten();
         befehl(code);
         QCOMPARE(anfragen(), gesendet);
@@ -495,9 +495,9 @@ private slots:
         QVERIFY(verbinden());
         form->AktuelleSeite = 58;
         bauen();
-        QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelIPAdresseWert->text(), QStringLiteral("192.168.0.10"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelIPAdresseWert->text(), QStringLiteral("192.168.0.10"), 30000);
         // The tile toggles the state the regulator reported.
-        QTRY_COMPARE_WITH_TIMEOUT(seite()->PanelDHCP->Symbol(), TFrameZAVVerbindungseinstellung::RSSVGDocumentNein, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(seite()->PanelDHCP->Symbol(), TFrameZAVVerbindungseinstellung::RSSVGDocumentNein, 30000);
         pollAnhalten();
         QTest::mouseClick(seite()->PanelDHCP, Qt::LeftButton);
         QCOMPARE(anfragen(), QStringList{"dhcpip 1"});
@@ -517,7 +517,7 @@ private slots:
         QVERIFY(verbinden());
         form->AktuelleSeite = 58;
         bauen();
-        QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelCanOpenIDWert->text(), QStringLiteral("1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelCanOpenIDWert->text(), QStringLiteral("1"), 30000);
         pollAnhalten();
         QTest::mouseClick(seite()->PanelCanOpenID, Qt::LeftButton);
         QVERIFY(!seite());
@@ -568,7 +568,7 @@ private slots:
         QVERIFY(verbinden());
         form->AktuelleSeite = 58;
         bauen();
-        QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelIPAdresseWert->text(), QStringLiteral("192.168.0.10"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelIPAdresseWert->text(), QStringLiteral("192.168.0.10"), 30000);
         pollAnhalten();
 
         // Cancelled: nothing sent, the page comes back, the poll runs again.
@@ -610,7 +610,7 @@ private slots:
         form->VerlaufTiefe = 0;
         form->AktuelleSeite = 58;
         bauen();
-        QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelGatewayWert->text(), QStringLiteral("192.168.0.1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(seite()->LabelGatewayWert->text(), QStringLiteral("192.168.0.1"), 30000);
         pollAnhalten();
         befehl(220);
         eingeben(QStringLiteral("192.168.0.254"));

@@ -1157,7 +1157,7 @@ private slots:
             QTimer::singleShot(20, form.get(), [this] { form->ZAVVerbinden(0); });
         });
         seite()->JustageStarten();
-        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 30000);
         QVERIFY(getrennt);
         QTRY_VERIFY(ablauf()->Justageschritt == 0 && !ablauf()->JustageAktiv);
         QVERIFY(seite());

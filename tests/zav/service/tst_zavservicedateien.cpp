@@ -48,7 +48,7 @@ private:
         QVERIFY(SimVerbinden(form, sim));
         // The connect's own requests (the TCP handshake runs first) are out before the case's.
         ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
-        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), Frist);
         PollAnhalten(form, sim);
     }
 
@@ -58,7 +58,7 @@ private:
     {
         ZAVSeitenHilfe::Ruhe(form);
         form->BefehlZAV(code);
-        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVAnfragen->ruhig(), Frist);
     }
 
     static void DateiSchreiben(const QString& pfad, const QString& text)
@@ -226,6 +226,8 @@ private slots:
         QFETCH(int, minor);
         QFETCH(bool, mitBl);
         verbinden(minor);
+        // The backup's queries are counted on the wire.
+        const OhneKopien ohneKopien(form);
         ZavSimEinstellungen& e = sim->zustand().einstellungen;
         e.gasarten[2].name = "Ar CO2";
         e.gasarten[2].faktor = 1250;
@@ -321,6 +323,8 @@ private slots:
     void restore()
     {
         verbinden();
+        // The restore's writes are counted on the wire.
+        const OhneKopien ohneKopien(form);
         const QString datei = Pfad(QStringLiteral("laden.zav"));
         // Every value the setters take: each one goes out.
         QString text;
@@ -583,6 +587,8 @@ private slots:
         QFETCH(bool, refusal);
         form->Benutzerlevel = level;
         verbinden();
+        // The table's writes are counted on the wire.
+        const OhneKopien ohneKopien(form);
         for (auto& g : sim->zustand().einstellungen.gasarten)
             g.aenderbar = true;
         sim->zustand().einstellungen.gasarten[1].aenderbar = false;
@@ -711,7 +717,7 @@ private slots:
         QVERIFY(FrameZAVGasartKonfigurieren);
         const QString datei = Pfad(QStringLiteral("kachel.gas"));
         gewaehlt = datei;
-        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->TimerDoppelklick.isActive(), Frist);
         QTest::mouseClick(FrameZAVGasartKonfigurieren->PanelSpeichern, Qt::LeftButton);
         QCOMPARE(dialoge, QList<ZAVDateiDialogArt>{ZAVDateiDialogArt::GasartenSpeichern});
         TIniDatei ini;

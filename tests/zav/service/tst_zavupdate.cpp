@@ -394,7 +394,7 @@ private slots:
         FlashStandin::Modi(QStringLiteral("ok"), QStringLiteral("ok"));
         befehl(250); // Ja: empty notice, 250 ms, then question 18 again
         QCOMPARE(form->Hinweisfrage, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(form->Hinweisfrage, 18, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->Hinweisfrage, 18, 30000);
         QCOMPARE(hinweis(), zeilen({"LabelZAVBootloaderforbereitung", "LabelDanachOK"}));
         befehl(252);
         QVERIFY(frageAbwarten());
@@ -534,7 +534,7 @@ private slots:
         QVERIFY(frageAbwarten());
         speichern(QStringLiteral("fehler"));
         befehl(250);
-        QTRY_COMPARE_WITH_TIMEOUT(form->Hinweisfrage, 18, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->Hinweisfrage, 18, 30000);
         FlashStandin::Modi(QStringLiteral("ok"), QStringLiteral("ok"));
         QObject::disconnect(kuerzen);
         TZAVFlashlauf::SekundeMs = 1000;

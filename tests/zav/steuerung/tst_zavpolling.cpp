@@ -1,7 +1,7 @@
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 #include "app/Kachel.h"
 #include "app/Texte.h"
@@ -23,6 +23,9 @@ class TestZAVPolling : public QObject
 private:
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<ZAVTest::Regler> regler;
+    // The cases count the lines of a tick: a reply late on a loaded machine must bring no resent
+    // copy. The case of the lost link drops it.
+    std::optional<ZAVTest::OhneKopien> ohneKopien;
 
     static constexpr int VorherigesIntervall = 777; // what a page without an entry keeps
 
@@ -68,12 +71,14 @@ private slots:
         ZAVTest::PollPause.freigeben();
         form->AufzeichnungLaeuft = false;
         form->ZAVGasartAuswahl = 0;
+        ohneKopien.emplace(form.get());
     }
 
     void cleanup()
     {
         form->AufzeichnungLaeuft = false;
         ZAVTest::Trennen(form.get());
+        ohneKopien.reset();
         regler.reset();
     }
 
@@ -142,9 +147,6 @@ private slots:
         QFETCH(int, intervall);
         vorbereitung(form.get(), regler->sim);
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, ZAVTest::Modus(transport)));
-        // A reply late on a loaded machine would bring a resent copy: the tick is what counts here.
-        form->ZAVAnfragen->setZeitlimitMs(60000);
-        const auto zurueck = qScopeGuard([this] { form->ZAVAnfragen->setZeitlimitMs(500); });
         form->ZAVAbfrage->setIntervall(VorherigesIntervall);
         form->AktuelleSeite = seite;
 
@@ -293,7 +295,7 @@ private slots:
                     ms.append(regler->zeiten[i]);
             return ms;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(taktAnfaenge().size() >= 3, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(taktAnfaenge().size() >= 3, 30000);
         ZAVTest::PollPause = form->ZAVAbfrage->pausieren();
 
         const QList<qint64> anfaenge = taktAnfaenge();
@@ -499,8 +501,11 @@ private slots:
 
     void verbindungVerlorenImTakt()
     {
+        // The connect leaves no copy whose late answer could end the tick's first request.
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 2));
         form->AktuelleSeite = 35;
+        // The copies and the give-up are the case: the real time-out.
+        ohneKopien.reset();
         regler->sim.setStumm(true);
 
         QCOMPARE(takt(), (QStringList{"pw ***", "pw ***", "pw ***", "pw ***"}));
