@@ -35,6 +35,9 @@ private:
     QTemporaryDir ablage;
     QStringList geoeffnet;
     QMetaObject::Connection ringFuellen;
+    // The cases compare the requests on the wire: a reply late on a loaded machine must bring no
+    // resent copy. A case about the link's give-up takes the real time-out back where it needs it.
+    std::optional<OhneKopien> ohneKopien;
 
     TFrameZAVKalibrierung* seite() const { return FrameZAVKalibrierung.data(); }
     TZAVKalibrierablauf* ablauf() const { return seite() ? seite()->Ablauf() : nullptr; }
@@ -249,6 +252,7 @@ private slots:
         form->Benutzerlevel = 2;
         form->KalibrierPfad = ablage.path() + QLatin1Char('/');
         geoeffnet.clear();
+        ohneKopien.emplace(form.get());
         ringFuellen = connect(&regler->sim, &ZavSimulator::zeileGesendet, form.get(), [this](const QByteArray& z) {
             if (!z.startsWith("sf 0 "))
                 return;
@@ -263,6 +267,7 @@ private slots:
     {
         disconnect(ringFuellen);
         Trennen(form.get());
+        ohneKopien.reset();
         form->AlleSeitenFreigeben({});
         form->FrameNavigation->HomeFreigeben(true);
         form->FrameNavigation->ZurueckFreigeben(true);
@@ -820,8 +825,12 @@ private slots:
         seiteOeffnen();
         ZAVKalibrierZeitenAktuell() = Testzeiten();
         Beobachter stumm(regler->sim, &ZavSimulator::anfrageEmpfangen, [this](const QString& a) {
-            if (a == QLatin1String("sf 0 1000"))
-                regler->sim.setStumm(true);
+            if (a != QLatin1String("sf 0 1000"))
+                return;
+            regler->sim.setStumm(true);
+            // The copies and the give-up are the case: the real time-out from the first copy on
+            // (the change restarts the running wait).
+            ohneKopien.reset();
         });
         seite()->KalibrierungStarten();
         QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
@@ -1122,8 +1131,11 @@ private slots:
         seiteOeffnen();
         ZAVKalibrierZeitenAktuell() = Testzeiten();
         Beobachter stumm(regler->sim, &ZavSimulator::anfrageEmpfangen, [this](const QString& a) {
-            if (a == QLatin1String("fkalib 0 1"))
-                regler->sim.setStumm(true);
+            if (a != QLatin1String("fkalib 0 1"))
+                return;
+            regler->sim.setStumm(true);
+            // The copies and the give-up are the case: the real time-out from the first copy on.
+            ohneKopien.reset();
         });
         seite()->JustageStarten();
         QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
