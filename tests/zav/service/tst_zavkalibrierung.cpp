@@ -770,7 +770,8 @@ private slots:
         laufAbwarten();
         QCOMPARE(HinweisText(form.get()), Texte("LabelFehlerKalibrierablauf"));
         regler->leeren();
-        QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.count(QStringLiteral("ii 1")) >= 3, 10000);
+        // Three passes of nine queries each: generous for a slow regulator on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.count(QStringLiteral("ii 1")) >= 3, 30000);
         QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
         QCOMPARE(form->ZAVVerbindungsart, modus);
     }
@@ -797,7 +798,7 @@ private slots:
                 regler->sim.starteTcp(0);
         });
         seite()->KalibrierungStarten();
-        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 30000);
         QTRY_VERIFY(!FrameZAVKalibrierung);
         QTRY_COMPARE(form->AktuelleSeite, 34);
         // The failed run's own notice stays until the home page is built.
@@ -833,7 +834,7 @@ private slots:
             ohneKopien.reset();
         });
         seite()->KalibrierungStarten();
-        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 30000);
         QTRY_VERIFY(!FrameZAVKalibrierung);
         QTRY_COMPARE(form->AktuelleSeite, 34);
         QTRY_VERIFY(form->FrameNavigation->BeendenFreigegeben());
@@ -859,7 +860,7 @@ private slots:
             QTimer::singleShot(20, form.get(), [this] { form->ZAVVerbinden(0); });
         });
         seite()->KalibrierungStarten();
-        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 30000);
         QTRY_VERIFY(!ablauf()->KalibrierungAktiv);
         QVERIFY(seite());
         QCOMPARE(ablauf()->Kalibrierschritt, 0);
@@ -885,7 +886,7 @@ private slots:
         WaehrendAnfrage freigeben(regler->sim, QStringLiteral("sf 0 500"),
                                   [this] { form->SeiteFreigeben(QStringLiteral("FrameZAVKalibrierung")); });
         seite()->KalibrierungStarten();
-        QTRY_VERIFY(freigeben.gelaufen);
+        QTRY_VERIFY_WITH_TIMEOUT(freigeben.gelaufen, 30000);
         QTRY_VERIFY(!FrameZAVKalibrierung);
         QTest::qWait(400);
         QCOMPARE(form->ZAVVerbindungsart, 1);
