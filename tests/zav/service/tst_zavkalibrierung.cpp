@@ -266,8 +266,9 @@ private slots:
     void cleanup()
     {
         disconnect(ringFuellen);
-        Trennen(form.get());
+        // A case that left a request unanswered does not hold the disconnect for a minute.
         ohneKopien.reset();
+        Trennen(form.get());
         form->AlleSeitenFreigeben({});
         form->FrameNavigation->HomeFreigeben(true);
         form->FrameNavigation->ZurueckFreigeben(true);
