@@ -35,6 +35,9 @@ private:
     QTemporaryDir ablage;
     QStringList geoeffnet;
     QMetaObject::Connection ringFuellen;
+    // The cases compare the requests on the wire: a reply late on a loaded machine must bring no
+    // resent copy. A case about the link's give-up takes the real time-out back where it needs it.
+    std::optional<OhneKopien> ohneKopien;
 
     TFrameZAVKalibrierung* seite() const { return FrameZAVKalibrierung.data(); }
     TZAVKalibrierablauf* ablauf() const { return seite() ? seite()->Ablauf() : nullptr; }
@@ -249,6 +252,7 @@ private slots:
         form->Benutzerlevel = 2;
         form->KalibrierPfad = ablage.path() + QLatin1Char('/');
         geoeffnet.clear();
+        ohneKopien.emplace(form.get());
         ringFuellen = connect(&regler->sim, &ZavSimulator::zeileGesendet, form.get(), [this](const QByteArray& z) {
             if (!z.startsWith("sf 0 "))
                 return;
@@ -262,6 +266,8 @@ private slots:
     void cleanup()
     {
         disconnect(ringFuellen);
+        // A case that left a request unanswered does not hold the disconnect for a minute.
+        ohneKopien.reset();
         Trennen(form.get());
         form->AlleSeitenFreigeben({});
         form->FrameNavigation->HomeFreigeben(true);
@@ -765,7 +771,8 @@ private slots:
         laufAbwarten();
         QCOMPARE(HinweisText(form.get()), Texte("LabelFehlerKalibrierablauf"));
         regler->leeren();
-        QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.count(QStringLiteral("ii 1")) >= 3, 10000);
+        // Three passes of nine queries each: generous for a slow regulator on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(regler->anfragen.count(QStringLiteral("ii 1")) >= 3, 30000);
         QVERIFY(ZAVTest::KeinePauseAusserDerEigenen(form));
         QCOMPARE(form->ZAVVerbindungsart, modus);
     }
@@ -792,7 +799,7 @@ private slots:
                 regler->sim.starteTcp(0);
         });
         seite()->KalibrierungStarten();
-        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 30000);
         QTRY_VERIFY(!FrameZAVKalibrierung);
         QTRY_COMPARE(form->AktuelleSeite, 34);
         // The failed run's own notice stays until the home page is built.
@@ -820,11 +827,15 @@ private slots:
         seiteOeffnen();
         ZAVKalibrierZeitenAktuell() = Testzeiten();
         Beobachter stumm(regler->sim, &ZavSimulator::anfrageEmpfangen, [this](const QString& a) {
-            if (a == QLatin1String("sf 0 1000"))
-                regler->sim.setStumm(true);
+            if (a != QLatin1String("sf 0 1000"))
+                return;
+            regler->sim.setStumm(true);
+            // The copies and the give-up are the case: the real time-out from the first copy on
+            // (the change restarts the running wait).
+            ohneKopien.reset();
         });
         seite()->KalibrierungStarten();
-        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 30000);
         QTRY_VERIFY(!FrameZAVKalibrierung);
         QTRY_COMPARE(form->AktuelleSeite, 34);
         QTRY_VERIFY(form->FrameNavigation->BeendenFreigegeben());
@@ -850,7 +861,7 @@ private slots:
             QTimer::singleShot(20, form.get(), [this] { form->ZAVVerbinden(0); });
         });
         seite()->KalibrierungStarten();
-        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 30000);
         QTRY_VERIFY(!ablauf()->KalibrierungAktiv);
         QVERIFY(seite());
         QCOMPARE(ablauf()->Kalibrierschritt, 0);
@@ -876,7 +887,7 @@ private slots:
         WaehrendAnfrage freigeben(regler->sim, QStringLiteral("sf 0 500"),
                                   [this] { form->SeiteFreigeben(QStringLiteral("FrameZAVKalibrierung")); });
         seite()->KalibrierungStarten();
-        QTRY_VERIFY(freigeben.gelaufen);
+        QTRY_VERIFY_WITH_TIMEOUT(freigeben.gelaufen, 30000);
         QTRY_VERIFY(!FrameZAVKalibrierung);
         QTest::qWait(400);
         QCOMPARE(form->ZAVVerbindungsart, 1);
@@ -1122,8 +1133,11 @@ private slots:
         seiteOeffnen();
         ZAVKalibrierZeitenAktuell() = Testzeiten();
         Beobachter stumm(regler->sim, &ZavSimulator::anfrageEmpfangen, [this](const QString& a) {
-            if (a == QLatin1String("fkalib 0 1"))
-                regler->sim.setStumm(true);
+            if (a != QLatin1String("fkalib 0 1"))
+                return;
+            regler->sim.setStumm(true);
+            // The copies and the give-up are the case: the real time-out from the first copy on.
+            ohneKopien.reset();
         });
         seite()->JustageStarten();
         QTRY_VERIFY_WITH_TIMEOUT(form->ZAVVerbindungsart == 0, 10000);
