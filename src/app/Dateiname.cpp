@@ -14,26 +14,11 @@
 
 const QString DateinameSonderzeichen = QStringLiteral("\"*/:<>?\\|");
 
-bool DateinameSicher(const QString& name)
-{
-    // Without a separator only these two name a folder instead of a file in it; dots elsewhere
-    // ("ab..cd") keep the file where it belongs.
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    // By code point, so characters beyond the first plane are judged whole.
-    for (const char32_t c : name.toUcs4()) {
-        const QChar::Category k = QChar::category(c);
-        // Cc covers C0, DEL and C1: a line break or a NUL has no place in a file name. Cf holds
-        // the invisible ones and the bidirectional controls that reverse what a name shows.
-        if (k == QChar::Other_Control || k == QChar::Other_Format
-            || (c < 0x10000 && DateinameSonderzeichen.contains(QChar(char16_t(c)))))
-            return false;
-    }
-    return true;
-}
-
 namespace {
 
+// Cc covers C0, DEL and C1: a line break or a NUL has no place in a file name. Cf holds the
+// invisible ones and the bidirectional controls that reverse what a name shows. By code point,
+// so characters beyond the first plane are judged whole.
 bool Unsichtbar(const QString& name)
 {
     for (const char32_t c : name.toUcs4()) {
@@ -44,19 +29,35 @@ bool Unsichtbar(const QString& name)
     return false;
 }
 
+bool MitSonderzeichen(const QString& name)
+{
+    for (const QChar c : DateinameSonderzeichen)
+        if (name.contains(c))
+            return true;
+    return false;
+}
+
 } // namespace
+
+bool DateinameSicher(const QString& name)
+{
+    // Without a separator only these two name a folder instead of a file in it; dots elsewhere
+    // ("ab..cd") keep the file where it belongs.
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return !Unsichtbar(name) && !MitSonderzeichen(name);
+}
 
 QString DateinameGrund(const QString& name, const QString& endung)
 {
     if (Unsichtbar(name))
         return Texte("LabelNameSteuerzeichen");
-    for (const QChar c : DateinameSonderzeichen)
-        if (name.contains(c)) {
-            QStringList zeichen;
-            for (const QChar z : DateinameSonderzeichen)
-                zeichen.append(QString(z));
-            return Texte("LabelNameSonderzeichen").arg(zeichen.join(QLatin1Char(' ')));
-        }
+    if (MitSonderzeichen(name)) {
+        QStringList zeichen;
+        for (const QChar z : DateinameSonderzeichen)
+            zeichen.append(QString(z));
+        return Texte("LabelNameSonderzeichen").arg(zeichen.join(QLatin1Char(' ')));
+    }
     QString kern = name;
     const QString typ = QLatin1Char('.') + endung;
     if (!endung.isEmpty() && kern.endsWith(typ, Qt::CaseInsensitive))
