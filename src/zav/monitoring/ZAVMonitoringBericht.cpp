@@ -89,12 +89,10 @@ QValueAxis* Werteachse(double max, const QString& titel, const QColor& farbe, bo
     return a;
 }
 
-// Blanks on the labels' outer side give a title the room that the chart takes from it where the
-// labels are narrower than "...".
 void AussenRand(QValueAxis* links, QValueAxis* rechts)
 {
-    links->setLabelFormat(QStringLiteral("&nbsp;&nbsp;") + links->labelFormat());
-    rechts->setLabelFormat(rechts->labelFormat() + QStringLiteral("&nbsp;&nbsp;"));
+    links->setLabelFormat(ZAVDiagrammRegeln::MitAussenrand(links->labelFormat(), true));
+    rechts->setLabelFormat(ZAVDiagrammRegeln::MitAussenrand(rechts->labelFormat(), false));
 }
 
 // Bottom axis of the report charts: the log's whole time span, labelled with the rows' own labels.

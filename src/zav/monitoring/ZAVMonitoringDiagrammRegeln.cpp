@@ -126,6 +126,12 @@ QString SekundenText(quint64 dauerMs, const QLocale& locale)
     return l.toString(double(zehntel / 10.0L), 'g', 15);
 }
 
+QString MitAussenrand(const QString& format, bool links)
+{
+    const QString rand = QStringLiteral("&nbsp;&nbsp;");
+    return links ? rand + format : format + rand;
+}
+
 namespace {
 
 // The length of a title as the chart measures it: a text document with its half-pixel margin.

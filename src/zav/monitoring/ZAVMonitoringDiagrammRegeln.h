@@ -67,6 +67,11 @@ int SenkrechteTeile(double pixel, int zeilenhoehe);
 // Seconds since the start as a point text: one decimal, half-way to even, general format.
 QString SekundenText(quint64 dauerMs, const QLocale& locale);
 
+// A vertical axis' label format with blanks on the labels' outer side (before them on a left
+// axis), where nobody sees them: the chart leaves a title the room of its axis' labels less the
+// width of "...", so one-digit labels would cut a title the axis was made wide enough for.
+QString MitAussenrand(const QString& format, bool links);
+
 // An axis title set for the length its axis gives it (the plot's height beside a vertical axis),
 // as the chart's title item shows it: whole on one row in the given font; else the name over its
 // unit, from the font's size down to `kleinste` pixels; else at that size with the name shortened.

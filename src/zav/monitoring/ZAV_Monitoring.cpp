@@ -117,16 +117,8 @@ void WertachseEinstellen(QValueAxis* a, bool links, double minimum, double maxim
     const ZAVDiagrammRegeln::Bereich b = ZAVDiagrammRegeln::Achsenbereich(minimum, maximum, 0.0);
     const int teile = ZAVDiagrammRegeln::SenkrechteTeile(pixel, QFontMetrics(a->labelsFont()).height());
     const double schritt = ZAVDiagrammRegeln::Teilung(b.Bis - b.Von, teile);
-    QString format = ZAVDiagrammRegeln::Beschriftungsformat(schritt, qMax(std::fabs(b.Von), std::fabs(b.Bis)));
-    // The chart leaves an axis' title the room of its labels less the width of "...": one-digit
-    // labels would cut a title that its axis was made wide enough for. Blanks on the labels' outer
-    // side, where nobody sees them, make up the difference.
-    const QString rand = QStringLiteral("&nbsp;&nbsp;");
-    if (links)
-        format.prepend(rand);
-    else
-        format.append(rand);
-    AchseEinstellen(a, b, schritt, format);
+    const QString format = ZAVDiagrammRegeln::Beschriftungsformat(schritt, qMax(std::fabs(b.Von), std::fabs(b.Bis)));
+    AchseEinstellen(a, b, schritt, ZAVDiagrammRegeln::MitAussenrand(format, links));
 }
 
 // Milliseconds since the epoch for a clock axis: any double, clamped to what a date can hold.
