@@ -271,6 +271,13 @@ void Einrichten(TDateidialog& dialog, const QWidget* fenster)
 
 void TDateidialog::accept()
 {
+    // Qt reads quotes in the name field as a list of several files ("a" "b") and would take a
+    // piece of the name: judged as typed, before Qt makes anything of it.
+    if (const QLineEdit* feld = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        feld && feld->text().contains(QLatin1Char('"'))) {
+        NameAbgelehnt(DateinameGrund(feld->text()));
+        return;
+    }
     const QStringList gewaehlt = selectedFiles();
     if (!gewaehlt.isEmpty()) {
         const QFileInfo info(gewaehlt.constFirst());

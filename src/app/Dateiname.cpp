@@ -62,9 +62,10 @@ QString DateinameGrund(const QString& name, const QString& endung)
     const QString typ = QLatin1Char('.') + endung;
     if (!endung.isEmpty() && kern.endsWith(typ, Qt::CaseInsensitive))
         kern.chop(typ.size());
+    // Any blank counts: a name of no-break or ideographic spaces shows as nothing, too.
     bool nurPunkte = true;
-    for (const QChar c : kern)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('.'))
+    for (const char32_t c : kern.toUcs4())
+        if (!QChar::isSpace(c) && c != U'.')
             nurPunkte = false;
     if (nurPunkte)
         return Texte("LabelNameNurPunkte");

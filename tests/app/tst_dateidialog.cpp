@@ -228,6 +228,17 @@ private:
         }
     }
 
+    // The editor of a new folder's name once it has the keys: the keyboard types where the
+    // focus is, and the dialog may get the focus only after the tap (a loaded machine).
+    QLineEdit* ordnerEditor() const
+    {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor || editor == nameFeld() || !editor->parentWidget()
+            || !qobject_cast<QAbstractItemView*>(editor->parentWidget()->parentWidget()))
+            return nullptr;
+        return editor;
+    }
+
     QMessageBox* abgelehnt() const { return offen->findChild<QMessageBox*>(QStringLiteral("NameAbgelehnt")); }
 
     // The notice of a refused name shows on the dialog, which stays open; its OK closes it.
@@ -411,9 +422,12 @@ private slots:
                 if (!knopf || !knopf->isEnabled())
                     return false;
                 Tippen(knopf);
-                editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                if (!editor || editor == nameFeld())
-                    return abbrechen(QStringLiteral("no editor for the folder's name"));
+                return true;
+            });
+            schritt(QStringLiteral("editor"), [&, this] {
+                editor = ordnerEditor();
+                if (!editor)
+                    return false;
                 auto* ansicht = qobject_cast<QAbstractItemView*>(editor->parentWidget()->parentWidget());
                 pruefen(ansicht && ansicht->viewport()->rect().contains(editor->geometry()),
                         QStringLiteral("editor out of sight"));
@@ -467,7 +481,7 @@ private slots:
             gewaehlt = DateidialogAusfuehren(dialog, &fenster);
         }
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
-        QCOMPARE(erledigt.size(), 5);
+        QCOMPARE(erledigt.size(), neuerOrdner ? 6 : 5);
         QCOMPARE(gewaehlt, erwartet.isEmpty() ? QString() : QDir(start.path()).filePath(erwartet));
         if (neuerOrdner)
             QVERIFY(QFileInfo(QDir(start.path()).filePath(text)).isDir());
@@ -772,6 +786,12 @@ private slots:
         QTest::newRow("blanks and type") << "   .zav" << QByteArray("LabelNameNurPunkte");
         QTest::newRow("type alone") << ".zav" << QByteArray("LabelNameNurPunkte");
         QTest::newRow("a character of the nine") << "Halle:3" << QByteArray("LabelNameSonderzeichen");
+        // Qt would read these as its list of several names and take a piece of the name.
+        QTest::newRow("quoted word") << "Anlage \"Nord\"" << QByteArray("LabelNameSonderzeichen");
+        QTest::newRow("quote inside") << "Halle\"3" << QByteArray("LabelNameSonderzeichen");
+        QTest::newRow("no-break blanks") << QStringLiteral("\u00A0\u00A0") << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("em blank and type") << QStringLiteral("\u2003.zav") << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("ideographic blank and dots") << QStringLiteral("\u3000..") << QByteArray("LabelNameNurPunkte");
     }
 
     void nameAbgelehnt()
@@ -814,20 +834,39 @@ private slots:
     }
 
     // A folder is taken as it is or not at all: one whose name holds a line break (the settings
-    // file would keep a blank there) is refused with a notice, chosen or typed.
+    // file would keep a blank there), a quote, or only blanks of another kind is refused with a
+    // notice, chosen or typed.
     void ordnerAbgelehnt_data()
     {
         QTest::addColumn<bool>("getippt");
-        QTest::newRow("the folder the dialog shows") << false;
-        QTest::newRow("typed in the name field") << true;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("grund");
+        const struct
+        {
+            const char* was;
+            QString name;
+            QByteArray grund;
+        } ordner[] = {
+            {"line break", QStringLiteral("Mess\nung"), "LabelNameSteuerzeichen"},
+            {"quote", QStringLiteral("Halle\"3"), "LabelNameSonderzeichen"},
+            {"no-break blank", QStringLiteral("\u00A0"), "LabelNameNurPunkte"},
+        };
+        for (const auto& o : ordner) {
+            QTest::addRow("%s, the folder the dialog shows", o.was) << false << o.name << o.grund;
+            QTest::addRow("%s, typed in the name field", o.was) << true << o.name << o.grund;
+        }
     }
 
     void ordnerAbgelehnt()
     {
         QFETCH(bool, getippt);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, grund);
+        QString erwartet = Texte(grund.constData());
+        if (grund == "LabelNameSonderzeichen")
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
         QTemporaryDir start;
         QVERIFY(start.isValid());
-        const QString name = QStringLiteral("Mess\nung");
         QVERIFY(QDir(start.path()).mkdir(name));
         QWidget fenster(nullptr, Qt::FramelessWindowHint);
         fenster.setGeometry(0, 0, 800, 480);
@@ -843,7 +882,7 @@ private slots:
             }
             return true;
         });
-        schritt(QStringLiteral("refused"), [this] { return ablehnungPruefen(Texte("LabelNameSteuerzeichen")); });
+        schritt(QStringLiteral("refused"), [this, erwartet] { return ablehnungPruefen(erwartet); });
         schritt(QStringLiteral("cancelled"), [this] {
             offen->reject();
             return true;
@@ -866,6 +905,8 @@ private slots:
         QTest::newRow("300 characters") << QString(300, QLatin1Char('x')) << QByteArray("LabelNameZuLang");
         QTest::newRow("line break") << "Mess\nung" << QByteArray("LabelNameSteuerzeichen");
         QTest::newRow("right-to-left override") << QStringLiteral("abc\u202Efed") << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("a no-break blank") << QStringLiteral("\u00A0") << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("ideographic blanks") << QStringLiteral("\u3000\u3000") << QByteArray("LabelNameNurPunkte");
     }
 
     void neuerOrdnerAbgelehnt()
@@ -885,9 +926,12 @@ private slots:
             if (!knopf || !knopf->isEnabled())
                 return false;
             Tippen(knopf);
-            editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            if (!editor || editor == nameFeld())
-                return abbrechen(QStringLiteral("no editor for the folder's name"));
+            return true;
+        });
+        schritt(QStringLiteral("editor"), [&, this] {
+            editor = ordnerEditor();
+            if (!editor)
+                return false;
             pruefen(inhalt(start.path()).size() == 2, QStringLiteral("no new folder: %1").arg(inhalt(start.path()).join(", ")));
             editor->selectAll();
             perTasten(editor, name);
@@ -909,7 +953,7 @@ private slots:
         ablaufStarten();
         QCOMPARE(OrdnerdialogAusfuehren(&fenster, start.path()), QString());
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
-        QCOMPARE(erledigt.size(), 4);
+        QCOMPARE(erledigt.size(), 5);
         QCOMPARE(inhalt(start.path()), QStringList{QStringLiteral("Logs")});
     }
 };

@@ -547,6 +547,9 @@ private slots:
         QTest::addColumn<QString>("meldung"); // the notice's text id, if the case ends in one
         QTest::newRow("backup save") << 50 << "Sicherung Halle 3" << "Sicherung Halle 3.zav"
                                      << "LabelBackupZAVGespeichert";
+        QTest::newRow("backup save, umlauts") << 50 << QString::fromUtf8("Anlage Süd Größe 2")
+                                              << QString::fromUtf8("Anlage Süd Größe 2.zav")
+                                              << "LabelBackupZAVGespeichert";
         QTest::newRow("gas types export") << 52 << QString::fromUtf8("Gasarten Schweißen")
                                           << QString::fromUtf8("Gasarten Schweißen.gas")
                                           << "LabelKonfigurationGasartenGespeichert";
@@ -580,7 +583,7 @@ private slots:
         ZAVSeitenHilfe::Ruhe(form.get());
 
         getipptAufstellen(start.path(), ordner, text, QString(fall).replace(QLatin1Char(' '), QLatin1Char('_')));
-        if (fall == QLatin1String("backup save")) {
+        if (fall.startsWith(QLatin1String("backup save"))) {
             form->BefehlZAV(169);
         } else if (fall == QLatin1String("gas types export")) {
             form->BefehlZAV(208);
@@ -714,24 +717,49 @@ private slots:
         QCOMPARE(form->MonitoringPfad, vorher);
     }
 
-    // A backup named with a line break, a tab or a right-to-left override from a physical
-    // keyboard (the override typed, the other two pasted with Ctrl+V: their own keys move on or
-    // confirm) and confirmed with Return: the dialog refuses it with a notice and nothing is written.
+    // A backup or a payback report named with a line break, a tab or a right-to-left override
+    // from a physical keyboard (the override typed, the other two pasted with Ctrl+V: their own
+    // keys move on or confirm), with quotes (which Qt's dialog would read as a list of names and
+    // save under a piece of the name) or with blanks of another kind alone, and confirmed with
+    // Return: the dialog refuses it with a notice that says why, and nothing is written.
     void backupNameAbgelehnt_data()
     {
+        QTest::addColumn<int>("seite");
         QTest::addColumn<QString>("name");
-        QTest::newRow("line break") << "Sicherung\nHalle";
-        QTest::newRow("tab") << "Sicherung\tHalle";
-        QTest::newRow("right-to-left override") << QStringLiteral("abc\u202Egpj");
+        QTest::addColumn<QByteArray>("grund");
+        const QByteArray steuer("LabelNameSteuerzeichen");
+        const QByteArray sonder("LabelNameSonderzeichen");
+        const QByteArray leer("LabelNameNurPunkte");
+        const struct
+        {
+            const char* was;
+            int seite;
+        } ziele[] = {{"backup", 50}, {"payback report", 46}};
+        for (const auto& z : ziele) {
+            QTest::addRow("%s, line break", z.was) << z.seite << "Sicherung\nHalle" << steuer;
+            QTest::addRow("%s, right-to-left override", z.was) << z.seite << QStringLiteral("abc\u202Egpj") << steuer;
+            QTest::addRow("%s, quoted word", z.was) << z.seite << "Anlage \"Nord\"" << sonder;
+            QTest::addRow("%s, quote inside", z.was) << z.seite << "Halle\"3" << sonder;
+            QTest::addRow("%s, two no-break blanks", z.was) << z.seite << QStringLiteral("\u00A0\u00A0") << leer;
+            QTest::addRow("%s, em blank and type", z.was)
+                << z.seite << QStringLiteral("\u2003.") + QLatin1String(z.seite == 50 ? "zav" : "pdf") << leer;
+        }
+        QTest::newRow("backup, tab") << 50 << "Sicherung\tHalle" << steuer;
+        QTest::newRow("payback report, quoted letter") << 46 << "Bericht Halle \"A\"" << sonder;
     }
 
     void backupNameAbgelehnt()
     {
+        QFETCH(int, seite);
         QFETCH(QString, name);
+        QFETCH(QByteArray, grund);
+        QString erwartet = Texte(grund.constData());
+        if (grund == "LabelNameSonderzeichen")
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
         QTemporaryDir start;
         QVERIFY(start.isValid());
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
-        ZAVSeitenHilfe::SeiteBauen(form.get(), 50);
+        ZAVSeitenHilfe::SeiteBauen(form.get(), seite);
         QVERIFY(ZAVTest::RuhigAbwarten(form.get(), &regler->sim));
         ZAVSeitenHilfe::Ruhe(form.get());
 
@@ -762,7 +790,7 @@ private slots:
             QTest::keyClick(feld, Qt::Key_Return);
             return true;
         });
-        schritt(QStringLiteral("refused"), [this] {
+        schritt(QStringLiteral("refused"), [this, erwartet] {
             if (!offen) {
                 fehlt(QStringLiteral("refused"), QStringLiteral("the dialog took the name"));
                 return true;
@@ -770,7 +798,7 @@ private slots:
             auto* box = offen->findChild<QMessageBox*>(QStringLiteral("NameAbgelehnt"));
             if (!box || !box->isVisible())
                 return false;
-            if (box->text() != Texte("LabelNameSteuerzeichen"))
+            if (box->text() != erwartet)
                 fehlt(QStringLiteral("refused"), box->text());
             Fingertipp::Tippen(box->button(QMessageBox::Ok));
             if (!offen->isVisible())
@@ -780,7 +808,12 @@ private slots:
         });
         uhr.start();
         treiber.start();
-        form->BefehlZAV(169);
+        if (seite == 50) {
+            form->BefehlZAV(169);
+        } else {
+            QVERIFY(FrameZAVAmortisationsrechner);
+            FrameZAVAmortisationsrechner->RSSVGImageSpeichernMouseUp(); // the dialog opens right after
+        }
         QTRY_VERIFY_WITH_TIMEOUT(schritte.isEmpty() && !QApplication::activeModalWidget(), 90000);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
         QCOMPARE(erledigt.size(), 3);
