@@ -43,6 +43,13 @@ TFrameTexteingabe::TFrameTexteingabe(QWidget* owner)
         if (Hauptfenster)
             Hauptfenster->BefehlAusfuehren(code);
     };
+    // Over the prompt, which stays open beneath for another name; OK gives it the keys back.
+    GrundZeigen = [](const QString& grund) {
+        if (!Hauptfenster)
+            return;
+        Hauptfenster->Hinweisfrage = 0;
+        Hauptfenster->HinweisAnzeigen(grund, true, false, false, false);
+    };
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -358,10 +365,14 @@ void TFrameTexteingabe::Bestaetigen()
             *ZielText = text;
     } else {
         // A prompt without the special characters names a file: the key filter sees only typed
-        // characters, so a pasted or preset text is checked here as a whole.
+        // characters, so a pasted or preset text is checked here as a whole, by the same rule as
+        // a name typed in a file dialog. An empty text is the caller's business.
         const bool dateiname = !SonderzeichenErlaubt && !ZielZahl && !ZielKommazahl;
-        if ((dateiname && !DateinameSicher(text)) || (TextPruefung && !TextPruefung(text))) {
+        const QString grund = dateiname && !text.isEmpty() ? DateinameGrund(text) : QString();
+        if (!grund.isEmpty() || (TextPruefung && !TextPruefung(text))) {
             BereichsSignal();
+            if (!grund.isEmpty() && GrundZeigen)
+                GrundZeigen(grund);
             return;
         }
         if (ZielText)

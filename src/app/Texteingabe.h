@@ -23,6 +23,8 @@ public:
 
     // Where 248 and 249 go; by default the main form's dispatcher. Tests put a recorder here.
     std::function<void(int)> BefehlSenden;
+    // Why a name was refused (a prompt for a file name); by default a notice over the prompt.
+    std::function<void(const QString&)> GrundZeigen;
     // Optional check of a text prompt, set after the set-up: a refused text is not confirmed, the
     // panel shows the out-of-range signal and the target keeps its value.
     std::function<bool(const QString&)> TextPruefung;

@@ -8,8 +8,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "Fingertipp.h"
 #include "app/Bildschirmtastatur.h"
 #include "app/Dateiname.h"
+#include "app/Hinweis.h"
 #include "programm/Main.h"
 #include "app/Texteingabe.h"
 #include "app/Texte.h"
@@ -510,23 +512,32 @@ private slots:
     {
         QTest::addColumn<bool>("sonderzeichen");
         QTest::addColumn<QString>("eingefuegt");
-        QTest::addColumn<bool>("angenommen");
-        QTest::newRow("file name, parent folder") << false << "../escaped_by_paste" << false;
-        QTest::newRow("file name, backslash") << false << "..\\escaped" << false;
-        QTest::newRow("file name, colon") << false << "C:log" << false;
-        QTest::newRow("file name, line break") << false << "log\n1" << false;
-        QTest::newRow("file name, plain") << false << "Probe Linie 2" << true;
-        QTest::newRow("file name, two dots inside") << false << "ab..cd" << true;
-        QTest::newRow("file name, two dots alone") << false << ".." << false;
-        QTest::newRow("free text keeps its slash") << true << "Halle 3/Linie 2" << true;
+        QTest::addColumn<QByteArray>("grund"); // empty: taken
+        const QByteArray sonder("LabelNameSonderzeichen");
+        QTest::newRow("file name, parent folder") << false << "../escaped_by_paste" << sonder;
+        QTest::newRow("file name, backslash") << false << "..\\escaped" << sonder;
+        QTest::newRow("file name, colon") << false << "C:log" << sonder;
+        QTest::newRow("file name, quote") << false << "Anlage \"Nord\"" << sonder;
+        QTest::newRow("file name, line break") << false << "log\n1" << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("file name, plain") << false << "Probe Linie 2" << QByteArray();
+        QTest::newRow("file name, two dots inside") << false << "ab..cd" << QByteArray();
+        QTest::newRow("file name, two dots alone") << false << ".." << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("file name, blanks only") << false << "   " << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("file name, no-break blanks only")
+            << false << QStringLiteral("\u00A0\u00A0") << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("file name, em and ideographic blanks and a dot")
+            << false << QStringLiteral("\u2003.\u3000") << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("free text keeps its slash") << true << "Halle 3/Linie 2" << QByteArray();
+        QTest::newRow("free text of blanks") << true << "   " << QByteArray();
     }
 
     void eingefuegterDateiname()
     {
-        // Pasted with ctrl+V, past the key filter: the confirmed text is what is checked.
+        // Pasted with ctrl+V, past the key filter: the confirmed text is what is checked, by the
+        // file dialogs' rule, and the notice says why it was refused.
         QFETCH(bool, sonderzeichen);
         QFETCH(QString, eingefuegt);
-        QFETCH(bool, angenommen);
+        QFETCH(QByteArray, grund);
         QString ziel = QStringLiteral("LogFile_alt");
         form->TextEingeben(&ziel, QStringLiteral("Dateiname"), ziel, false, 0, true, sonderzeichen);
         frame->EditText->setFocus();
@@ -535,17 +546,29 @@ private slots:
         QTest::keySequence(frame->EditText, QKeySequence::Paste);
         QCOMPARE(frame->EditText->text(), eingefuegt);
         enter();
-        if (angenommen) {
+        if (grund.isEmpty()) {
             QCOMPARE(codes, QList<int>{248});
             QCOMPARE(ziel, eingefuegt);
             QVERIFY(!frame->SignalLaeuft());
+            QVERIFY(form->PanelHinweis->isHidden());
             return;
         }
-        // Refused like an out-of-range number: the heading flashes, nothing is stored or sent.
+        // Refused like an out-of-range number: the heading flashes, nothing is stored or sent;
+        // a notice over the prompt gives the reason.
         QVERIFY(codes.isEmpty());
         QCOMPARE(ziel, QStringLiteral("LogFile_alt"));
         QVERIFY(frame->SignalLaeuft());
         QCOMPARE(ueberschriftFarbe(), QColor(204, 0, 102));
+        QString erwartet = Texte(grund.constData());
+        if (grund == "LabelNameSonderzeichen")
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
+        QVERIFY(!form->PanelHinweis->isHidden());
+        QCOMPARE(form->FrameHinweis->LabelHinweis->text(), erwartet);
+        QVERIFY(form->FrameHinweis->OKSichtbar());
+        QVERIFY(!form->PanelTexteingabe->isHidden());
+        Fingertipp::Tippen(form->FrameHinweis->PanelOK);
+        QTRY_VERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(!form->PanelTexteingabe->isHidden());
         signalAbwarten();
         QCOMPARE(frame->EditText->selectedText(), eingefuegt);
         // Corrected, the same prompt takes the name.

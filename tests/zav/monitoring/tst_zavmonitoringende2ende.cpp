@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Fingertipp.h"
 #include "programm/Main.h"
+#include "app/Hinweis.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "link/Anfragesteuerung.h"
@@ -286,7 +288,9 @@ private slots:
     void eingefuegterName()
     {
         // The name prompt (105) with a name pasted from the clipboard: the key filter never saw
-        // its "/", the confirmed text is refused all the same and nothing leaves the folder.
+        // its "/", the confirmed text is refused all the same and nothing leaves the folder. A
+        // name of blanks alone, plain or no-break, is refused too: each with the file dialogs'
+        // reason in a notice over the prompt, which stays open for another name.
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
         zurMonitoringSeite();
         const QString name = form->LogDateiname;
@@ -295,16 +299,31 @@ private slots:
         TFrameTexteingabe* t = form->FrameTexteingabe;
         QVERIFY(form->PanelTexteingabe->isVisible());
         QCOMPARE(form->Eingabekontext, 20);
-        QGuiApplication::clipboard()->setText(QStringLiteral("../escaped_by_paste"));
-        t->EditText->selectAll();
-        QTest::keySequence(t->EditText, QKeySequence::Paste);
-        QCOMPARE(t->EditText->text(), QStringLiteral("../escaped_by_paste"));
-        form->TimerDoppelklick.stop();
-        QTest::keyClick(t->EditText, Qt::Key_Return);
-        QVERIFY(t->SignalLaeuft());
-        QVERIFY(form->PanelTexteingabe->isVisible());
-        QCOMPARE(form->LogDateiname, name);
-        QTRY_VERIFY_WITH_TIMEOUT(!t->SignalLaeuft(), 10000);
+        const QString sonder = Texte("LabelNameSonderzeichen").arg(QStringLiteral("\" * / : < > ? \\ |"));
+        const QList<QPair<QString, QString>> abgelehnt = {
+            {QStringLiteral("../escaped_by_paste"), sonder},
+            {QStringLiteral("   "), Texte("LabelNameNurPunkte")},
+            {QStringLiteral("\u00A0\u00A0"), Texte("LabelNameNurPunkte")},
+        };
+        for (const auto& [text, grund] : abgelehnt) {
+            QGuiApplication::clipboard()->setText(text);
+            t->EditText->selectAll();
+            QTest::keySequence(t->EditText, QKeySequence::Paste);
+            QCOMPARE(t->EditText->text(), text);
+            form->TimerDoppelklick.stop();
+            QTest::keyClick(t->EditText, Qt::Key_Return);
+            QVERIFY(t->SignalLaeuft());
+            QVERIFY(form->PanelTexteingabe->isVisible());
+            QCOMPARE(form->LogDateiname, name);
+            QVERIFY(ZAVTest::HinweisSichtbar(form.get()));
+            QCOMPARE(ZAVTest::HinweisText(form.get()), grund);
+            QVERIFY(form->FrameHinweis->OKSichtbar());
+            form->TimerDoppelklick.stop();
+            Fingertipp::Tippen(form->FrameHinweis->PanelOK);
+            QTRY_VERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+            QVERIFY(form->PanelTexteingabe->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!t->SignalLaeuft(), 10000);
+        }
         form->TimerDoppelklick.stop();
         QTest::keyClick(t->EditText, Qt::Key_Escape);
         QTRY_VERIFY(form->PanelTexteingabe->isHidden());
