@@ -1,12 +1,16 @@
 #include "zav/BerichtPdf.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 QByteArray BerichtXmp(const QString& autor, const QString& ersteller, const QDateTime& erstellt)
 {
@@ -75,6 +79,39 @@ QFont BerichtSchrift(double punkte, bool fett)
     f.setPointSizeF(punkte);
     f.setBold(fett);
     return f;
+}
+
+namespace {
+
+QFontMetricsF BerichtMetrik(double punkte, bool fett)
+{
+    // A device of 72 dpi, as the PDF writer's page: one point one unit. The screen's dpi would
+    // measure a third too wide.
+    QImage geraet(1, 1, QImage::Format_RGB32);
+    geraet.setDotsPerMeterX(2835);
+    geraet.setDotsPerMeterY(2835);
+    return QFontMetricsF(BerichtSchrift(punkte, fett), &geraet);
+}
+
+} // namespace
+
+double BerichtTextBreite(const QString& text, double punkte, bool fett)
+{
+    return BerichtMetrik(punkte, fett).horizontalAdvance(text);
+}
+
+QString BerichtTextKuerzen(const QString& text, double punkte, bool fett, double breite)
+{
+    return BerichtMetrik(punkte, fett).elidedText(text, Qt::ElideMiddle, breite);
+}
+
+double BerichtWertSpalte(double vorlageX, const QList<BerichtBeschriftung>& beschriftungen, double punkte,
+                         bool fett)
+{
+    double x = vorlageX;
+    for (const BerichtBeschriftung& b : beschriftungen)
+        x = std::max(x, b.X + BerichtTextBreite(b.Text, punkte, fett) + punkte);
+    return x;
 }
 
 void BerichtTextZeichnen(QPainter& p, const QRectF& box, const QString& text, double punkte, bool fett,

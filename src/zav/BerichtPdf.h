@@ -42,6 +42,23 @@ bool BerichtDateiSchreiben(const QByteArray& daten, const QString& datei, const 
 // The reports' typeface at a size in points.
 QFont BerichtSchrift(double punkte, bool fett);
 
+// The width of one line of text in the reports' typeface, in points as the PDF prints it.
+double BerichtTextBreite(const QString& text, double punkte, bool fett);
+
+// The text shortened in the middle with an ellipsis to fit the width, or as it is when it fits.
+QString BerichtTextKuerzen(const QString& text, double punkte, bool fett, double breite);
+
+// A caption of a column and the left edge it is printed at.
+struct BerichtBeschriftung {
+    double X;
+    QString Text;
+};
+
+// The left edge of the values beside a column of captions: the template's place, or further right
+// where the longest caption (in the program language) needs it to end one em before its value.
+double BerichtWertSpalte(double vorlageX, const QList<BerichtBeschriftung>& beschriftungen, double punkte,
+                         bool fett);
+
 // One line of text at the top of its box, left or centred. Unless `abschneiden`, a longer text runs
 // on past its box, as the templates' labels do; otherwise it is cut at the box's sides.
 void BerichtTextZeichnen(QPainter& p, const QRectF& box, const QString& text, double punkte, bool fett,

@@ -188,17 +188,30 @@ ZAVMonitoringBerichtModell ZAVMonitoringBerichtBilden(const ZAVMonitoringBericht
     const QString linie(107, QLatin1Char('_'));
     auto& e = m.Elemente;
 
+    // The captions are as long as their language makes them: the values beside them move right
+    // where a caption would reach them.
+    const QString logname = Vorlage::tr("Log Name");
+    const QString datum = Vorlage::tr("Datum / Uhrzeit");
+    const QString seriennummer = Vorlage::tr("Seriennummer");
+    const QString kalibrierdatum = Vorlage::tr("Kalibrierdatum");
+    const double werte = BerichtWertSpalte(509, {{381, logname}, {381, datum}, {381, seriennummer}}, 16, false);
+    // The date is always narrower than its box, so a box clear of the caption centres it clear too.
+    const double kalibrierwert = BerichtWertSpalte(526, {{357, kalibrierdatum}}, 16, false);
+    // The log name shares its line with the logo: a long one is shortened to end one em before it.
+    const double logoLinks = 988;
+
     // In the print order of the template: panel by panel, items in their order.
     e.append(Bild("PRImageGraphStrom", 75, 200, d.DiagrammStrom));
     e.append(Text("PRLabelTitel", 150, 17, 817, 30,
                   d.NetVariante ? QStringLiteral("Monitoring ZAV 2 Net") : QStringLiteral("Monitoring ZAV 2"), 20,
                   true, true));
-    e.append(Text("PRLabel2", 381, 46, 105, 18, Vorlage::tr("Log Name"), 16));
-    e.append(Text("PRLabel3", 381, 94, 130, 18, Vorlage::tr("Datum / Uhrzeit"), 16));
-    e.append(Text("PRLabel5", 381, 70, 105, 18, Vorlage::tr("Seriennummer"), 16));
-    e.append(Text("PRLabelSeriennummer", 509, 70, 200, 18, d.Seriennummer ? QString::number(*d.Seriennummer) : QString(), 16, true));
-    e.append(Text("PRLabelLogname", 509, 46, 200, 18, d.Logname, 16, true));
-    e.append(Text("PRLabelDatum", 509, 94, 200, 18, ZAVBerichtDatumText(d.Datum, loc), 16, true));
+    e.append(Text("PRLabel2", 381, 46, 105, 18, logname, 16));
+    e.append(Text("PRLabel3", 381, 94, 130, 18, datum, 16));
+    e.append(Text("PRLabel5", 381, 70, 105, 18, seriennummer, 16));
+    e.append(Text("PRLabelSeriennummer", werte, 70, 200, 18, d.Seriennummer ? QString::number(*d.Seriennummer) : QString(), 16, true));
+    e.append(Text("PRLabelLogname", werte, 46, 200, 18,
+                  BerichtTextKuerzen(d.Logname, 16, true, logoLinks - 16 - werte), 16, true));
+    e.append(Text("PRLabelDatum", werte, 94, 200, 18, ZAVBerichtDatumText(d.Datum, loc), 16, true));
     e.append(Text("PRLabel6", 700, 126, 200, 18, Vorlage::tr("Durchschnittlicher Gasfluss"), 16));
     e.append(Text("PRLabelVerbrauchteGasmenge", 195, 150, 180, 18, d.Statistik.GasmengeMitEinheit(), 16, true));
     e.append(Text("PRLabel7", 150, 161, 792, 17, linie, 12, false, true));
@@ -210,15 +223,16 @@ ZAVMonitoringBerichtModell ZAVMonitoringBerichtBilden(const ZAVMonitoringBericht
     e.append(Rechteck("PRRect1", 0, 0));
     e.append(Bild("PRImageGraphGas", 75, 450, d.DiagrammGas));
     e.append(Rechteck("PRRect2", 1080, 752));
-    e.append(Text("PRLabel4", 357, 730, 105, 18, Vorlage::tr("Kalibrierdatum"), 16));
+    e.append(Text("PRLabel4", 357, 730, 105, 18, kalibrierdatum, 16));
     e.append(Text("PRLabel11", 357, 754, 346, 18, Vorlage::tr("gültig für Eingangsdruck 1-6 bar"), 16));
-    e.append(Text("PRLabelKalibrierdatum", 526, 730, 200, 18, ZAVKalibrierdatumText(d.Justagedatum), 16, true, true));
+    e.append(Text("PRLabelKalibrierdatum", kalibrierwert, 730, 200, 18, ZAVKalibrierdatumText(d.Justagedatum), 16,
+                  true, true));
     e.append(Text("PRLabel22", 126, 714, 792, 17, linie, 12, false, true));
     e.append(Text("PRLabel1", 126, 768, 792, 17, linie, 12, false, true));
     ZAVMonitoringBerichtElement logo;
     logo.Name = QStringLiteral("PRImage1");
     logo.art = ZAVMonitoringBerichtElement::Art::Logo;
-    logo.Rechteck = QRectF(988, 28, 100, 40);
+    logo.Rechteck = QRectF(logoLinks, 28, 100, 40);
     logo.Text = QStringLiteral(":/icons/zav/logo_bericht.svg");
     e.append(logo);
     return m;

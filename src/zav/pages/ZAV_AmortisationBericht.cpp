@@ -116,6 +116,12 @@ ZAVBerichtModell ZAVAmortisationBerichtBilden(const ZAVAmortisationBerichtDaten&
         {590, "EinsparungCO2ProJahr", Bericht::tr("Einsparung CO2 pro Jahr"), Zeile, 590,
          Verbinden({l.CO2EinsparungWert, l.CO2EinsparungEinheit})},
     };
+    // One column of values, right of the longest caption that has a value beside it.
+    QList<BerichtBeschriftung> beschriftungen;
+    for (const Eintrag& z : zeilen)
+        if (z.art != Ueberschrift)
+            beschriftungen.append({z.art == Schicht ? 73.0 : 36.0, z.beschriftung});
+    const double werte = BerichtWertSpalte(250.0, beschriftungen, 16.0, false);
     for (const Eintrag& z : zeilen) {
         const QString name = QStringLiteral("PRLabel") + QLatin1String(z.name);
         const QRectF r
@@ -123,7 +129,7 @@ ZAVBerichtModell ZAVAmortisationBerichtBilden(const ZAVAmortisationBerichtDaten&
         m.Elemente.append(Text(name, r, z.beschriftung, 16.0, false));
         if (z.art != Ueberschrift)
             m.Elemente.append(
-                Text(name + QStringLiteral("Wert"), QRectF(250.0, Band + z.wertOben, 200.0, 18.0), z.wert, 16.0, true));
+                Text(name + QStringLiteral("Wert"), QRectF(werte, Band + z.wertOben, 200.0, 18.0), z.wert, 16.0, true));
     }
     const QString linie(107, QLatin1Char('_'));
     m.Elemente.append(

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "zav/BerichtPdf.h"
 
 const char* const ZAVKalibrierprotokollHintergrund = ":/images/kalibrierprotokoll.jpg";
@@ -81,7 +83,9 @@ ZAVProtokollModell ZAVKalibrierprotokollBilden(const ZAVKalibrierprotokollInhalt
         el.append(e);
     }
 
-    // Device and result table, 15 pt: each cell framed.
+    // Device and result table, 15 pt: each cell framed. A caption's cell is as wide as the longest
+    // caption of its part of the table needs to end one em before the line to its value's cell; the
+    // values' cells give way and keep the table's right edge.
     auto zeile = [&](double top, double hoehe, double spalte, const char* name, const QString& text) {
         el.append(Element(QStringLiteral("PRRahmen_") + QLatin1String(name), Art::Rahmen,
                           QRectF(TabelleX, TabelleY + top, spalte, hoehe)));
@@ -100,6 +104,12 @@ ZAVProtokollModell ZAVKalibrierprotokollBilden(const ZAVKalibrierprotokollInhalt
         e.Abschneiden = abschneiden;
         el.append(e);
     };
+    auto spalte = [](double vorlage, std::initializer_list<const char*> beschriftungen) {
+        QList<BerichtBeschriftung> b;
+        for (const char* t : beschriftungen)
+            b.append({8, QLatin1String(t)});
+        return BerichtWertSpalte(vorlage, b, 15, true);
+    };
 
     struct Zeile { double top; const char* caption; const char* text; const char* wertName; QString wert; };
     const Zeile kopf[5] = {
@@ -109,43 +119,50 @@ ZAVProtokollModell ZAVKalibrierprotokollBilden(const ZAVKalibrierprotokollInhalt
         {130, "PRLabelDruck", "Calibration Pressure [bar]", "PRLabelKalibrierdruck", d.Druck},
         {160, "PRLabel4", "Calibration Medium", "PRLabel3", QStringLiteral("compressed air")},
     };
+    const char* const gasFlow = "Gas Flow Rate [l/min]";
+    const char* const messwerte = "Measured Values [l/min]";
+    const char* const ergebnis = "Recalibration Result";
+    const double oben = spalte(220, {kopf[0].text, kopf[1].text, kopf[2].text, kopf[3].text, kopf[4].text, gasFlow,
+                                     messwerte, ergebnis});
     for (const Zeile& z : kopf) {
-        zeile(z.top, 30, 220, z.caption, QLatin1String(z.text));
-        wertRahmen(z.top, 30, 220, TabelleBreite - 220, QLatin1String(z.wertName));
-        wert(z.wertName, 240, z.top, TabelleBreite - 250, z.wert);
+        zeile(z.top, 30, oben, z.caption, QLatin1String(z.text));
+        wertRahmen(z.top, 30, oben, TabelleBreite - oben, QLatin1String(z.wertName));
+        wert(z.wertName, oben + 20, z.top, TabelleBreite - oben - 30, z.wert);
     }
 
-    zeile(200, 30, 220, "PRLabelGasFlow", QStringLiteral("Gas Flow Rate [l/min]"));
-    zeile(230, 30, 220, "PRLabelMesswerte", QStringLiteral("Measured Values [l/min]"));
+    zeile(200, 30, oben, "PRLabelGasFlow", QLatin1String(gasFlow));
+    zeile(230, 30, oben, "PRLabelMesswerte", QLatin1String(messwerte));
+    const double zelle = std::min(80.0, (TabelleBreite - oben) / 5);
     static const char* const sollTexte[5] = {"2", "5", "10", "20", "30"};
     static const char* const ergebnisNamen[5] = {"PRLabel2lminErgebnis", "PRLabel5lminErgebnis",
                                                  "PRLabel10lminErgebnis", "PRLabel20lminErgebnis",
                                                  "PRLabel30lminErgebnis"};
     for (int i = 0; i < 5; ++i) {
-        const double links = 220 + 80 * i;
-        wertRahmen(200, 30, links, 80, QStringLiteral("PRSollwert%1").arg(i + 1));
-        wertRahmen(230, 30, links, 80, QLatin1String(ergebnisNamen[i]));
+        const double links = oben + zelle * i;
+        wertRahmen(200, 30, links, zelle, QStringLiteral("PRSollwert%1").arg(i + 1));
+        wertRahmen(230, 30, links, zelle, QLatin1String(ergebnisNamen[i]));
         const QByteArray sollName = QByteArray("PRLabelSollwert") + sollTexte[i];
-        wert(sollName.constData(), links + 20, 200, 40, QLatin1String(sollTexte[i]), true);
+        wert(sollName.constData(), links + zelle / 2 - 20, 200, 40, QLatin1String(sollTexte[i]), true);
         el.last().Name = QString::fromLatin1(sollName); // the byte array dies with the loop
-        wert(ergebnisNamen[i], links + 20, 230, 40, d.Messwerte[i], true);
+        wert(ergebnisNamen[i], links + zelle / 2 - 20, 230, 40, d.Messwerte[i], true);
     }
 
-    zeile(260, 30, 220, "PRLabelKalibrierergebnis", QStringLiteral("Recalibration Result"));
-    wertRahmen(260, 30, 220, 80, QStringLiteral("PRLabelKalibrierung"));
-    wert("PRLabelKalibrierung", 230, 260, 60, d.Ergebnis, true);
+    zeile(260, 30, oben, "PRLabelKalibrierergebnis", QLatin1String(ergebnis));
+    wertRahmen(260, 30, oben, zelle, QStringLiteral("PRLabelKalibrierung"));
+    wert("PRLabelKalibrierung", oben + zelle / 2 - 30, 260, 60, d.Ergebnis, true);
 
-    zeile(304, 30, 160, "PRLabel28", QStringLiteral("Date"));
-    wertRahmen(304, 30, 160, TabelleBreite - 160, QStringLiteral("PRLabelKalDatum"));
-    wert("PRLabelKalDatum", 180, 304, TabelleBreite - 190, d.Datum);
-    zeile(334, 30, 160, "PRLabel2", QStringLiteral("Filename"));
-    wertRahmen(334, 30, 160, TabelleBreite - 160, QStringLiteral("PRLabelPDFDokument"));
-    wert("PRLabelPDFDokument", 180, 334, 450, d.Dateiname, false, true);
-    zeile(364, 30, 160, "PRLabel1", QStringLiteral("Operator"));
-    wertRahmen(364, 30, 160, TabelleBreite - 160, QStringLiteral("PRLabelMitarbeiter"));
-    wert("PRLabelMitarbeiter", 180, 364, 180, d.Anwender, false, true);
-    zeile(394, 50, 160, "PRLabelUnterschrift", QStringLiteral("Signature"));
-    wertRahmen(394, 50, 160, 320, QStringLiteral("PRUnterschrift"));
+    const double unten = spalte(160, {"Date", "Filename", "Operator", "Signature"});
+    zeile(304, 30, unten, "PRLabel28", QStringLiteral("Date"));
+    wertRahmen(304, 30, unten, TabelleBreite - unten, QStringLiteral("PRLabelKalDatum"));
+    wert("PRLabelKalDatum", unten + 20, 304, TabelleBreite - unten - 30, d.Datum);
+    zeile(334, 30, unten, "PRLabel2", QStringLiteral("Filename"));
+    wertRahmen(334, 30, unten, TabelleBreite - unten, QStringLiteral("PRLabelPDFDokument"));
+    wert("PRLabelPDFDokument", unten + 20, 334, TabelleBreite - unten - 34, d.Dateiname, false, true);
+    zeile(364, 30, unten, "PRLabel1", QStringLiteral("Operator"));
+    wertRahmen(364, 30, unten, TabelleBreite - unten, QStringLiteral("PRLabelMitarbeiter"));
+    wert("PRLabelMitarbeiter", unten + 20, 364, 180, d.Anwender, false, true);
+    zeile(394, 50, unten, "PRLabelUnterschrift", QStringLiteral("Signature"));
+    wertRahmen(394, 50, unten, 320, QStringLiteral("PRUnterschrift"));
 
     // Service block, 16 pt.
     for (int i = 0; i < 3; ++i)

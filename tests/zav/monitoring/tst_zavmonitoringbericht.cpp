@@ -160,6 +160,21 @@ private slots:
         QCOMPARE(m.Element(QStringLiteral("PRLabelKalibrierdatum"))->Text, QStringLiteral("N/A"));
     }
 
+    // A log name too long for its line up to the logo keeps its start and its end (the time stamp
+    // of an automatic name) and loses its middle; one that fits is printed whole (see modell).
+    void langerLogname()
+    {
+        ZAVMonitoringBerichtDaten d;
+        d.Logname = QStringLiteral("Kundenversuch_Roboterzelle_3_Nachtschicht_Argon_Mischgas_18_Prozent_"
+                                   "LogFile_20261215_153800");
+        const ZAVMonitoringBerichtModell m = ZAVMonitoringBerichtBilden(d);
+        const QString text = m.Element(QStringLiteral("PRLabelLogname"))->Text;
+        QVERIFY2(text.size() < d.Logname.size(), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("Kundenversuch_")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("_LogFile_20261215_153800")), qPrintable(text));
+        QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
+    }
+
     void kalibrierdatum_data()
     {
         QTest::addColumn<int>("wert");
