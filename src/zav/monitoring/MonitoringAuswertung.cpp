@@ -143,7 +143,10 @@ void TZAVTeil::ZAVLogdateiLadenBefehl()
                 seite->LogKachelnSetzen(berichtOffen ? 3 : 0);
                 Hauptfenster->MonitoringPanelVerdeckt = true;
                 Hauptfenster->Hinweisfrage = 0;
-                Hauptfenster->HinweisAnzeigen(Texte("LabelLogdateiLadenFehler") + QLatin1Char('\n') + ZAVLogFehlerText(*log),
+                // Named: the file may be gone, or not the one the user thinks of.
+                Hauptfenster->HinweisAnzeigen(Texte("LabelLogdateiLadenFehler") + QLatin1Char('\n')
+                                                  + QFileInfo(datei).fileName() + QLatin1Char('\n')
+                                                  + ZAVLogFehlerText(*log),
                                               false, true, false, false);
                 return;
             }

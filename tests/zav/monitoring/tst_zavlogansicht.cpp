@@ -213,7 +213,7 @@ private slots:
         befehl(109);
         QVERIFY(form->PanelHinweis->isVisible());
         QCOMPARE(form->Hinweisfrage, 0);
-        const QString text = Texte("LabelLogdateiLadenFehler") + QLatin1Char('\n')
+        const QString text = Texte("LabelLogdateiLadenFehler") + QLatin1Char('\n') + QStringLiteral("kaputt.csv\n")
             + Texte("LabelLogdateiZeileFehlerhaft") + QLatin1Char(' ') + QString::number(zeile);
         QCOMPARE(form->FrameHinweis->LabelHinweis->text(), text);
         QVERIFY(seite->LiveAnzeige);
@@ -750,22 +750,28 @@ private slots:
 
     // A refused file changes nothing in the viewer: a log shown before keeps its name, its value
     // line, its charts and axes; without one the page stays empty, live and without a name. The
-    // notice says why; after OK the page shows what it showed before.
+    // notice names the file and says why; after OK the page shows what it showed before. A file
+    // removed after it was chosen, while the viewer starts to read it, is refused the same way.
     void abgelehnteDatei_data()
     {
         QTest::addColumn<bool>("logVorher");
         QTest::addColumn<QByteArray>("inhalt"); // empty: no such file
+        QTest::addColumn<bool>("entfernt");      // written, and removed once chosen
         const QByteArray kaputt = Log(5, 1000, "6000;1;2\r\n");
-        QTest::newRow("good log, then a bad line") << true << kaputt;
-        QTest::newRow("good log, then a missing file") << true << QByteArray();
-        QTest::newRow("nothing before, a bad line") << false << kaputt;
-        QTest::newRow("nothing before, a missing file") << false << QByteArray();
+        const QByteArray gut = Log(60, 10000);
+        QTest::newRow("good log, then a bad line") << true << kaputt << false;
+        QTest::newRow("good log, then a missing file") << true << QByteArray() << false;
+        QTest::newRow("good log, then one removed after it was chosen") << true << gut << true;
+        QTest::newRow("nothing before, a bad line") << false << kaputt << false;
+        QTest::newRow("nothing before, a missing file") << false << QByteArray() << false;
+        QTest::newRow("nothing before, one removed after it was chosen") << false << gut << true;
     }
 
     void abgelehnteDatei()
     {
         QFETCH(bool, logVorher);
         QFETCH(QByteArray, inhalt);
+        QFETCH(bool, entfernt);
         form->Metrisch = false;
         if (logVorher) {
             const QString gut = ordner.filePath(QStringLiteral("Gut 1.csv"));
@@ -805,9 +811,18 @@ private slots:
         if (!inhalt.isEmpty())
             QVERIFY(Schreiben(schlecht, inhalt));
         dialogLiefert(schlecht);
+        // Gone between the dialog and the read, on the reading thread.
+        if (entfernt)
+            form->LogLesenVorher = [schlecht] { QFile::remove(schlecht); };
         befehl(109);
+        form->LogLesenVorher = nullptr;
         QVERIFY(form->PanelHinweis->isVisible());
-        QVERIFY(form->FrameHinweis->LabelHinweis->text().startsWith(Texte("LabelLogdateiLadenFehler")));
+        const QStringList zeilen = form->FrameHinweis->LabelHinweis->text().split(QLatin1Char('\n'));
+        QCOMPARE(zeilen.size(), 3);
+        QCOMPARE(zeilen.at(0), Texte("LabelLogdateiLadenFehler"));
+        QCOMPARE(zeilen.at(1), QStringLiteral("Abgelehnt.csv"));
+        if (inhalt.isEmpty() || entfernt)
+            QCOMPARE(zeilen.at(2), Texte("LabelLogdateiNichtLesbar"));
         befehl(253);
         QVERIFY(form->PanelHinweis->isHidden());
         QVERIFY(seite->isVisible());
