@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <memory>
 #include <iterator>
 
 #include "app/DateidialogTastatur.h"
@@ -222,12 +225,88 @@ void KnoepfeBenennen(QFileDialog& dialog)
     dialog.setLabelText(QFileDialog::Reject, Texte("LabelDialogAbbrechen"));
 }
 
+// A tap on the greyed accept button after the chosen file left the folder names that file.
+// Installed on the button: a disabled button still shows its filters the tap.
+class VerschwundenMelden : public QObject
+{
+public:
+    explicit VerschwundenMelden(TDateidialog* dialog)
+        : QObject(dialog)
+        , m_dialog(dialog)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const auto* knopf = static_cast<QWidget*>(o);
+        if (e->type() != QEvent::MouseButtonRelease || knopf->isEnabled() || m_dialog->Verschwunden.isEmpty())
+            return false;
+        m_dialog->NameAbgelehnt(QFileInfo(m_dialog->Verschwunden).fileName() + QLatin1Char('\n')
+                                + Texte("LabelLogdateiNichtLesbar"));
+        return true;
+    }
+
+private:
+    TDateidialog* m_dialog;
+};
+
+// When the chosen file leaves the folder, the list's selection moves on to its neighbour, which
+// the dialog would then take. The choice is dropped instead, and the file remembered.
+void VerschwindenBeobachten(TDateidialog& dialog, QFileSystemModel* quelle, ListeInProgrammsprache* liste)
+{
+    auto* ansicht = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    if (!ansicht)
+        return;
+    auto weg = std::make_shared<QString>();
+    // Connected before the list's model is: this runs before the selection moves.
+    QObject::connect(quelle, &QAbstractItemModel::rowsAboutToBeRemoved, &dialog,
+                     [&dialog, quelle, liste, ansicht, weg](const QModelIndex& eltern, int von, int bis) {
+                         QItemSelectionModel* auswahl = ansicht->selectionModel();
+                         if (!auswahl || ansicht->model() != liste)
+                             return;
+                         const QModelIndex jetzt = auswahl->currentIndex();
+                         const QModelIndex q = liste->mapToSource(jetzt);
+                         if (q.isValid() && q.parent() == eltern && q.row() >= von && q.row() <= bis
+                             && auswahl->isSelected(jetzt) && !quelle->isDir(q))
+                             *weg = quelle->filePath(q);
+                     });
+    QObject::connect(quelle, &QAbstractItemModel::rowsRemoved, &dialog, [&dialog, ansicht, weg] {
+        if (weg->isEmpty())
+            return;
+        const QString datei = *weg;
+        weg->clear();
+        // Once the views are done with the removal. The name field shows the neighbour's name
+        // by now, and would take it: it shows the chosen file's again, which is not there.
+        QTimer::singleShot(0, &dialog, [&dialog, ansicht, datei] {
+            if (QItemSelectionModel* auswahl = ansicht->selectionModel())
+                auswahl->clear();
+            if (auto* feld = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                feld->setText(QFileInfo(datei).fileName());
+            dialog.Verschwunden = datei;
+        });
+    });
+    // A file chosen anew is the user's choice again.
+    QObject::connect(&dialog, &QFileDialog::currentChanged, &dialog, [&dialog](const QString& pfad) {
+        if (!pfad.isEmpty() && QFileInfo::exists(pfad))
+            dialog.Verschwunden.clear();
+    });
+    auto* knoepfe = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (QPushButton* annahme = knoepfe ? knoepfe->button(dialog.acceptMode() == QFileDialog::AcceptSave
+                                                             ? QDialogButtonBox::Save
+                                                             : QDialogButtonBox::Open)
+                                       : nullptr)
+        annahme->installEventFilter(new VerschwundenMelden(&dialog));
+}
+
 void Einrichten(TDateidialog& dialog, const QWidget* fenster)
 {
     // The desktop's dialog would keep the desktop's sizes; set first, so the widgets below exist.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Before the views are set up below: a new model resets their columns.
     auto* liste = new ListeInProgrammsprache(&dialog);
+    if (auto* quelle = dialog.findChild<QFileSystemModel*>())
+        VerschwindenBeobachten(dialog, quelle, liste);
     dialog.setProxyModel(liste);
     // Qt's slot runs first and leaves the new folder chosen in the list.
     const auto neu = [&dialog, liste] {

@@ -17,6 +17,8 @@ class QWidget;
 // A name the dialog would take follows the program's file-name rule (DateipfadGrund): a file or
 // folder chosen or typed, and a new folder's name or a rename in the list. A name refused keeps
 // the dialog open and says why in a notice on it; a new folder whose name is refused is removed.
+// A chosen file that leaves the folder while the dialog is open is no longer chosen; a tap on the
+// greyed button then says so, naming it.
 class TDateidialog : public QFileDialog
 {
     Q_OBJECT
@@ -28,6 +30,10 @@ public:
 
     // Shows why a name was refused, on the dialog, without waiting for the answer.
     void NameAbgelehnt(const QString& grund);
+
+    // The file the user chose that has left the folder since (removed or renamed), until another
+    // is chosen: Qt would choose its neighbour in the list instead, which the user never chose.
+    QString Verschwunden;
 };
 
 // Sets the dialog up as above (the caller has set title, mode, filters and folder) and runs it

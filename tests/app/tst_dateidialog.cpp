@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -892,6 +893,95 @@ private slots:
                  QString());
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
         QCOMPARE(erledigt.size(), 4);
+    }
+
+    // A log chosen in the list that leaves the folder before Load (removed, or renamed by
+    // another program): its neighbour in the list is not taken instead. Load greys; a tap on it
+    // names the file that went, and the dialog stays for another choice.
+    void gewaehlteDateiVerschwunden_data()
+    {
+        QTest::addColumn<bool>("umbenannt");
+        QTest::newRow("removed") << false;
+        QTest::newRow("renamed") << true;
+    }
+
+    void gewaehlteDateiVerschwunden()
+    {
+        QFETCH(bool, umbenannt);
+        QTemporaryDir start;
+        QVERIFY(start.isValid());
+        for (const char* n : {"a.csv", "log.csv", "z.csv"}) {
+            QFile f(QDir(start.path()).filePath(QLatin1String(n)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QWidget fenster(nullptr, Qt::FramelessWindowHint);
+        fenster.setGeometry(0, 0, 800, 480);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        // The list as it shows: Qt's details view or its plain list.
+        const auto ansicht = [this]() -> QAbstractItemView* {
+            auto* baum = offen->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (baum && baum->isVisible())
+                return baum;
+            return offen->findChild<QListView*>(QStringLiteral("listView"));
+        };
+        const auto zeile = [ansicht](const QString& name) {
+            QAbstractItemView* liste = ansicht();
+            for (int r = 0; liste && r < liste->model()->rowCount(liste->rootIndex()); ++r) {
+                const QModelIndex i = liste->model()->index(r, 0, liste->rootIndex());
+                if (i.data().toString() == name)
+                    return i;
+            }
+            return QModelIndex();
+        };
+        schritt(QStringLiteral("chosen"), [&, this] {
+            QAbstractItemView* liste = ansicht();
+            const QModelIndex log = zeile(QStringLiteral("log.csv"));
+            if (!liste || !liste->isVisible() || !log.isValid() || !zeile(QStringLiteral("z.csv")).isValid())
+                return false;
+            // Tapped where the list shows it, once the list has laid out the sorted rows.
+            liste->doItemsLayout();
+            const QPoint wo = liste->visualRect(log).center();
+            if (liste->indexAt(wo) != log || !liste->viewport()->rect().contains(wo))
+                return false;
+            Tippen(liste->viewport(), wo);
+            pruefen(offen->selectedFiles() == QStringList{QDir(start.path()).filePath(QStringLiteral("log.csv"))},
+                    QStringLiteral("chosen: %1").arg(offen->selectedFiles().join(", ")));
+            const QString alt = QDir(start.path()).filePath(QStringLiteral("log.csv"));
+            pruefen(umbenannt ? QFile::rename(alt, QDir(start.path()).filePath(QStringLiteral("log-alt.csv")))
+                              : QFile::remove(alt),
+                    QStringLiteral("log.csv not moved away"));
+            return true;
+        });
+        // The list follows the folder once its watcher has seen the change.
+        schritt(QStringLiteral("gone from the list"), [&, this] {
+            if (zeile(QStringLiteral("log.csv")).isValid())
+                return false;
+            return true;
+        });
+        schritt(QStringLiteral("load tapped"), [&, this] {
+            // The neighbour may be chosen for a moment, until the removal is done with.
+            if (annahme()->isEnabled())
+                return false;
+            pruefen(!offen->selectedFiles().contains(QDir(start.path()).filePath(QStringLiteral("z.csv"))),
+                    QStringLiteral("the neighbour is chosen"));
+            Tippen(annahme());
+            return true;
+        });
+        schritt(QStringLiteral("refused"), [this] {
+            return ablehnungPruefen(QStringLiteral("log.csv\n") + Texte("LabelLogdateiNichtLesbar"));
+        });
+        schritt(QStringLiteral("cancelled"), [this] {
+            offen->reject();
+            return true;
+        });
+        ablaufStarten();
+        TDateidialog dialog(nullptr, QStringLiteral("Logdatei laden"), start.path(), QStringLiteral("Logs (*.csv)"));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(erledigt.size(), 6);
     }
 
     // The new-folder editor takes only what the rule takes; a name refused there says why and
