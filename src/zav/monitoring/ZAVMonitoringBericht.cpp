@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -168,9 +169,10 @@ QString ZAVKalibrierdatumText(qint32 justagedatum)
 
 QString ZAVBerichtDatumText(const QDateTime& zeit, const QLocale& loc)
 {
-    // The long time format names the time zone on this platform; the report leaves it out.
+    // The long time format names the time zone on this platform ("t", in Spanish "(t)"); the
+    // report leaves it out, with its brackets.
     QString zeitformat = loc.timeFormat(QLocale::LongFormat);
-    zeitformat.remove(QLatin1Char('t'));
+    zeitformat.remove(QRegularExpression(QStringLiteral("\\(\\s*t+\\s*\\)|t")));
     return loc.toString(zeit.date(), QLocale::ShortFormat) + QLatin1Char(' ')
         + loc.toString(zeit.time(), zeitformat.trimmed());
 }

@@ -175,6 +175,27 @@ private slots:
         QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
     }
 
+    // The report's date and time in the user's format, without the time zone the long time
+    // format names (and without the brackets Spanish puts around it).
+    void datumText_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("de") << "de_DE" << "15.12.26 15:38:09";
+        QTest::newRow("en") << "en_US" << "12/15/26 3:38:09 PM";
+        QTest::newRow("es") << "es_ES" << "15/12/26 15:38:09";
+        QTest::newRow("pl") << "pl_PL" << "15.12.2026 15:38:09";
+    }
+
+    void datumText()
+    {
+        QFETCH(QString, locale);
+        const QDateTime zeit(QDate(2026, 12, 15), QTime(15, 38, 9));
+        const QString text = ZAVBerichtDatumText(zeit, QLocale(locale));
+        QVERIFY2(!text.contains(QLatin1Char('(')) && !text.contains(QLatin1Char(')')), qPrintable(text));
+        QTEST(text, "text");
+    }
+
     void kalibrierdatum_data()
     {
         QTest::addColumn<int>("wert");
