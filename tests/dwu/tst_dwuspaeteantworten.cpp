@@ -896,8 +896,10 @@ private slots:
     }
 
     // A quick second tap confirms nothing: the danger question takes no tap in its first moments.
-    // Tapped on the Start (or DAV) tile, then on the question's Ja 0.4 s later: nothing is sent and
-    // the question stays; Ja tapped 1.5 s after the question came sends the action once.
+    // The Start (or DAV) tile and then the question's Ja tapped in one turn of the event loop, so
+    // the guard that started with the question is on for certain (and the double-tap lock, which
+    // would drop the tap as well, is off): nothing is taken and the question stays. Once the
+    // guard has run out by itself, Ja sends the action once.
     void gefahrenfrageSperre_data()
     {
         QTest::addColumn<int>("code");
@@ -909,6 +911,7 @@ private slots:
     {
         QFETCH(int, code);
         const QString aktion = code == 222 ? QStringLiteral("Start") : QStringLiteral("DAVSt");
+        const int frage = code == 222 ? 22 : 23;
         starten(0);
         SA_WEITER;
         sim->zustand().optionen[6] = true;
@@ -917,28 +920,28 @@ private slots:
         sperreAbwarten();
         SA_WEITER;
         const int ab = int(anfragen.size());
-        const QPoint kachel = Mitte(KachelMitCode(FrameDWUHome, code));
-        const QPoint ja = Mitte(form->FrameHinweis->PanelJa);
-        bool zweiterTipp = false;
-        int frageNachTipp = -1;
-        TippenAn(f(), kachel);
+        TippenJetzt(f(), Mitte(KachelMitCode(FrameDWUHome, code)));
         QVERIFY(!form->PanelHinweis->isHidden());
-        QCOMPARE(form->Hinweisfrage, code == 222 ? 22 : 23);
-        // Both on the same clock as the question's guard, which started with the question.
-        QTimer::singleShot(400, Qt::PreciseTimer, form.get(), [&] {
-            TippenAn(f(), ja);
-            zweiterTipp = true;
-            frageNachTipp = form->PanelHinweis->isHidden() ? 0 : form->Hinweisfrage;
-        });
-        bool spaeterTipp = false;
-        QTimer::singleShot(1500, Qt::PreciseTimer, form.get(), [&] {
-            TippenAn(f(), ja);
-            spaeterTipp = true;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(zweiterTipp, Frist);
-        QCOMPARE(frageNachTipp, code == 222 ? 22 : 23);
+        QCOMPARE(form->Hinweisfrage, frage);
+        QVERIFY(form->FrameHinweis->AntwortGesperrt());
+        const QPoint ja = Mitte(form->FrameHinweis->PanelJa);
+        form->TimerDoppelklick.stop();
+        TippenJetzt(f(), ja);
+        // Still the turn the question came in: the tap fell inside the guard, and nothing took it
+        // (a taken code starts the double-tap lock).
+        QVERIFY(form->FrameHinweis->AntwortGesperrt());
+        QVERIFY(!form->PanelHinweis->isHidden());
+        QCOMPARE(form->Hinweisfrage, frage);
+        QVERIFY(!form->TimerDoppelklick.isActive());
+        QVERIFY(!form->DWUAktion.aktiv());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!form->FrameHinweis->AntwortGesperrt(), Frist);
+        QVERIFY(!form->PanelHinweis->isHidden());
+        QCOMPARE(form->Hinweisfrage, frage);
         QVERIFY(!anfragen.mid(ab).contains(aktion));
-        QTRY_VERIFY_WITH_TIMEOUT(spaeterTipp, Frist);
+        sperreAbwarten();
+        SA_WEITER;
+        TippenAn(f(), ja);
         QVERIFY(form->PanelHinweis->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(anfragen.mid(ab).contains(aktion), Frist);
         QTRY_VERIFY_WITH_TIMEOUT(!form->DWUAktion.aktiv(), Frist);
