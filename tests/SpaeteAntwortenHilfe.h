@@ -147,6 +147,22 @@ inline void TippenAn(QWidget* fenster, const QPoint& punkt)
     QTest::mouseRelease(w, Qt::LeftButton, {}, punkt);
 }
 
+// A tap whose press and release are handled here and now, within this turn of the event loop:
+// no timer runs before or between them (TippenAn, as QTest, lets the event loop run after each).
+// For a tap that must land while something timed is still on.
+inline void TippenJetzt(QWidget* fenster, const QPoint& punkt)
+{
+    QWindow* w = fenster->window()->windowHandle();
+    const QPointF global = w->mapToGlobal(punkt);
+    ++QTest::lastMouseTimestamp;
+    qt_handleMouseEvent(w, punkt, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
+                        QTest::lastMouseTimestamp);
+    qt_handleMouseEvent(w, punkt, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
+                        QTest::lastMouseTimestamp);
+    // As QTest does: the next tap makes no double click with this one.
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
 // The visible, usable tile of a page that sends the code.
 // Waits until the last accepted tap's double-tap lock is over; reads the lock, never stops it.
 inline void SperreAbwarten(TMainForm* f) { QTRY_VERIFY_WITH_TIMEOUT(!f->TimerDoppelklick.isActive(), Frist); }

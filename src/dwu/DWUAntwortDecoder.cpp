@@ -290,7 +290,11 @@ DWUAktionUrteil DWUAktionBeurteilen(bool drahtSchneiden, const DWUVorAktion& vor
         return U::Unbekannt;
     const quint8 s = nachher.schritt;
     const bool eigenerAblauf = drahtSchneiden ? s >= 50 && s <= 56 : s >= 1 && s <= 23;
-    if (!vorher.schrittBekannt)
+    // A step read older than the fault's status is no longer the station's step: it stood in the
+    // fault when the action went out. A status newer than the step that is no fault tells nothing.
+    const bool stoerung = (vorher.schrittBekannt && vorher.schritt >= 99)
+                          || (vorher.statusBekannt && vorher.statusNachSchritt && vorher.status == DWUStatusStoerung);
+    if (!vorher.schrittBekannt && !stoerung)
         return eigenerAblauf ? U::Ausgefuehrt : U::Unbekannt;
     const bool zaehlerVergleichbar = vorher.zaehlerBekannt && nachher.zaehlerGelesen;
     // The counters are 32 bits wide and wrap: a step forward modulo 2^32 (less than half the
@@ -301,7 +305,7 @@ DWUAktionUrteil DWUAktionBeurteilen(bool drahtSchneiden, const DWUVorAktion& vor
     };
     const bool gutMehr = zaehlerVergleichbar && mehr(vorher.gut, nachher.gut);
     const bool schlechtMehr = zaehlerVergleichbar && mehr(vorher.schlecht, nachher.schlecht);
-    if (vorher.schritt >= 99)
+    if (stoerung)
         return s >= 99 && !gutMehr && !schlechtMehr ? U::NichtAusgefuehrt : U::Ausgefuehrt;
     // It ran and faulted (a jammed switch): the fault shows on the home page as any other.
     if (eigenerAblauf || s >= 99 || schlechtMehr)

@@ -54,6 +54,9 @@ struct DWUVorAktion
     bool zaehlerBekannt = false;
     quint32 gut = 0;
     quint32 schlecht = 0;
+    bool statusBekannt = false;
+    quint8 status = 0;
+    bool statusNachSchritt = false; // the status was read after the last step read
 };
 
 // What the status read after such an action brought itself: a reply without values brings nothing.
@@ -72,7 +75,8 @@ enum class DWUAktionUrteil { Ausgefuehrt, NichtAusgefuehrt, Unbekannt, NichtErke
 
 // Whether the station carried out an action whose answer did not come in time, by what it showed
 // before and what its status read brought; counters count only where both are this link's own
-// reads. At a fault (99 and up) a step still at 99 or above with neither counter grown means not
+// reads. At a fault (99 and up, or the fault's status read after the last step read: the fault
+// came after that step) a step still at 99 or above with neither counter grown means not
 // carried out, whatever echo came; any other step, the fault was left. From idle Start runs a
 // cleaning cycle (steps 1..23, or a good cycle more once it has finished) and DAVSt the wire
 // cutter (50..56); either may run into a fault before the read (99 and up, or a bad cycle more).

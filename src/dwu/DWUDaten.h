@@ -14,6 +14,9 @@ struct DWUVerbindungsdaten
     quint8 DWULetzteAnfrageLaenge = 0;
 };
 
+// The status byte of a station in a fault (the red lamp). The other values only light the lamp.
+constexpr quint8 DWUStatusStoerung = 3;
+
 // A value the station reports; the eight options follow Option1 in their wire order (1..8).
 enum class DWUWert { Schritt, Status, Reinigungszyklen, Zaehler, Fraeszeit, Pausenzeit, Startverzoegerung,
                      Hubtimeout, Option1 };
@@ -37,8 +40,16 @@ struct DWUGeraetewerte
     // One bit per DWUWert a reply reported into the record; the station keys them to its link
     // (DWUStation::DWUBekannt): a value the fields hold from an earlier link is no reading.
     quint32 DWUGemeldet = 0;
+    // The status was reported after the step: a fault the status shows may be newer than the
+    // step the record holds.
+    bool DWUStatusNachSchritt = false;
 
-    void DWUMelden(DWUWert w) { DWUGemeldet |= 1u << int(w); }
+    void DWUMelden(DWUWert w)
+    {
+        DWUGemeldet |= 1u << int(w);
+        if (w == DWUWert::Status || w == DWUWert::Schritt)
+            DWUStatusNachSchritt = w == DWUWert::Status;
+    }
     // Slot in DWUOptionen of option number 1..8; -1 for any other number.
     static int DWUOptionIndex(int option)
     {

@@ -204,9 +204,12 @@ bool DWUStation::DWUAktionSenden(const QString& text)
     const quint32 verbindung = DWUAnfragen->verbindungsNummer();
     // What the station showed right before the action goes out.
     DWUAnfragen->schritt([this, nummer] {
-        if (DWUAktion.nummer == nummer)
-            DWUAktion.vorher = {DWUBekannt(DWUWert::Schritt), DWUSchritt, DWUBekannt(DWUWert::Zaehler), DWUZyklenGut,
-                                DWUZyklenSchlecht};
+        if (DWUAktion.nummer != nummer)
+            return;
+        // A status known on this link came after every step of an earlier link: the order mark
+        // needs no link of its own.
+        DWUAktion.vorher = {DWUBekannt(DWUWert::Schritt), DWUSchritt, DWUBekannt(DWUWert::Zaehler), DWUZyklenGut,
+                            DWUZyklenSchlecht, DWUBekannt(DWUWert::Status), DWUStatus, DWUStatusNachSchritt};
     });
     DWUAnfragen->sendenEinmal(rahmen, [this, verbindung, nummer](Anfragesteuerung::Ergebnis e) {
         if (e != Anfragesteuerung::Ergebnis::Unbeantwortet) {

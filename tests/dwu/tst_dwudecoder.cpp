@@ -224,14 +224,15 @@ private slots:
 
     // Which reply names which request: the request's payload, the reply's payload, whether the
     // request is the open one (else an earlier copy still owed an answer).
-    // Whether an unanswered Start or DAVSt was carried out, by the step before, what its status
-    // read brought (-1: the reply came without values) and whether its late echo came. Counters
-    // are "good/bad" as reported before and as the read brought them ("-": not reported, or the
-    // read without values).
+    // Whether an unanswered Start or DAVSt was carried out, by the step and status reads before
+    // ("STAMA 0, STATUS 3": the step read, then the status read), what its status read brought
+    // (-1: the reply came without values) and whether its late echo came. Counters are "good/bad"
+    // as reported before and as the read brought them ("-": not reported, or the read without
+    // values).
     void aktionUrteil_data()
     {
         QTest::addColumn<bool>("draht");
-        QTest::addColumn<int>("vorher");     // -1: not reported
+        QTest::addColumn<QString>("vorher"); // the reads before, in the order they came; empty: none
         QTest::addColumn<int>("nachher");    // -1: the read brought no step
         QTest::addColumn<QString>("zaehlerVorher");
         QTest::addColumn<QString>("zaehlerNachher");
@@ -243,64 +244,105 @@ private slots:
         const int unklar = int(DWUAktionUrteil::NichtErkennbar);
         for (bool d : {false, true}) {
             const char* a = d ? "DAVSt" : "Start";
-            QTest::addRow("%s: fault acknowledged", a) << d << 99 << 0 << "10/5" << "10/5" << false << ja;
-            QTest::addRow("%s: fault 120 acknowledged", a) << d << 120 << 0 << "10/5" << "10/5" << false << ja;
-            QTest::addRow("%s: fault stays", a) << d << 99 << 99 << "10/5" << "10/5" << false << nein;
+            QTest::addRow("%s: fault acknowledged", a) << d << "STAMA 99" << 0 << "10/5" << "10/5" << false << ja;
+            QTest::addRow("%s: fault 120 acknowledged", a) << d << "STAMA 120" << 0 << "10/5" << "10/5" << false << ja;
+            QTest::addRow("%s: fault stays", a) << d << "STAMA 99" << 99 << "10/5" << "10/5" << false << nein;
             // The echo says it arrived, the step says it was not carried out.
-            QTest::addRow("%s: fault stays, late echo", a) << d << 99 << 99 << "10/5" << "10/5" << true << nein;
+            QTest::addRow("%s: fault stays, late echo", a) << d << "STAMA 99" << 99 << "10/5" << "10/5" << true << nein;
             QTest::addRow("%s: fault stays, the counter read without values", a)
-                << d << 99 << 99 << "10/5" << "-" << false << nein;
-            QTest::addRow("%s: fault stays, a counter before unknown", a) << d << 99 << 99 << "-" << "10/6" << false << nein;
+                << d << "STAMA 99" << 99 << "10/5" << "-" << false << nein;
+            QTest::addRow("%s: fault stays, a counter before unknown", a)
+                << d << "STAMA 99" << 99 << "-" << "10/6" << false << nein;
             // Left and run into the fault again: not the refusal it looks like.
-            QTest::addRow("%s: fault again, a bad cycle more", a) << d << 99 << 99 << "10/5" << "10/6" << false << ja;
-            QTest::addRow("%s: fault, the read without values", a) << d << 99 << -1 << "10/5" << "-" << false << offen;
-            QTest::addRow("%s: maintenance instead", a) << d << 0 << 98 << "10/5" << "10/5" << false << nein;
-            QTest::addRow("%s: from idle, the read without values", a) << d << 0 << -1 << "10/5" << "-" << true << offen;
+            QTest::addRow("%s: fault again, a bad cycle more", a)
+                << d << "STAMA 99" << 99 << "10/5" << "10/6" << false << ja;
+            QTest::addRow("%s: fault, the read without values", a)
+                << d << "STAMA 99" << -1 << "10/5" << "-" << false << offen;
+            QTest::addRow("%s: maintenance instead", a) << d << "STAMA 0" << 98 << "10/5" << "10/5" << false << nein;
+            QTest::addRow("%s: from idle, the read without values", a)
+                << d << "STAMA 0" << -1 << "10/5" << "-" << true << offen;
             // From idle it ran into a fault (a jammed clamp switch) before the read.
             QTest::addRow("%s: from idle into the fault, a bad cycle more", a)
-                << d << 0 << 99 << "10/5" << "10/6" << false << ja;
-            QTest::addRow("%s: from idle into fault 120", a) << d << 0 << 120 << "10/5" << "10/5" << false << ja;
+                << d << "STAMA 0" << 99 << "10/5" << "10/6" << false << ja;
+            QTest::addRow("%s: from idle into fault 120", a)
+                << d << "STAMA 0" << 120 << "10/5" << "10/5" << false << ja;
             QTest::addRow("%s: from idle into the fault, counters not read", a)
-                << d << 0 << 99 << "10/5" << "-" << false << ja;
+                << d << "STAMA 0" << 99 << "10/5" << "-" << false << ja;
             QTest::addRow("%s: from idle, a bad cycle more, fault already left", a)
-                << d << 0 << 0 << "10/5" << "10/6" << false << ja;
+                << d << "STAMA 0" << 0 << "10/5" << "10/6" << false << ja;
             // Only counters this link's reads brought count.
-            QTest::addRow("%s: from idle, bad cycles unknown before", a) << d << 0 << 0 << "-" << "10/6" << false
-                                                                        << (d ? unklar : offen);
-            QTest::addRow("%s: from idle, a bad cycle fewer", a) << d << 0 << 0 << "10/6" << "10/5" << false
-                                                                 << (d ? unklar : nein);
+            QTest::addRow("%s: from idle, bad cycles unknown before", a)
+                << d << "STAMA 0" << 0 << "-" << "10/6" << false << (d ? unklar : offen);
+            QTest::addRow("%s: from idle, a bad cycle fewer", a)
+                << d << "STAMA 0" << 0 << "10/6" << "10/5" << false << (d ? unklar : nein);
+            // The fault came after the last step read: the status read is the newer reading, the
+            // step the record holds is from before the fault.
+            const char* stoerungDanach = "STAMA 0, STATUS 3";
+            QTest::addRow("%s: fault after the step read, acknowledged", a)
+                << d << stoerungDanach << 0 << "10/5" << "10/5" << false << ja;
+            QTest::addRow("%s: fault after the step read, left for a cycle", a)
+                << d << stoerungDanach << (d ? 52 : 7) << "10/5" << "10/5" << false << ja;
+            QTest::addRow("%s: fault after the step read, stays", a)
+                << d << stoerungDanach << 99 << "10/5" << "10/5" << true << nein;
+            QTest::addRow("%s: fault after the step read, a bad cycle more", a)
+                << d << stoerungDanach << 99 << "10/5" << "10/6" << false << ja;
+            QTest::addRow("%s: fault after the step read, the read without values", a)
+                << d << stoerungDanach << -1 << "10/5" << "-" << false << offen;
+            QTest::addRow("%s: fault after a cycle's step read, acknowledged", a)
+                << d << "STAMA 12, STATUS 3" << 0 << "10/5" << "10/5" << false << ja;
+            QTest::addRow("%s: fault, no step read, acknowledged", a)
+                << d << "STATUS 3" << 0 << "-" << "10/5" << false << ja;
+            QTest::addRow("%s: fault, no step read, stays", a)
+                << d << "STATUS 3" << 99 << "-" << "10/5" << false << nein;
+            // A step read after the fault's status is the newer reading: the fault was left.
+            QTest::addRow("%s: fault, then idle in the step read", a)
+                << d << "STATUS 3, STAMA 0" << 0 << "10/5" << "10/5" << false << (d ? unklar : nein);
+            QTest::addRow("%s: fault, idle, fault again", a)
+                << d << "STATUS 3, STAMA 0, STATUS 3" << 0 << "10/5" << "10/5" << false << ja;
+            // Only the fault's status is read for what it means; another one tells nothing.
+            QTest::addRow("%s: idle, another status after", a)
+                << d << "STAMA 0, STATUS 2" << 0 << "10/5" << "10/5" << false << (d ? unklar : nein);
+            QTest::addRow("%s: fault, another status after, stays", a)
+                << d << "STAMA 99, STATUS 0" << 99 << "10/5" << "10/5" << false << nein;
+            QTest::addRow("%s: fault, another status after, acknowledged", a)
+                << d << "STAMA 99, STATUS 0" << 0 << "10/5" << "10/5" << false << ja;
         }
-        QTest::newRow("Start: nothing happened") << false << 0 << 0 << "10/5" << "10/5" << false << nein;
-        QTest::newRow("Start: cycle running") << false << 0 << 7 << "10/5" << "10/5" << false << ja;
-        QTest::newRow("Start: cycle already over") << false << 0 << 0 << "10/5" << "11/5" << false << ja;
+        QTest::newRow("Start: nothing happened") << false << "STAMA 0" << 0 << "10/5" << "10/5" << false << nein;
+        QTest::newRow("Start: cycle running") << false << "STAMA 0" << 7 << "10/5" << "10/5" << false << ja;
+        QTest::newRow("Start: cycle already over") << false << "STAMA 0" << 0 << "10/5" << "11/5" << false << ja;
         // The counters wrap at 32 bits.
-        QTest::newRow("Start: cycle over, good counter wrapped") << false << 0 << 0 << "4294967295/5" << "0/5" << false
-                                                                  << ja;
-        QTest::newRow("Start: into the fault, bad counter wrapped") << false << 0 << 0 << "10/4294967295" << "10/0"
-                                                                     << false << ja;
-        QTest::newRow("Start: good counter far back") << false << 0 << 0 << "0/5" << "4294967295/5" << false << nein;
-        QTest::newRow("Start: from idle, late echo, nothing ran") << false << 0 << 0 << "10/5" << "10/5" << true << nein;
-        QTest::newRow("Start: counter unknown before") << false << 0 << 0 << "-" << "11/5" << false << offen;
-        QTest::newRow("Start: the counter read without values") << false << 0 << 0 << "10/5" << "-" << false << offen;
-        QTest::newRow("Start: the cutter is not its doing") << false << 0 << 52 << "10/5" << "10/5" << false << nein;
-        QTest::newRow("Start: step unknown before, cycle") << false << -1 << 3 << "10/5" << "10/5" << false << ja;
-        QTest::newRow("Start: step unknown before, idle") << false << -1 << 0 << "10/5" << "10/5" << false << offen;
-        QTest::newRow("Start: step unknown before, fault") << false << -1 << 99 << "10/5" << "10/6" << false << offen;
-        QTest::newRow("DAVSt: cutter running") << true << 0 << 53 << "10/5" << "10/5" << false << ja;
+        QTest::newRow("Start: cycle over, good counter wrapped")
+            << false << "STAMA 0" << 0 << "4294967295/5" << "0/5" << false << ja;
+        QTest::newRow("Start: into the fault, bad counter wrapped")
+            << false << "STAMA 0" << 0 << "10/4294967295" << "10/0" << false << ja;
+        QTest::newRow("Start: good counter far back")
+            << false << "STAMA 0" << 0 << "0/5" << "4294967295/5" << false << nein;
+        QTest::newRow("Start: from idle, late echo, nothing ran")
+            << false << "STAMA 0" << 0 << "10/5" << "10/5" << true << nein;
+        QTest::newRow("Start: counter unknown before") << false << "STAMA 0" << 0 << "-" << "11/5" << false << offen;
+        QTest::newRow("Start: the counter read without values")
+            << false << "STAMA 0" << 0 << "10/5" << "-" << false << offen;
+        QTest::newRow("Start: the cutter is not its doing")
+            << false << "STAMA 0" << 52 << "10/5" << "10/5" << false << nein;
+        QTest::newRow("Start: step unknown before, cycle") << false << "" << 3 << "10/5" << "10/5" << false << ja;
+        QTest::newRow("Start: step unknown before, idle") << false << "" << 0 << "10/5" << "10/5" << false << offen;
+        QTest::newRow("Start: step unknown before, fault") << false << "" << 99 << "10/5" << "10/6" << false << offen;
+        QTest::newRow("DAVSt: cutter running") << true << "STAMA 0" << 53 << "10/5" << "10/5" << false << ja;
         // Over before the read: only its late echo tells.
-        QTest::newRow("DAVSt: from idle, late echo") << true << 0 << 0 << "10/5" << "10/5" << true << ja;
+        QTest::newRow("DAVSt: from idle, late echo") << true << "STAMA 0" << 0 << "10/5" << "10/5" << true << ja;
         // A short cut leaves the station as a refusal does: the program cannot tell.
-        QTest::newRow("DAVSt: from idle, back at 0, no echo") << true << 0 << 0 << "10/5" << "10/5" << false << unklar;
-        QTest::newRow("DAVSt: back at 0, no echo, counters not read") << true << 0 << 0 << "10/5" << "-" << false
-                                                                      << unklar;
-        QTest::newRow("DAVSt: back at 0, the good counter tells nothing") << true << 0 << 0 << "10/5" << "11/5" << false
-                                                                          << unklar;
-        QTest::newRow("DAVSt: a cycle is not its doing") << true << 0 << 7 << "10/5" << "10/5" << false << nein;
+        QTest::newRow("DAVSt: from idle, back at 0, no echo")
+            << true << "STAMA 0" << 0 << "10/5" << "10/5" << false << unklar;
+        QTest::newRow("DAVSt: back at 0, no echo, counters not read")
+            << true << "STAMA 0" << 0 << "10/5" << "-" << false << unklar;
+        QTest::newRow("DAVSt: back at 0, the good counter tells nothing")
+            << true << "STAMA 0" << 0 << "10/5" << "11/5" << false << unklar;
+        QTest::newRow("DAVSt: a cycle is not its doing") << true << "STAMA 0" << 7 << "10/5" << "10/5" << false << nein;
     }
     void aktionUrteil()
     {
         QFETCH(bool, draht);
-        QFETCH(int, vorher);
+        QFETCH(QString, vorher);
         QFETCH(int, nachher);
         QFETCH(QString, zaehlerVorher);
         QFETCH(QString, zaehlerNachher);
@@ -309,8 +351,15 @@ private slots:
         const QStringList zv = zaehlerVorher.split(QLatin1Char('/'));
         const QStringList zn = zaehlerNachher.split(QLatin1Char('/'));
         DWUVorAktion v;
-        v.schrittBekannt = vorher >= 0;
-        v.schritt = quint8(qMax(0, vorher));
+        for (const QString& lesung : vorher.split(QLatin1String(", "), Qt::SkipEmptyParts)) {
+            const QStringList teile = lesung.split(QLatin1Char(' '));
+            QCOMPARE(teile.size(), 2);
+            const bool schritt = teile.at(0) == QLatin1String("STAMA");
+            QVERIFY(schritt || teile.at(0) == QLatin1String("STATUS"));
+            (schritt ? v.schrittBekannt : v.statusBekannt) = true;
+            (schritt ? v.schritt : v.status) = quint8(teile.at(1).toUInt());
+            v.statusNachSchritt = !schritt;
+        }
         v.zaehlerBekannt = zv.size() == 2;
         if (v.zaehlerBekannt) {
             v.gut = zv.at(0).toUInt();

@@ -767,9 +767,139 @@ private slots:
         disconnect(sim.get(), nullptr, &beobachter, nullptr);
     }
 
+    // At 700 ms the station goes into a fault (step 99, status 3) after the program's last step
+    // read, and Ja is answered while the status read that brings the fault is on the wire: the
+    // action goes out next, before the step is read again, with the record's step (0) older than
+    // the fault. Start and DAVSt only acknowledge a fault (99 -> 0): carried out, no notice, also
+    // when their answer is lost; refused (echoed, the fault stays), not carried out. Answered
+    // while the counters are read, the step read has brought the 99 already, as ever.
+    void aktionNachStoerungImStatus_data()
+    {
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<QString>("bestaetigtBei"); // the read on the wire when Ja is answered
+        // normal (its echo comes late), verloren (its answer has a bad checksum), ignoriert
+        // (echoed, nothing done)
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("hinweis");       // the notice's label; empty: none
+        const QString nicht = QStringLiteral("LabelDWUNichtAusgefuehrt");
+        for (const char* aktion : {"Start", "DAVSt"}) {
+            QTest::addRow("%s during the fault's status read", aktion) << aktion << "STATUS" << "normal" << "";
+            QTest::addRow("%s during the fault's status read, its answer lost", aktion)
+                << aktion << "STATUS" << "verloren" << "";
+            QTest::addRow("%s during the fault's status read, refused", aktion)
+                << aktion << "STATUS" << "ignoriert" << nicht;
+            QTest::addRow("%s after the step read brought the fault", aktion) << aktion << "CNT" << "normal" << "";
+        }
+    }
+
+    void aktionNachStoerungImStatus()
+    {
+        QFETCH(QString, aktion);
+        QFETCH(QString, bestaetigtBei);
+        QFETCH(QString, fall);
+        QFETCH(QString, hinweis);
+        const bool start = aktion == QLatin1String("Start");
+        const bool ignoriert = fall == QLatin1String("ignoriert");
+        const bool imStatus = bestaetigtBei == QLatin1String("STATUS");
+        starten(0);
+        SA_WEITER;
+        QTRY_VERIFY_WITH_TIMEOUT(form->DWUBekannt(DWUWert::Schritt) && int(form->DWUSchritt) == 0
+                                     && form->DWUBekannt(DWUWert::Zaehler) && form->DWUBekannt(DWUOptionWert(6))
+                                     && form->DWUOption(6),
+                                 Frist);
+        const DwuSimZustand vorher = sim->zustand();
+        sim->setVerzoegerungMs(700);
+        if (fall == QLatin1String("verloren"))
+            sim->setFalschePruefsummeFuer(aktion.toLatin1());
+        if (ignoriert)
+            sim->setAktionenIgnorieren(true);
+
+        // Everything at the station's requests as it gets them: the next status read finds the
+        // fault (a new one: another request came after the last, so this is no copy of an older
+        // read answered before the fault); Ja is answered as the row's read arrives, with that
+        // read open and its answer (700 ms) still to come.
+        bool bereit = false;
+        int ab = -1; // the fault's status read in `anfragen`
+        bool bestaetigt = false;
+        bool offenBeimJa = false;
+        QByteArray leseBeimJa;
+        int frage = -1;
+        int schrittBeiAktion = -1; // the program's record when the action arrived
+        int statusBeiAktion = -1;
+        int aktionen = 0;
+        QObject beobachter;
+        connect(sim.get(), &DwuSimulator::anfrageEmpfangen, &beobachter, [&](const QString& z) {
+            if (z == aktion) {
+                ++aktionen;
+                schrittBeiAktion = form->DWUBekannt(DWUWert::Schritt) ? int(form->DWUSchritt) : -1;
+                statusBeiAktion = form->DWUBekannt(DWUWert::Status) ? int(form->DWUStatus) : -1;
+                return;
+            }
+            if (!bereit) {
+                bereit = z != QLatin1String("STATUS");
+                return;
+            }
+            if (ab < 0 && z == QLatin1String("STATUS")) {
+                ab = int(anfragen.size()) - 1;
+                sim->zustand().schritt = 99;
+                sim->zustand().status = 3; // red: the fault
+            }
+            if (ab < 0 || bestaetigt || z != bestaetigtBei)
+                return;
+            bestaetigt = true;
+            const QByteArray offen = form->DWUAnfragen->offeneAnfrage();
+            offenBeimJa = form->DWUAnfragen->offen();
+            leseBeimJa = offen.mid(2, offen.size() - 3);
+            form->TimerDoppelklick.stop();
+            form->BefehlAusfuehren(start ? 222 : 224);
+            frage = form->Hinweisfrage;
+            form->TimerDoppelklick.stop();
+            form->BefehlAusfuehren(250);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(bestaetigt, Frist);
+        QVERIFY(offenBeimJa);
+        QCOMPARE(QString::fromLatin1(leseBeimJa), bestaetigtBei);
+        QCOMPARE(frage, start ? 22 : 23);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->DWUAktion.aktiv(), Frist);
+        // The rest of the poll pass after the outcome: a second copy of the action, or a notice
+        // still to come, would be there by then.
+        const int nachUrteil = int(anfragen.size());
+        QTRY_VERIFY_WITH_TIMEOUT(anfragen.mid(nachUrteil).contains(QStringLiteral("VER")), Frist);
+        QCoreApplication::sendPostedEvents();
+
+        // The case at hand: the action went out right after the row's read, before the step was
+        // read again; the program held the step from before the fault and its status.
+        const QStringList danach = anfragen.mid(ab);
+        const int i = int(danach.indexOf(aktion));
+        QVERIFY2(i > 0, qPrintable(danach.join(QLatin1String(", "))));
+        const QStringList davor = danach.mid(0, i);
+        QCOMPARE(int(davor.count(QStringLiteral("STAMA"))) > 0, !imStatus);
+        QCOMPARE(davor.last(), bestaetigtBei);
+        QCOMPARE(aktionen, 1);
+        QCOMPARE(statusBeiAktion, 3);
+        QCOMPARE(schrittBeiAktion, imStatus ? 0 : 99);
+
+        // The station acknowledged the fault (or refused and stays in it); nothing ran.
+        QCOMPARE(int(sim->zustand().schritt), ignoriert ? 99 : 0);
+        QCOMPARE(int(sim->zustand().zyklenGut), int(vorher.zyklenGut));
+        QCOMPARE(int(sim->zustand().zyklenSchlecht), int(vorher.zyklenSchlecht));
+        QCOMPARE(int(sim->zustand().schnitte), int(vorher.schnitte));
+        QCOMPARE(int(form->DWUSchritt), ignoriert ? 99 : 0);
+        QCOMPARE(form->DWUVerbindung, 1);
+        if (hinweis.isEmpty()) {
+            QVERIFY2(!DWUTest::HinweisSichtbar(f()), qPrintable(DWUTest::HinweisText(f())));
+        } else {
+            QVERIFY(DWUTest::HinweisSichtbar(f()));
+            QCOMPARE(DWUTest::HinweisText(f()), Texte(qPrintable(hinweis)));
+        }
+        disconnect(sim.get(), nullptr, &beobachter, nullptr);
+    }
+
     // A quick second tap confirms nothing: the danger question takes no tap in its first moments.
-    // Tapped on the Start (or DAV) tile, then on the question's Ja 0.4 s later: nothing is sent and
-    // the question stays; Ja tapped 1.5 s after the question came sends the action once.
+    // The Start (or DAV) tile and then the question's Ja tapped in one turn of the event loop, so
+    // the guard that started with the question is on for certain (and the double-tap lock, which
+    // would drop the tap as well, is off): nothing is taken and the question stays. Once the
+    // guard has run out by itself, Ja sends the action once.
     void gefahrenfrageSperre_data()
     {
         QTest::addColumn<int>("code");
@@ -781,6 +911,7 @@ private slots:
     {
         QFETCH(int, code);
         const QString aktion = code == 222 ? QStringLiteral("Start") : QStringLiteral("DAVSt");
+        const int frage = code == 222 ? 22 : 23;
         starten(0);
         SA_WEITER;
         sim->zustand().optionen[6] = true;
@@ -789,28 +920,28 @@ private slots:
         sperreAbwarten();
         SA_WEITER;
         const int ab = int(anfragen.size());
-        const QPoint kachel = Mitte(KachelMitCode(FrameDWUHome, code));
-        const QPoint ja = Mitte(form->FrameHinweis->PanelJa);
-        bool zweiterTipp = false;
-        int frageNachTipp = -1;
-        TippenAn(f(), kachel);
+        TippenJetzt(f(), Mitte(KachelMitCode(FrameDWUHome, code)));
         QVERIFY(!form->PanelHinweis->isHidden());
-        QCOMPARE(form->Hinweisfrage, code == 222 ? 22 : 23);
-        // Both on the same clock as the question's guard, which started with the question.
-        QTimer::singleShot(400, Qt::PreciseTimer, form.get(), [&] {
-            TippenAn(f(), ja);
-            zweiterTipp = true;
-            frageNachTipp = form->PanelHinweis->isHidden() ? 0 : form->Hinweisfrage;
-        });
-        bool spaeterTipp = false;
-        QTimer::singleShot(1500, Qt::PreciseTimer, form.get(), [&] {
-            TippenAn(f(), ja);
-            spaeterTipp = true;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(zweiterTipp, Frist);
-        QCOMPARE(frageNachTipp, code == 222 ? 22 : 23);
+        QCOMPARE(form->Hinweisfrage, frage);
+        QVERIFY(form->FrameHinweis->AntwortGesperrt());
+        const QPoint ja = Mitte(form->FrameHinweis->PanelJa);
+        form->TimerDoppelklick.stop();
+        TippenJetzt(f(), ja);
+        // Still the turn the question came in: the tap fell inside the guard, and nothing took it
+        // (a taken code starts the double-tap lock).
+        QVERIFY(form->FrameHinweis->AntwortGesperrt());
+        QVERIFY(!form->PanelHinweis->isHidden());
+        QCOMPARE(form->Hinweisfrage, frage);
+        QVERIFY(!form->TimerDoppelklick.isActive());
+        QVERIFY(!form->DWUAktion.aktiv());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!form->FrameHinweis->AntwortGesperrt(), Frist);
+        QVERIFY(!form->PanelHinweis->isHidden());
+        QCOMPARE(form->Hinweisfrage, frage);
         QVERIFY(!anfragen.mid(ab).contains(aktion));
-        QTRY_VERIFY_WITH_TIMEOUT(spaeterTipp, Frist);
+        sperreAbwarten();
+        SA_WEITER;
+        TippenAn(f(), ja);
         QVERIFY(form->PanelHinweis->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(anfragen.mid(ab).contains(aktion), Frist);
         QTRY_VERIFY_WITH_TIMEOUT(!form->DWUAktion.aktiv(), Frist);

@@ -467,6 +467,96 @@ private slots:
         QCOMPARE(a.s.DWUVerbindung, 1);
     }
 
+    // A fault the status read reports (3) after the last step read is newer than that step: the
+    // station stood in the fault, and Start leaving it (step 0) was carried out. What counts is
+    // what the record stores, in the order it came: not a status before the step read, one
+    // without its value, nor the answer owed to the previous link (its values are from before
+    // this link, which has read no step yet: nothing tells); the late answer of a copy and a
+    // frame after this link's first answer are stored, and count.
+    void aktionNachStoerungImStatus_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<int>("status");   // the status the record holds before Start; -1: none known
+        QTest::addColumn<QString>("hinweis");
+        QTest::addColumn<int>("lesungen"); // status reads after Start
+        const QString nicht = QStringLiteral("LabelDWUNichtAusgefuehrt");
+        QTest::newRow("after the step read") << "danach" << 3 << QString() << 1;
+        QTest::newRow("the late answer of its copy") << "kopie" << 3 << QString() << 1;
+        QTest::newRow("unasked, after this link's answers") << "ungefragt" << 3 << QString() << 1;
+        QTest::newRow("before the step read") << "davor" << 3 << nicht << 1;
+        QTest::newRow("without its value") << "ohneWert" << -1 << nicht << 1;
+        QTest::newRow("owed to the previous link")
+            << "vorigerLink" << -1 << QStringLiteral("LabelDWUAusfuehrungUnbekannt") << 3;
+    }
+    void aktionNachStoerungImStatus()
+    {
+        QFETCH(QString, fall);
+        QFETCH(int, status);
+        QFETCH(QString, hinweis);
+        QFETCH(int, lesungen);
+        const QByteArray stoerung = QByteArray("STATUS") + char(3);
+        Aufbau a;
+        int statusLesen = 0;
+        a.antwort = [&](const QByteArray& nutz) {
+            if (nutz == "STAMA")
+                return QList<QByteArray>{Schritt(0)};
+            if (nutz == "CNT")
+                return QList<QByteArray>{Zaehler(10, 2)};
+            if (nutz != "STATUS")
+                return QList<QByteArray>{};
+            ++statusLesen;
+            if (fall == QLatin1String("danach") || fall == QLatin1String("davor"))
+                return QList<QByteArray>{stoerung};
+            if (fall == QLatin1String("ohneWert"))
+                return QList<QByteArray>{QByteArray("STATUS")};
+            // The first copy answered before the fault, the resend after it.
+            if (fall == QLatin1String("kopie") && statusLesen == 2)
+                return QList<QByteArray>{QByteArray("STATUS") + char(0), stoerung};
+            return QList<QByteArray>{};
+        };
+        if (fall == QLatin1String("vorigerLink")) {
+            // Cut off while it was open: the station answers it first thing on the next link.
+            QVERIFY(DWUStatusLesen());
+            QCOMPARE(a.anfragen, QStringList{QStringLiteral("STATUS")});
+            a.s.DWUVerbindungSchliessen();
+            a.verbinden();
+            a.liefern(stoerung);
+            QCOMPARE(a.s.DWUAnfragen->vorherGeschuldet(), 0);
+        } else {
+            if (fall == QLatin1String("davor"))
+                QVERIFY(DWUStatusLesen());
+            QVERIFY(DWUSchrittLesen());
+            QVERIFY(DWUZaehlerLesen());
+            QVERIFY(a.ruhig());
+            QCOMPARE(int(a.s.DWUSchritt), 0);
+        }
+        if (fall == QLatin1String("danach") || fall == QLatin1String("ohneWert") || fall == QLatin1String("kopie"))
+            QVERIFY(DWUStatusLesen());
+        if (fall == QLatin1String("ungefragt"))
+            a.liefern(stoerung);
+        QVERIFY(a.ruhig());
+        QCOMPARE(statusLesen, fall == QLatin1String("kopie") ? 2 : int(fall != QLatin1String("ungefragt")));
+        QCOMPARE(a.s.DWUBekannt(DWUWert::Status), status >= 0);
+        if (status >= 0)
+            QCOMPARE(int(a.s.DWUStatus), status);
+
+        // Start goes unanswered; the station shows step 0 and the same counters after it.
+        a.anfragen.clear();
+        a.s.berichte.clear();
+        QVERIFY(a.s.DWUZyklusStarten());
+        QTRY_VERIFY_WITH_TIMEOUT(!a.s.DWUAktion.aktiv(), 20000);
+        QVERIFY(a.ruhig());
+        QCOMPARE(a.anfragen.first(), QStringLiteral("Start"));
+        QCOMPARE(a.gezaehlt(QStringLiteral("Start")), 1);
+        QCOMPARE(a.gezaehlt(QStringLiteral("STAMA")), lesungen);
+        QCOMPARE(a.gezaehlt(QStringLiteral("CNT")), lesungen);
+        QStringList erwartet;
+        if (!hinweis.isEmpty())
+            erwartet.append(QStringLiteral("hinweis:") + Texte(hinweis.toLatin1().constData()));
+        QCOMPARE(a.s.berichteMit(QStringLiteral("hinweis:")), erwartet);
+        QCOMPARE(a.s.DWUVerbindung, 1);
+    }
+
     // The poll against the simulator on a pseudo-terminal: the home page's reads as one pass at
     // its interval, every value known once read, none after the disconnect.
     void abfrageAmSimulator()

@@ -17,7 +17,7 @@ struct DwuSimZustand
     quint8 schritt = 0;                 // state machine: 0 ready, 1..23 cleaning, 50..56 wire cutter, 98 maintenance, 99.. fault
     std::array<bool, 9> optionen {};    // options 1..8 (index 0 unused)
     quint8 reinigungszyklen = 1;
-    quint8 status = 3;                  // LED: 0 grey, 1 red, 2 yellow, 3 green
+    quint8 status = 3;                  // lamp: 0 green, 1 red/green, 2 yellow, 3 red (a fault), others grey
     quint16 fraeszeit = 1500;           // ms
     quint16 pausenzeit = 500;
     quint16 startverzoegerung = 200;
