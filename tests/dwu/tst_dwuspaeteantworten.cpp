@@ -35,6 +35,14 @@ private:
     bool offen() const { return form && form->DWUAnfragen->offen(); }
 
     // vorher: runs with the station and the main form there, before the USB tile is tapped.
+    // Linked at that step, its counters read and the danger question switched on (option 6): an
+    // action's outcome can be judged from here.
+    bool AktionBereit(int schritt) const
+    {
+        return form->DWUBekannt(DWUWert::Schritt) && int(form->DWUSchritt) == schritt
+               && form->DWUBekannt(DWUWert::Zaehler) && form->DWUBekannt(DWUOptionWert(6)) && form->DWUOption(6);
+    }
+
     void starten(int schritt, std::function<void()> vorher = {})
     {
         sim = std::make_unique<DwuSimulator>();
@@ -550,10 +558,7 @@ private slots:
         const bool ohneWerte = fall.endsWith(QLatin1String("hneWerte"));
         starten(schritt);
         SA_WEITER;
-        QTRY_VERIFY_WITH_TIMEOUT(form->DWUBekannt(DWUWert::Schritt) && int(form->DWUSchritt) == schritt
-                                     && form->DWUBekannt(DWUWert::Zaehler) && form->DWUBekannt(DWUOptionWert(6))
-                                     && form->DWUOption(6),
-                                 Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(AktionBereit(schritt), Frist);
         // What the station did: the sequences it entered, watched at every request it gets.
         bool zyklus = false;
         bool draht = false;
@@ -695,10 +700,7 @@ private slots:
         const bool klemmt = fall == QLatin1String("klemmt");
         starten(0);
         SA_WEITER;
-        QTRY_VERIFY_WITH_TIMEOUT(form->DWUBekannt(DWUWert::Schritt) && int(form->DWUSchritt) == 0
-                                     && form->DWUBekannt(DWUWert::Zaehler) && form->DWUBekannt(DWUOptionWert(6))
-                                     && form->DWUOption(6),
-                                 Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(AktionBereit(0), Frist);
         const DwuSimZustand vorher = sim->zustand();
         // The reply the station builds next gets a bad checksum: the action's, then the first
         // step replies after it.
@@ -803,10 +805,7 @@ private slots:
         const bool imStatus = bestaetigtBei == QLatin1String("STATUS");
         starten(0);
         SA_WEITER;
-        QTRY_VERIFY_WITH_TIMEOUT(form->DWUBekannt(DWUWert::Schritt) && int(form->DWUSchritt) == 0
-                                     && form->DWUBekannt(DWUWert::Zaehler) && form->DWUBekannt(DWUOptionWert(6))
-                                     && form->DWUOption(6),
-                                 Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(AktionBereit(0), Frist);
         const DwuSimZustand vorher = sim->zustand();
         sim->setVerzoegerungMs(700);
         if (fall == QLatin1String("verloren"))
