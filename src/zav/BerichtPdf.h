@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -45,8 +46,29 @@ QFont BerichtSchrift(double punkte, bool fett);
 // The width of one line of text in the reports' typeface, in points as the PDF prints it.
 double BerichtTextBreite(const QString& text, double punkte, bool fett);
 
-// The text shortened in the middle with an ellipsis to fit the width, or as it is when it fits.
-QString BerichtTextKuerzen(const QString& text, double punkte, bool fett, double breite);
+// The text shortened with an ellipsis (in the middle unless told otherwise) to fit the width, or as
+// it is when it fits.
+QString BerichtTextKuerzen(const QString& text, double punkte, bool fett, double breite,
+                           Qt::TextElideMode art = Qt::ElideMiddle);
+
+// A text set into a box of several lines: its type size, the distance of its lines and the lines.
+struct BerichtAbsatz {
+    double Schriftgroesse = 0.0; // points
+    double Zeilenabstand = 0.0;  // top of one line to the top of the next, in points
+    QStringList Zeilen;
+    bool Gekuerzt = false; // even the smallest type could not hold it: the last line ends in "…"
+};
+
+// Sets the text at `groesse` where it fits the box, else in the largest smaller type down to
+// `kleinste` that holds it whole. Lines break between words, a word longer than a line inside it;
+// where whole words need too many lines even in the smallest type, lines are filled to their ends.
+// Lines stand the font's own line distance apart, so no letter of one touches the next.
+BerichtAbsatz BerichtAbsatzSetzen(const QString& text, const QSizeF& box, double groesse, double kleinste,
+                                  bool fett);
+
+// The lines of a set text from the top left of their box.
+void BerichtAbsatzZeichnen(QPainter& p, const QRectF& box, const BerichtAbsatz& absatz, bool fett,
+                           const QColor& farbe);
 
 // A caption of a column and the left edge it is printed at.
 struct BerichtBeschriftung {
@@ -60,7 +82,8 @@ double BerichtWertSpalte(double vorlageX, const QList<BerichtBeschriftung>& besc
                          bool fett);
 
 // One line of text at the top of its box, left or centred. Unless `abschneiden`, a longer text runs
-// on past its box, as the templates' labels do; otherwise it is cut at the box's sides.
+// on past its box, as the templates' labels do; otherwise it is shortened at its end with an
+// ellipsis, so no letter is cut.
 void BerichtTextZeichnen(QPainter& p, const QRectF& box, const QString& text, double punkte, bool fett,
                          const QColor& farbe, bool zentriert, bool abschneiden = false);
 

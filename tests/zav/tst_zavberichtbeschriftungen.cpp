@@ -85,7 +85,7 @@ Bericht MonitoringBericht(const QString& ordner, const QString& logname)
     return b;
 }
 
-Bericht AmortisationBericht(const QString& ordner)
+Bericht AmortisationBericht(const QString& ordner, const QString& waehrung)
 {
     // Every input at the largest value its prompt takes: the longest numbers of the report.
     ZAVAmortisationEingaben e;
@@ -101,7 +101,7 @@ Bericht AmortisationBericht(const QString& ordner)
     e.AnteilCO2 = 100;
     const ZAVAmortisationErgebnis r = ZAVAmortisationRechnen(e);
     ZAVAmortisationBerichtDaten d;
-    d.Labels = ZAVAmortisationTexteBilden(e, r, QStringLiteral("CHF"), true, ProgrammZahlformat());
+    d.Labels = ZAVAmortisationTexteBilden(e, r, waehrung, true, ProgrammZahlformat());
     d.Einsparung = e.Einsparung;
     d.GasverbrauchProJahr = r.GasverbrauchProJahr;
     const ZAVBerichtModell m = ZAVAmortisationBerichtBilden(d, ProgrammZahlformat());
@@ -199,13 +199,13 @@ private slots:
     {
         QTest::addColumn<int>("sprache");
         QTest::addColumn<int>("art");
-        QTest::addColumn<QString>("logname");
+        QTest::addColumn<QString>("eingabe"); // typed in: the log name, or the currency symbol
         const QString logname = QStringLiteral("Roboterzelle_3_LogFile_20261215_153800");
         for (int sprache : {LocaleDeutsch, LocaleEnglisch, LocaleFranzoesisch, LocaleItalienisch, LocaleSpanisch,
                             LocalePolnisch}) {
             const QString k = SprachKuerzel(sprache);
             QTest::addRow("%s monitoring report", qPrintable(k)) << sprache << int(Monitoring) << logname;
-            QTest::addRow("%s payback report", qPrintable(k)) << sprache << int(Amortisation) << QString();
+            QTest::addRow("%s payback report", qPrintable(k)) << sprache << int(Amortisation) << QStringLiteral("CHF");
             QTest::addRow("%s calibration protocol", qPrintable(k)) << sprache << int(Protokoll) << QString();
         }
         // A name the user typed may be as long as a file name: it stops short of the logo.
@@ -215,21 +215,26 @@ private slots:
             QTest::addRow("%s monitoring report, log name of %d characters", qPrintable(SprachKuerzel(sprache)),
                           int(lang.size()))
                 << sprache << int(Monitoring) << lang;
+        // The widest letters: a log name of any length, a currency symbol at its prompt's 5.
+        QTest::newRow("pl monitoring report, log name of 120 W") << int(LocalePolnisch) << int(Monitoring)
+                                                                 << QString(120, QLatin1Char('W'));
+        QTest::newRow("fr payback report, currency of 5 W") << int(LocaleFranzoesisch) << int(Amortisation)
+                                                            << QString(5, QLatin1Char('W'));
     }
 
     void beschriftungVorWert()
     {
         QFETCH(int, sprache);
         QFETCH(int, art);
-        QFETCH(QString, logname);
+        QFETCH(QString, eingabe);
         if (PdftotextProgramm().isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         const SpracheFuerTest programmsprache(sprache, QLocale(SprachKuerzel(sprache)));
         QVERIFY(programmsprache.Geladen());
         QTemporaryDir ordner;
         QVERIFY(ordner.isValid());
-        const Bericht b = art == Monitoring     ? MonitoringBericht(ordner.path(), logname)
-                          : art == Amortisation ? AmortisationBericht(ordner.path())
+        const Bericht b = art == Monitoring     ? MonitoringBericht(ordner.path(), eingabe)
+                          : art == Amortisation ? AmortisationBericht(ordner.path(), eingabe)
                                                 : ProtokollBericht(ordner.path());
         QVERIFY2(!b.Paare.isEmpty(), "the report could not be written");
         // For a person to look at (pdftoppm -png).

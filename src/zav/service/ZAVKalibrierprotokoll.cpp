@@ -38,6 +38,16 @@ constexpr double TabelleX = 90, TabelleY = 504;
 // device blocks do; right under the table there was none. Its last line still ends above the footer.
 constexpr double ServiceX = 90, ServiceY = 985;
 constexpr double TabelleBreite = 644;
+// The smallest type a customer's remark is printed in.
+constexpr double BemerkungKleinsteGroesse = 10;
+
+// A text typed in by the user: ends in an ellipsis where it is wider than its box.
+ZAVProtokollElement Gekuerzt(ZAVProtokollElement e, Qt::TextElideMode art = Qt::ElideRight)
+{
+    e.Abschneiden = true;
+    e.Text = BerichtTextKuerzen(e.Text, e.Schriftgroesse, true, e.Rechteck.width(), art);
+    return e;
+}
 
 } // namespace
 
@@ -70,16 +80,18 @@ ZAVProtokollModell ZAVKalibrierprotokollBilden(const ZAVKalibrierprotokollInhalt
                           QRectF(KundeX, KundeY + kundeTops[i], 420, i < 3 ? 30 : 82)));
     const QString kunde[3] = {d.KundenName, d.KundenStrasse, d.KundenPLZOrt};
     const char* kundeNamen[3] = {"PRLabelKundenname", "PRLabelKundenStrasse", "PRLabelKundenOrt"};
-    for (int i = 0; i < 3; ++i) {
-        ZAVProtokollElement e = Element(QLatin1String(kundeNamen[i]), Art::Text,
-                                        QRectF(KundeX + 20, KundeY + 17 + 30 * i, 360, 18), kunde[i], 16);
-        e.Abschneiden = true;
-        el.append(e);
-    }
+    for (int i = 0; i < 3; ++i)
+        el.append(Gekuerzt(Element(QLatin1String(kundeNamen[i]), Art::Text,
+                                   QRectF(KundeX + 20, KundeY + 17 + 30 * i, 360, 18), kunde[i], 16)));
     {
+        // The technician's note is printed whole: in smaller type where 16 pt would need more lines
+        // than the box holds.
         ZAVProtokollElement e = Element(QStringLiteral("PRTextKundenBemerkung"), Art::Fliesstext,
                                         QRectF(KundeX + 20, KundeY + 107, 381, 62), d.KundenBemerkung, 16);
-        e.Zeilenabstand = 14;
+        const BerichtAbsatz satz = BerichtAbsatzSetzen(e.Text, e.Rechteck.size(), 16, BemerkungKleinsteGroesse, true);
+        e.Schriftgroesse = satz.Schriftgroesse;
+        e.Zeilenabstand = satz.Zeilenabstand;
+        e.Zeilen = satz.Zeilen;
         el.append(e);
     }
 
@@ -97,11 +109,10 @@ ZAVProtokollModell ZAVKalibrierprotokollBilden(const ZAVKalibrierprotokollInhalt
                           QRectF(TabelleX + links, TabelleY + top, breite, hoehe)));
     };
     auto wert = [&](const char* name, double links, double top, double breite, const QString& text,
-                    bool zentriert = false, bool abschneiden = false) {
+                    bool zentriert = false) {
         ZAVProtokollElement e = Element(QLatin1String(name), Art::Text,
                                         QRectF(TabelleX + links, TabelleY + top + 7, breite, 18), text, 15);
         e.Zentriert = zentriert;
-        e.Abschneiden = abschneiden;
         el.append(e);
     };
     auto spalte = [](double vorlage, std::initializer_list<const char*> beschriftungen) {
@@ -157,10 +168,13 @@ ZAVProtokollModell ZAVKalibrierprotokollBilden(const ZAVKalibrierprotokollInhalt
     wert("PRLabelKalDatum", unten + 20, 304, TabelleBreite - unten - 30, d.Datum);
     zeile(334, 30, unten, "PRLabel2", QStringLiteral("Filename"));
     wertRahmen(334, 30, unten, TabelleBreite - unten, QStringLiteral("PRLabelPDFDokument"));
-    wert("PRLabelPDFDokument", unten + 20, 334, TabelleBreite - unten - 34, d.Dateiname, false, true);
+    wert("PRLabelPDFDokument", unten + 20, 334, TabelleBreite - unten - 34, d.Dateiname);
+    // A file name keeps its end, as the log name of the monitoring report does.
+    el.last() = Gekuerzt(el.last(), Qt::ElideMiddle);
     zeile(364, 30, unten, "PRLabel1", QStringLiteral("Operator"));
     wertRahmen(364, 30, unten, TabelleBreite - unten, QStringLiteral("PRLabelMitarbeiter"));
-    wert("PRLabelMitarbeiter", unten + 20, 364, 180, d.Anwender, false, true);
+    wert("PRLabelMitarbeiter", unten + 20, 364, 180, d.Anwender);
+    el.last() = Gekuerzt(el.last());
     zeile(394, 50, unten, "PRLabelUnterschrift", QStringLiteral("Signature"));
     wertRahmen(394, 50, unten, 320, QStringLiteral("PRUnterschrift"));
 
@@ -168,12 +182,13 @@ ZAVProtokollModell ZAVKalibrierprotokollBilden(const ZAVKalibrierprotokollInhalt
     for (int i = 0; i < 3; ++i)
         el.append(Element(QStringLiteral("PRRahmenService%1").arg(i + 1), Art::Rahmen,
                           QRectF(ServiceX, ServiceY + 30 * i, 400, 30)));
-    el.append(Element(QStringLiteral("PRLabelServiceName"), Art::Text, QRectF(ServiceX + 20, ServiceY + 7, 360, 18),
-                      d.ServiceName, 16));
-    el.append(Element(QStringLiteral("PRLabelServiceStrasse"), Art::Text,
-                      QRectF(ServiceX + 20, ServiceY + 37, 140, 18), d.ServiceStrasse, 16));
-    el.append(Element(QStringLiteral("PRLabelServiceOrt"), Art::Text, QRectF(ServiceX + 20, ServiceY + 67, 140, 18),
-                      d.ServiceOrt, 16));
+    // Street and town have the whole width of their frames, as the name has: the frames are as wide.
+    el.append(Gekuerzt(Element(QStringLiteral("PRLabelServiceName"), Art::Text,
+                               QRectF(ServiceX + 20, ServiceY + 7, 360, 18), d.ServiceName, 16)));
+    el.append(Gekuerzt(Element(QStringLiteral("PRLabelServiceStrasse"), Art::Text,
+                               QRectF(ServiceX + 20, ServiceY + 37, 360, 18), d.ServiceStrasse, 16)));
+    el.append(Gekuerzt(Element(QStringLiteral("PRLabelServiceOrt"), Art::Text,
+                               QRectF(ServiceX + 20, ServiceY + 67, 360, 18), d.ServiceOrt, 16)));
     el.append(Element(QStringLiteral("PRLabel5"), Art::Text, QRectF(ServiceX + 20, ServiceY + 96, 400, 18),
                       QStringLiteral("Recalibration recommended every 12 months."), 16));
     return m;
@@ -199,12 +214,8 @@ void ZAVKalibrierprotokollZeichnen(const ZAVProtokollModell& modell, QPainter& p
             BerichtTextZeichnen(p, e.Rechteck, e.Text, e.Schriftgroesse, true, Qt::black, e.Zentriert, e.Abschneiden);
             break;
         case Art::Fliesstext:
-            p.setFont(BerichtSchrift(e.Schriftgroesse, true));
-            p.setPen(Qt::black);
-            p.save();
-            p.setClipRect(e.Rechteck);
-            p.drawText(e.Rechteck, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.Text);
-            p.restore();
+            BerichtAbsatzZeichnen(p, e.Rechteck, {e.Schriftgroesse, e.Zeilenabstand, e.Zeilen, false}, true,
+                                  Qt::black);
             break;
         }
     }

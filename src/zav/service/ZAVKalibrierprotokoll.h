@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -20,8 +21,9 @@ struct ZAVProtokollElement
     QString Text;       // text, or the resource path of the picture
     double Schriftgroesse = 0.0;
     bool Zentriert = false;
-    bool Abschneiden = false; // a text longer than its box is cut at the box
-    double Zeilenabstand = 0.0; // Fliesstext: line height in points
+    bool Abschneiden = false; // a text longer than its box is shortened with an ellipsis to fit it
+    double Zeilenabstand = 0.0; // Fliesstext: top of one line to the top of the next, in points
+    QStringList Zeilen;         // Fliesstext: the lines as printed, at Schriftgroesse
 };
 
 struct ZAVProtokollModell

@@ -6,9 +6,13 @@
 
 #include <algorithm>
 
+#include "DiagrammZahlen.h"
 #include "app/Hinweis.h"
+#include "app/Sprache.h"
 #include "programm/Main.h"
 #include "app/Texte.h"
+#include "zav/BerichtPdf.h"
+#include "zav/PdfWoerter.h"
 #include "zav/service/ZAVKalibrierprotokoll.h"
 #include "zav/service/ZAV_Kalibrierung.h"
 
@@ -82,6 +86,53 @@ private:
         if (!p.waitForFinished(30000))
             return QString();
         return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // A copy of the row's PDF for a person to look at (pdftoppm -png), where KTS_BERICHT_ORDNER says.
+    static void Ablegen(const QString& datei)
+    {
+        const QString ordner = qEnvironmentVariable("KTS_BERICHT_ORDNER");
+        if (ordner.isEmpty())
+            return;
+        const QString kopie = ordner + QLatin1Char('/')
+                              + QString::fromUtf8(QTest::currentTestFunction()) + QLatin1Char('_')
+                              + QString::fromUtf8(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[ ,']+")), QStringLiteral("_"))
+                              + QStringLiteral(".pdf");
+        QFile::remove(kopie);
+        QFile::copy(datei, kopie);
+    }
+
+    static QString OhneLeerraum(QString text)
+    {
+        text.removeIf([](QChar c) { return c.isSpace(); });
+        return text;
+    }
+
+    // The words of the PDF whose middle lies in the area, line by line from the top, each line
+    // from the left.
+    static QList<PdfWort> WoerterIn(const QList<PdfWort>& alle, const QRectF& bereich)
+    {
+        QList<PdfWort> w;
+        for (const PdfWort& x : alle)
+            if (bereich.contains(QPointF((x.XMin + x.XMax) / 2, (x.YMin + x.YMax) / 2)))
+                w.append(x);
+        std::sort(w.begin(), w.end(), [](const PdfWort& a, const PdfWort& b) {
+            return std::abs(a.YMin - b.YMin) > 1 ? a.YMin < b.YMin : a.XMin < b.XMin;
+        });
+        return w;
+    }
+
+    static QString WoerterText(const QList<PdfWort>& w)
+    {
+        QStringList l;
+        for (const PdfWort& x : w)
+            l << QStringLiteral("'%1' (%2, %3)..(%4, %5)")
+                     .arg(x.Text)
+                     .arg(x.XMin, 0, 'f', 1)
+                     .arg(x.YMin, 0, 'f', 1)
+                     .arg(x.XMax, 0, 'f', 1)
+                     .arg(x.YMax, 0, 'f', 1);
+        return l.join(QStringLiteral(", "));
     }
 
 private slots:
@@ -246,7 +297,7 @@ private slots:
         QCOMPARE(e->Rechteck, rechteck);
     }
 
-    // Customer lines and the operator are cut at their boxes; the comment wraps inside its own.
+    // Customer lines and the operator are shortened to their boxes; the comment wraps inside its own.
     void abschneidenUndUmbrechen()
     {
         const ZAVProtokollModell m = ZAVKalibrierprotokollBilden(Beispiel());
@@ -275,6 +326,204 @@ private slots:
         for (const char* t : {"Recalibration Result", "Ok", "Serial Number", "34567", "compressed air",
                               "Calibration Pressure [bar]", "Schweißtechnik Nord GmbH", "29,0", "Signature"})
             QVERIFY2(text.contains(QString::fromUtf8(t)), t);
+    }
+
+    // The customer's remark takes what its prompt takes, 180 characters, and prints whole inside its
+    // box: at 16 pt while that fits, else in the largest smaller type down to 10 pt, its lines a
+    // font's line distance apart so no letter touches the next line. Ordinary remarks in every
+    // program language and the widest letters, in words or as one long word.
+    void bemerkungGanz_data()
+    {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("bemerkung");
+        QTest::addColumn<bool>("kurz"); // fits at 16 pt
+        const struct
+        {
+            int sprache;
+            const char* text;
+        } saetze[] = {
+            {LocaleDeutsch, "Regler an Roboterzelle 3 nach Austausch des Druckminderers neu kalibriert. Kunde wünscht "
+                            "Rückruf wegen Gasverbrauch über 18 l/min bei Nachtschicht; Schlauchpaket prüfen, "
+                            "Flüssigkeit im Filter."},
+            {LocaleEnglisch, "Regulator on robot cell 3 recalibrated after the pressure reducer was replaced. Customer "
+                             "asks for a call back about gas consumption above 18 l/min on the night shift; check the "
+                             "hose package."},
+            {LocaleFranzoesisch, "Régulateur de la cellule robotisée 3 recalibré après le remplacement du détendeur. Le "
+                                 "client souhaite être rappelé au sujet de la consommation de gaz supérieure à 18 l/min "
+                                 "en équipe de nuit."},
+            {LocaleItalienisch, "Regolatore della cella robot 3 ricalibrato dopo la sostituzione del riduttore di "
+                                "pressione. Il cliente chiede di essere richiamato per il consumo di gas superiore a "
+                                "18 l/min nel turno di notte."},
+            {LocaleSpanisch, "Regulador de la célula robótica 3 recalibrado tras cambiar el reductor de presión. El "
+                             "cliente pide que le llamen por el consumo de gas superior a 18 l/min en el turno de "
+                             "noche; revisar la manguera."},
+            {LocalePolnisch, "Regulator w celi zrobotyzowanej 3 skalibrowany ponownie po wymianie reduktora ciśnienia. "
+                             "Klient prosi o kontakt w sprawie zużycia gazu powyżej 18 l/min na nocnej zmianie; "
+                             "sprawdzić wąż i łączniki."},
+        };
+        for (const auto& z : saetze) {
+            const QString k = SprachKuerzel(z.sprache);
+            QTest::addRow("%s, 180 characters", qPrintable(k)) << z.sprache << QString::fromUtf8(z.text).left(180) << false;
+            QTest::addRow("%s, short", qPrintable(k)) << z.sprache << QString::fromUtf8(z.text).section(QLatin1Char('.'), 0, 0)
+                                                      << true;
+        }
+        auto wiederholt = [](const QString& teil) {
+            QString t;
+            while (t.size() < 180)
+                t += teil;
+            return t.left(180);
+        };
+        QTest::newRow("180 W, one word") << int(LocaleDeutsch) << QString(180, QLatin1Char('W')) << false;
+        QTest::newRow("180 W, words of 9") << int(LocaleDeutsch) << wiederholt(QStringLiteral("WWWWWWWWW ")) << false;
+        // Two such words are a little too wide for one line even at 10 pt: whole words would need
+        // nine lines.
+        QTest::newRow("180 W, words of 21") << int(LocaleDeutsch) << wiederholt(QString(21, QLatin1Char('W')) + QLatin1Char(' '))
+                                            << false;
+        QTest::newRow("180 Œ") << int(LocaleFranzoesisch) << QString(180, QChar(0x0152)) << false;
+        QTest::newRow("three lines at 16 pt") << int(LocaleDeutsch)
+                                              << wiederholt(QStringLiteral("Regler ")).left(7 * 15 - 1) << true;
+    }
+
+    void bemerkungGanz()
+    {
+        QFETCH(int, sprache);
+        QFETCH(QString, bemerkung);
+        QFETCH(bool, kurz);
+        const SpracheFuerTest programmsprache(sprache, QLocale(SprachKuerzel(sprache)));
+        QVERIFY(programmsprache.Geladen());
+        ZAVKalibrierprotokollInhalt d = Beispiel();
+        d.KundenBemerkung = bemerkung;
+        const ZAVProtokollModell m = ZAVKalibrierprotokollBilden(d);
+        const ZAVProtokollElement* e = m.Element(QStringLiteral("PRTextKundenBemerkung"));
+        QVERIFY(e);
+        const QRectF kasten(110, 419, 381, 62);
+        QCOMPARE(e->Rechteck, kasten);
+
+        // The model: its lines hold every letter in order, each as wide as the box at most.
+        QVERIFY2(e->Schriftgroesse >= 10 && e->Schriftgroesse <= 16, qPrintable(QString::number(e->Schriftgroesse)));
+        if (kurz)
+            QCOMPARE(e->Schriftgroesse, 16.0);
+        else
+            QVERIFY(e->Schriftgroesse < 16);
+        QCOMPARE(OhneLeerraum(e->Zeilen.join(QString())), OhneLeerraum(bemerkung));
+        for (const QString& zeile : e->Zeilen)
+            QVERIFY2(BerichtTextBreite(zeile, e->Schriftgroesse, true) <= kasten.width(), qPrintable(zeile));
+
+        // The page: every word inside the box, all of the remark in order, lines clear of each other.
+        if (PdftotextProgramm().isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString datei = ablage.filePath(QStringLiteral("bemerkung.pdf"));
+        QVERIFY(ZAVKalibrierprotokollSchreiben(m, datei));
+        QList<PdfWort> alle;
+        QString fehler;
+        QVERIFY2(PdfWoerterLesen(datei, &alle, &fehler), qPrintable(fehler));
+        // Everything in the remark's frame, and below it down to the device table.
+        const QList<PdfWort> w = WoerterIn(alle, QRectF(90, 412, 436, 92));
+        QVERIFY(!w.isEmpty());
+        QString gedruckt;
+        for (const PdfWort& x : w) {
+            QVERIFY2(kasten.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QRectF(QPointF(x.XMin, x.YMin), QPointF(x.XMax, x.YMax))),
+                     qPrintable(QStringLiteral("outside the box: ") + WoerterText({x})));
+            gedruckt += x.Text;
+        }
+        QCOMPARE(gedruckt, OhneLeerraum(bemerkung));
+        for (int i = 1; i < w.size(); ++i)
+            if (w.at(i).YMin > w.at(i - 1).YMin + 1)
+                QVERIFY2(w.at(i).YMin >= w.at(i - 1).YMax - 0.01, qPrintable(WoerterText({w.at(i - 1), w.at(i)})));
+        // The type as printed, against the customer's name in 16 pt on the same page.
+        const QList<PdfWort> name = WoerterIn(alle, QRectF(110, 329, 360, 18));
+        QVERIFY(!name.isEmpty());
+        const double punkte = 16 * (w.first().YMax - w.first().YMin) / (name.first().YMax - name.first().YMin);
+        QVERIFY2(punkte >= 10 - 0.05 && std::abs(punkte - e->Schriftgroesse) < 0.3,
+                 qPrintable(QStringLiteral("%1 pt printed, %2 pt in the model").arg(punkte).arg(e->Schriftgroesse)));
+        Ablegen(datei);
+    }
+
+    // More than the prompt takes (a remark from elsewhere): as many lines of the smallest type as the
+    // box holds, the last one ending in an ellipsis.
+    void bemerkungZuLang()
+    {
+        ZAVKalibrierprotokollInhalt d = Beispiel();
+        d.KundenBemerkung = QString(400, QLatin1Char('W'));
+        const ZAVProtokollModell m = ZAVKalibrierprotokollBilden(d);
+        const ZAVProtokollElement* e = m.Element(QStringLiteral("PRTextKundenBemerkung"));
+        QVERIFY(e);
+        QCOMPARE(e->Schriftgroesse, 10.0);
+        QCOMPARE(e->Zeilen.size(), 5);
+        QVERIFY2(e->Zeilen.last().endsWith(QChar(0x2026)), qPrintable(e->Zeilen.last()));
+        QVERIFY(d.KundenBemerkung.startsWith(e->Zeilen.join(QString()).chopped(1)));
+        for (const QString& zeile : e->Zeilen)
+            QVERIFY2(BerichtTextBreite(zeile, 10, true) <= e->Rechteck.width(), qPrintable(zeile));
+    }
+
+    // What the user typed into a prompt, at the prompt's limit in the widest letters: whole, or
+    // ending in an ellipsis, inside its box on the page; never cut through a letter.
+    void eingabenAnIhrerGrenze_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("grenze"); // of the prompt
+        QTest::addColumn<QString>("zeichen");
+        const struct
+        {
+            const char* name;
+            int grenze;
+        } felder[] = {{"PRLabelKundenname", 40},    {"PRLabelKundenStrasse", 40},  {"PRLabelKundenOrt", 40},
+                      {"PRLabelMitarbeiter", 22},   {"PRLabelServiceName", 26},    {"PRLabelServiceStrasse", 26},
+                      {"PRLabelServiceOrt", 26}};
+        for (const auto& f : felder)
+            for (const char* zeichen : {"W", "Œ", "WW W"})
+                QTest::addRow("%s, %d x '%s'", f.name, f.grenze, zeichen)
+                    << QString::fromLatin1(f.name) << f.grenze << QString::fromUtf8(zeichen);
+    }
+
+    void eingabenAnIhrerGrenze()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, grenze);
+        QFETCH(QString, zeichen);
+        QString text;
+        while (text.size() < grenze)
+            text += zeichen;
+        text.truncate(grenze);
+        ZAVKalibrierprotokollInhalt d = Beispiel();
+        QString* felder[] = {&d.KundenName, &d.KundenStrasse, &d.KundenPLZOrt, &d.Anwender,
+                             &d.ServiceName, &d.ServiceStrasse, &d.ServiceOrt};
+        const QStringList namen = {"PRLabelKundenname", "PRLabelKundenStrasse", "PRLabelKundenOrt",
+                                   "PRLabelMitarbeiter", "PRLabelServiceName", "PRLabelServiceStrasse",
+                                   "PRLabelServiceOrt"};
+        QVERIFY(namen.contains(name));
+        *felder[namen.indexOf(name)] = text;
+        const ZAVProtokollModell m = ZAVKalibrierprotokollBilden(d);
+        const ZAVProtokollElement* e = m.Element(name);
+        QVERIFY(e);
+        const QString ellipse(QChar(0x2026));
+        QVERIFY2(e->Text == text || (e->Text.endsWith(ellipse) && text.startsWith(e->Text.chopped(1))),
+                 qPrintable(e->Text));
+        QVERIFY2(e->Text.size() > 1, qPrintable(e->Text));
+        QVERIFY2(BerichtTextBreite(e->Text, e->Schriftgroesse, true) <= e->Rechteck.width(), qPrintable(e->Text));
+
+        if (PdftotextProgramm().isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString datei = ablage.filePath(QStringLiteral("eingaben.pdf"));
+        QVERIFY(ZAVKalibrierprotokollSchreiben(m, datei));
+        QList<PdfWort> alle;
+        QString fehler;
+        QVERIFY2(PdfWoerterLesen(datei, &alle, &fehler), qPrintable(fehler));
+        // The words of its line that start in its box, however far they reach.
+        QList<PdfWort> w;
+        for (const PdfWort& x : alle)
+            if (std::abs((x.YMin + x.YMax) / 2 - e->Rechteck.center().y()) < 6 && x.XMin >= e->Rechteck.left() - 1
+                && x.XMin < e->Rechteck.right())
+                w.append(x);
+        QVERIFY(!w.isEmpty());
+        QString gedruckt;
+        for (const PdfWort& x : w) {
+            QVERIFY2(x.XMax <= e->Rechteck.right() + 0.5,
+                     qPrintable(QStringLiteral("beyond %1: ").arg(e->Rechteck.right()) + WoerterText(w)));
+            gedruckt += x.Text;
+        }
+        QCOMPARE(gedruckt, OhneLeerraum(e->Text));
+        Ablegen(datei);
     }
 
     // A folder that does not exist: no file, and no stray temporary file either.
