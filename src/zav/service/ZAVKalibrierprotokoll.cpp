@@ -173,7 +173,8 @@ ZAVProtokollModell ZAVKalibrierprotokollBilden(const ZAVKalibrierprotokollInhalt
     el.last() = Gekuerzt(el.last(), Qt::ElideMiddle);
     zeile(364, 30, unten, "PRLabel1", QStringLiteral("Operator"));
     wertRahmen(364, 30, unten, TabelleBreite - unten, QStringLiteral("PRLabelMitarbeiter"));
-    wert("PRLabelMitarbeiter", unten + 20, 364, 180, d.Anwender);
+    // As wide as the file name above it: a name the prompt takes fits whole.
+    wert("PRLabelMitarbeiter", unten + 20, 364, TabelleBreite - unten - 34, d.Anwender);
     el.last() = Gekuerzt(el.last());
     zeile(394, 50, unten, "PRLabelUnterschrift", QStringLiteral("Signature"));
     wertRahmen(394, 50, unten, 320, QStringLiteral("PRUnterschrift"));

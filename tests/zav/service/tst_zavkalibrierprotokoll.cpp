@@ -279,7 +279,7 @@ private slots:
         QTest::newRow("result") << "PRLabelKalibrierung" << "Ok" << QRectF(320, 771, 60, 18);
         QTest::newRow("file") << "PRLabelPDFDokument" << "Recalibration_ZAV_2_Net_34567_20240131_142530.pdf"
                               << QRectF(270, 845, 450, 18);
-        QTest::newRow("operator") << "PRLabelMitarbeiter" << "M. Berger" << QRectF(270, 875, 180, 18);
+        QTest::newRow("operator") << "PRLabelMitarbeiter" << "M. Berger" << QRectF(270, 875, 450, 18);
         QTest::newRow("service") << "PRLabelServiceName" << "Kelmor Service Ost" << QRectF(110, 992, 360, 18);
         QTest::newRow("recommendation") << "PRLabel5" << "Recalibration recommended every 12 months."
                                         << QRectF(110, 1081, 400, 18);
@@ -500,6 +500,9 @@ private slots:
         QVERIFY2(e->Text == text || (e->Text.endsWith(ellipse) && text.startsWith(e->Text.chopped(1))),
                  qPrintable(e->Text));
         QVERIFY2(e->Text.size() > 1, qPrintable(e->Text));
+        // The operator's line has the room of its frame: a name the prompt takes is never shortened.
+        if (name == QLatin1String("PRLabelMitarbeiter"))
+            QCOMPARE(e->Text, text);
         QVERIFY2(BerichtTextBreite(e->Text, e->Schriftgroesse, true) <= e->Rechteck.width(), qPrintable(e->Text));
 
         if (PdftotextProgramm().isEmpty())
