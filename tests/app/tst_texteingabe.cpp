@@ -424,6 +424,9 @@ private slots:
         QTest::newRow("NUL") << QString(QStringLiteral("ab")).insert(1, QChar(0)) << false;
         QTest::newRow("DEL") << QString(QStringLiteral("ab")).insert(1, QChar(0x7F)) << false;
         QTest::newRow("C1 control") << QString(QStringLiteral("ab")).insert(1, QChar(0x85)) << false;
+        // Line breaks of their own categories.
+        QTest::newRow("line separator") << QStringLiteral("a\u2028b") << false;
+        QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << false;
         // Format characters: invisible, or turning the shown name around ("gpj.exe" read backwards).
         QTest::newRow("right-to-left override") << QString::fromUtf8("Log\u202Efdp.csv") << false;
         QTest::newRow("left-to-right isolate") << QString::fromUtf8("Log\u2066x") << false;
@@ -490,6 +493,12 @@ private slots:
                                                 << QByteArray("LabelNameSteuerzeichen");
         QTest::newRow("line break in a folder above") << "/x/Mess\nung/Log.csv" << "csv"
                                                       << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("line separator") << QStringLiteral("/x/Sicherung\u20281.zav") << "zav"
+                                        << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("paragraph separator in a folder above") << QStringLiteral("/x/Mess\u2029ung/Log.csv") << "csv"
+                                                               << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("next line") << QStringLiteral("/x/Sicherung\u00851.zav") << "zav"
+                                   << QByteArray("LabelNameSteuerzeichen");
         QTest::newRow("colon") << "/x/Halle:3.zav" << "zav" << QByteArray("LabelNameSonderzeichen");
         QTest::newRow("255 bytes") << "/x/" + QString(255, QLatin1Char('x')) << "" << QByteArray();
         QTest::newRow("256 bytes") << "/x/" + QString(256, QLatin1Char('x')) << "" << QByteArray("LabelNameZuLang");
@@ -519,6 +528,10 @@ private slots:
         QTest::newRow("file name, colon") << false << "C:log" << sonder;
         QTest::newRow("file name, quote") << false << "Anlage \"Nord\"" << sonder;
         QTest::newRow("file name, line break") << false << "log\n1" << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("file name, line separator")
+            << false << QStringLiteral("log\u20281") << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("file name, paragraph separator")
+            << false << QStringLiteral("log\u20291") << QByteArray("LabelNameSteuerzeichen");
         QTest::newRow("file name, plain") << false << "Probe Linie 2" << QByteArray();
         QTest::newRow("file name, two dots inside") << false << "ab..cd" << QByteArray();
         QTest::newRow("file name, two dots alone") << false << ".." << QByteArray("LabelNameNurPunkte");
