@@ -67,7 +67,8 @@ QString DateinameGrund(const QString& name, const QString& endung)
     }
     QString kern = name;
     const QString typ = QLatin1Char('.') + endung;
-    if (!endung.isEmpty() && kern.endsWith(typ, Qt::CaseInsensitive))
+    // "   .csv.csv" shows no more of a name than "   .csv".
+    while (!endung.isEmpty() && kern.endsWith(typ, Qt::CaseInsensitive))
         kern.chop(typ.size());
     // Any blank counts: a name of no-break or ideographic spaces shows as nothing, too.
     bool nurPunkte = true;
