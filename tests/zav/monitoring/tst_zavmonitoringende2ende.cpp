@@ -401,6 +401,43 @@ private slots:
                  QStringList({eingabe + QStringLiteral(".csv"), eingabe + QStringLiteral(".pdf")}));
     }
 
+    // Renamed on the Dateiname tile after the recording, Log Speichern looks for a log of the new
+    // name: the notice names the file it could not read.
+    void berichtNachUmbenennen()
+    {
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        zurMonitoringSeite();
+        befehl(106);
+        QVERIFY(form->AufzeichnungLaeuft);
+        befehl(107);
+        const QString aufgezeichnet = form->LogDateiname + QStringLiteral(".csv");
+        QVERIFY(FrameZAVMonitoring->PanelLogSpeichern->isEnabled());
+
+        befehl(105);
+        TFrameTexteingabe* t = form->FrameTexteingabe;
+        QVERIFY(form->PanelTexteingabe->isVisible());
+        t->EditText->selectAll();
+        QTest::keyClicks(t->EditText, QStringLiteral("Halle 3"));
+        form->TimerDoppelklick.stop();
+        QTest::keyClick(t->EditText, Qt::Key_Return);
+        QTRY_VERIFY(form->PanelTexteingabe->isHidden());
+        QCOMPARE(form->LogDateiname, QStringLiteral("Halle 3"));
+
+        befehl(108);
+        QTRY_VERIFY_WITH_TIMEOUT(ZAVTest::HinweisSichtbar(form.get())
+                                     && ZAVTest::HinweisText(form.get()) != Texte("LabelBitteWarten"),
+                                 30000);
+        QCOMPARE(ZAVTest::HinweisText(form.get()).split(QLatin1Char('\n')),
+                 QStringList({Texte("LabelMonitoringberichtFehler"), QStringLiteral("Halle 3.csv"),
+                              Texte("LabelLogdateiNichtLesbar")}));
+        QCOMPARE(QDir(form->MonitoringPfad).entryList(QDir::Files), QStringList{aufgezeichnet});
+        befehl(253);
+        QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+        QVERIFY(form->PanelMonitoring->isVisible());
+        // Log Speichern stays for another try.
+        QVERIFY(FrameZAVMonitoring->PanelLogSpeichern->isEnabled());
+    }
+
     void fragenUndFehler()
     {
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
