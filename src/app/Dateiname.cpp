@@ -16,15 +16,22 @@ const QString DateinameSonderzeichen = QStringLiteral("\"*/:<>?\\|");
 
 namespace {
 
-// Cc covers C0, DEL and C1: a line break or a NUL has no place in a file name. Cf holds the
-// invisible ones and the bidirectional controls that reverse what a name shows. By code point,
-// so characters beyond the first plane are judged whole.
+// Cc covers C0, DEL and C1 (NEL among them): a line break or a NUL has no place in a file name;
+// the line and paragraph separators break a line as well. Cf holds the invisible ones and the
+// bidirectional controls that reverse what a name shows. By code point, so characters beyond the
+// first plane are judged whole.
 bool Unsichtbar(const QString& name)
 {
     for (const char32_t c : name.toUcs4()) {
-        const QChar::Category k = QChar::category(c);
-        if (k == QChar::Other_Control || k == QChar::Other_Format)
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
             return true;
+        default:
+            break;
+        }
     }
     return false;
 }
@@ -60,7 +67,8 @@ QString DateinameGrund(const QString& name, const QString& endung)
     }
     QString kern = name;
     const QString typ = QLatin1Char('.') + endung;
-    if (!endung.isEmpty() && kern.endsWith(typ, Qt::CaseInsensitive))
+    // "   .csv.csv" shows no more of a name than "   .csv".
+    while (!endung.isEmpty() && kern.endsWith(typ, Qt::CaseInsensitive))
         kern.chop(typ.size());
     // Any blank counts: a name of no-break or ideographic spaces shows as nothing, too.
     bool nurPunkte = true;

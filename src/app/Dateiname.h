@@ -11,15 +11,15 @@ class QFile;
 extern const QString DateinameSonderzeichen;
 
 // True when the text can stand in a file name as it is: none of the nine characters (so no path
-// separator), not "." or "..", no control character and no format character (the bidirectional
-// overrides among them would show the name other than it is). An empty text passes; what it
-// stands for is the caller's business.
+// separator), not "." or "..", no control character, no line or paragraph separator and no format
+// character (the bidirectional overrides among them would show the name other than it is). An
+// empty text passes; what it stands for is the caller's business.
 bool DateinameSicher(const QString& name);
 
 // Why a name the user chose or typed for a file or folder cannot be taken, as a text of the store;
 // empty when it can. Beyond DateinameSicher: a name of blanks (of any kind: no-break, em or
-// ideographic spaces too) and dots alone (also before the file type's `endung`, as "   .zav" or
-// ".zav") and one longer than a file system takes.
+// ideographic spaces too) and dots alone (also before the file type's `endung`, once or more, as
+// "   .zav", ".zav" or "   .zav.zav") and one longer than a file system takes.
 QString DateinameGrund(const QString& name, const QString& endung = QString());
 
 // As DateinameGrund for the last name of a whole path; the folders above it may hold no control

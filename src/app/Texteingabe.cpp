@@ -170,6 +170,7 @@ void TFrameTexteingabe::Vorbereiten(const QString& ueberschrift, const QString& 
     SignalTimer.stop();
     UeberschriftFaerben(false);
     TextPruefung = nullptr; // a check belongs to the one prompt that set it
+    AngehaengteEndungen.clear();
     Dezimaltrenner = DezimaltrennerErmitteln(); // follows the number format in force
     LabelUeberschrift->setText(ueberschrift);
     EditText->setEchoMode(passwort ? QLineEdit::Password : QLineEdit::Normal);
@@ -368,7 +369,14 @@ void TFrameTexteingabe::Bestaetigen()
         // characters, so a pasted or preset text is checked here as a whole, by the same rule as
         // a name typed in a file dialog. An empty text is the caller's business.
         const bool dateiname = !SonderzeichenErlaubt && !ZielZahl && !ZielKommazahl;
-        const QString grund = dateiname && !text.isEmpty() ? DateinameGrund(text) : QString();
+        QString grund;
+        if (dateiname && !text.isEmpty()) {
+            grund = DateinameGrund(text);
+            // What lands on the disk is the name with its type: "abc.csv" typed makes "abc.csv.csv".
+            for (const QString& endung : AngehaengteEndungen)
+                if (grund.isEmpty())
+                    grund = DateinameGrund(text + QLatin1Char('.') + endung, endung);
+        }
         if (!grund.isEmpty() || (TextPruefung && !TextPruefung(text))) {
             BereichsSignal();
             if (!grund.isEmpty() && GrundZeigen)

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -28,6 +29,9 @@ public:
     // Optional check of a text prompt, set after the set-up: a refused text is not confirmed, the
     // panel shows the out-of-range signal and the target keeps its value.
     std::function<bool(const QString&)> TextPruefung;
+    // File types (without the dot) the caller adds to a file name typed, set after the set-up: the
+    // name is judged as each file made of it, the length limit included.
+    QStringList AngehaengteEndungen;
 
     // Set-ups; each sets heading, text, keyboard layout and kind, and forgets the other targets.
     // dezimalen: how many decimals the value is shown with, and so the most the prompt takes

@@ -781,6 +781,9 @@ private slots:
         QTest::addColumn<QByteArray>("grund");
         QTest::newRow("line break") << "Sicherung\n1" << QByteArray("LabelNameSteuerzeichen");
         QTest::newRow("tab") << "Sicherung\t1" << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("line separator") << QStringLiteral("Sicherung\u20281") << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("paragraph separator") << QStringLiteral("Sicherung\u20291") << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("next line") << QStringLiteral("Sicherung\u00851") << QByteArray("LabelNameSteuerzeichen");
         QTest::newRow("right-to-left override")
             << QStringLiteral("abc\u202Egpj.zav") << QByteArray("LabelNameSteuerzeichen");
         QTest::newRow("blanks") << "   " << QByteArray("LabelNameNurPunkte");
@@ -849,6 +852,7 @@ private slots:
             QByteArray grund;
         } ordner[] = {
             {"line break", QStringLiteral("Mess\nung"), "LabelNameSteuerzeichen"},
+            {"paragraph separator", QStringLiteral("Mess\u2029ung"), "LabelNameSteuerzeichen"},
             {"quote", QStringLiteral("Halle\"3"), "LabelNameSonderzeichen"},
             {"no-break blank", QStringLiteral("\u00A0"), "LabelNameNurPunkte"},
         };
@@ -994,6 +998,7 @@ private slots:
         QTest::newRow("an existing name") << "Logs" << QByteArray("LabelNameVorhanden");
         QTest::newRow("300 characters") << QString(300, QLatin1Char('x')) << QByteArray("LabelNameZuLang");
         QTest::newRow("line break") << "Mess\nung" << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("line separator") << QStringLiteral("Mess\u2028ung") << QByteArray("LabelNameSteuerzeichen");
         QTest::newRow("right-to-left override") << QStringLiteral("abc\u202Efed") << QByteArray("LabelNameSteuerzeichen");
         QTest::newRow("a no-break blank") << QStringLiteral("\u00A0") << QByteArray("LabelNameNurPunkte");
         QTest::newRow("ideographic blanks") << QStringLiteral("\u3000\u3000") << QByteArray("LabelNameNurPunkte");

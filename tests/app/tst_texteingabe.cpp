@@ -424,6 +424,9 @@ private slots:
         QTest::newRow("NUL") << QString(QStringLiteral("ab")).insert(1, QChar(0)) << false;
         QTest::newRow("DEL") << QString(QStringLiteral("ab")).insert(1, QChar(0x7F)) << false;
         QTest::newRow("C1 control") << QString(QStringLiteral("ab")).insert(1, QChar(0x85)) << false;
+        // Line breaks of their own categories.
+        QTest::newRow("line separator") << QStringLiteral("a\u2028b") << false;
+        QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << false;
         // Format characters: invisible, or turning the shown name around ("gpj.exe" read backwards).
         QTest::newRow("right-to-left override") << QString::fromUtf8("Log\u202Efdp.csv") << false;
         QTest::newRow("left-to-right isolate") << QString::fromUtf8("Log\u2066x") << false;
@@ -490,6 +493,15 @@ private slots:
                                                 << QByteArray("LabelNameSteuerzeichen");
         QTest::newRow("line break in a folder above") << "/x/Mess\nung/Log.csv" << "csv"
                                                       << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("line separator") << QStringLiteral("/x/Sicherung\u20281.zav") << "zav"
+                                        << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("paragraph separator in a folder above") << QStringLiteral("/x/Mess\u2029ung/Log.csv") << "csv"
+                                                               << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("next line") << QStringLiteral("/x/Sicherung\u00851.zav") << "zav"
+                                   << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("blank before the type twice") << QStringLiteral("/x/\u00A0.zav.ZAV") << "zav"
+                                                     << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("a name before the type twice") << "/x/a.zav.zav" << "zav" << QByteArray();
         QTest::newRow("colon") << "/x/Halle:3.zav" << "zav" << QByteArray("LabelNameSonderzeichen");
         QTest::newRow("255 bytes") << "/x/" + QString(255, QLatin1Char('x')) << "" << QByteArray();
         QTest::newRow("256 bytes") << "/x/" + QString(256, QLatin1Char('x')) << "" << QByteArray("LabelNameZuLang");
@@ -519,6 +531,10 @@ private slots:
         QTest::newRow("file name, colon") << false << "C:log" << sonder;
         QTest::newRow("file name, quote") << false << "Anlage \"Nord\"" << sonder;
         QTest::newRow("file name, line break") << false << "log\n1" << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("file name, line separator")
+            << false << QStringLiteral("log\u20281") << QByteArray("LabelNameSteuerzeichen");
+        QTest::newRow("file name, paragraph separator")
+            << false << QStringLiteral("log\u20291") << QByteArray("LabelNameSteuerzeichen");
         QTest::newRow("file name, plain") << false << "Probe Linie 2" << QByteArray();
         QTest::newRow("file name, two dots inside") << false << "ab..cd" << QByteArray();
         QTest::newRow("file name, two dots alone") << false << ".." << QByteArray("LabelNameNurPunkte");
@@ -576,6 +592,64 @@ private slots:
         enter();
         QCOMPARE(codes, QList<int>{248});
         QCOMPARE(ziel, QStringLiteral("escaped"));
+    }
+
+    // A name the caller makes files of (a log and its report) is judged as those files: the type
+    // typed once more, blanks before it, the bytes the type adds. Pasted, as above.
+    void angehaengteEndungen_data()
+    {
+        QTest::addColumn<QStringList>("endungen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("grund"); // empty: taken
+        const QStringList log{QStringLiteral("csv"), QStringLiteral("pdf")};
+        const QByteArray leer("LabelNameNurPunkte");
+        const QByteArray lang("LabelNameZuLang");
+        QTest::newRow("plain") << log << "Probe Linie 2" << QByteArray();
+        QTest::newRow("the type typed") << log << "Probe.csv" << QByteArray();
+        QTest::newRow("no-break blank and the type") << log << QStringLiteral("\u00A0.csv") << leer;
+        QTest::newRow("em blank and the other type") << log << QStringLiteral("\u2003.PDF") << leer;
+        QTest::newRow("251 bytes") << log << QString(251, QLatin1Char('x')) << QByteArray();
+        QTest::newRow("252 bytes") << log << QString(252, QLatin1Char('x')) << lang;
+        QTest::newRow("126 umlauts, 252 bytes") << log << QString(126, QChar(0xe4)) << lang;
+        QTest::newRow("the longest type counts") << QStringList{QStringLiteral("csv"), QStringLiteral("json")}
+                                                 << QString(251, QLatin1Char('x')) << lang;
+        // Without types the name is judged alone, as before.
+        QTest::newRow("no type, 252 bytes") << QStringList() << QString(252, QLatin1Char('x')) << QByteArray();
+        QTest::newRow("no type, no-break blank and csv") << QStringList() << QStringLiteral("\u00A0.csv") << QByteArray();
+    }
+
+    void angehaengteEndungen()
+    {
+        QFETCH(QStringList, endungen);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, grund);
+        QString ziel = QStringLiteral("LogFile_alt");
+        // The types belong to the prompt that set them: the next set-up forgets them.
+        form->TextEingeben(&ziel, QStringLiteral("Dateiname"), ziel, false, 0, true, false);
+        frame->AngehaengteEndungen = {QStringLiteral("csv")};
+        form->TextEingeben(&ziel, QStringLiteral("Dateiname"), ziel, false, 0, true, false);
+        if (!endungen.isEmpty())
+            frame->AngehaengteEndungen = endungen;
+        frame->EditText->setFocus();
+        QGuiApplication::clipboard()->setText(name);
+        frame->EditText->selectAll();
+        QTest::keySequence(frame->EditText, QKeySequence::Paste);
+        QCOMPARE(frame->EditText->text(), name);
+        enter();
+        if (grund.isEmpty()) {
+            QCOMPARE(codes, QList<int>{248});
+            QCOMPARE(ziel, name);
+            QVERIFY(form->PanelHinweis->isHidden());
+            return;
+        }
+        QVERIFY(codes.isEmpty());
+        QCOMPARE(ziel, QStringLiteral("LogFile_alt"));
+        QVERIFY(frame->SignalLaeuft());
+        QVERIFY(!form->PanelHinweis->isHidden());
+        QCOMPARE(form->FrameHinweis->LabelHinweis->text(), Texte(grund.constData()));
+        Fingertipp::Tippen(form->FrameHinweis->PanelOK);
+        QTRY_VERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(!form->PanelTexteingabe->isHidden());
     }
 
     void passwort()

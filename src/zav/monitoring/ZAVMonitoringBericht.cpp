@@ -474,7 +474,10 @@ ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a, ZAV
     r.Log = std::move(gelesen.Log);
     const QString kopf = Texte("LabelMonitoringberichtFehler");
     if (!r.Log.Ok) {
-        r.Fehler = kopf + QLatin1Char('\n') + ZAVLogFehlerText(r.Log);
+        // Named as the log viewer names it: after a rename on the Dateiname tile the report looks
+        // for a log of the new name, which the user may not think of.
+        r.Fehler = kopf + QLatin1Char('\n') + a.Logname + QStringLiteral(".csv") + QLatin1Char('\n')
+            + ZAVLogFehlerText(r.Log);
         return r;
     }
     // The same value line as the page shows, in the program language.

@@ -176,6 +176,8 @@ void TZAVTeil::BefehlZAV(int code)
         fenster.PanelMonitoring->hide();
         fenster.Eingabekontext = 20;
         fenster.TextEingeben(&LogDateiname, Texte("LabelDateinameMonitoring"), LogDateiname, false, 0, true, false);
+        // The name becomes the log and its report: a name the prompt takes, Log Start can write.
+        fenster.FrameTexteingabe->AngehaengteEndungen = {QStringLiteral("csv"), QStringLiteral("pdf")};
         break;
     case 106:
         ZAVMonitoringLogStart();

@@ -276,15 +276,19 @@ private slots:
         QVERIFY(!r.Ok);
         QVERIFY(r.Fehler.contains(QStringLiteral("Der Monitoringbericht konnte nicht erstellt werden.")));
         QVERIFY(r.Fehler.contains(QStringLiteral("65")));
+        QCOMPARE(r.Fehler.split(QLatin1Char('\n')).value(1), QStringLiteral("kaputt.csv"));
         QFile f(ordner + QStringLiteral("kaputt.pdf"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), alt);
         QCOMPARE(QDir(ordner).entryList(QDir::Files).size(), 2);
 
-        // No log of that name: nothing written.
+        // No log of that name: nothing written, and the notice names the log it looked for.
         a.Logname = QStringLiteral("fehlt");
         r = ZAVMonitoringBerichtErstellen(a);
         QVERIFY(!r.Ok);
+        QCOMPARE(r.Fehler.split(QLatin1Char('\n')),
+                 QStringList({Texte("LabelMonitoringberichtFehler"), QStringLiteral("fehlt.csv"),
+                              Texte("LabelLogdateiNichtLesbar")}));
         QVERIFY(!QFile::exists(ordner + QStringLiteral("fehlt.pdf")));
 
         // A report that cannot be written (its name is a folder): no file, a reason.

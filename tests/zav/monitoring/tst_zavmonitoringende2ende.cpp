@@ -289,7 +289,8 @@ private slots:
     {
         // The name prompt (105) with a name pasted from the clipboard: the key filter never saw
         // its "/", the confirmed text is refused all the same and nothing leaves the folder. A
-        // name of blanks alone, plain or no-break, is refused too: each with the file dialogs'
+        // name of blanks alone, plain or no-break, is refused too, and so are the names whose log
+        // would be such a name or too long a one (the ".csv" added): each with the file dialogs'
         // reason in a notice over the prompt, which stays open for another name.
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
         zurMonitoringSeite();
@@ -304,6 +305,8 @@ private slots:
             {QStringLiteral("../escaped_by_paste"), sonder},
             {QStringLiteral("   "), Texte("LabelNameNurPunkte")},
             {QStringLiteral("\u00A0\u00A0"), Texte("LabelNameNurPunkte")},
+            {QStringLiteral("\u00A0.csv"), Texte("LabelNameNurPunkte")},
+            {QString(252, QLatin1Char('x')), Texte("LabelNameZuLang")},
         };
         for (const auto& [text, grund] : abgelehnt) {
             QGuiApplication::clipboard()->setText(text);
@@ -329,6 +332,7 @@ private slots:
         QTRY_VERIFY(form->PanelTexteingabe->isHidden());
         QVERIFY(form->PanelMonitoring->isVisible());
         QCOMPARE(form->LogDateiname, name);
+        QCOMPARE(QDir(form->MonitoringPfad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 
         befehl(106);
         QVERIFY(form->AufzeichnungLaeuft);
@@ -348,6 +352,90 @@ private slots:
         befehl(253);
         form->LogDateiname = name;
         FrameZAVMonitoring->DateinameAnzeigen();
+    }
+
+    // Names the prompt takes are names Log Start can write, up to the longest (251 bytes and
+    // ".csv"); the report of the same name beside the log.
+    void genommenerName_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::newRow("ordinary") << QStringLiteral("Probe Linie 2");
+        QTest::newRow("the type typed") << QStringLiteral("Probe.csv");
+        QTest::newRow("251 bytes") << QString(251, QLatin1Char('x'));
+        QTest::newRow("125 umlauts and a letter, 251 bytes") << QString(125, QChar(0xe4)) + QLatin1Char('x');
+    }
+
+    void genommenerName()
+    {
+        QFETCH(QString, eingabe);
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        zurMonitoringSeite();
+        befehl(105);
+        TFrameTexteingabe* t = form->FrameTexteingabe;
+        QVERIFY(form->PanelTexteingabe->isVisible());
+        QGuiApplication::clipboard()->setText(eingabe);
+        t->EditText->selectAll();
+        QTest::keySequence(t->EditText, QKeySequence::Paste);
+        QCOMPARE(t->EditText->text(), eingabe);
+        form->TimerDoppelklick.stop();
+        QTest::keyClick(t->EditText, Qt::Key_Return);
+        QTRY_VERIFY(form->PanelTexteingabe->isHidden());
+        QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+        QCOMPARE(form->LogDateiname, eingabe);
+        QCOMPARE(FrameZAVMonitoring->LabelDateinameWert->text(), eingabe);
+
+        befehl(106);
+        QVERIFY(form->AufzeichnungLaeuft);
+        QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+        befehl(107);
+        QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+        const QList<QByteArray> z = zeilen(form->MonitoringPfad + eingabe + QStringLiteral(".csv"));
+        QVERIFY(z.size() >= 9);
+        QVERIFY(z[8].startsWith("Timestamp [ms];"));
+        befehl(108);
+        QTRY_VERIFY_WITH_TIMEOUT(!ZAVTest::HinweisSichtbar(form.get())
+                                     || ZAVTest::HinweisText(form.get()) != Texte("LabelBitteWarten"),
+                                 30000);
+        QVERIFY2(!ZAVTest::HinweisSichtbar(form.get()), qPrintable(ZAVTest::HinweisText(form.get())));
+        QCOMPARE(QDir(form->MonitoringPfad).entryList(QDir::Files),
+                 QStringList({eingabe + QStringLiteral(".csv"), eingabe + QStringLiteral(".pdf")}));
+    }
+
+    // Renamed on the Dateiname tile after the recording, Log Speichern looks for a log of the new
+    // name: the notice names the file it could not read.
+    void berichtNachUmbenennen()
+    {
+        QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
+        zurMonitoringSeite();
+        befehl(106);
+        QVERIFY(form->AufzeichnungLaeuft);
+        befehl(107);
+        const QString aufgezeichnet = form->LogDateiname + QStringLiteral(".csv");
+        QVERIFY(FrameZAVMonitoring->PanelLogSpeichern->isEnabled());
+
+        befehl(105);
+        TFrameTexteingabe* t = form->FrameTexteingabe;
+        QVERIFY(form->PanelTexteingabe->isVisible());
+        t->EditText->selectAll();
+        QTest::keyClicks(t->EditText, QStringLiteral("Halle 3"));
+        form->TimerDoppelklick.stop();
+        QTest::keyClick(t->EditText, Qt::Key_Return);
+        QTRY_VERIFY(form->PanelTexteingabe->isHidden());
+        QCOMPARE(form->LogDateiname, QStringLiteral("Halle 3"));
+
+        befehl(108);
+        QTRY_VERIFY_WITH_TIMEOUT(ZAVTest::HinweisSichtbar(form.get())
+                                     && ZAVTest::HinweisText(form.get()) != Texte("LabelBitteWarten"),
+                                 30000);
+        QCOMPARE(ZAVTest::HinweisText(form.get()).split(QLatin1Char('\n')),
+                 QStringList({Texte("LabelMonitoringberichtFehler"), QStringLiteral("Halle 3.csv"),
+                              Texte("LabelLogdateiNichtLesbar")}));
+        QCOMPARE(QDir(form->MonitoringPfad).entryList(QDir::Files), QStringList{aufgezeichnet});
+        befehl(253);
+        QVERIFY(!ZAVTest::HinweisSichtbar(form.get()));
+        QVERIFY(form->PanelMonitoring->isVisible());
+        // Log Speichern stays for another try.
+        QVERIFY(FrameZAVMonitoring->PanelLogSpeichern->isEnabled());
     }
 
     void fragenUndFehler()

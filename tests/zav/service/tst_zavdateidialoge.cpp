@@ -717,7 +717,7 @@ private slots:
         QCOMPARE(form->MonitoringPfad, vorher);
     }
 
-    // A backup or a payback report named with a line break, a tab or a right-to-left override
+    // A backup or a payback report named with a line break (of any kind), a tab or a right-to-left override
     // from a physical keyboard (the override typed, the other two pasted with Ctrl+V: their own
     // keys move on or confirm), with quotes (which Qt's dialog would read as a list of names and
     // save under a piece of the name) or with blanks of another kind alone, and confirmed with
@@ -737,6 +737,8 @@ private slots:
         } ziele[] = {{"backup", 50}, {"payback report", 46}};
         for (const auto& z : ziele) {
             QTest::addRow("%s, line break", z.was) << z.seite << "Sicherung\nHalle" << steuer;
+            QTest::addRow("%s, line separator", z.was) << z.seite << QStringLiteral("Sicherung\u20281") << steuer;
+            QTest::addRow("%s, paragraph separator", z.was) << z.seite << QStringLiteral("Sicherung\u20291") << steuer;
             QTest::addRow("%s, right-to-left override", z.was) << z.seite << QStringLiteral("abc\u202Egpj") << steuer;
             QTest::addRow("%s, quoted word", z.was) << z.seite << "Anlage \"Nord\"" << sonder;
             QTest::addRow("%s, quote inside", z.was) << z.seite << "Halle\"3" << sonder;
