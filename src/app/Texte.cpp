@@ -369,3 +369,16 @@ QString TexteDeutsch(const char* labelName)
     const char* deutsch = DeutscherText(labelName);
     return deutsch ? QString::fromUtf8(deutsch) : QString();
 }
+
+QString Zeichenliste(const QList<char32_t>& zeichen)
+{
+    QStringList teile;
+    for (const char32_t z : zeichen) {
+        const QChar::Category k = QChar::category(z);
+        const bool unsichtbar = QChar::isSpace(z) || k == QChar::Other_Control || k == QChar::Other_Format
+                                || k == QChar::Other_NotAssigned || k == QChar::Other_Surrogate;
+        teile.append(unsichtbar ? QStringLiteral("U+%1").arg(uint(z), 4, 16, QLatin1Char('0')).toUpper()
+                                : QString::fromUcs4(&z, 1));
+    }
+    return teile.join(QChar(0x00A0));
+}

@@ -807,7 +807,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QString erwartet = Texte(grund.constData());
         if (grund == "LabelNameSonderzeichen")
-            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |").replace(QLatin1Char(' '), QChar(0x00A0)));
 
         schritt(QStringLiteral("typed"), [&, this] {
             Tippen(nameFeld());
@@ -865,7 +865,7 @@ private slots:
         QFETCH(QByteArray, grund);
         QString erwartet = Texte(grund.constData());
         if (grund == "LabelNameSonderzeichen")
-            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |").replace(QLatin1Char(' '), QChar(0x00A0)));
         QTemporaryDir start;
         QVERIFY(start.isValid());
         QVERIFY(QDir(start.path()).mkdir(name));

@@ -504,7 +504,7 @@ private slots:
         QFETCH(QByteArray, grund);
         QString erwartet = grund.isEmpty() ? QString() : Texte(grund.constData());
         if (grund == "LabelNameSonderzeichen")
-            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |").replace(QLatin1Char(' '), QChar(0x00A0)));
         QCOMPARE(DateipfadGrund(pfad, endung), erwartet);
     }
 
@@ -561,7 +561,7 @@ private slots:
         QCOMPARE(ueberschriftFarbe(), QColor(204, 0, 102));
         QString erwartet = Texte(grund.constData());
         if (grund == "LabelNameSonderzeichen")
-            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |").replace(QLatin1Char(' '), QChar(0x00A0)));
         QVERIFY(!form->PanelHinweis->isHidden());
         QCOMPARE(form->FrameHinweis->LabelHinweis->text(), erwartet);
         QVERIFY(form->FrameHinweis->OKSichtbar());
