@@ -12,6 +12,7 @@
 #include "app/Dateiname.h"
 #include "app/Hauptfenster.h"
 #include "app/Sprache.h"
+#include "app/Texte.h"
 #include "app/Zahlformat.h"
 
 namespace {
@@ -341,8 +342,15 @@ void TFrameTexteingabe::Bestaetigen()
         const double min = ZielZahl ? double(MinZahl) : MinKommazahl;
         const double max = ZielZahl ? double(MaxZahl) : MaxKommazahl;
         const bool zuGenau = ZielKommazahl && MaxDezimalen >= 0 && Dezimalstellen(text) > MaxDezimalen;
-        if (!zahl || zuGenau || wert < min || wert > max) {
-            BereichsSignal();
+        if (!zahl || wert < min || wert > max) {
+            const bool ganz = ZielZahl != nullptr;
+            Ablehnen(Texte("LabelWertBereich")
+                         .arg(ganz ? QString::number(MinZahl) : Zahltext(min),
+                              ganz ? QString::number(MaxZahl) : Zahltext(max)));
+            return;
+        }
+        if (zuGenau) {
+            Ablehnen(Texte("LabelWertNachkommastellen").arg(MaxDezimalen));
             return;
         }
         if (ZielZahl)
@@ -351,14 +359,14 @@ void TFrameTexteingabe::Bestaetigen()
             *ZielKommazahl = wert;
     } else if (IstIPAdresse) {
         if (!IPAdresseGueltig(text)) {
-            BereichsSignal();
+            Ablehnen(Texte("LabelIPAdresseUngueltig"));
             return;
         }
         if (ZielText)
             *ZielText = text;
     } else if (IstSubnetzmaske) {
         if (!SubnetzmaskeGueltig(text)) {
-            BereichsSignal();
+            Ablehnen(Texte("LabelSubnetzmaskeUngueltig"));
             return;
         }
         if (ZielText)
@@ -368,11 +376,11 @@ void TFrameTexteingabe::Bestaetigen()
         // characters, so a pasted or preset text is checked here as a whole, by the same rule as
         // a name typed in a file dialog. An empty text is the caller's business.
         const bool dateiname = !SonderzeichenErlaubt && !ZielZahl && !ZielKommazahl;
-        const QString grund = dateiname && !text.isEmpty() ? DateinameGrund(text) : QString();
-        if (!grund.isEmpty() || (TextPruefung && !TextPruefung(text))) {
-            BereichsSignal();
-            if (!grund.isEmpty() && GrundZeigen)
-                GrundZeigen(grund);
+        QString grund = dateiname && !text.isEmpty() ? DateinameGrund(text) : QString();
+        if (grund.isEmpty() && TextPruefung)
+            grund = TextPruefung(text);
+        if (!grund.isEmpty()) {
+            Ablehnen(grund);
             return;
         }
         if (ZielText)
@@ -397,6 +405,14 @@ void TFrameTexteingabe::Abbrechen()
     SignalTimer.stop();
     UeberschriftFaerben(false);
     Senden(249);
+}
+
+// The prompt stays open for another try; the notice says what was wrong with this one.
+void TFrameTexteingabe::Ablehnen(const QString& grund)
+{
+    BereichsSignal();
+    if (GrundZeigen)
+        GrundZeigen(grund);
 }
 
 void TFrameTexteingabe::Senden(int code)

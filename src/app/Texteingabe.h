@@ -23,11 +23,12 @@ public:
 
     // Where 248 and 249 go; by default the main form's dispatcher. Tests put a recorder here.
     std::function<void(int)> BefehlSenden;
-    // Why a name was refused (a prompt for a file name); by default a notice over the prompt.
+    // Why the prompt refused what was typed; by default a notice over the prompt.
     std::function<void(const QString&)> GrundZeigen;
-    // Optional check of a text prompt, set after the set-up: a refused text is not confirmed, the
-    // panel shows the out-of-range signal and the target keeps its value.
-    std::function<bool(const QString&)> TextPruefung;
+    // Optional check of a text prompt, set after the set-up: it gives why a text cannot be taken,
+    // empty when it can. A refused text is not confirmed, the panel shows the out-of-range signal
+    // and the reason, and the target keeps its value.
+    std::function<QString(const QString&)> TextPruefung;
 
     // Set-ups; each sets heading, text, keyboard layout and kind, and forgets the other targets.
     // dezimalen: how many decimals the value is shown with, and so the most the prompt takes
@@ -93,6 +94,7 @@ private:
     void Vorbereiten(const QString& ueberschrift, const QString& anfangstext, const QString& layout,
                      bool passwort);
     void Senden(int code);
+    void Ablehnen(const QString& grund);
     void UeberschriftFaerben(bool akzent);
     void FrameResize();
     void SignalSchritt();

@@ -73,6 +73,9 @@ static const char* const kAlleLabels[] = {
     "LabelDateitypOrdner", "LabelDateitypDatei", "LabelDateitypEndung", "LabelNameSteuerzeichen",
     "LabelNameSonderzeichen", "LabelNameNurPunkte", "LabelNameZuLang", "LabelNameVorhanden",
     "LabelNameNichtVergeben", "LabelKeinProgrammZumOeffnen",
+    // why a prompt refused what was typed
+    "LabelWertBereich", "LabelWertNachkommastellen", "LabelIPAdresseUngueltig", "LabelSubnetzmaskeUngueltig",
+    "LabelGasnameLeer", "LabelGasnameZuLang", "LabelGasnameZeichen", "LabelGasnameWortErr",
     "LabelBenutzerlevel", "LabelVerbunden", "LabelNichtVerbunden", "LabelMinWert", "LabelMaxWert",
     "LabelAus", "LabelMax", "LabelKeiner", "LabelMin", "LabelJahr", "LabelKW", "LabelNummer",
     "LabelStundenEinheit", "LabelStromEinheit", "LabelDurchflussEinheitLiterProMinute",
