@@ -1393,6 +1393,46 @@
         <comment>LabelKeinProgrammZumOeffnen</comment>
         <translation>No program was found that can open the file. It is saved in the folder:</translation>
     </message>
+    <message>
+        <source>Der Wert muss zwischen %1 und %2 liegen.</source>
+        <comment>LabelWertBereich</comment>
+        <translation>The value must be between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Der Wert hat zu viele Nachkommastellen (höchstens %1).</source>
+        <comment>LabelWertNachkommastellen</comment>
+        <translation>The value has too many decimal places (at most %1).</translation>
+    </message>
+    <message>
+        <source>Das ist keine gültige IP-Adresse (Beispiel: 192.168.0.10).</source>
+        <comment>LabelIPAdresseUngueltig</comment>
+        <translation>This is not a valid IP address (example: 192.168.0.10).</translation>
+    </message>
+    <message>
+        <source>Das ist keine gültige Subnetzmaske (Beispiel: 255.255.255.0).</source>
+        <comment>LabelSubnetzmaskeUngueltig</comment>
+        <translation>This is not a valid subnet mask (example: 255.255.255.0).</translation>
+    </message>
+    <message>
+        <source>Der Name der Gasart darf nicht leer sein.</source>
+        <comment>LabelGasnameLeer</comment>
+        <translation>The name of the gas type must not be empty.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang (höchstens %1 Zeichen).</source>
+        <comment>LabelGasnameZuLang</comment>
+        <translation>The name is too long (at most %1 characters).</translation>
+    </message>
+    <message>
+        <source>Diese Zeichen kann der ZAV nicht speichern: %1</source>
+        <comment>LabelGasnameZeichen</comment>
+        <translation>The ZAV cannot store these characters: %1</translation>
+    </message>
+    <message>
+        <source>Der Name darf &quot;err&quot; nicht als eigenes Wort enthalten: Der ZAV kennzeichnet damit seine Fehlermeldungen.</source>
+        <comment>LabelGasnameWortErr</comment>
+        <translation>The name must not contain &quot;err&quot; as a word of its own: the ZAV uses it to mark its error messages.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>

@@ -1393,6 +1393,46 @@
         <comment>LabelKeinProgrammZumOeffnen</comment>
         <translation>No se ha encontrado ningún programa que pueda abrir el archivo. Está guardado en la carpeta:</translation>
     </message>
+    <message>
+        <source>Der Wert muss zwischen %1 und %2 liegen.</source>
+        <comment>LabelWertBereich</comment>
+        <translation>El valor debe estar entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Der Wert hat zu viele Nachkommastellen (höchstens %1).</source>
+        <comment>LabelWertNachkommastellen</comment>
+        <translation>El valor tiene demasiados decimales (como máximo %1).</translation>
+    </message>
+    <message>
+        <source>Das ist keine gültige IP-Adresse (Beispiel: 192.168.0.10).</source>
+        <comment>LabelIPAdresseUngueltig</comment>
+        <translation>Esta no es una dirección IP válida (ejemplo: 192.168.0.10).</translation>
+    </message>
+    <message>
+        <source>Das ist keine gültige Subnetzmaske (Beispiel: 255.255.255.0).</source>
+        <comment>LabelSubnetzmaskeUngueltig</comment>
+        <translation>Esta no es una máscara de subred válida (ejemplo: 255.255.255.0).</translation>
+    </message>
+    <message>
+        <source>Der Name der Gasart darf nicht leer sein.</source>
+        <comment>LabelGasnameLeer</comment>
+        <translation>El nombre del tipo de gas no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang (höchstens %1 Zeichen).</source>
+        <comment>LabelGasnameZuLang</comment>
+        <translation>El nombre es demasiado largo (como máximo %1 caracteres).</translation>
+    </message>
+    <message>
+        <source>Diese Zeichen kann der ZAV nicht speichern: %1</source>
+        <comment>LabelGasnameZeichen</comment>
+        <translation>El ZAV no puede guardar estos caracteres: %1</translation>
+    </message>
+    <message>
+        <source>Der Name darf &quot;err&quot; nicht als eigenes Wort enthalten: Der ZAV kennzeichnet damit seine Fehlermeldungen.</source>
+        <comment>LabelGasnameWortErr</comment>
+        <translation>El nombre no puede contener &quot;err&quot; como palabra independiente: el ZAV la usa para marcar sus mensajes de error.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>

@@ -1393,6 +1393,46 @@
         <comment>LabelKeinProgrammZumOeffnen</comment>
         <translation>Aucun programme capable d’ouvrir le fichier n’a été trouvé. Il est enregistré dans le dossier:</translation>
     </message>
+    <message>
+        <source>Der Wert muss zwischen %1 und %2 liegen.</source>
+        <comment>LabelWertBereich</comment>
+        <translation>La valeur doit être comprise entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Der Wert hat zu viele Nachkommastellen (höchstens %1).</source>
+        <comment>LabelWertNachkommastellen</comment>
+        <translation>La valeur comporte trop de décimales (%1 au maximum).</translation>
+    </message>
+    <message>
+        <source>Das ist keine gültige IP-Adresse (Beispiel: 192.168.0.10).</source>
+        <comment>LabelIPAdresseUngueltig</comment>
+        <translation>Ce n&apos;est pas une adresse IP valide (exemple: 192.168.0.10).</translation>
+    </message>
+    <message>
+        <source>Das ist keine gültige Subnetzmaske (Beispiel: 255.255.255.0).</source>
+        <comment>LabelSubnetzmaskeUngueltig</comment>
+        <translation>Ce n&apos;est pas un masque de sous-réseau valide (exemple: 255.255.255.0).</translation>
+    </message>
+    <message>
+        <source>Der Name der Gasart darf nicht leer sein.</source>
+        <comment>LabelGasnameLeer</comment>
+        <translation>Le nom du type de gaz ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang (höchstens %1 Zeichen).</source>
+        <comment>LabelGasnameZuLang</comment>
+        <translation>Le nom est trop long (%1 caractères au maximum).</translation>
+    </message>
+    <message>
+        <source>Diese Zeichen kann der ZAV nicht speichern: %1</source>
+        <comment>LabelGasnameZeichen</comment>
+        <translation>Le ZAV ne peut pas enregistrer ces caractères: %1</translation>
+    </message>
+    <message>
+        <source>Der Name darf &quot;err&quot; nicht als eigenes Wort enthalten: Der ZAV kennzeichnet damit seine Fehlermeldungen.</source>
+        <comment>LabelGasnameWortErr</comment>
+        <translation>Le nom ne doit pas contenir &quot;err&quot; comme mot isolé: le ZAV s&apos;en sert pour signaler ses messages d&apos;erreur.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>

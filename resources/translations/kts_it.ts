@@ -1393,6 +1393,46 @@
         <comment>LabelKeinProgrammZumOeffnen</comment>
         <translation>Non è stato trovato alcun programma in grado di aprire il file. È salvato nella cartella:</translation>
     </message>
+    <message>
+        <source>Der Wert muss zwischen %1 und %2 liegen.</source>
+        <comment>LabelWertBereich</comment>
+        <translation>Il valore deve essere compreso tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Der Wert hat zu viele Nachkommastellen (höchstens %1).</source>
+        <comment>LabelWertNachkommastellen</comment>
+        <translation>Il valore ha troppe cifre decimali (al massimo %1).</translation>
+    </message>
+    <message>
+        <source>Das ist keine gültige IP-Adresse (Beispiel: 192.168.0.10).</source>
+        <comment>LabelIPAdresseUngueltig</comment>
+        <translation>Questo non è un indirizzo IP valido (esempio: 192.168.0.10).</translation>
+    </message>
+    <message>
+        <source>Das ist keine gültige Subnetzmaske (Beispiel: 255.255.255.0).</source>
+        <comment>LabelSubnetzmaskeUngueltig</comment>
+        <translation>Questa non è una maschera di sottorete valida (esempio: 255.255.255.0).</translation>
+    </message>
+    <message>
+        <source>Der Name der Gasart darf nicht leer sein.</source>
+        <comment>LabelGasnameLeer</comment>
+        <translation>Il nome del tipo di gas non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang (höchstens %1 Zeichen).</source>
+        <comment>LabelGasnameZuLang</comment>
+        <translation>Il nome è troppo lungo (al massimo %1 caratteri).</translation>
+    </message>
+    <message>
+        <source>Diese Zeichen kann der ZAV nicht speichern: %1</source>
+        <comment>LabelGasnameZeichen</comment>
+        <translation>Lo ZAV non può memorizzare questi caratteri: %1</translation>
+    </message>
+    <message>
+        <source>Der Name darf &quot;err&quot; nicht als eigenes Wort enthalten: Der ZAV kennzeichnet damit seine Fehlermeldungen.</source>
+        <comment>LabelGasnameWortErr</comment>
+        <translation>Il nome non può contenere &quot;err&quot; come parola a sé: lo ZAV la usa per contrassegnare i propri messaggi di errore.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>

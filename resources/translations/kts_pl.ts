@@ -1393,6 +1393,46 @@
         <comment>LabelKeinProgrammZumOeffnen</comment>
         <translation>Nie znaleziono programu, który może otworzyć plik. Jest zapisany w folderze:</translation>
     </message>
+    <message>
+        <source>Der Wert muss zwischen %1 und %2 liegen.</source>
+        <comment>LabelWertBereich</comment>
+        <translation>Wartość musi mieścić się w zakresie od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Der Wert hat zu viele Nachkommastellen (höchstens %1).</source>
+        <comment>LabelWertNachkommastellen</comment>
+        <translation>Wartość ma zbyt wiele miejsc po przecinku (najwyżej %1).</translation>
+    </message>
+    <message>
+        <source>Das ist keine gültige IP-Adresse (Beispiel: 192.168.0.10).</source>
+        <comment>LabelIPAdresseUngueltig</comment>
+        <translation>To nie jest prawidłowy adres IP (przykład: 192.168.0.10).</translation>
+    </message>
+    <message>
+        <source>Das ist keine gültige Subnetzmaske (Beispiel: 255.255.255.0).</source>
+        <comment>LabelSubnetzmaskeUngueltig</comment>
+        <translation>To nie jest prawidłowa maska podsieci (przykład: 255.255.255.0).</translation>
+    </message>
+    <message>
+        <source>Der Name der Gasart darf nicht leer sein.</source>
+        <comment>LabelGasnameLeer</comment>
+        <translation>Nazwa rodzaju gazu nie może być pusta.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang (höchstens %1 Zeichen).</source>
+        <comment>LabelGasnameZuLang</comment>
+        <translation>Nazwa jest za długa (najwyżej %1 znaków).</translation>
+    </message>
+    <message>
+        <source>Diese Zeichen kann der ZAV nicht speichern: %1</source>
+        <comment>LabelGasnameZeichen</comment>
+        <translation>ZAV nie może zapisać tych znaków: %1</translation>
+    </message>
+    <message>
+        <source>Der Name darf &quot;err&quot; nicht als eigenes Wort enthalten: Der ZAV kennzeichnet damit seine Fehlermeldungen.</source>
+        <comment>LabelGasnameWortErr</comment>
+        <translation>Nazwa nie może zawierać &quot;err&quot; jako osobnego wyrazu: ZAV oznacza nim swoje komunikaty o błędach.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>

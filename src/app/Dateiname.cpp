@@ -60,10 +60,10 @@ QString DateinameGrund(const QString& name, const QString& endung)
     if (Unsichtbar(name))
         return Texte("LabelNameSteuerzeichen");
     if (MitSonderzeichen(name)) {
-        QStringList zeichen;
+        QList<char32_t> zeichen;
         for (const QChar z : DateinameSonderzeichen)
-            zeichen.append(QString(z));
-        return Texte("LabelNameSonderzeichen").arg(zeichen.join(QLatin1Char(' ')));
+            zeichen.append(z.unicode());
+        return Texte("LabelNameSonderzeichen").arg(Zeichenliste(zeichen));
     }
     QString kern = name;
     const QString typ = QLatin1Char('.') + endung;

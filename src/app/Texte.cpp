@@ -212,6 +212,16 @@ const TextEintrag kTexte[] = {
     QT_TRANSLATE_NOOP3("TFormTexte", "Der Name konnte nicht vergeben werden.", "LabelNameNichtVergeben"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Es wurde kein Programm gefunden, das die Datei öffnen kann. Sie ist gespeichert im Ordner:", "LabelKeinProgrammZumOeffnen"),
 
+    // Why a prompt refused what was typed
+    QT_TRANSLATE_NOOP3("TFormTexte", "Der Wert muss zwischen %1 und %2 liegen.", "LabelWertBereich"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Der Wert hat zu viele Nachkommastellen (höchstens %1).", "LabelWertNachkommastellen"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Das ist keine gültige IP-Adresse (Beispiel: 192.168.0.10).", "LabelIPAdresseUngueltig"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Das ist keine gültige Subnetzmaske (Beispiel: 255.255.255.0).", "LabelSubnetzmaskeUngueltig"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Der Name der Gasart darf nicht leer sein.", "LabelGasnameLeer"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Der Name ist zu lang (höchstens %1 Zeichen).", "LabelGasnameZuLang"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Diese Zeichen kann der ZAV nicht speichern: %1", "LabelGasnameZeichen"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Der Name darf \"err\" nicht als eigenes Wort enthalten: Der ZAV kennzeichnet damit seine Fehlermeldungen.", "LabelGasnameWortErr"),
+
     // Words, units, user levels and device states
     QT_TRANSLATE_NOOP3("TFormTexte", "Benutzerlevel", "LabelBenutzerlevel"),
     QT_TRANSLATE_NOOP3("TFormTexte", "verbunden", "LabelVerbunden"),
@@ -368,4 +378,17 @@ QString TexteDeutsch(const char* labelName)
 {
     const char* deutsch = DeutscherText(labelName);
     return deutsch ? QString::fromUtf8(deutsch) : QString();
+}
+
+QString Zeichenliste(const QList<char32_t>& zeichen)
+{
+    QStringList teile;
+    for (const char32_t z : zeichen) {
+        const QChar::Category k = QChar::category(z);
+        const bool unsichtbar = QChar::isSpace(z) || k == QChar::Other_Control || k == QChar::Other_Format
+                                || k == QChar::Other_NotAssigned || k == QChar::Other_Surrogate;
+        teile.append(unsichtbar ? QStringLiteral("U+%1").arg(uint(z), 4, 16, QLatin1Char('0')).toUpper()
+                                : QString::fromUcs4(&z, 1));
+    }
+    return teile.join(QChar(0x00A0));
 }

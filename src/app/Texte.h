@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,3 +19,8 @@ QStringList TexteNamen();
 
 // The German source text of a label, whatever language is loaded; empty for an unknown name.
 QString TexteDeutsch(const char* labelName);
+
+// Characters named in a notice: each as itself, one that shows as nothing (a blank of any kind,
+// a control or format character) as its code "U+3000". Joined by no-break spaces, so that word
+// wrap keeps the list whole on one line and can only break before it.
+QString Zeichenliste(const QList<char32_t>& zeichen);

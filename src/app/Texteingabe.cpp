@@ -12,6 +12,7 @@
 #include "app/Dateiname.h"
 #include "app/Hauptfenster.h"
 #include "app/Sprache.h"
+#include "app/Texte.h"
 #include "app/Zahlformat.h"
 
 namespace {
@@ -342,8 +343,15 @@ void TFrameTexteingabe::Bestaetigen()
         const double min = ZielZahl ? double(MinZahl) : MinKommazahl;
         const double max = ZielZahl ? double(MaxZahl) : MaxKommazahl;
         const bool zuGenau = ZielKommazahl && MaxDezimalen >= 0 && Dezimalstellen(text) > MaxDezimalen;
-        if (!zahl || zuGenau || wert < min || wert > max) {
-            BereichsSignal();
+        if (!zahl || wert < min || wert > max) {
+            const bool ganz = ZielZahl != nullptr;
+            Ablehnen(Texte("LabelWertBereich")
+                         .arg(ganz ? QString::number(MinZahl) : Zahltext(min),
+                              ganz ? QString::number(MaxZahl) : Zahltext(max)));
+            return;
+        }
+        if (zuGenau) {
+            Ablehnen(Texte("LabelWertNachkommastellen").arg(MaxDezimalen));
             return;
         }
         if (ZielZahl)
@@ -352,14 +360,14 @@ void TFrameTexteingabe::Bestaetigen()
             *ZielKommazahl = wert;
     } else if (IstIPAdresse) {
         if (!IPAdresseGueltig(text)) {
-            BereichsSignal();
+            Ablehnen(Texte("LabelIPAdresseUngueltig"));
             return;
         }
         if (ZielText)
             *ZielText = text;
     } else if (IstSubnetzmaske) {
         if (!SubnetzmaskeGueltig(text)) {
-            BereichsSignal();
+            Ablehnen(Texte("LabelSubnetzmaskeUngueltig"));
             return;
         }
         if (ZielText)
@@ -377,10 +385,10 @@ void TFrameTexteingabe::Bestaetigen()
                 if (grund.isEmpty())
                     grund = DateinameGrund(text + QLatin1Char('.') + endung, endung);
         }
-        if (!grund.isEmpty() || (TextPruefung && !TextPruefung(text))) {
-            BereichsSignal();
-            if (!grund.isEmpty() && GrundZeigen)
-                GrundZeigen(grund);
+        if (grund.isEmpty() && TextPruefung)
+            grund = TextPruefung(text);
+        if (!grund.isEmpty()) {
+            Ablehnen(grund);
             return;
         }
         if (ZielText)
@@ -405,6 +413,14 @@ void TFrameTexteingabe::Abbrechen()
     SignalTimer.stop();
     UeberschriftFaerben(false);
     Senden(249);
+}
+
+// The prompt stays open for another try; the notice says what was wrong with this one.
+void TFrameTexteingabe::Ablehnen(const QString& grund)
+{
+    BereichsSignal();
+    if (GrundZeigen)
+        GrundZeigen(grund);
 }
 
 void TFrameTexteingabe::Senden(int code)

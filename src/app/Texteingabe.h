@@ -24,11 +24,12 @@ public:
 
     // Where 248 and 249 go; by default the main form's dispatcher. Tests put a recorder here.
     std::function<void(int)> BefehlSenden;
-    // Why a name was refused (a prompt for a file name); by default a notice over the prompt.
+    // Why the prompt refused what was typed; by default a notice over the prompt.
     std::function<void(const QString&)> GrundZeigen;
-    // Optional check of a text prompt, set after the set-up: a refused text is not confirmed, the
-    // panel shows the out-of-range signal and the target keeps its value.
-    std::function<bool(const QString&)> TextPruefung;
+    // Optional check of a text prompt, set after the set-up: it gives why a text cannot be taken,
+    // empty when it can. A refused text is not confirmed, the panel shows the out-of-range signal
+    // and the reason, and the target keeps its value.
+    std::function<QString(const QString&)> TextPruefung;
     // File types (without the dot) the caller adds to a file name typed, set after the set-up: the
     // name is judged as each file made of it, the length limit included.
     QStringList AngehaengteEndungen;
@@ -97,6 +98,7 @@ private:
     void Vorbereiten(const QString& ueberschrift, const QString& anfangstext, const QString& layout,
                      bool passwort);
     void Senden(int code);
+    void Ablehnen(const QString& grund);
     void UeberschriftFaerben(bool akzent);
     void FrameResize();
     void SignalSchritt();

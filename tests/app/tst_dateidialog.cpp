@@ -810,7 +810,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QString erwartet = Texte(grund.constData());
         if (grund == "LabelNameSonderzeichen")
-            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |").replace(QLatin1Char(' '), QChar(0x00A0)));
 
         schritt(QStringLiteral("typed"), [&, this] {
             Tippen(nameFeld());
@@ -869,7 +869,7 @@ private slots:
         QFETCH(QByteArray, grund);
         QString erwartet = Texte(grund.constData());
         if (grund == "LabelNameSonderzeichen")
-            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |").replace(QLatin1Char(' '), QChar(0x00A0)));
         QTemporaryDir start;
         QVERIFY(start.isValid());
         QVERIFY(QDir(start.path()).mkdir(name));

@@ -4,11 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "app/Bildschirmtastatur.h"
+#include "app/Dateiname.h"
 #include "app/Hinweis.h"
 #include "programm/Main.h"
+#include "app/Sprache.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "LabelTinte.h"
@@ -311,6 +314,66 @@ private slots:
         const auto [oben, unten] = AbgeschnitteneTinte(frame->LabelHinweis);
         QCOMPARE(oben, 0);
         QCOMPARE(unten, 0);
+    }
+
+    // The list of characters a file name may not hold stays whole on one line in every language:
+    // word wrap may break before it, never between two of its characters (the Spanish notice broke
+    // between "<" and ">").
+    void zeichenlisteUngeteilt_data()
+    {
+        QTest::addColumn<int>("localeId");
+        QTest::newRow("de") << LocaleDeutsch;
+        QTest::newRow("en") << LocaleEnglisch;
+        QTest::newRow("fr") << LocaleFranzoesisch;
+        QTest::newRow("it") << LocaleItalienisch;
+        QTest::newRow("es") << LocaleSpanisch;
+        QTest::newRow("pl") << LocalePolnisch;
+    }
+
+    void zeichenlisteUngeteilt()
+    {
+        QFETCH(int, localeId);
+        SprachdateienOrdnerSetzen(qEnvironmentVariable("KTS_BINARY_DIR") + QStringLiteral("/translations"));
+        QVERIFY(ProgrammspracheLaden(localeId));
+        const QString text = DateinameGrund(QStringLiteral("a<b"));
+        QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
+        SprachdateienOrdnerSetzen(QString());
+        QVERIFY(localeId == LocaleDeutsch || text != DateinameGrund(QStringLiteral("a<b"))); // translated
+        const int von = text.indexOf(QLatin1Char('"'));
+        const int bis = text.lastIndexOf(QLatin1Char('|')) + 1;
+        QVERIFY2(von >= 0 && bis > von, qPrintable(text));
+        for (const QChar c : DateinameSonderzeichen)
+            QVERIFY(text.mid(von, bis - von).contains(c));
+
+        form->resize(800, 480);
+        form->HinweisAnzeigen(text, true, false, false, false);
+        QCoreApplication::processEvents();
+        QLabel* l = frame->LabelHinweis;
+        QCOMPARE(l->text(), text);
+        // Laid out as the label draws plain text: word wrap in its contents width.
+        QTextLayout layout(text, l->font());
+        QTextOption option(Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList zeilen;
+        bool ganz = false;
+        qreal hoehe = 0;
+        for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+            zeile.setLineWidth(l->contentsRect().width());
+            zeilen.append(text.mid(zeile.textStart(), zeile.textLength()));
+            ganz = ganz || (zeile.textStart() <= von && zeile.textStart() + zeile.textLength() >= bis);
+            hoehe += zeile.height();
+        }
+        layout.endLayout();
+        QVERIFY2(ganz, qPrintable(zeilen.join(QStringLiteral(" | "))));
+        QVERIFY2(hoehe <= l->contentsRect().height(), qPrintable(QString::number(hoehe)));
+
+        const QString ordner = qEnvironmentVariable("KTS_BINARY_DIR", QDir::currentPath()) + QStringLiteral("/screens");
+        QVERIFY(QDir().mkpath(ordner));
+        QVERIFY(form->grab().save(ordner + QStringLiteral("/hinweis_sonderzeichen_%1.png")
+                                               .arg(QLatin1String(QTest::currentDataTag()))));
+        form->PanelHinweis->hide();
     }
 
     // The pointer over a tile lights it (colour and four accent borders); over the background none.

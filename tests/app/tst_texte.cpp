@@ -73,6 +73,9 @@ static const char* const kAlleLabels[] = {
     "LabelDateitypOrdner", "LabelDateitypDatei", "LabelDateitypEndung", "LabelNameSteuerzeichen",
     "LabelNameSonderzeichen", "LabelNameNurPunkte", "LabelNameZuLang", "LabelNameVorhanden",
     "LabelNameNichtVergeben", "LabelKeinProgrammZumOeffnen",
+    // why a prompt refused what was typed
+    "LabelWertBereich", "LabelWertNachkommastellen", "LabelIPAdresseUngueltig", "LabelSubnetzmaskeUngueltig",
+    "LabelGasnameLeer", "LabelGasnameZuLang", "LabelGasnameZeichen", "LabelGasnameWortErr",
     "LabelBenutzerlevel", "LabelVerbunden", "LabelNichtVerbunden", "LabelMinWert", "LabelMaxWert",
     "LabelAus", "LabelMax", "LabelKeiner", "LabelMin", "LabelJahr", "LabelKW", "LabelNummer",
     "LabelStundenEinheit", "LabelStromEinheit", "LabelDurchflussEinheitLiterProMinute",
@@ -423,6 +426,28 @@ private slots:
         QFETCH(QString, frage);
         QVERIFY(ProgrammspracheLaden(localeId));
         QCOMPARE(Texte("LabelFuerEinstellungenNeustart") + QLatin1Char('\n') + Texte("LabelFortfahren"), frage);
+    }
+
+    // Characters named in a notice: one that shows as nothing is named by its code, and no blank
+    // between them lets word wrap split the list.
+    void zeichenliste_data()
+    {
+        QTest::addColumn<QList<char32_t>>("zeichen");
+        QTest::addColumn<QString>("liste");
+        QTest::newRow("file-name characters") << QList<char32_t>{U'<', U'>', U'?'} << QStringLiteral("<\u00A0>\u00A0?");
+        QTest::newRow("one") << QList<char32_t>{U'\u20AC'} << QStringLiteral("\u20AC");
+        QTest::newRow("ideographic blank") << QList<char32_t>{U'\u3000'} << QStringLiteral("U+3000");
+        QTest::newRow("no-break blank") << QList<char32_t>{U'\u00A0'} << QStringLiteral("U+00A0");
+        QTest::newRow("soft hyphen") << QList<char32_t>{U'\u00AD'} << QStringLiteral("U+00AD");
+        QTest::newRow("beyond the first plane")
+            << QList<char32_t>{U'\U0001F600', U'\u3000'} << QStringLiteral("\U0001F600\u00A0U+3000");
+    }
+
+    void zeichenliste()
+    {
+        QFETCH(QList<char32_t>, zeichen);
+        QFETCH(QString, liste);
+        QCOMPARE(Zeichenliste(zeichen), liste);
     }
 };
 

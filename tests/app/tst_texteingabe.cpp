@@ -70,6 +70,7 @@ private slots:
     {
         codes.clear();
         frame->BefehlSenden = [this](int code) { codes.append(code); };
+        form->PanelHinweis->hide(); // a reason left over from the last refusal
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
 
@@ -258,6 +259,63 @@ private slots:
         enter();
         QCOMPARE(ziel(), komma ? 0.5 : 60.0);
         QVERIFY(form->PanelTexteingabe->isHidden());
+    }
+
+    // Every refusal says why, over the prompt, which stays open for another try.
+    void ablehnungSagtWarum_data()
+    {
+        QTest::addColumn<QString>("art"); // Z, K, IP, M, T (text with its own check)
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("int above") << "Z" << "61" << "Der Wert muss zwischen 40 und 60 liegen.";
+        QTest::newRow("int letters") << "Z" << "abc" << "Der Wert muss zwischen 40 und 60 liegen.";
+        QTest::newRow("double below") << "K" << "0,19" << "Der Wert muss zwischen 0,2 und 2 liegen.";
+        QTest::newRow("double too precise") << "K" << "1,25" << "Der Wert hat zu viele Nachkommastellen (höchstens 1).";
+        QTest::newRow("address") << "IP" << "192.168.0" << "Das ist keine gültige IP-Adresse (Beispiel: 192.168.0.10).";
+        QTest::newRow("mask") << "M" << "255.255.255.254"
+                              << "Das ist keine gültige Subnetzmaske (Beispiel: 255.255.255.0).";
+        QTest::newRow("text check") << "T" << "nein" << "Nicht mit nein.";
+    }
+
+    void ablehnungSagtWarum()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, text);
+        QFETCH(QString, grund);
+        int ganz = 50;
+        double gleit = 1.5;
+        QString ziel = QStringLiteral("alt");
+        if (art == QLatin1String("Z"))
+            form->ZahlEingeben(&ganz, QStringLiteral("Wert"), 40, 60);
+        else if (art == QLatin1String("K"))
+            form->KommazahlEingeben(&gleit, QStringLiteral("Wert"), 0.2, 2.0, 1);
+        else if (art == QLatin1String("IP"))
+            form->IPAdresseEingeben(&ziel, QStringLiteral("Adresse"), ziel);
+        else if (art == QLatin1String("M"))
+            form->SubnetzmaskeEingeben(&ziel, QStringLiteral("Maske"), ziel);
+        else {
+            form->TextEingeben(&ziel, QStringLiteral("Name"), ziel, false, 0, true, true);
+            frame->TextPruefung = [](const QString& t) {
+                return t == QLatin1String("nein") ? QStringLiteral("Nicht mit nein.") : QString();
+            };
+        }
+        // Set, not typed: the keys would drop the second decimal.
+        frame->EditText->setText(text);
+        enter();
+        QVERIFY(codes.isEmpty());
+        QCOMPARE(ganz, 50);
+        QCOMPARE(gleit, 1.5);
+        QCOMPARE(ziel, QStringLiteral("alt"));
+        QVERIFY(frame->SignalLaeuft());
+        QVERIFY(!form->PanelHinweis->isHidden());
+        QCOMPARE(form->FrameHinweis->LabelHinweis->text(), grund);
+        QVERIFY(form->FrameHinweis->OKSichtbar());
+        QVERIFY(!form->PanelTexteingabe->isHidden());
+        QTRY_VERIFY(!form->TimerDoppelklick.isActive());
+        Fingertipp::Tippen(form->FrameHinweis->PanelOK);
+        QTRY_VERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(!form->PanelTexteingabe->isHidden());
+        QVERIFY(codes.isEmpty());
     }
 
     // ---- IP addresses and masks ----
@@ -516,7 +574,7 @@ private slots:
         QFETCH(QByteArray, grund);
         QString erwartet = grund.isEmpty() ? QString() : Texte(grund.constData());
         if (grund == "LabelNameSonderzeichen")
-            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |").replace(QLatin1Char(' '), QChar(0x00A0)));
         QCOMPARE(DateipfadGrund(pfad, endung), erwartet);
     }
 
@@ -577,7 +635,7 @@ private slots:
         QCOMPARE(ueberschriftFarbe(), QColor(204, 0, 102));
         QString erwartet = Texte(grund.constData());
         if (grund == "LabelNameSonderzeichen")
-            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |").replace(QLatin1Char(' '), QChar(0x00A0)));
         QVERIFY(!form->PanelHinweis->isHidden());
         QCOMPARE(form->FrameHinweis->LabelHinweis->text(), erwartet);
         QVERIFY(form->FrameHinweis->OKSichtbar());

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "DWUTestStation.h"
+#include "app/Hinweis.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
 #include "link/Anfragesteuerung.h"
@@ -849,6 +850,11 @@ private slots:
         QCOMPARE(f()->DWUReinigungszyklen, 1); // out of 1..2: refused, the panel stays
         QVERIFY(!f()->PanelTexteingabe->isHidden());
         QTRY_VERIFY(!f()->FrameTexteingabe->SignalLaeuft());
+        // The notice says why; its OK gives the prompt back.
+        QCOMPARE(f()->FrameHinweis->LabelHinweis->text(), Texte("LabelWertBereich").arg(1).arg(2));
+        f()->TimerDoppelklick.stop();
+        f()->BefehlAusfuehren(252);
+        QVERIFY(f()->PanelHinweis->isHidden());
         f()->TimerDoppelklick.stop();
         f()->FrameTexteingabe->EditText->setText("2");
         f()->FrameTexteingabe->Bestaetigen();

@@ -162,29 +162,55 @@ ZAVBackupWerte ZAVBackupLesen(const TIniDatei& ini, const ZAVBackupWerte& aktuel
     return w;
 }
 
-QString ZAVGasnamePruefen(const QString& name, int maxLaenge)
+ZAVGasnameVerstoss ZAVGasnameRegel(const QString& name, int maxLaenge, QList<char32_t>* zeichen)
 {
     // Checked before anything else: a name of megabytes is not scanned further.
     if (name.size() > maxLaenge)
+        return ZAVGasnameVerstoss::ZuLang;
+    // "gn s " with nothing readable after it: the poll could not read the name back.
+    if (name.trimmed().isEmpty())
+        return ZAVGasnameVerstoss::Leer;
+    for (const QChar c : name) {
+        // A control character would end or corrupt the request line.
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            return ZAVGasnameVerstoss::Steuerzeichen;
+        // The line goes out as Latin-1: anything beyond it would arrive as "?".
+        if (c.unicode() > 0xFF) {
+            if (zeichen) {
+                zeichen->clear();
+                for (const char32_t z : name.toUcs4())
+                    if (z > 0xFF && !zeichen->contains(z))
+                        zeichen->append(z);
+            }
+            return ZAVGasnameVerstoss::AusserhalbLatin1;
+        }
+    }
+    // The reply parser takes any line holding " err <n>" for an error reply.
+    if (name.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QLatin1String("err")))
+        return ZAVGasnameVerstoss::WortErr;
+    return ZAVGasnameVerstoss::Keiner;
+}
+
+QString ZAVGasnamePruefen(const QString& name, int maxLaenge)
+{
+    switch (ZAVGasnameRegel(name, maxLaenge)) {
+    case ZAVGasnameVerstoss::Keiner:
+        break;
+    case ZAVGasnameVerstoss::ZuLang:
         return Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gasname zu lang (%1 Zeichen, höchstens %2): \"%3\""),
                      QString::number(name.size()))
             .arg(maxLaenge)
             .arg(Gekuerzt(name));
-    // "gn s " with nothing readable after it: the poll could not read the name back.
-    if (name.trimmed().isEmpty())
+    case ZAVGasnameVerstoss::Leer:
         return Text(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gasname leer"));
-    for (const QChar c : name) {
-        // A control character would end or corrupt the request line.
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            return Text(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gasname mit Steuerzeichen"));
-        // The line goes out as Latin-1: anything beyond it would arrive as "?".
-        if (c.unicode() > 0xFF)
-            return Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gasname mit Zeichen außerhalb von Latin-1: \"%1\""),
-                         Gekuerzt(name));
-    }
-    // The reply parser takes any line holding " err <n>" for an error reply.
-    if (name.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QLatin1String("err")))
+    case ZAVGasnameVerstoss::Steuerzeichen:
+        return Text(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gasname mit Steuerzeichen"));
+    case ZAVGasnameVerstoss::AusserhalbLatin1:
+        return Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gasname mit Zeichen außerhalb von Latin-1: \"%1\""),
+                     Gekuerzt(name));
+    case ZAVGasnameVerstoss::WortErr:
         return Grund(QT_TRANSLATE_NOOP("ZAVDateiformat", "Gasname mit dem Wort \"err\": \"%1\""), Gekuerzt(name));
+    }
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -80,6 +81,11 @@ ZAVBackupWerte ZAVBackupLesen(const TIniDatei& ini, const ZAVBackupWerte& aktuel
 // read as an error reply). Blanks are allowed: device names have them. The name prompt uses it
 // with its own limit.
 QString ZAVGasnamePruefen(const QString& name, int maxLaenge = ZAVDateiGrenzen::GasnameMaxLaengeDatei);
+// The same rule as the one it breaks first, for a reason in other words (the name prompt's);
+// with AusserhalbLatin1, `zeichen` gets each character beyond Latin-1 once, in order.
+enum class ZAVGasnameVerstoss { Keiner, ZuLang, Leer, Steuerzeichen, AusserhalbLatin1, WortErr };
+ZAVGasnameVerstoss ZAVGasnameRegel(const QString& name, int maxLaenge = ZAVDateiGrenzen::GasnameMaxLaengeDatei,
+                                   QList<char32_t>* zeichen = nullptr);
 QString ZAVGasfaktorPruefen(int faktor);
 // Empty: nothing would be sent (fine); anything else must be four parts of 0..255 each.
 QString ZAVAdressePruefen(const QString& adresse);

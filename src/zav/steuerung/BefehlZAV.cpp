@@ -48,6 +48,28 @@ QString Zeilen(std::initializer_list<QString> teile)
     return l.join(QLatin1Char('\n'));
 }
 
+// Why the regulator cannot take a typed gas name, said to the one who typed it: by the rule
+// that guards every name sent to it. Empty when it can.
+QString GasnameGrund(const QString& name)
+{
+    QList<char32_t> zeichen;
+    switch (ZAVGasnameRegel(name, ZAVDateiGrenzen::GasnameMaxLaengeDatei, &zeichen)) {
+    case ZAVGasnameVerstoss::Keiner:
+        break;
+    case ZAVGasnameVerstoss::ZuLang:
+        return Texte("LabelGasnameZuLang").arg(ZAVDateiGrenzen::GasnameMaxLaengeDatei);
+    case ZAVGasnameVerstoss::Leer:
+        return Texte("LabelGasnameLeer");
+    case ZAVGasnameVerstoss::Steuerzeichen:
+        return Texte("LabelNameSteuerzeichen");
+    case ZAVGasnameVerstoss::AusserhalbLatin1:
+        return Texte("LabelGasnameZeichen").arg(Zeichenliste(zeichen));
+    case ZAVGasnameVerstoss::WortErr:
+        return Texte("LabelGasnameWortErr");
+    }
+    return QString();
+}
+
 // Folder choice of the monitoring-settings and calibration pages: the folder (with a trailing
 // separator) or empty when the dialog was cancelled, or when the link was lost while it was open
 // (its page is gone then, and its notice stands).
@@ -514,7 +536,7 @@ void TZAVTeil::BefehlZAV(int code)
         fenster.TextEingeben(&ZAVGasname[s], Texte("LabelGasartnameEingeben"), ZAVGasname[s], false,
                              qMax(ZAVDateiGrenzen::GasnameMaxLaenge, int(ZAVGasname[s].size())), false, false);
         // An empty name or one the poll would read as an error reply never reaches the regulator.
-        fenster.FrameTexteingabe->TextPruefung = [&fenster](const QString& name) { return ZAVGasnamePruefen(name).isEmpty(); };
+        fenster.FrameTexteingabe->TextPruefung = GasnameGrund;
         break;
     case 210:
         if (!slotGueltig || !ZAVWertBekannt({ZAVWort::Gf, s}))

@@ -300,7 +300,7 @@ private slots:
         TFrameTexteingabe* t = form->FrameTexteingabe;
         QVERIFY(form->PanelTexteingabe->isVisible());
         QCOMPARE(form->Eingabekontext, 20);
-        const QString sonder = Texte("LabelNameSonderzeichen").arg(QStringLiteral("\" * / : < > ? \\ |"));
+        const QString sonder = Texte("LabelNameSonderzeichen").arg(QStringLiteral("\" * / : < > ? \\ |").replace(QLatin1Char(' '), QChar(0x00A0)));
         const QList<QPair<QString, QString>> abgelehnt = {
             {QStringLiteral("../escaped_by_paste"), sonder},
             {QStringLiteral("   "), Texte("LabelNameNurPunkte")},

@@ -283,25 +283,36 @@ private slots:
 
     void gasnamePrompt_data()
     {
+        const QString wortErr = QStringLiteral(
+            "Der Name darf \"err\" nicht als eigenes Wort enthalten: Der ZAV kennzeichnet damit seine Fehlermeldungen.");
+        const QString zeichen = QStringLiteral("Diese Zeichen kann der ZAV nicht speichern: ");
         QTest::addColumn<QString>("eingabe");
-        QTest::addColumn<bool>("angenommen");
-        QTest::newRow("Name") << "Ar" << true;
-        QTest::newRow("neun Zeichen") << "ArCO2Mix8" << true;
-        QTest::newRow("Latin-1") << QStringLiteral("Grün") << true;
-        QTest::newRow("leer") << "" << false;
+        QTest::addColumn<QString>("grund"); // empty: taken
+        QTest::newRow("Name") << "Ar" << QString();
+        QTest::newRow("neun Zeichen") << "ArCO2Mix8" << QString();
+        QTest::newRow("Latin-1") << QStringLiteral("Grün") << QString();
+        QTest::newRow("err inside a word") << "Aerr" << QString();
+        QTest::newRow("leer") << "" << "Der Name der Gasart darf nicht leer sein.";
         // Typed on a physical keyboard: the on-screen one has no blank for this prompt.
-        QTest::newRow("nur Leerzeichen") << "  " << false;
-        QTest::newRow("Fehlerwort") << "err" << false;
-        QTest::newRow("Fehlerwort mit Nummer") << "x err 1" << false;
-        QTest::newRow("kein Latin-1") << QStringLiteral("Gas€") << false;
+        QTest::newRow("nur Leerzeichen") << "  " << "Der Name besteht nur aus Leerzeichen oder Punkten.";
+        QTest::newRow("Fehlerwort") << "err" << wortErr;
+        QTest::newRow("Fehlerwort mit Nummer") << "x err 1" << wortErr;
+        QTest::newRow("Fehlerwort nach Leerzeichen") << "Ar err" << wortErr;
+        QTest::newRow("kein Latin-1") << QStringLiteral("Gas€") << zeichen + QStringLiteral("€");
+        // A blank that shows as nothing is named by its code.
+        QTest::newRow("ideographic blank") << QStringLiteral("Ar\u3000CO2") << zeichen + QStringLiteral("U+3000");
+        QTest::newRow("each character once")
+            << QStringLiteral("Ω€Ω\u3000") << zeichen + QStringLiteral("Ω\u00A0€\u00A0U+3000");
+        QTest::newRow("tab") << "Ar\tCO2" << Texte("LabelNameSteuerzeichen");
     }
 
-    // The gas-name prompt refuses what the regulator could not hand back to the poll: the name
-    // stays, the panel stays open with its out-of-range signal.
+    // The gas-name prompt refuses what the regulator could not hand back to the poll and says why:
+    // the name stays, the panel stays open with its out-of-range signal under the reason.
     void gasnamePrompt()
     {
         QFETCH(QString, eingabe);
-        QFETCH(bool, angenommen);
+        QFETCH(QString, grund);
+        const bool angenommen = grund.isEmpty();
         form->ZAVGasartAuswahl = 3;
         form->ZAVGasname[3] = QStringLiteral("Alt");
         ZAVSeitenHilfe::Gemeldet(form, {EingabeSchluessel(209)});
@@ -313,8 +324,15 @@ private slots:
         QCOMPARE(form->ZAVGasname[3], angenommen ? eingabe : QStringLiteral("Alt"));
         QCOMPARE(form->PanelTexteingabe->isHidden(), angenommen);
         QCOMPARE(form->FrameTexteingabe->SignalLaeuft(), !angenommen);
+        QCOMPARE(form->PanelHinweis->isHidden(), angenommen);
         if (!angenommen) {
+            QCOMPARE(hinweis(), grund);
+            QVERIFY(form->FrameHinweis->OKSichtbar());
             QCOMPARE(form->Eingabekontext, 8);
+            form->TimerDoppelklick.stop();
+            form->BefehlAusfuehren(252);
+            QVERIFY(form->PanelHinweis->isHidden());
+            QVERIFY(!form->PanelTexteingabe->isHidden());
             form->TimerDoppelklick.stop();
             form->BefehlAusfuehren(249);
         }

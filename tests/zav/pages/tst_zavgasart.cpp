@@ -429,6 +429,14 @@ private slots:
         PollAnhalten(form, sim);
         tippen(s->PanelGasname);
         QCOMPARE(form->Eingabekontext, 8);
+        // A name the regulator could not hand back is refused with its reason; nothing goes out.
+        eingeben(QStringLiteral("Ar err"));
+        QVERIFY(!form->PanelHinweis->isHidden());
+        QCOMPARE(form->FrameHinweis->LabelHinweis->text(), Texte("LabelGasnameWortErr"));
+        tippen(form->FrameHinweis->PanelOK);
+        QVERIFY(form->PanelHinweis->isHidden());
+        QVERIFY(!form->PanelTexteingabe->isHidden());
+        QCOMPARE(Anfragen(sim), QStringList());
         // Blanks and the characters file names may not hold are refused by the entry itself.
         eingeben(QStringLiteral("Helium"));
         QTRY_VERIFY(form->PanelTexteingabe->isHidden());

@@ -527,6 +527,10 @@ private slots:
         QVERIFY(!form->PanelTexteingabe->isHidden());
         QVERIFY(anfragen().isEmpty());
         QTRY_VERIFY(!form->FrameTexteingabe->SignalLaeuft());
+        // The notice says why; its OK gives the prompt back.
+        QCOMPARE(form->FrameHinweis->LabelHinweis->text(), Texte("LabelWertBereich").arg(0).arg(255));
+        befehl(252);
+        QVERIFY(form->PanelHinweis->isHidden());
         eingeben(QStringLiteral("5"));
         QCOMPARE(anfragen(), QStringList{"copid 5"});
         QCOMPARE(sim->zustand().einstellungen.canNodeId, 5);
@@ -586,6 +590,10 @@ private slots:
         eingeben(falsch);
         QVERIFY(!form->PanelTexteingabe->isHidden());
         QTRY_VERIFY(!form->FrameTexteingabe->SignalLaeuft());
+        QCOMPARE(form->FrameHinweis->LabelHinweis->text(),
+                 Texte(code == 219 ? "LabelSubnetzmaskeUngueltig" : "LabelIPAdresseUngueltig"));
+        befehl(252);
+        QVERIFY(form->PanelHinweis->isHidden());
         eingeben(eingabe);
         QCOMPARE(anfragen(), QStringList{gesendet});
         QCOMPARE(form->Hinweisfrage, 12);

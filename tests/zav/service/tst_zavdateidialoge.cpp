@@ -757,7 +757,7 @@ private slots:
         QFETCH(QByteArray, grund);
         QString erwartet = Texte(grund.constData());
         if (grund == "LabelNameSonderzeichen")
-            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |"));
+            erwartet = erwartet.arg(QStringLiteral("\" * / : < > ? \\ |").replace(QLatin1Char(' '), QChar(0x00A0)));
         QTemporaryDir start;
         QVERIFY(start.isValid());
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
