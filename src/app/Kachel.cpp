@@ -329,7 +329,7 @@ void TKachel::AussehenAktualisieren()
     for (QFrame* r : m_rahmen)
         r->setVisible(m_beleuchtet);
     Textfarbe(m_label, m_freigegeben ? QColor(Qt::black) : FarbeGesperrt);
-    m_label->setVisible(!m_verborgen);
+    m_label->setVisible(!m_verborgen && !m_ohneBeschriftung);
     if (m_symbol)
         m_symbol->setVisible(m_freigegeben && !m_verborgen && !m_symbolPfad.isEmpty());
     if (m_gauge) {
@@ -401,6 +401,13 @@ void TKachel::BeschriftungEinpassen()
         r.setBottom(qMin(r.bottom(), m_label->geometry().top() - 3));
         m_symbol->setGeometry(r);
     }
+}
+
+void TKachel::BeschriftungWeglassen()
+{
+    m_label->clear();
+    m_ohneBeschriftung = true;
+    AussehenAktualisieren();
 }
 
 QString TKachel::Beschriftung() const

@@ -123,6 +123,9 @@ public:
 
     void BeschriftungSetzen(const QString& text);
     QString Beschriftung() const;
+    // A tile that never has a caption: its caption label stays hidden, so the tile's inside is
+    // free down to the bottom border.
+    void BeschriftungWeglassen();
     // Icon from a resource path (":/icons/x.svg"); an empty path clears it.
     void SymbolSetzen(const QString& pfad);
     QString Symbol() const { return m_symbolPfad; }
@@ -191,6 +194,7 @@ private:
     int m_wertFh = 0;
     bool m_einheitVerdeckt = false; // unit hidden while MAX/MIN is shown
     bool m_wertteileGebunden = false;
+    bool m_ohneBeschriftung = false;
 
     QLabel* m_label = nullptr;
     QFont m_beschriftungBasis;       // the caption font as set; shrunk only where a text overflows

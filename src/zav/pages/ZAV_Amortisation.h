@@ -12,6 +12,12 @@ struct Programmeinstellungen;
 // Units are never converted: with imperial units the same numbers count cubic feet, and only the
 // unit texts change.
 
+// Decimals the prompts take for the decimal inputs: finer values say nothing more to a plant's
+// payback, and every value the prompts take stays whole on the page's narrow tiles.
+constexpr int ZAVDezimalenStunden = 2;
+constexpr int ZAVDezimalenGaspreis = 4;
+constexpr int ZAVDezimalenInvestment = 2;
+
 struct ZAVAmortisationEingaben {
     // The defaults are those of the program settings.
     ZAVAmortisationEingaben();

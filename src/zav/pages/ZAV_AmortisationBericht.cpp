@@ -122,6 +122,10 @@ ZAVBerichtModell ZAVAmortisationBerichtBilden(const ZAVAmortisationBerichtDaten&
         if (z.art != Ueberschrift)
             beschriftungen.append({z.art == Schicht ? 73.0 : 36.0, z.beschriftung});
     const double werte = BerichtWertSpalte(250.0, beschriftungen, 16.0, false);
+    // A value's cell reaches to the page's right margin (as wide as the left one): the largest
+    // amounts with a five-letter currency and the gas price with its unit text need more than the
+    // template's 200 points, and nothing else stands right of the values.
+    const double wertBreite = qMax(200.0, m.Seite.width() - 36.0 - werte);
     for (const Eintrag& z : zeilen) {
         const QString name = QStringLiteral("PRLabel") + QLatin1String(z.name);
         const QRectF r
@@ -129,7 +133,8 @@ ZAVBerichtModell ZAVAmortisationBerichtBilden(const ZAVAmortisationBerichtDaten&
         m.Elemente.append(Text(name, r, z.beschriftung, 16.0, false));
         if (z.art != Ueberschrift)
             m.Elemente.append(
-                Text(name + QStringLiteral("Wert"), QRectF(werte, Band + z.wertOben, 200.0, 18.0), z.wert, 16.0, true));
+                Text(name + QStringLiteral("Wert"), QRectF(werte, Band + z.wertOben, wertBreite, 18.0), z.wert, 16.0,
+                     true));
     }
     const QString linie(107, QLatin1Char('_'));
     m.Elemente.append(

@@ -81,6 +81,8 @@ TFrameZAVAmortisationsrechner::TFrameZAVAmortisationsrechner(THauptfenster* owne
     PanelSpeichern = SymbolKachel(QStringLiteral("Speichern"), tr("Speichern"),
                                   QStringLiteral(":/icons/zav/speichern.svg"), 12, TKachel::KeinBefehl, 3, 2);
 
+    // The savings tile has lines instead of a caption: they may reach down to its bottom border.
+    PanelEinsparung->BeschriftungWeglassen();
     LabelGaspreis10Liter = PanelGaspreis10Liter->LabelBeschriftung();
     LabelStundenProSchichtWert
         = TextLabel(PanelStundenProSchicht, QStringLiteral("LabelStundenProSchichtWert"), QString());
@@ -145,7 +147,8 @@ TFrameZAVAmortisationsrechner::TFrameZAVAmortisationsrechner(THauptfenster* owne
 QLabel* TFrameZAVAmortisationsrechner::TextLabel(QWidget* kachel, const QString& name, const QString& text,
                                                  Qt::Alignment ausrichtung)
 {
-    // Moves and taps belong to the tile beneath; a long number is drawn smaller, never cut.
+    // Moves and taps belong to the tile beneath. The layout gives every value the prompts allow its
+    // room; drawing smaller is only the last resort of a value read unchecked from the settings.
     return ZAVWertLabel(kachel, name, text, ausrichtung);
 }
 
@@ -180,6 +183,9 @@ void TFrameZAVAmortisationsrechner::Berechnen()
     LabelAmortisation1Wert->setText(t.Amortisation1Wert);
     LabelGaseinsparung1Wert->setText(t.Gaseinsparung1Wert);
     LabelCO2EinsparungWert->setText(t.CO2EinsparungWert);
+    // The savings lines make room for long values: laid out anew for the new texts.
+    if (PanelEinsparung->width() > 0)
+        InnenAnordnen();
 }
 
 ZAVAmortisationBerichtDaten TFrameZAVAmortisationsrechner::BerichtDaten() const
@@ -253,6 +259,18 @@ void TFrameZAVAmortisationsrechner::InnenAnordnen()
         l->setGeometry(x, y, qMax(0, breite), f);
         SchriftZellhoeheSetzen(l, f);
     };
+    // A unit text too long for the tile's inside (a translated cubic feet) breaks at its blanks onto
+    // a second line, which takes the room of the next line, instead of being drawn smaller or under
+    // the lit border.
+    auto einheitSetzen = [&](QLabel* l, int y) {
+        setzen(l, 0, y, w);
+        const QMargins rand = l->contentsMargins();
+        l->setContentsMargins(KachelInnenrand, rand.top(), KachelInnenrand, rand.bottom());
+        const bool umbrechen = QFontMetrics(l->font()).horizontalAdvance(l->text()) > w - 2 * KachelInnenrand;
+        l->setWordWrap(umbrechen);
+        if (umbrechen)
+            l->resize(w, f + zeile);
+    };
     // Value at top 9, unit one line below, both across the tile.
     for (const auto& [wert, einheit] : {std::pair<QLabel*, QLabel*>{LabelStundenProSchichtWert, nullptr},
                                         {LabelArbeitstageProJahrWert, nullptr},
@@ -263,11 +281,11 @@ void TFrameZAVAmortisationsrechner::InnenAnordnen()
                                         {LabelGaskostenProJahrWert, LabelGaskostenProJahrEinheit}}) {
         setzen(wert, 0, 9, w);
         if (einheit)
-            setzen(einheit, 0, 9 + zeile, w);
+            einheitSetzen(einheit, 9 + zeile);
     }
     setzen(LabelAnteilCO2Wert, 0, 9, w);
     setzen(LabelCO2EinsparungWert, 0, 9 + zeile, w);
-    setzen(LabelCO2EinsparungEinheit, 0, 9 + 2 * zeile, w);
+    einheitSetzen(LabelCO2EinsparungEinheit, 9 + 2 * zeile);
 
     // Robot lines: the count 6 px right of its line text.
     QLabel* schichten[3] = {Label1Schicht, Label2Schicht, Label3Schicht};
@@ -281,15 +299,37 @@ void TFrameZAVAmortisationsrechner::InnenAnordnen()
         setzen(anzahlen[i], 9 + breite + 6, 9 + i * zeile, w - 9 - breite - 6 - 9);
     }
 
-    // Savings lines with their values in two columns.
+    // Savings lines with their values in two columns. A value too long for its column stands on a
+    // line of its own under its caption, up to the tile's right edge; the lines move closer then.
     const int links1 = int(0.55 * doppelt);
     const int links2 = int(0.655 * doppelt);
+    const int rechts = doppelt - 9;
     QLabel* zeilen[4] = {LabelEinsparung, LabelEinsparungEuroProJahr, LabelAmortisation, LabelGaseinsparung};
     QLabel* werte[4] = {LabelEinsparung1ProzentWert, LabelEinsparungEuroProJahr1Wert, LabelAmortisation1Wert,
                         LabelGaseinsparung1Wert};
+    bool darunter[4] = {};
+    int eigeneZeilen = 0;
+    for (int i = 0; i < 4; ++i) {
+        SchriftZellhoeheSetzen(werte[i], f);
+        const int links = i < 2 ? links1 : links2;
+        darunter[i] = QFontMetrics(werte[i]->font()).horizontalAdvance(werte[i]->text()) > rechts - links;
+        eigeneZeilen += darunter[i];
+    }
+    const int frei = r.Hoehe - 3 - 9 - (4 + eigeneZeilen) * f;
+    const int abstand = eigeneZeilen == 0 ? 6 : qBound(0, frei / 3, 6);
+    int oben = 9;
     for (int i = 0; i < 4; ++i) {
         const int links = i < 2 ? links1 : links2;
-        setzen(zeilen[i], 9, 9 + i * zeile, links - 9 - 3);
-        setzen(werte[i], links, 9 + i * zeile, doppelt - links - 9);
+        // A caption whose value stands below may use the line to the tile's edge.
+        setzen(zeilen[i], 9, oben, (darunter[i] ? rechts : links - 3) - 9);
+        if (darunter[i]) {
+            oben += f;
+            setzen(werte[i], 9, oben, rechts - 9);
+            werte[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        } else {
+            setzen(werte[i], links, oben, rechts - links);
+            werte[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        oben += f + abstand;
     }
 }

@@ -25,14 +25,26 @@ constexpr SystemInfoSchluessel Schluessel{{ZAVWort::V}, {ZAVWort::Ksn}, {ZAVWort
 
 QFont TZAVWertLabel::AngezeigteSchrift() const
 {
-    return EingepassteSchrift(font(), text(), contentsRect().width());
+    const QRect innen = contentsRect();
+    if (!wordWrap())
+        return EingepassteSchrift(font(), text(), innen.width());
+    QFont f = font();
+    for (int groesse = f.pixelSize(); groesse > 6; --groesse) {
+        f.setPixelSize(groesse);
+        const QFontMetrics fm(f);
+        const QRect r = fm.boundingRect(innen, int(alignment()) | Qt::TextWordWrap, text());
+        if (r.width() <= innen.width() && r.height() <= innen.height())
+            break;
+    }
+    return f;
 }
 
 void TZAVWertLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setFont(AngezeigteSchrift());
-    style()->drawItemText(&p, contentsRect(), int(alignment()), palette(), isEnabled(), text(), foregroundRole());
+    const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
 }
 
 TZAVWertLabel* ZAVWertLabel(QWidget* kachel, const QString& name, const QString& text, Qt::Alignment ausrichtung)

@@ -35,7 +35,9 @@ protected:
 extern QPointer<TFrameZAVSystemInfo> FrameZAVSystemInfo;
 
 // A one-line value label of the information tiles: a text longer than the label is drawn in a
-// smaller font instead of being cut, whoever sets it (the reply parser writes these labels).
+// smaller font instead of being cut, whoever sets it (the reply parser writes these labels). With
+// word wrap on, the text breaks at its blanks first and is drawn smaller only when the lines do not
+// fit either.
 class TZAVWertLabel : public QLabel {
     Q_OBJECT
 

@@ -19,6 +19,7 @@
 #include "zav/monitoring/ZAVGasverbrauch.h"
 #include "zav/monitoring/ZAV_EinstellungenMonitoring.h"
 #include "zav/monitoring/ZAV_Monitoring.h"
+#include "zav/pages/ZAV_Amortisation.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
 #include "zav/pages/ZAV_Shunttyp.h"
 #include "zav/service/ZAVDateiformat.h"
@@ -289,7 +290,8 @@ void TZAVTeil::BefehlZAV(int code)
     case 130:
         fenster.SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
         fenster.Eingabekontext = 7;
-        fenster.KommazahlEingeben(&fenster.StundenProSchicht, Texte("LabelStundenProSchicht"), 1, 24);
+        fenster.KommazahlEingeben(&fenster.StundenProSchicht, Texte("LabelStundenProSchicht"), 1, 24,
+                                  ZAVDezimalenStunden);
         break;
     case 131:
         fenster.SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
@@ -304,7 +306,8 @@ void TZAVTeil::BefehlZAV(int code)
     case 133:
         fenster.SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
         fenster.Eingabekontext = 7;
-        fenster.KommazahlEingeben(&fenster.GasPreisPro10Liter, Texte(fenster.Metrisch ? "LabelGaspreis10Liter" : "LabelGaspreis10CF"), 0.01, 999);
+        fenster.KommazahlEingeben(&fenster.GasPreisPro10Liter, Texte(fenster.Metrisch ? "LabelGaspreis10Liter" : "LabelGaspreis10CF"), 0.01, 999,
+                                  ZAVDezimalenGaspreis);
         break;
     case 134:
         fenster.Eingabekontext = 21;
@@ -313,7 +316,8 @@ void TZAVTeil::BefehlZAV(int code)
     case 135:
         fenster.SeiteFreigeben(QStringLiteral("FrameZAVAmortisationsrechner"));
         fenster.Eingabekontext = 7;
-        fenster.KommazahlEingeben(&fenster.Investment, Texte("LabelInvestment"), 1, 9999);
+        fenster.KommazahlEingeben(&fenster.Investment, Texte("LabelInvestment"), 1, 9999,
+                                  ZAVDezimalenInvestment);
         break;
     case 136:
         fenster.Eingabekontext = 24;

@@ -266,7 +266,8 @@ private slots:
         const ZAVBerichtElement* e = m.Element(name);
         QVERIFY2(e, qPrintable(name));
         QCOMPARE(e->Text, text);
-        QCOMPARE(e->Rechteck, QRectF(250, oben, 200, 18));
+        // The value's cell reaches from the template's left to the page's right margin of 36.
+        QCOMPARE(e->Rechteck, QRectF(250, oben, 792 - 36 - 250, 18));
         QCOMPARE(e->Schriftgroesse, 16.0);
         QVERIFY(e->Fett);
         QVERIFY(!e->Zentriert);

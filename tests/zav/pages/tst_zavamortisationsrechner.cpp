@@ -13,12 +13,14 @@
 #include "app/Sprache.h"
 #include "app/Texte.h"
 #include "app/Texteingabe.h"
+#include "app/Zahlformat.h"
 #include "zav/pages/ZAV_Amortisationsrechner.h"
 
 #include "zav/pages/ZAV_SystemInfo.h"
 
 #include "ZAVSeitenHilfe.h"
 #include "PanelTestMain.h"
+#include "zav/PdfWoerter.h"
 
 // The payback page (46): what it shows for the inputs (metric and imperial), where, its tiles and
 // prompts with the recalculation or rebuild after them, and the Speichern icon that writes the
@@ -140,6 +142,126 @@ private:
                 s->LabelGaseinsparung1Wert->text(),
                 s->LabelAnteilCO2Wert->text(),
                 s->LabelCO2EinsparungWert->text()};
+    }
+
+
+    // Inputs at the edges of what the prompts take, with the widest currency text the symbol prompt
+    // takes (five characters): the longest texts each value can have.
+    struct Grenzfall {
+        const char* name;
+        double stunden;
+        int tage;
+        int literProMinute;
+        double preis;
+        int roboter1, roboter2, roboter3;
+        double investment;
+        int einsparung;
+        int anteilCO2;
+    };
+
+    void eingabenSetzen(const Grenzfall& g)
+    {
+        form->StundenProSchicht = g.stunden;
+        form->ArbeitstageProJahr = g.tage;
+        form->LiterGasProMinute = g.literProMinute;
+        form->GasPreisPro10Liter = g.preis;
+        form->AnzahlRoboter1Schicht = g.roboter1;
+        form->AnzahlRoboter2Schicht = g.roboter2;
+        form->AnzahlRoboter3Schicht = g.roboter3;
+        form->Investment = g.investment;
+        form->Einsparung = g.einsparung;
+        form->AnteilCO2 = g.anteilCO2;
+        form->Waehrungssymbol = QStringLiteral("WWWWW");
+    }
+
+    // A value of the page whole: its text inside its label at the label's own font of at least
+    // 11 px (not drawn smaller), the label inside its tile and clear of the tile's caption.
+    static void wertGanz(const QLabel* l, const QString& fall)
+    {
+        const QString wo = fall + QStringLiteral(": ") + l->objectName() + QStringLiteral(" '") + l->text()
+                           + QLatin1Char('\'');
+        QVERIFY2(l->isVisibleTo(l->window()), qPrintable(wo));
+        QVERIFY2(!l->text().isEmpty(), qPrintable(wo));
+        const auto* wert = qobject_cast<const TZAVWertLabel*>(l);
+        const QFont schrift = wert ? wert->AngezeigteSchrift() : l->font();
+        QVERIFY2(schrift.pixelSize() == l->font().pixelSize(),
+                 qPrintable(wo + QStringLiteral(" drawn at %1 px instead of %2 px")
+                                     .arg(schrift.pixelSize())
+                                     .arg(l->font().pixelSize())));
+        QVERIFY2(schrift.pixelSize() >= 11, qPrintable(wo + QStringLiteral(" at %1 px").arg(schrift.pixelSize())));
+        const QFontMetrics fm(schrift);
+        const QRect innen = l->contentsRect();
+        // One line is as high as the font; a wrapped text as high as its lines.
+        QRect text = fm.boundingRect(innen, int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0),
+                                     l->text());
+        if (!l->wordWrap())
+            text.setHeight(fm.height());
+        QVERIFY2(text.width() <= innen.width() && text.height() <= (l->wordWrap() ? innen.height() : l->height()),
+                 qPrintable(wo + QStringLiteral(" needs %1 x %2, has %3 x %4")
+                                     .arg(text.width())
+                                     .arg(text.height())
+                                     .arg(innen.width())
+                                     .arg(innen.height())));
+        const auto* kachel = qobject_cast<const TKachel*>(l->parentWidget());
+        QVERIFY2(kachel, qPrintable(wo));
+        QVERIFY2(kachel->rect().contains(l->geometry()), qPrintable(wo + QStringLiteral(" leaves its tile")));
+        // A tile that lights draws its border over the outer pixels: the text keeps clear of them.
+        if (kachel->HoverIndex() >= 2) {
+            const QRect innenKachel = kachel->rect().marginsRemoved(
+                QMargins(KachelInnenrand, KachelInnenrand, KachelInnenrand, KachelInnenrand));
+            QVERIFY2(innenKachel.left() <= text.left() + l->x() && text.right() + l->x() <= innenKachel.right(),
+                     qPrintable(wo + QStringLiteral(" runs under the lit border")));
+        }
+        const QLabel* beschriftung = kachel->LabelBeschriftung();
+        if (!beschriftung->text().isEmpty())
+            QVERIFY2(!beschriftung->geometry().intersects(l->geometry()),
+                     qPrintable(wo + QStringLiteral(" runs into the tile's caption")));
+    }
+
+    // The report's values of the page's texts: each whole inside its cell at the report's size,
+    // read back from the PDF.
+    void berichtWerteGanz(const QString& fall, const QString& datei)
+    {
+        const ZAVBerichtModell m = ZAVAmortisationBerichtBilden(seite()->BerichtDaten(), ProgrammZahlformat());
+        QString fehler;
+        QVERIFY2(ZAVBerichtSpeichern(m, datei, &fehler), qPrintable(fehler));
+        QList<PdfWort> woerter;
+        QVERIFY2(PdfWoerterLesen(datei, &woerter, &fehler), qPrintable(fehler));
+        const QRectF seitenRect(QPointF(0, 0), m.Seite);
+        const double normal = m.Element(QStringLiteral("PRLabelStundenProSchicht"))->Schriftgroesse;
+        int werte = 0;
+        for (const ZAVBerichtElement& e : m.Elemente) {
+            if (e.art != ZAVBerichtElement::Art::Text || !e.Name.endsWith(QLatin1String("Wert")))
+                continue;
+            ++werte;
+            const QString wo = fall + QStringLiteral(": ") + e.Name + QStringLiteral(" '") + e.Text + QLatin1Char('\'');
+            QVERIFY2(e.Schriftgroesse >= normal, qPrintable(wo));
+            QVERIFY2(seitenRect.contains(e.Rechteck), qPrintable(wo + QStringLiteral(" cell leaves the page")));
+            for (const ZAVBerichtElement& anderes : m.Elemente)
+                if (&anderes != &e && anderes.art == ZAVBerichtElement::Art::Text)
+                    QVERIFY2(!anderes.Rechteck.intersects(e.Rechteck),
+                             qPrintable(wo + QStringLiteral(" cell overlaps ") + anderes.Name));
+            // The words printed on the cell's line from its left edge on: the value, and only it.
+            QString gelesen;
+            for (const PdfWort& w : woerter) {
+                const double mitte = (w.YMin + w.YMax) / 2;
+                if (mitte < e.Rechteck.top() || mitte > e.Rechteck.bottom() || w.XMax <= e.Rechteck.left())
+                    continue;
+                QVERIFY2(w.XMin >= e.Rechteck.left() - 0.5 && w.XMax <= e.Rechteck.right() + 0.5,
+                         qPrintable(wo + QStringLiteral(": '%1' at %2..%3, cell %4..%5")
+                                             .arg(w.Text)
+                                             .arg(w.XMin)
+                                             .arg(w.XMax)
+                                             .arg(e.Rechteck.left())
+                                             .arg(e.Rechteck.right())));
+                QVERIFY2(w.YMax - w.YMin >= normal, qPrintable(wo + QStringLiteral(": '%1' small").arg(w.Text)));
+                gelesen += w.Text;
+            }
+            // Blanks (also the no-break ones that group digits) part words or not, as the reader likes.
+            const QRegularExpression luecken(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
+            QCOMPARE(gelesen.remove(luecken), QString(e.Text).remove(luecken));
+        }
+        QCOMPARE(werte, 16);
     }
 
 private slots:
@@ -305,6 +427,37 @@ private slots:
         QCOMPARE(werte().at(index), text);
         QVERIFY(werte() != vorher);
         QCOMPARE(form->VerlaufTiefe, 2);
+    }
+
+    // The decimal prompts take as many decimals as the page has room for, and refuse more.
+    void eingabeDezimalen_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("zuGenau");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("130 hours") << 130 << "7,125" << "7,25" << 0 << "7,25";
+        QTest::newRow("133 price") << 133 << "0,01234" << "0,0125" << 4 << "0,0125";
+        QTest::newRow("135 investment") << 135 << "2500,005" << "2500,05" << 9 << "2.500,05";
+    }
+
+    void eingabeDezimalen()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, zuGenau);
+        QFETCH(QString, eingabe);
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        bauen();
+        befehl(code);
+        eingeben(zuGenau);
+        QVERIFY(!form->PanelTexteingabe->isHidden()); // refused, the prompt stays
+        eingeben(eingabe);
+        QVERIFY(form->PanelTexteingabe->isHidden());
+        QTRY_VERIFY(seite());
+        QTRY_VERIFY(!form->TimerMenu.isActive());
+        QCOMPARE(werte().at(index), text);
     }
 
     // Robots: three prompts in a row on the page that stays, then one recalculation.
@@ -516,6 +669,67 @@ private slots:
         QString fehler;
         QVERIFY2(ZAVBerichtSpeichern(m, bildordner + QStringLiteral("/zav46-report-%1.pdf").arg(kuerzel), &fehler),
                  qPrintable(fehler));
+        QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
+    }
+
+    // The longest values the prompts allow stay whole and readable, on the page and in its report,
+    // in every language (their number formats differ) and both unit systems.
+    void grenzwerteGanz_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<bool>("metrisch");
+        for (int sprache : {LocaleDeutsch, LocaleEnglisch, LocaleFranzoesisch, LocaleItalienisch, LocaleSpanisch,
+                            LocalePolnisch})
+            for (bool metrisch : {true, false})
+                QTest::addRow("%s %s", qPrintable(SprachKuerzel(sprache)), metrisch ? "metric" : "imperial")
+                    << sprache << metrisch;
+    }
+
+    void grenzwerteGanz()
+    {
+        QFETCH(int, locale);
+        QFETCH(bool, metrisch);
+        if (PdftotextProgramm().isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QVERIFY(ProgrammspracheLaden(locale));
+        const Grenzfall faelle[] = {
+            // Every input at its largest, 20 robots per shift; with 99 the money is in exponent form.
+            {"limits, 20 robots per shift", 24, 365, 99, 999, 20, 20, 20, 9999, 100, 100},
+            {"limits, 99 robots per shift", 24, 365, 99, 999, 99, 99, 99, 9999, 100, 100},
+            // The longest grouped money texts: a cost just below ten thousand million.
+            {"grouped money", 24, 365, 99, 9.99, 20, 20, 20, 9999, 100, 100},
+            // Every decimal the prompts take.
+            {"decimals", 23.99, 365, 99, 998.9999, 1, 0, 0, 9999.99, 1, 99},
+            // The longest payback time: the smallest plant that saves anything.
+            {"smallest plant", 1, 1, 1, 0.01, 1, 0, 0, 9999.99, 1, 0},
+        };
+        for (const Grenzfall& g : faelle) {
+            eingabenSetzen(g);
+            form->Metrisch = metrisch;
+            bauen();
+            const QString fall = QString::fromLatin1(g.name);
+            QList<const QLabel*> werte;
+            for (const QLabel* l : seite()->findChildren<QLabel*>()) {
+                const QString n = l->objectName();
+                if (l != seite()->LabelGaspreis10Liter && l->parentWidget() != seite()
+                    && (n.endsWith(QLatin1String("Wert")) || n.endsWith(QLatin1String("Einheit"))))
+                    werte.append(l);
+            }
+            QCOMPARE(werte.size(), 22);
+            for (const QLabel* l : werte)
+                wertGanz(l, fall);
+            keineUeberlappung(seite());
+            for (TKachel* k : seite()->Kacheln())
+                keineUeberlappung(k);
+            QCoreApplication::processEvents();
+            const QString bild = bildordner + QStringLiteral("/zav46-limits-%1-%2-%3")
+                                                  .arg(SprachKuerzel(locale), metrisch ? "metric" : "imperial")
+                                                  .arg(&g - faelle);
+            QVERIFY(form->grab().save(bild + QStringLiteral(".png")));
+            berichtWerteGanz(fall, bild + QStringLiteral(".pdf"));
+            if (QTest::currentTestFailed())
+                break;
+        }
         QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
     }
 
