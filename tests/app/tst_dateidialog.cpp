@@ -17,6 +17,7 @@
 
 #include <functional>
 
+#include "DialogSchritte.h"
 #include "Fingertipp.h"
 #include "PanelTestMain.h"
 #include "app/Bildschirmtastatur.h"
@@ -31,7 +32,7 @@ using Fingertipp::Tippen;
 // window's frame and give the file or folder chosen or nothing; names are typed on the screen's
 // keyboard with taps alone, and the details view shows its columns in full. Pictures of the
 // dialog with the keyboard go to <build>/screens.
-class TestDateidialog : public QObject
+class TestDateidialog : public QObject, private DialogSchritte
 {
     Q_OBJECT
 
@@ -39,23 +40,6 @@ private:
     QTemporaryDir dir;
     QTemporaryDir konfig;
     QString bilder;
-
-    // The steps of one run through a dialog, each on a tick of the driver inside the dialog's own
-    // event loop; a step returns false while what it waits for has not come yet.
-    QTimer treiber;
-    QElapsedTimer uhr;
-    QList<std::pair<QString, std::function<bool()>>> schritte;
-    QStringList erledigt;
-    QStringList fehler;
-    QPointer<QFileDialog> offen;
-
-    void schritt(const QString& name, std::function<bool()> f) { schritte.append({name, std::move(f)}); }
-
-    void pruefen(bool ok, const QString& was)
-    {
-        if (!ok)
-            fehler.append((schritte.isEmpty() ? QString() : schritte.first().first + QStringLiteral(": ")) + was);
-    }
 
     // The steps set up so far run on an empty save dialog over fenster, which they cancel in the
     // end; each of the anzahl steps (the wait for the dialog included) must have been done.
@@ -68,59 +52,6 @@ private:
         QCOMPARE(DateidialogAusfuehren(dialog, &fenster), QString());
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
         QCOMPARE(erledigt.size(), anzahl);
-    }
-
-    // The steps set up so far, after one that waits for the dialog.
-    void ablaufStarten()
-    {
-        erledigt.clear();
-        fehler.clear();
-        offen = nullptr;
-        schritte.prepend({QStringLiteral("dialog"), [this] {
-                              offen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                              return offen && offen->isVisible();
-                          }});
-        uhr.start();
-        treiber.start();
-    }
-
-    void treiberSchritt()
-    {
-        if (schritte.isEmpty() && (!offen || !offen->isVisible())) {
-            treiber.stop();
-            return;
-        }
-        // The bound only ends a broken run: a dialog left open would hold the test for ever.
-        if (uhr.elapsed() > 60000) {
-            fehler.append(schritte.isEmpty() ? QStringLiteral("the dialog stays open")
-                                             : schritte.first().first + QStringLiteral(": never came"));
-            schritte.clear();
-            treiber.stop();
-            if (QWidget* p = QApplication::activePopupWidget())
-                p->close();
-            while (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->reject();
-            if (offen)
-                offen->reject();
-            return;
-        }
-        if (schritte.isEmpty())
-            return;
-        const auto [name, f] = schritte.first();
-        if (!f())
-            return;
-        erledigt.append(name);
-        if (!schritte.isEmpty())
-            schritte.removeFirst();
-    }
-
-    // Ends the run where it stands: what follows could only fail on what is missing.
-    bool abbrechen(const QString& was)
-    {
-        pruefen(false, was);
-        schritte = {schritte.first()};
-        offen->reject();
-        return true;
     }
 
     TBildschirmtastatur* tastatur() const { return offen->findChild<TBildschirmtastatur*>(); }
@@ -293,14 +224,11 @@ private slots:
         const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
         bilder = (binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer)) + QStringLiteral("/screens");
         QVERIFY(QDir().mkpath(bilder));
-        treiber.setInterval(20);
-        connect(&treiber, &QTimer::timeout, this, [this] { treiberSchritt(); });
     }
 
     void cleanup()
     {
-        treiber.stop();
-        schritte.clear();
+        ablaufBeenden();
         while (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             d->reject();
     }

@@ -235,12 +235,25 @@ private slots:
         p.verbindenBisHome();
         SA_WEITER;
         p.sim->setVerzoegerungMs(verzoegerung);
-        // A pass under way, its request unanswered.
-        QTRY_VERIFY_WITH_TIMEOUT(f->ZAVAnfragen->offen(), Frist);
-        stufenBeobachten();
-        p.tippen(vonSeriell ? static_cast<QWidget*>(FrameZAVHome->PanelVerbindenSeriell)
-                            : static_cast<QWidget*>(FrameZAVHome->PanelVerbindenEthernet));
+        p.sperreAbwarten();
         SA_WEITER;
+        // The tap comes as the regulator receives a request of the pass that is no log-in, its
+        // reply still to come: nothing else of the program is on the wire then, so each "pw" the
+        // regulator hears from here on is one the tap brought about.
+        bool getippt = false;
+        bool imWarten = false;
+        QObject ausloeser;
+        QObject::connect(p.sim.get(), &ZavSimulator::anfrageEmpfangen, &ausloeser, [&](const QString& z) {
+            if (getippt || z == QLatin1String("pw ***") || !FrameZAVHome)
+                return;
+            getippt = true;
+            imWarten = f->ZAVAnfragen->offen();
+            stufenBeobachten();
+            TippenJetzt(f, Mitte(vonSeriell ? static_cast<QWidget*>(FrameZAVHome->PanelVerbindenSeriell)
+                                            : static_cast<QWidget*>(FrameZAVHome->PanelVerbindenEthernet)));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(getippt, Frist);
+        QVERIFY(imWarten);
         QCOMPARE(f->ZAVVerbindungsart, 0);
         QTest::qWait(350);
         QVERIFY2(f->ZAVReglerAnbindung->trennungLaeuft(), "the disconnect was over before the second tap (a very slow machine)");

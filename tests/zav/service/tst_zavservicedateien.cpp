@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "DialogSchritte.h"
 #include "FifoHilfe.h"
 
 #include "app/IniDatei.h"
@@ -26,7 +27,7 @@ using namespace ZAVGeraeteseitenHilfe;
 // The gas-type file and the settings backup through their command codes 169, 170, 207 and 208
 // against a simulated regulator: what is queried and written, what is sent back, refused files,
 // a lost or missing link and cancelled dialogs. The file dialog is replaced by a chosen name.
-class TestZAVServiceDateien : public QObject
+class TestZAVServiceDateien : public QObject, private DialogSchritte
 {
     Q_OBJECT
 
@@ -199,6 +200,7 @@ private slots:
 
     void cleanup()
     {
+        ablaufBeenden();
         if (sim) {
             form->ZAVVerbinden(0);
             delete sim;
@@ -752,24 +754,20 @@ private slots:
         const auto ersatz = ZAVDateiDialogErsatz;
         ZAVDateiDialogErsatz = nullptr;
         bool gesehen = false;
-        QTimer::singleShot(100, this, [&] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!d)
-                return;
-            gesehen = d->windowTitle() == titel && d->nameFilters() == QStringList{filter}
-                && d->defaultSuffix() == (filter.contains("gas") ? "gas" : "zav")
-                && d->acceptMode() == (laden ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave)
-                && d->size().width() <= 800 && d->size().height() <= 480;
-            BildSpeichern(d, QStringLiteral("dialog_%1").arg(art));
-            d->reject();
+        schritt(QStringLiteral("seen"), [&, this] {
+            gesehen = offen->windowTitle() == titel && offen->nameFilters() == QStringList{filter}
+                && offen->defaultSuffix() == (filter.contains("gas") ? "gas" : "zav")
+                && offen->acceptMode() == (laden ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave)
+                && offen->size().width() <= 800 && offen->size().height() <= 480;
+            BildSpeichern(offen, QStringLiteral("dialog_%1").arg(art));
+            offen->reject();
+            return true;
         });
-        // Never hang on a dialog that did not show.
-        QTimer::singleShot(10000, this, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->reject();
-        });
+        ablaufStarten();
         const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt(art));
         ZAVDateiDialogErsatz = ersatz;
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(erledigt.size(), 2);
         QVERIFY(gesehen);
         QCOMPARE(datei, QString());
     }
@@ -782,33 +780,34 @@ private slots:
         ZAVDateiDialogErsatz = nullptr;
         const QString gewaehlteDatei = Pfad(QStringLiteral("backup.zav"));
         QStringList startordner;
+        QStringList ablaeufe;
         auto oeffnen = [&](bool waehlen) {
-            QTimer::singleShot(100, this, [&, waehlen] {
-                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (!d)
-                    return;
-                startordner.append(d->directory().absolutePath());
-                if (waehlen) {
-                    // As a user would: the name typed into the dialog's name box, then Enter.
-                    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                    if (!name)
-                        return;
-                    name->setText(gewaehlteDatei);
-                    QTest::keyClick(name, Qt::Key_Return);
-                } else {
-                    d->reject();
+            schritt(QStringLiteral("folder"), [&, waehlen, this] {
+                startordner.append(offen->directory().absolutePath());
+                if (!waehlen) {
+                    offen->reject();
+                    return true;
                 }
+                // As a user would: the name typed into the dialog's name box, then Enter.
+                auto* name = offen->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!name)
+                    return abbrechen(QStringLiteral("no name box"));
+                name->setText(gewaehlteDatei);
+                QTest::keyClick(name, Qt::Key_Return);
+                return true;
             });
-            QTimer::singleShot(10000, this, [] {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    d->reject();
-            });
-            return ZAVDateiWaehlen(ZAVDateiDialogArt::BackupSpeichern);
+            ablaufStarten();
+            const QString datei = ZAVDateiWaehlen(ZAVDateiDialogArt::BackupSpeichern);
+            ablaeufe += fehler;
+            if (erledigt.size() != 2)
+                ablaeufe.append(QStringLiteral("steps done: ") + erledigt.join(QLatin1String(", ")));
+            return datei;
         };
         QDir::setCurrent(QDir::tempPath());
         const QString erste = oeffnen(true);
         const QString zweite = oeffnen(false);
         ZAVDateiDialogErsatz = ersatz;
+        QVERIFY2(ablaeufe.isEmpty(), qPrintable(ablaeufe.join(QLatin1Char('\n'))));
         QCOMPARE(startordner.size(), 2);
         QCOMPARE(startordner.at(0), QDir::homePath());
         QCOMPARE(QFileInfo(erste).absoluteFilePath(), QFileInfo(gewaehlteDatei).absoluteFilePath());
