@@ -448,6 +448,8 @@ ZAVBerichtDiagrammOptionen DiagrammOptionen(const ZAVBerichtAuftrag& a)
     return d;
 }
 
+const QString LogEndung = QStringLiteral(".csv");
+
 } // namespace
 
 ZAVBerichtGelesen ZAVMonitoringBerichtLesen(const ZAVBerichtAuftrag& a)
@@ -456,7 +458,7 @@ ZAVBerichtGelesen ZAVMonitoringBerichtLesen(const ZAVBerichtAuftrag& a)
     o.Metrisch = a.Metrisch;
     o.ZeitstempelRelativ = a.ZeitstempelRelativ;
     ZAVBerichtGelesen g;
-    g.Log = ZAVLogLesen(DateiImOrdner(a.Ordner, a.Logname, QStringLiteral(".csv")), o);
+    g.Log = ZAVLogLesen(DateiImOrdner(a.Ordner, a.Logname, LogEndung), o);
     if (g.Log.Ok)
         g.Punkte = ZAVBerichtDiagrammPunkteBilden(g.Log, DiagrammOptionen(a));
     return g;
@@ -476,8 +478,7 @@ ZAVBerichtErgebnis ZAVMonitoringBerichtErstellen(const ZAVBerichtAuftrag& a, ZAV
     if (!r.Log.Ok) {
         // Named as the log viewer names it: after a rename on the Dateiname tile the report looks
         // for a log of the new name, which the user may not think of.
-        r.Fehler = kopf + QLatin1Char('\n') + a.Logname + QStringLiteral(".csv") + QLatin1Char('\n')
-            + ZAVLogFehlerText(r.Log);
+        r.Fehler = kopf + QLatin1Char('\n') + a.Logname + LogEndung + QLatin1Char('\n') + ZAVLogFehlerText(r.Log);
         return r;
     }
     // The same value line as the page shows, in the program language.
