@@ -1433,6 +1433,116 @@
         <comment>LabelGasnameWortErr</comment>
         <translation>The name must not contain &quot;err&quot; as a word of its own: the ZAV uses it to mark its error messages.</translation>
     </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterEins</comment>
+        <translation>liter</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterEinige</comment>
+        <translation>liters</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterBruch</comment>
+        <translation>liters</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrEins</comment>
+        <translation>liter/year</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrEinige</comment>
+        <translation>liters/year</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrBruch</comment>
+        <translation>liters/year</translation>
+    </message>
+    <message>
+        <source>cubic foot</source>
+        <comment>LabelCubicFeetEins</comment>
+        <translation>cubic foot</translation>
+    </message>
+    <message>
+        <source>cubic feet</source>
+        <comment>LabelCubicFeetEinige</comment>
+        <translation>cubic feet</translation>
+    </message>
+    <message>
+        <source>cubic feet</source>
+        <comment>LabelCubicFeetBruch</comment>
+        <translation>cubic feet</translation>
+    </message>
+    <message>
+        <source>cubic foot/Jahr</source>
+        <comment>LabelCubicFeetProJahrEins</comment>
+        <translation>cubic foot/year</translation>
+    </message>
+    <message>
+        <source>cubic feet/Jahr</source>
+        <comment>LabelCubicFeetProJahrEinige</comment>
+        <translation>cubic feet/year</translation>
+    </message>
+    <message>
+        <source>cubic feet/Jahr</source>
+        <comment>LabelCubicFeetProJahrBruch</comment>
+        <translation>cubic feet/year</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <comment>LabelStundenEins</comment>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <comment>LabelStundenEinige</comment>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <comment>LabelStundenBruch</comment>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <comment>LabelTageEins</comment>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <comment>LabelTageEinige</comment>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <comment>LabelTageBruch</comment>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <comment>LabelJahreEins</comment>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>Jahre</source>
+        <comment>LabelJahreEinige</comment>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>Jahre</source>
+        <comment>LabelJahreBruch</comment>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>LabelByte</comment>
+        <translation>B</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>
@@ -2567,7 +2677,7 @@
     </message>
     <message>
         <source>vor</source>
-        <translation>ago</translation>
+        <translation>elapsed:</translation>
     </message>
 </context>
 <context>

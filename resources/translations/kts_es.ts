@@ -1433,6 +1433,116 @@
         <comment>LabelGasnameWortErr</comment>
         <translation>El nombre no puede contener &quot;err&quot; como palabra independiente: el ZAV la usa para marcar sus mensajes de error.</translation>
     </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterEins</comment>
+        <translation>litro</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterEinige</comment>
+        <translation>litros</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterBruch</comment>
+        <translation>litros</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrEins</comment>
+        <translation>litro/año</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrEinige</comment>
+        <translation>litros/año</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrBruch</comment>
+        <translation>litros/año</translation>
+    </message>
+    <message>
+        <source>cubic foot</source>
+        <comment>LabelCubicFeetEins</comment>
+        <translation>pie cúbico</translation>
+    </message>
+    <message>
+        <source>cubic feet</source>
+        <comment>LabelCubicFeetEinige</comment>
+        <translation>pies cúbicos</translation>
+    </message>
+    <message>
+        <source>cubic feet</source>
+        <comment>LabelCubicFeetBruch</comment>
+        <translation>pies cúbicos</translation>
+    </message>
+    <message>
+        <source>cubic foot/Jahr</source>
+        <comment>LabelCubicFeetProJahrEins</comment>
+        <translation>pie cúbico/año</translation>
+    </message>
+    <message>
+        <source>cubic feet/Jahr</source>
+        <comment>LabelCubicFeetProJahrEinige</comment>
+        <translation>pies cúbicos/año</translation>
+    </message>
+    <message>
+        <source>cubic feet/Jahr</source>
+        <comment>LabelCubicFeetProJahrBruch</comment>
+        <translation>pies cúbicos/año</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <comment>LabelStundenEins</comment>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <comment>LabelStundenEinige</comment>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <comment>LabelStundenBruch</comment>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <comment>LabelTageEins</comment>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <comment>LabelTageEinige</comment>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <comment>LabelTageBruch</comment>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <comment>LabelJahreEins</comment>
+        <translation>año</translation>
+    </message>
+    <message>
+        <source>Jahre</source>
+        <comment>LabelJahreEinige</comment>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>Jahre</source>
+        <comment>LabelJahreBruch</comment>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>LabelByte</comment>
+        <translation>B</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>

@@ -1433,6 +1433,116 @@
         <comment>LabelGasnameWortErr</comment>
         <translation>Le nom ne doit pas contenir &quot;err&quot; comme mot isolé: le ZAV s&apos;en sert pour signaler ses messages d&apos;erreur.</translation>
     </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterEins</comment>
+        <translation>litre</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterEinige</comment>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterBruch</comment>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrEins</comment>
+        <translation>litre/an</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrEinige</comment>
+        <translation>litres/an</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrBruch</comment>
+        <translation>litres/an</translation>
+    </message>
+    <message>
+        <source>cubic foot</source>
+        <comment>LabelCubicFeetEins</comment>
+        <translation>pied cube</translation>
+    </message>
+    <message>
+        <source>cubic feet</source>
+        <comment>LabelCubicFeetEinige</comment>
+        <translation>pieds cubes</translation>
+    </message>
+    <message>
+        <source>cubic feet</source>
+        <comment>LabelCubicFeetBruch</comment>
+        <translation>pieds cubes</translation>
+    </message>
+    <message>
+        <source>cubic foot/Jahr</source>
+        <comment>LabelCubicFeetProJahrEins</comment>
+        <translation>pied cube/an</translation>
+    </message>
+    <message>
+        <source>cubic feet/Jahr</source>
+        <comment>LabelCubicFeetProJahrEinige</comment>
+        <translation>pieds cubes/an</translation>
+    </message>
+    <message>
+        <source>cubic feet/Jahr</source>
+        <comment>LabelCubicFeetProJahrBruch</comment>
+        <translation>pieds cubes/an</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <comment>LabelStundenEins</comment>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <comment>LabelStundenEinige</comment>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <comment>LabelStundenBruch</comment>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <comment>LabelTageEins</comment>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <comment>LabelTageEinige</comment>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <comment>LabelTageBruch</comment>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <comment>LabelJahreEins</comment>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>Jahre</source>
+        <comment>LabelJahreEinige</comment>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>Jahre</source>
+        <comment>LabelJahreBruch</comment>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>LabelByte</comment>
+        <translation>o</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>

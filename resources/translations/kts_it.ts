@@ -1433,6 +1433,116 @@
         <comment>LabelGasnameWortErr</comment>
         <translation>Il nome non può contenere &quot;err&quot; come parola a sé: lo ZAV la usa per contrassegnare i propri messaggi di errore.</translation>
     </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterEins</comment>
+        <translation>litro</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterEinige</comment>
+        <translation>litri</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterBruch</comment>
+        <translation>litri</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrEins</comment>
+        <translation>litro/anno</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrEinige</comment>
+        <translation>litri/anno</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrBruch</comment>
+        <translation>litri/anno</translation>
+    </message>
+    <message>
+        <source>cubic foot</source>
+        <comment>LabelCubicFeetEins</comment>
+        <translation>piede cubo</translation>
+    </message>
+    <message>
+        <source>cubic feet</source>
+        <comment>LabelCubicFeetEinige</comment>
+        <translation>piedi cubi</translation>
+    </message>
+    <message>
+        <source>cubic feet</source>
+        <comment>LabelCubicFeetBruch</comment>
+        <translation>piedi cubi</translation>
+    </message>
+    <message>
+        <source>cubic foot/Jahr</source>
+        <comment>LabelCubicFeetProJahrEins</comment>
+        <translation>piede cubo/anno</translation>
+    </message>
+    <message>
+        <source>cubic feet/Jahr</source>
+        <comment>LabelCubicFeetProJahrEinige</comment>
+        <translation>piedi cubi/anno</translation>
+    </message>
+    <message>
+        <source>cubic feet/Jahr</source>
+        <comment>LabelCubicFeetProJahrBruch</comment>
+        <translation>piedi cubi/anno</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <comment>LabelStundenEins</comment>
+        <translation>ora</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <comment>LabelStundenEinige</comment>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <comment>LabelStundenBruch</comment>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <comment>LabelTageEins</comment>
+        <translation>giorno</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <comment>LabelTageEinige</comment>
+        <translation>giorni</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <comment>LabelTageBruch</comment>
+        <translation>giorni</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <comment>LabelJahreEins</comment>
+        <translation>anno</translation>
+    </message>
+    <message>
+        <source>Jahre</source>
+        <comment>LabelJahreEinige</comment>
+        <translation>anni</translation>
+    </message>
+    <message>
+        <source>Jahre</source>
+        <comment>LabelJahreBruch</comment>
+        <translation>anni</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>LabelByte</comment>
+        <translation>B</translation>
+    </message>
 </context>
 <context>
     <name>TFrameBenutzerlogin</name>
@@ -2567,7 +2677,7 @@
     </message>
     <message>
         <source>vor</source>
-        <translation>da</translation>
+        <translation>trascorso:</translation>
     </message>
 </context>
 <context>

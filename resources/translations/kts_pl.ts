@@ -1031,22 +1031,22 @@
     <message>
         <source>Liter</source>
         <comment>LabelLiter</comment>
-        <translation>litry</translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>Liter/Jahr</source>
         <comment>LabelLiterProJahr</comment>
-        <translation>litry/rok</translation>
+        <translation>l/rok</translation>
     </message>
     <message>
         <source>cubic feet</source>
         <comment>LabelCubicFeet</comment>
-        <translation>stopy sześcienne</translation>
+        <translation>cf</translation>
     </message>
     <message>
         <source>cubic feet/Jahr</source>
         <comment>LabelCubicFeetProJahr</comment>
-        <translation>stopy sześcienne/rok</translation>
+        <translation>cf/rok</translation>
     </message>
     <message>
         <source>cf</source>
@@ -1211,7 +1211,7 @@
     <message>
         <source>Stunden</source>
         <comment>LabelStunden</comment>
-        <translation>godz.</translation>
+        <translation>godzin</translation>
     </message>
     <message>
         <source>Tage</source>
@@ -1432,6 +1432,116 @@
         <source>Der Name darf &quot;err&quot; nicht als eigenes Wort enthalten: Der ZAV kennzeichnet damit seine Fehlermeldungen.</source>
         <comment>LabelGasnameWortErr</comment>
         <translation>Nazwa nie może zawierać &quot;err&quot; jako osobnego wyrazu: ZAV oznacza nim swoje komunikaty o błędach.</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterEins</comment>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterEinige</comment>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <comment>LabelLiterBruch</comment>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrEins</comment>
+        <translation>l/rok</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrEinige</comment>
+        <translation>l/rok</translation>
+    </message>
+    <message>
+        <source>Liter/Jahr</source>
+        <comment>LabelLiterProJahrBruch</comment>
+        <translation>l/rok</translation>
+    </message>
+    <message>
+        <source>cubic foot</source>
+        <comment>LabelCubicFeetEins</comment>
+        <translation>cf</translation>
+    </message>
+    <message>
+        <source>cubic feet</source>
+        <comment>LabelCubicFeetEinige</comment>
+        <translation>cf</translation>
+    </message>
+    <message>
+        <source>cubic feet</source>
+        <comment>LabelCubicFeetBruch</comment>
+        <translation>cf</translation>
+    </message>
+    <message>
+        <source>cubic foot/Jahr</source>
+        <comment>LabelCubicFeetProJahrEins</comment>
+        <translation>cf/rok</translation>
+    </message>
+    <message>
+        <source>cubic feet/Jahr</source>
+        <comment>LabelCubicFeetProJahrEinige</comment>
+        <translation>cf/rok</translation>
+    </message>
+    <message>
+        <source>cubic feet/Jahr</source>
+        <comment>LabelCubicFeetProJahrBruch</comment>
+        <translation>cf/rok</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <comment>LabelStundenEins</comment>
+        <translation>godzina</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <comment>LabelStundenEinige</comment>
+        <translation>godziny</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <comment>LabelStundenBruch</comment>
+        <translation>godziny</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <comment>LabelTageEins</comment>
+        <translation>dzień</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <comment>LabelTageEinige</comment>
+        <translation>dni</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <comment>LabelTageBruch</comment>
+        <translation>dnia</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <comment>LabelJahreEins</comment>
+        <translation>rok</translation>
+    </message>
+    <message>
+        <source>Jahre</source>
+        <comment>LabelJahreEinige</comment>
+        <translation>lata</translation>
+    </message>
+    <message>
+        <source>Jahre</source>
+        <comment>LabelJahreBruch</comment>
+        <translation>roku</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>LabelByte</comment>
+        <translation>B</translation>
     </message>
 </context>
 <context>
@@ -2567,7 +2677,7 @@
     </message>
     <message>
         <source>vor</source>
-        <translation>przed</translation>
+        <translation>upłynęło:</translation>
     </message>
 </context>
 <context>
@@ -3073,7 +3183,7 @@
     </message>
     <message>
         <source>Gasname zu lang (%1 Zeichen, höchstens %2): &quot;%3&quot;</source>
-        <translation>Nazwa gazu za długa (%1 znaków, najwyżej %2): &quot;%3&quot;</translation>
+        <translation>Nazwa gazu za długa (liczba znaków: %1, najwyżej %2): &quot;%3&quot;</translation>
     </message>
     <message>
         <source>Gasname leer</source>

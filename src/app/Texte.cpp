@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QtGlobal>
 
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -204,6 +205,7 @@ const TextEintrag kTexte[] = {
     QT_TRANSLATE_NOOP3("TFormTexte", "Ordner", "LabelDateitypOrdner"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Datei", "LabelDateitypDatei"),
     QT_TRANSLATE_NOOP3("TFormTexte", "%1-Datei", "LabelDateitypEndung"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "B", "LabelByte"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Der Name enthält ein unsichtbares Steuer- oder Formatzeichen (z. B. Zeilenumbruch, Tabulator oder Schreibrichtungszeichen).", "LabelNameSteuerzeichen"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Der Name enthält eines dieser Zeichen: %1", "LabelNameSonderzeichen"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Der Name besteht nur aus Leerzeichen oder Punkten.", "LabelNameNurPunkte"),
@@ -269,6 +271,20 @@ const TextEintrag kTexte[] = {
     QT_TRANSLATE_NOOP3("TFormTexte", "Liter/Jahr", "LabelLiterProJahr"),
     QT_TRANSLATE_NOOP3("TFormTexte", "cubic feet", "LabelCubicFeet"),
     QT_TRANSLATE_NOOP3("TFormTexte", "cubic feet/Jahr", "LabelCubicFeetProJahr"),
+    // The forms of a unit word after other numbers (see TexteZurZahl): after 1, after 2 to 4 (where
+    // the language has such a form), after a number written with decimals.
+    QT_TRANSLATE_NOOP3("TFormTexte", "Liter", "LabelLiterEins"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Liter", "LabelLiterEinige"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Liter", "LabelLiterBruch"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Liter/Jahr", "LabelLiterProJahrEins"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Liter/Jahr", "LabelLiterProJahrEinige"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Liter/Jahr", "LabelLiterProJahrBruch"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "cubic foot", "LabelCubicFeetEins"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "cubic feet", "LabelCubicFeetEinige"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "cubic feet", "LabelCubicFeetBruch"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "cubic foot/Jahr", "LabelCubicFeetProJahrEins"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "cubic feet/Jahr", "LabelCubicFeetProJahrEinige"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "cubic feet/Jahr", "LabelCubicFeetProJahrBruch"),
     QT_TRANSLATE_NOOP3("TFormTexte", "cf", "LabelCF"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Eingangsdruck [psi]", "LabelEingangsdruckEinheitPsi"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Kalibrierstatus", "LabelKalibrierstatus"),
@@ -304,6 +320,15 @@ const TextEintrag kTexte[] = {
     QT_TRANSLATE_NOOP3("TFormTexte", "Stunden", "LabelStunden"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Tage", "LabelTage"),
     QT_TRANSLATE_NOOP3("TFormTexte", "Jahre", "LabelJahre"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Stunde", "LabelStundenEins"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Stunden", "LabelStundenEinige"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Stunden", "LabelStundenBruch"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Tag", "LabelTageEins"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Tage", "LabelTageEinige"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Tage", "LabelTageBruch"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Jahr", "LabelJahreEins"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Jahre", "LabelJahreEinige"),
+    QT_TRANSLATE_NOOP3("TFormTexte", "Jahre", "LabelJahreBruch"),
     QT_TRANSLATE_NOOP3("TFormTexte", "pro 10 Liter", "LabelPro10Liter"),
     QT_TRANSLATE_NOOP3("TFormTexte", "pro 10 cubic feet", "LabelPro10CF"),
     QT_TRANSLATE_NOOP3("TFormTexte", "DAV Startverzögerung", "LabelDAVStartverzoegerung"),
@@ -391,4 +416,62 @@ QString Zeichenliste(const QList<char32_t>& zeichen)
                                 : QString::fromUcs4(&z, 1));
     }
     return teile.join(QChar(0x00A0));
+}
+
+Zahlform ZahlformVon(const QString& zahl, const QLocale& loc)
+{
+    // Read back as a C number: digits, the decimal separator and an exponent count; group
+    // separators of any kind are skipped.
+    const QString komma = loc.decimalPoint();
+    QString c;
+    bool dezimalen = false;
+    for (int i = 0; i < zahl.size(); ++i) {
+        const QChar z = zahl.at(i);
+        if (z.isDigit()) {
+            c += QChar(u'0' + z.digitValue());
+        } else if (zahl.mid(i, komma.size()) == komma) {
+            dezimalen = true;
+            c += QLatin1Char('.');
+            i += int(komma.size()) - 1;
+        } else if (z == u'E' || z == u'e') {
+            c += QLatin1Char('e');
+        } else if ((z == u'-' || z == u'+') && c.endsWith(QLatin1Char('e'))) {
+            c += z;
+        }
+    }
+    bool ok = false;
+    const double wert = std::fabs(c.toDouble(&ok));
+    if (!ok)
+        return Zahlform::Viele;
+
+    const QLocale::Language sprache = loc.language();
+    if (dezimalen) {
+        if (sprache == QLocale::Polish)
+            return Zahlform::Bruch;
+        if (sprache == QLocale::French && wert < 2.0)
+            return Zahlform::Eins;
+        return Zahlform::Viele;
+    }
+    if (wert == 1.0 || (sprache == QLocale::French && wert == 0.0))
+        return Zahlform::Eins;
+    if (sprache == QLocale::Polish && wert < 1e18) {
+        const qint64 n = qint64(wert);
+        if (n % 10 >= 2 && n % 10 <= 4 && !(n % 100 >= 12 && n % 100 <= 14))
+            return Zahlform::Einige;
+    }
+    return Zahlform::Viele;
+}
+
+QString TexteZurZahl(const char* labelName, const QString& zahl, const QLocale& loc)
+{
+    const char* endung = nullptr;
+    switch (ZahlformVon(zahl, loc)) {
+    case Zahlform::Eins: endung = "Eins"; break;
+    case Zahlform::Einige: endung = "Einige"; break;
+    case Zahlform::Bruch: endung = "Bruch"; break;
+    case Zahlform::Viele: return Texte(labelName);
+    }
+    const QByteArray form = QByteArray(labelName) + endung;
+    // A word without forms of its own reads the same after every number.
+    return TexteEnthaelt(form.constData()) ? Texte(form.constData()) : Texte(labelName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -24,3 +25,15 @@ QString TexteDeutsch(const char* labelName);
 // a control or format character) as its code "U+3000". Joined by no-break spaces, so that word
 // wrap keeps the list whole on one line and can only break before it.
 QString Zeichenliste(const QList<char32_t>& zeichen);
+
+// How a number, as the program writes it in loc's format ("1", "1.293.600", "0,77", "3,09E10"),
+// asks a word after it to agree, by the grammar of loc's language: after exactly one (French: also
+// after 0); after 2 to 4, but not 12 to 14 (Polish only); after any other whole number; after a
+// number written with decimals, whatever their value (Polish then takes its own form, French the
+// singular below 2, the others the plural).
+enum class Zahlform { Eins, Einige, Viele, Bruch };
+Zahlform ZahlformVon(const QString& zahl, const QLocale& loc);
+
+// The form of a unit word that agrees with `zahl` (see ZahlformVon). The word's label holds its
+// form after most numbers; <label>Eins, <label>Einige and <label>Bruch hold the others.
+QString TexteZurZahl(const char* labelName, const QString& zahl, const QLocale& loc);

@@ -10,6 +10,7 @@
 
 #include "app/Sprache.h"
 #include "app/Texte.h"
+#include "app/Zahlformat.h"
 
 // Every label name the rest of the program may ask the text store for.
 static const char* const kAlleLabels[] = {
@@ -70,7 +71,7 @@ static const char* const kAlleLabels[] = {
     "LabelFlashtoolNichtGestartet", "LabelPortBeimFlashtool",
     // file dialogs, a saved file no program opens
     "LabelDialogSpeichern", "LabelDialogOeffnen", "LabelDialogAuswaehlen", "LabelDialogAbbrechen",
-    "LabelDateitypOrdner", "LabelDateitypDatei", "LabelDateitypEndung", "LabelNameSteuerzeichen",
+    "LabelDateitypOrdner", "LabelDateitypDatei", "LabelDateitypEndung", "LabelByte", "LabelNameSteuerzeichen",
     "LabelNameSonderzeichen", "LabelNameNurPunkte", "LabelNameZuLang", "LabelNameVorhanden",
     "LabelNameNichtVergeben", "LabelKeinProgrammZumOeffnen",
     // why a prompt refused what was typed
@@ -86,7 +87,10 @@ static const char* const kAlleLabels[] = {
     "LabelUnterspannung", "LabelUeberspannung", "LabelParameter", "LabelTemperatur",
     "LabelFlussLimit", "LabelVentilDichtheit", "LabelPsi", "LabelGradC", "LabelGradF",
     "LabelKubikfussProStunde", "LabelDurchflussEinheitKubikfussProStunde", "LabelLiter",
-    "LabelLiterProJahr", "LabelCubicFeet", "LabelCubicFeetProJahr", "LabelCF",
+    "LabelLiterProJahr", "LabelCubicFeet", "LabelCubicFeetProJahr", "LabelLiterEins", "LabelLiterEinige",
+    "LabelLiterBruch", "LabelLiterProJahrEins", "LabelLiterProJahrEinige", "LabelLiterProJahrBruch",
+    "LabelCubicFeetEins", "LabelCubicFeetEinige", "LabelCubicFeetBruch", "LabelCubicFeetProJahrEins",
+    "LabelCubicFeetProJahrEinige", "LabelCubicFeetProJahrBruch", "LabelCF",
     "LabelEingangsdruckEinheitPsi", "LabelKalibrierstatus", "LabelJustagestatus",
     "LabelKalibriervorgangAktiv", "LabelKalibriervorgangBeendet", "LabelFehlerKalibrierwerte",
     "LabelDokumentGespeichert", "LabelFehlerDokumentausgabe", "LabelFehlerKalibrierablauf",
@@ -96,7 +100,8 @@ static const char* const kAlleLabels[] = {
     "LabelHubRunter", "LabelFraeserAusschalten", "LabelFraesen", "LabelPause",
     "LabelSpannerOeffnen", "LabelPauseZyklusende", "LabelWartenKeinStart", "LabelZurueck",
     "LabelPreisPro10Liter", "LabelPreisPro10CF", "Label0_30Sek", "LabelStunden", "LabelTage",
-    "LabelJahre", "LabelPro10Liter", "LabelPro10CF", "LabelDAVStartverzoegerung",
+    "LabelJahre", "LabelStundenEins", "LabelStundenEinige", "LabelStundenBruch", "LabelTageEins",
+    "LabelTageEinige", "LabelTageBruch", "LabelJahreEins", "LabelJahreEinige", "LabelJahreBruch", "LabelPro10Liter", "LabelPro10CF", "LabelDAVStartverzoegerung",
     "LabelDAVSchliessen", "LabelDAVGeschlossen", "LabelDAVOeffnen", "LabelWartung",
     "LabelSchaltenBeiFehler", "LabelSchaltenBeiOK", "LabelFehlerSpeichernKonfiguration",
     "LabelFehlerSpeichernZAVBackup", "LabelCFGasProMinute", "LabelGaspreis10CF",
@@ -426,6 +431,98 @@ private slots:
         QFETCH(QString, frage);
         QVERIFY(ProgrammspracheLaden(localeId));
         QCOMPARE(Texte("LabelFuerEinstellungenNeustart") + QLatin1Char('\n') + Texte("LabelFortfahren"), frage);
+    }
+
+    // The form a number asks of the word after it, by the number as written in each language's
+    // format: grouped, with decimals, in exponent form.
+    void zahlform_data()
+    {
+        QTest::addColumn<QLocale>("loc");
+        QTest::addColumn<QString>("zahl");
+        QTest::addColumn<int>("form");
+        const QLocale de(QLocale::German), en(QLocale::English), fr(QLocale::French), pl(QLocale::Polish),
+            es(QLocale::Spanish), it(QLocale::Italian);
+        const auto zeile = [](const char* name, const QLocale& loc, const char* zahl, Zahlform form) {
+            QTest::newRow(name) << loc << QString::fromUtf8(zahl) << int(form);
+        };
+        zeile("de 1", de, "1", Zahlform::Eins);
+        zeile("de 0", de, "0", Zahlform::Viele);
+        zeile("de 21", de, "21", Zahlform::Viele);
+        zeile("de 1,00", de, "1,00", Zahlform::Viele);
+        zeile("de 1.001 grouped", de, "1.001", Zahlform::Viele);
+        zeile("en 1", en, "1", Zahlform::Eins);
+        zeile("en 1.5", en, "1.5", Zahlform::Viele);
+        zeile("en 1,000 grouped", en, "1,000", Zahlform::Viele);
+        zeile("es 1", es, "1", Zahlform::Eins);
+        zeile("it 0,77", it, "0,77", Zahlform::Viele);
+        zeile("fr 0", fr, "0", Zahlform::Eins);
+        zeile("fr 1", fr, "1", Zahlform::Eins);
+        zeile("fr 2", fr, "2", Zahlform::Viele);
+        zeile("fr 0,77", fr, "0,77", Zahlform::Eins);
+        zeile("fr 1,99", fr, "1,99", Zahlform::Eins);
+        zeile("fr 2,00", fr, "2,00", Zahlform::Viele);
+        zeile("fr exponent", fr, "1,5E10", Zahlform::Viele);
+        zeile("pl 1", pl, "1", Zahlform::Eins);
+        zeile("pl 2", pl, "2", Zahlform::Einige);
+        zeile("pl 4", pl, "4", Zahlform::Einige);
+        zeile("pl 5", pl, "5", Zahlform::Viele);
+        zeile("pl 11", pl, "11", Zahlform::Viele);
+        zeile("pl 12", pl, "12", Zahlform::Viele);
+        zeile("pl 14", pl, "14", Zahlform::Viele);
+        zeile("pl 21", pl, "21", Zahlform::Viele);
+        zeile("pl 22", pl, "22", Zahlform::Einige);
+        zeile("pl 112", pl, "112", Zahlform::Viele);
+        zeile("pl 1 293 602 no-break grouped", pl, "1\u00A0293\u00A0602", Zahlform::Einige);
+        zeile("pl 1 002 narrow grouped", pl, "1\u202F002", Zahlform::Einige);
+        zeile("pl 0,77", pl, "0,77", Zahlform::Bruch);
+        zeile("pl 2,00", pl, "2,00", Zahlform::Bruch);
+        zeile("pl exponent with decimals", pl, "3,0908433600E10", Zahlform::Bruch);
+        zeile("pl whole exponent", pl, "3E10", Zahlform::Viele);
+        zeile("pl negative", pl, "-3", Zahlform::Einige);
+        zeile("no number", pl, "-", Zahlform::Viele);
+    }
+
+    void zahlform()
+    {
+        QFETCH(QLocale, loc);
+        QFETCH(QString, zahl);
+        QFETCH(int, form);
+        QCOMPARE(int(ZahlformVon(zahl, loc)), form);
+    }
+
+    // The words come from the language's own forms, and a word with no forms of its own stays as it is.
+    void texteZurZahl_data()
+    {
+        QTest::addColumn<int>("localeId");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("zahl");
+        QTest::addColumn<QString>("wort");
+        const auto zeile = [](const char* titel, int id, const char* name, const char* zahl, const char* wort) {
+            QTest::newRow(titel) << id << QByteArray(name) << QString::fromUtf8(zahl) << QString::fromUtf8(wort);
+        };
+        zeile("de 1 day", LocaleDeutsch, "LabelTage", "1", "Tag");
+        zeile("de 2 days", LocaleDeutsch, "LabelTage", "2", "Tage");
+        zeile("pl 1 year", LocalePolnisch, "LabelJahre", "1", "rok");
+        zeile("pl 3 years", LocalePolnisch, "LabelJahre", "3", "lata");
+        zeile("pl 5 years", LocalePolnisch, "LabelJahre", "5", "lat");
+        zeile("pl 0,5 years", LocalePolnisch, "LabelJahre", "0,5", "roku");
+        zeile("pl 0,5 days", LocalePolnisch, "LabelTage", "0,5", "dnia");
+        zeile("fr 1,5 hours", LocaleFranzoesisch, "LabelStunden", "1,5", "heure");
+        zeile("fr 2,5 hours", LocaleFranzoesisch, "LabelStunden", "2,5", "heures");
+        zeile("it 1 litre", LocaleItalienisch, "LabelLiter", "1", "litro");
+        zeile("es 1 cubic foot", LocaleSpanisch, "LabelCubicFeet", "1", "pie cúbico");
+        zeile("pl symbol", LocalePolnisch, "LabelLiterProJahr", "22", "l/rok");
+        zeile("no forms", LocalePolnisch, "LabelL", "1", "l");
+    }
+
+    void texteZurZahl()
+    {
+        QFETCH(int, localeId);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, zahl);
+        QFETCH(QString, wort);
+        QVERIFY(ProgrammspracheLaden(localeId));
+        QCOMPARE(TexteZurZahl(name.constData(), zahl, ProgrammZahlformat()), wort);
     }
 
     // Characters named in a notice: one that shows as nothing is named by its code, and no blank

@@ -238,8 +238,14 @@ private slots:
         QVERIFY2(eintraege.size() > 100, qPrintable(Datei(sprache)));
 
         QMap<QString, QMap<QString, QStringList>> woerter; // German text -> translation -> where
-        for (const Eintrag& e : eintraege)
-            woerter[e.quelle][e.uebersetzung].append(e.kontext);
+        // A unit word's form after one, a few or a fraction (<label>Eins, ...) may differ from the
+        // same German word elsewhere: "Liter" after 1 is "liter", after 2 "liters".
+        static const QRegularExpression form(QStringLiteral("^(Label\\w+)(Eins|Einige|Bruch)$"));
+        for (const Eintrag& e : eintraege) {
+            const QRegularExpressionMatch m = form.match(e.kommentar);
+            const bool istForm = m.hasMatch() && TexteEnthaelt(m.captured(1).toLatin1().constData());
+            woerter[istForm ? e.quelle + QLatin1Char('#') + m.captured(2) : e.quelle][e.uebersetzung].append(e.kontext);
+        }
         QStringList doppelt;
         for (auto it = woerter.cbegin(); it != woerter.cend(); ++it) {
             if (it.value().size() < 2)
