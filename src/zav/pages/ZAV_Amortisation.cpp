@@ -153,9 +153,6 @@ ZAVAmortisationTexte ZAVAmortisationTexteBilden(const ZAVAmortisationEingaben& e
     ZAVAmortisationTexte t;
     const QString prozent = QStringLiteral(" %");
 
-    t.GasverbrauchProJahrEinheit = Texte(metrisch ? "LabelLiter" : "LabelCubicFeet");
-    t.LiterGasProMinuteEinheit = t.GasverbrauchProJahrEinheit;
-    t.CO2EinsparungEinheit = Texte(metrisch ? "LabelLiterProJahr" : "LabelCubicFeetProJahr");
     t.Gaspreis10Liter = Texte(metrisch ? "LabelPreisPro10Liter" : "LabelPreisPro10CF");
 
     t.StundenProSchichtWert = ZAVZahlAllgemein(e.StundenProSchicht, loc);
@@ -180,5 +177,12 @@ ZAVAmortisationTexte ZAVAmortisationTexteBilden(const ZAVAmortisationEingaben& e
     t.Gaseinsparung1Wert
         = ZAVZahlGruppiert(r.GaseinsparungProJahr, 0, loc) + QLatin1Char(' ') + Texte(metrisch ? "LabelL" : "LabelCF");
     t.CO2EinsparungWert = ZAVZahlGruppiert(r.CO2EinsparungProJahr, 0, loc);
+
+    // Each unit word agrees with the number above it: "1 liter", "14 liters".
+    const char* volumen = metrisch ? "LabelLiter" : "LabelCubicFeet";
+    t.LiterGasProMinuteEinheit = TexteZurZahl(volumen, t.LiterGasProMinuteWert, loc);
+    t.GasverbrauchProJahrEinheit = TexteZurZahl(volumen, t.GasverbrauchProJahrWert, loc);
+    t.CO2EinsparungEinheit
+        = TexteZurZahl(metrisch ? "LabelLiterProJahr" : "LabelCubicFeetProJahr", t.CO2EinsparungWert, loc);
     return t;
 }

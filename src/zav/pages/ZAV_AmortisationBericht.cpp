@@ -72,11 +72,14 @@ ZAVBerichtModell ZAVAmortisationBerichtBilden(const ZAVAmortisationBerichtDaten&
                            Bericht::tr("Amortisationsrechner ZAV2"), 20.0, true, true));
 
     const ZAVAmortisationTexte& l = d.Labels;
-    const QString gasEinheit = Texte(d.Metrisch ? "LabelLiter" : "LabelCubicFeet");
+    // Every unit word agrees with its number: "1 Stunde", "7 Stunden".
+    const auto mitEinheit = [&loc](const QString& zahl, const char* einheit) {
+        return Verbinden({zahl, TexteZurZahl(einheit, zahl, loc)});
+    };
     const QString gaseinsparung = ZAVZahlGruppiert(d.Einsparung * d.GasverbrauchProJahr / 100.0, 0, loc);
     const QString amortisation = l.Amortisation1Wert == ZAVAmortisationOhneWert()
         ? l.Amortisation1Wert
-        : Verbinden({l.Amortisation1Wert, Texte("LabelJahre")});
+        : mitEinheit(l.Amortisation1Wert, "LabelJahre");
 
     enum Art { Zeile, Schicht, Ueberschrift };
     struct Eintrag {
@@ -89,9 +92,9 @@ ZAVBerichtModell ZAVAmortisationBerichtBilden(const ZAVAmortisationBerichtDaten&
     };
     const QList<Eintrag> zeilen = {
         {80, "StundenProSchicht", Bericht::tr("Stunden pro Schicht"), Zeile, 80,
-         Verbinden({l.StundenProSchichtWert, Texte("LabelStunden")})},
+         mitEinheit(l.StundenProSchichtWert, "LabelStunden")},
         {110, "ArbeitstageProJahr", Bericht::tr("Arbeitstage pro Jahr"), Zeile, 110,
-         Verbinden({l.ArbeitstageProJahrWert, Texte("LabelTage")})},
+         mitEinheit(l.ArbeitstageProJahrWert, "LabelTage")},
         // The gas flow of one robot per minute, not the yearly consumption of the row at 320.
         {140, "Gasverbrauch", Bericht::tr("Gasverbrauch"), Zeile, 140,
          Verbinden({l.LiterGasProMinuteWert, l.LiterGasProMinuteEinheit})},
@@ -109,7 +112,7 @@ ZAVBerichtModell ZAVAmortisationBerichtBilden(const ZAVAmortisationBerichtDaten&
          Verbinden({l.GaskostenProJahrWert, l.GaskostenProJahrEinheit})},
         {410, "Gaseinsparung", Bericht::tr("Gaseinsparung"), Zeile, 410, l.Einsparung1ProzentWert},
         {440, "GaseinsparungProJahr", Bericht::tr("Gaseinsparung pro Jahr"), Zeile, 440,
-         Verbinden({gaseinsparung, gasEinheit})},
+         mitEinheit(gaseinsparung, d.Metrisch ? "LabelLiter" : "LabelCubicFeet")},
         {470, "EinsparungProJahr", Bericht::tr("Einsparung pro Jahr"), Zeile, 470, l.EinsparungEuroProJahr1Wert},
         {500, "Amortisation", Bericht::tr("Amortisation"), Zeile, 500, amortisation},
         {560, "AnteilCO2", Bericht::tr("Anteil CO2"), Zeile, 560, l.AnteilCO2Wert},

@@ -733,6 +733,108 @@ private slots:
         QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
     }
 
+    // Every unit word reads right with its number, as a technician of that language writes it: the
+    // report's rows of hours, days, gas per minute, gas per year, gas saved, payback and CO2 saved,
+    // and on the page the units under the gas per minute, the gas per year and the CO2 saved.
+    void einheitenStimmen_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<bool>("metrisch");
+        QTest::addColumn<int>("fall");
+        QTest::addColumn<QStringList>("erwartet");
+        // 0: the defaults; 1: one of everything, paid back in 1.5 years, 1 litre of CO2;
+        // 2: the largest inputs; 3: the Polish forms after 2 to 4 and after a fraction.
+        const auto zeile = [](const char* name, int locale, bool metrisch, int fall, QStringList erwartet) {
+            QTest::newRow(name) << locale << metrisch << fall << erwartet;
+        };
+        zeile("pl defaults", LocalePolnisch, true, 0,
+              {"7 godzin", "220 dni", "14 l", "1 293 600 l", "646 800 l", "0,77 roku", "116 424 l/rok"});
+        zeile("pl defaults imperial", LocalePolnisch, false, 0,
+              {"7 godzin", "220 dni", "14 cf", "1 293 600 cf", "646 800 cf", "0,77 roku", "116 424 cf/rok"});
+        zeile("pl ones", LocalePolnisch, true, 1,
+              {"1 godzina", "1 dzień", "1 l", "60 l", "60 l", "1,50 roku", "1 l/rok"});
+        zeile("pl limits", LocalePolnisch, true, 2,
+              {"24 godziny", "365 dni", "99 l", "6 244 128 000 l", "6 244 128 000 l", "0,00 roku",
+               "6 244 128 000 l/rok"});
+        zeile("pl limits imperial", LocalePolnisch, false, 2,
+              {"24 godziny", "365 dni", "99 cf", "6 244 128 000 cf", "6 244 128 000 cf", "0,00 roku",
+               "6 244 128 000 cf/rok"});
+        zeile("pl few", LocalePolnisch, true, 3,
+              {"7,5 godziny", "22 dni", "3 l", "29 700 l", "14 850 l", "33,67 roku", "2 673 l/rok"});
+        zeile("de defaults", LocaleDeutsch, true, 0,
+              {"7 Stunden", "220 Tage", "14 Liter", "1.293.600 Liter", "646.800 Liter", "0,77 Jahre",
+               "116.424 Liter/Jahr"});
+        zeile("de ones", LocaleDeutsch, true, 1,
+              {"1 Stunde", "1 Tag", "1 Liter", "60 Liter", "60 Liter", "1,50 Jahre", "1 Liter/Jahr"});
+        zeile("de ones imperial", LocaleDeutsch, false, 1,
+              {"1 Stunde", "1 Tag", "1 cubic foot", "60 cubic feet", "60 cubic feet", "1,50 Jahre",
+               "1 cubic foot/Jahr"});
+        zeile("en defaults", LocaleEnglisch, true, 0,
+              {"7 hours", "220 days", "14 liters", "1,293,600 liters", "646,800 liters", "0.77 years",
+               "116,424 liters/year"});
+        zeile("en ones", LocaleEnglisch, true, 1,
+              {"1 hour", "1 day", "1 liter", "60 liters", "60 liters", "1.50 years", "1 liter/year"});
+        zeile("en ones imperial", LocaleEnglisch, false, 1,
+              {"1 hour", "1 day", "1 cubic foot", "60 cubic feet", "60 cubic feet", "1.50 years",
+               "1 cubic foot/year"});
+        zeile("fr defaults", LocaleFranzoesisch, true, 0,
+              {"7 heures", "220 jours", "14 litres", "1 293 600 litres", "646 800 litres", "0,77 an",
+               "116 424 litres/an"});
+        zeile("fr ones", LocaleFranzoesisch, true, 1,
+              {"1 heure", "1 jour", "1 litre", "60 litres", "60 litres", "1,50 an", "1 litre/an"});
+        zeile("fr few", LocaleFranzoesisch, false, 3,
+              {"7,5 heures", "22 jours", "3 pieds cubes", "29 700 pieds cubes", "14 850 pieds cubes",
+               "33,67 ans", "2 673 pieds cubes/an"});
+        zeile("it defaults", LocaleItalienisch, true, 0,
+              {"7 ore", "220 giorni", "14 litri", "1.293.600 litri", "646.800 litri", "0,77 anni",
+               "116.424 litri/anno"});
+        zeile("it ones imperial", LocaleItalienisch, false, 1,
+              {"1 ora", "1 giorno", "1 piede cubo", "60 piedi cubi", "60 piedi cubi", "1,50 anni",
+               "1 piede cubo/anno"});
+        zeile("es defaults", LocaleSpanisch, true, 0,
+              {"7 horas", "220 días", "14 litros", "1.293.600 litros", "646.800 litros", "0,77 años",
+               "116.424 litros/año"});
+        zeile("es ones", LocaleSpanisch, true, 1,
+              {"1 hora", "1 día", "1 litro", "60 litros", "60 litros", "1,50 años", "1 litro/año"});
+    }
+
+    void einheitenStimmen()
+    {
+        QFETCH(int, locale);
+        QFETCH(bool, metrisch);
+        QFETCH(int, fall);
+        QFETCH(QStringList, erwartet);
+        const Grenzfall faelle[] = {
+            {"defaults", 7, 220, 14, 0.02, 1, 0, 0, 1000, 50, 18},
+            {"ones", 1, 1, 1, 1, 1, 0, 0, 9, 100, 2},
+            {"limits", 24, 365, 99, 999, 20, 20, 20, 1, 100, 100},
+            {"few", 7.5, 22, 3, 0.02, 1, 0, 0, 1000, 50, 18},
+        };
+        QVERIFY(ProgrammspracheLaden(locale));
+        eingabenSetzen(faelle[fall]);
+        form->Metrisch = metrisch;
+        bauen();
+        const ZAVBerichtModell m = ZAVAmortisationBerichtBilden(seite()->BerichtDaten(), ProgrammZahlformat());
+        // Digits are grouped by the language's own blank (no-break in Polish and French).
+        const QRegularExpression blank(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
+        const auto gelesen = [&blank](QString t) { return t.replace(blank, QStringLiteral(" ")); };
+        const char* zeilen[] = {"StundenProSchicht", "ArbeitstageProJahr", "Gasverbrauch", "GasverbrauchProJahr",
+                                "GaseinsparungProJahr", "Amortisation", "EinsparungCO2ProJahr"};
+        QStringList berichtet;
+        for (const char* z : zeilen)
+            berichtet.append(
+                gelesen(m.Element(QStringLiteral("PRLabel") + QLatin1String(z) + QStringLiteral("Wert"))->Text));
+        QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
+        QCOMPARE(berichtet, erwartet);
+        const auto aufSeite = [&](const QLabel* wert, const QLabel* einheit) {
+            return gelesen(wert->text() + QLatin1Char(' ') + einheit->text());
+        };
+        QCOMPARE(aufSeite(seite()->LabelLiterGasProMinuteWert, seite()->LabelLiterGasProMinuteEinheit), erwartet[2]);
+        QCOMPARE(aufSeite(seite()->LabelGasverbrauchProJahrWert, seite()->LabelGasverbrauchProJahrEinheit),
+                 erwartet[3]);
+        QCOMPARE(aufSeite(seite()->LabelCO2EinsparungWert, seite()->LabelCO2EinsparungEinheit), erwartet[6]);
+    }
+
     // The report of the metric defaults as a PDF beside the pictures, for a look as PNG.
     void berichtDatei()
     {
