@@ -164,7 +164,12 @@ public:
         const QFileInfo info = quelle->fileInfo(mapToSource(index));
         const QLocale sprache = ProgrammZahlformat();
         switch (index.column()) {
-        case 1: return sprache.formattedDataSize(info.size());
+        case 1:
+            // Qt writes a size below 1 KiB with a byte word that never changes its form ("1 bytes"):
+            // the symbol reads right after every number.
+            if (info.size() < 1024)
+                return sprache.toString(info.size()) + QLatin1Char(' ') + Texte("LabelByte");
+            return sprache.formattedDataSize(info.size());
         case 2: return TypText(info);
         case 3: return DatumText(sprache, info.lastModified());
         default: return eigen;

@@ -632,6 +632,12 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(QByteArray(8264, 'x')), qint64(8264));
         f.close();
+        // A size in bytes is written with the symbol, which reads right after any number.
+        for (const auto& [name, groesse] : {std::pair{"Eins.csv", 1}, std::pair{"Drei.csv", 3}}) {
+            QFile klein(QDir(start.path()).filePath(QLatin1String(name)));
+            QVERIFY(klein.open(QIODevice::WriteOnly));
+            QCOMPARE(klein.write(QByteArray(groesse, 'x')), qint64(groesse));
+        }
         // Once written: closing would stamp the time again.
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.setFileTime(QDateTime(QDate(2026, 12, 15), QTime(14, 3)), QFileDevice::FileModificationTime));
@@ -647,11 +653,16 @@ private slots:
         };
         // Save: the list and both buttons.
         schritt(QStringLiteral("rows"), [&, this] {
-            return !zelle(QStringLiteral("Protokoll.csv"), 3).isEmpty() && !zelle(QStringLiteral("Logs"), 2).isEmpty();
+            return !zelle(QStringLiteral("Protokoll.csv"), 3).isEmpty() && !zelle(QStringLiteral("Logs"), 2).isEmpty()
+                   && !zelle(QStringLiteral("Eins.csv"), 1).isEmpty() && !zelle(QStringLiteral("Drei.csv"), 1).isEmpty();
         });
         schritt(QStringLiteral("texts"), [&, this] {
             pruefen(zelle(QStringLiteral("Protokoll.csv"), 1) == groesse,
                     QStringLiteral("size %1").arg(zelle(QStringLiteral("Protokoll.csv"), 1)));
+            for (const auto& [klein, erwartet] : {std::pair{"Eins.csv", "1 B"}, std::pair{"Drei.csv", "3 B"}}) {
+                pruefen(zelle(QLatin1String(klein), 1) == QLatin1String(erwartet),
+                        QStringLiteral("size %1").arg(zelle(QLatin1String(klein), 1)));
+            }
             pruefen(zelle(QStringLiteral("Protokoll.csv"), 2) == typ,
                     QStringLiteral("type %1").arg(zelle(QStringLiteral("Protokoll.csv"), 2)));
             pruefen(zelle(QStringLiteral("Protokoll.csv"), 3) == datum,
