@@ -664,7 +664,7 @@ private slots:
         textePassen(seite());
         QCoreApplication::processEvents();
         QVERIFY(form->grab().save(bildordner + QStringLiteral("/zav46-%1.png").arg(kuerzel)));
-        const ZAVBerichtModell m = ZAVAmortisationBerichtBilden(seite()->BerichtDaten());
+        const ZAVBerichtModell m = ZAVAmortisationBerichtBilden(seite()->BerichtDaten(), ProgrammZahlformat());
         QVERIFY(m.Element(QStringLiteral("PRLabelStundenProSchicht"))->Text != QStringLiteral("Stunden pro Schicht"));
         QString fehler;
         QVERIFY2(ZAVBerichtSpeichern(m, bildordner + QStringLiteral("/zav46-report-%1.pdf").arg(kuerzel), &fehler),
@@ -820,6 +820,11 @@ private slots:
         const auto gelesen = [&blank](QString t) { return t.replace(blank, QStringLiteral(" ")); };
         const char* zeilen[] = {"StundenProSchicht", "ArbeitstageProJahr", "Gasverbrauch", "GasverbrauchProJahr",
                                 "GaseinsparungProJahr", "Amortisation", "EinsparungCO2ProJahr"};
+        QString fehler;
+        QVERIFY2(ZAVBerichtSpeichern(m, bildordner + QStringLiteral("/zav46-units-%1.pdf")
+                                                      .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')),
+                                     &fehler),
+                 qPrintable(fehler));
         QStringList berichtet;
         for (const char* z : zeilen)
             berichtet.append(
