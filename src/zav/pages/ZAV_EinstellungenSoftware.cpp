@@ -4,6 +4,7 @@
 
 #include "app/Hauptfenster.h"
 #include "zav/ZAVTeil.h"
+#include "zav/pages/ZAV_SystemInfo.h"
 
 QPointer<TFrameZAVEinstellungenSoftware> FrameZAVEinstellungenSoftware;
 
@@ -22,8 +23,9 @@ TFrameZAVEinstellungenSoftware::TFrameZAVEinstellungenSoftware(THauptfenster* ow
     for (int i = 0; i < 8; ++i)
         Fueller(QLatin1String(fueller[i]), i % 4, 1 + i / 4);
 
-    LabelWaehrungssymbol = KachelTextLabel(PanelWaehrung, QStringLiteral("LabelWaehrungssymbol"),
-                                           ZAVTeil ? Hauptfenster->Waehrungssymbol : QString());
+    // Five wide letters ("WWWWW") are wider than the tile at the value size: drawn smaller, not cut.
+    LabelWaehrungssymbol = ZAVWertLabel(PanelWaehrung, QStringLiteral("LabelWaehrungssymbol"),
+                                        ZAVTeil ? Hauptfenster->Waehrungssymbol : QString());
     LabelEinheitMetrisch = KachelTextLabel(PanelEinheit, QStringLiteral("LabelEinheitMetrisch"), tr("metrisch"));
     LabelEinheitImperial = KachelTextLabel(PanelEinheit, QStringLiteral("LabelEinheitImperial"), tr("imperial"));
     EinheitAnzeigen();
@@ -40,10 +42,16 @@ void TFrameZAVEinstellungenSoftware::EinheitAnzeigen()
 void TFrameZAVEinstellungenSoftware::InnenAnordnen()
 {
     const TKachelRaster r = AktuellesRaster();
-    // In place of an icon: centred in the tile's space above its caption.
-    const int frei = r.Hoehe - 25;
+    // In place of an icon: centred in the tile's space above its caption (which a translation may
+    // have wrapped onto two lines), clear of the border panels that show while the tile is lit.
+    const QLabel* beschriftung = PanelWaehrung->LabelBeschriftung();
+    const int frei = TKachel::BeschriftungsRechteck(
+                         r.Breite, r.Hoehe,
+                         BeschriftungsSatz(beschriftung->font(), beschriftung->text(), r.Breite - 2 * KachelInnenrand))
+                         .top();
     const int gross = r.Schrifthoehe(ZAVSchriftWert.a, ZAVSchriftWert.b);
     LabelWaehrungssymbol->setGeometry(0, qMax(0, (frei - gross) / 2), r.Breite, gross);
+    LabelWaehrungssymbol->setContentsMargins(KachelInnenrand, 0, KachelInnenrand, 0);
     SchriftZellhoeheSetzen(LabelWaehrungssymbol, gross);
     const int klein = r.Schrifthoehe(ZAVSchriftText.a, ZAVSchriftText.b);
     for (QLabel* l : {LabelEinheitMetrisch, LabelEinheitImperial}) {

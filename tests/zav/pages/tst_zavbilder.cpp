@@ -7,11 +7,13 @@
 
 #include "programm/Main.h"
 #include "app/Navigation.h"
+#include "app/Sprache.h"
 #include "app/Texte.h"
 #include "zav/pages/ZAV_Einstellungen.h"
 #include "zav/pages/ZAV_EinstellungenSoftware.h"
 #include "zav/pages/ZAV_EinstellungenZAV.h"
 #include "zav/pages/ZAV_Home.h"
+#include "zav/pages/ZAV_SystemInfo.h"
 #include "zav/pages/ZAV_Typ.h"
 #include "zav/pages/ZAV_Verbindung.h"
 
@@ -105,6 +107,8 @@ private slots:
         const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
         ordner = (binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer)) + QStringLiteral("/screens");
         QVERIFY(QDir().mkpath(ordner));
+        SprachdateienOrdnerSetzen((binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer))
+                                  + QStringLiteral("/translations"));
         TFrameZAVVerbindung::PortsSuchen = [] { return QList<int>{1, 49, 50}; };
         ZAVSeiteFirmwarePruefung = [](int, int, int) { return true; };
 
@@ -120,6 +124,8 @@ private slots:
     {
         ZAVSeitenHilfe::Verbindung(form, 0);
         delete form;
+        ProgrammspracheLaden(LocaleDeutsch);
+        SprachdateienOrdnerSetzen(QString());
     }
 
     void init()
@@ -250,6 +256,57 @@ private slots:
         pruefen(s);
         speichern(QLatin1String(QTest::currentDataTag()));
         ZAVSeitenHilfe::Verbindung(form, 0);
+    }
+
+    // The longest currency symbols the prompt takes, in its widest letters, stay whole in their tile
+    // in every language: not cut, not under the lit border, not on the caption, not below the
+    // tiles' smallest type.
+    void waehrungssymbolGanz_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("symbol");
+        const std::pair<const char*, const char*> symbole[] = {
+            {"W", "WWWWW"}, {"M", "MMMMM"}, {"OE", "\u0152\u0152\u0152\u0152\u0152"}, {"at", "@@@@@"}, {"euro", "\u20AC"}};
+        for (int sprache : {LocaleDeutsch, LocaleEnglisch, LocaleFranzoesisch, LocaleItalienisch, LocaleSpanisch,
+                            LocalePolnisch})
+            for (const auto& [kurz, symbol] : symbole)
+                QTest::addRow("zav44-currency-%s-%s", qPrintable(SprachKuerzel(sprache)), kurz)
+                    << sprache << QString::fromUtf8(symbol);
+    }
+
+    void waehrungssymbolGanz()
+    {
+        QFETCH(int, locale);
+        QFETCH(QString, symbol);
+        QVERIFY(ProgrammspracheLaden(locale));
+        form->Waehrungssymbol = symbol;
+        bauen(44);
+        TFrameZAVEinstellungenSoftware* s = FrameZAVEinstellungenSoftware.data();
+        QVERIFY(s);
+        s->Markieren(s->PanelWaehrung->HoverIndex());
+        const TKachel* kachel = s->PanelWaehrung;
+        const QLabel* l = s->LabelWaehrungssymbol;
+        QCOMPARE(l->text(), symbol);
+        QVERIFY(l->isVisibleTo(form));
+        // The font the label draws in: its own, or the one it shrinks to.
+        const auto* wert = qobject_cast<const TZAVWertLabel*>(l);
+        const QFont schrift = wert ? wert->AngezeigteSchrift() : l->font();
+        QVERIFY2(schrift.pixelSize() >= KachelSchriftMinimum, qPrintable(QString::number(schrift.pixelSize())));
+        // Where the label lays the text out, in tile coordinates.
+        const QFontMetrics fm(schrift);
+        QRect text = fm.boundingRect(l->contentsRect(), int(l->alignment()), symbol);
+        text.translate(l->pos());
+        const QRect innen = kachel->rect().marginsRemoved(
+            QMargins(KachelInnenrand, KachelInnenrand, KachelInnenrand, KachelInnenrand));
+        QVERIFY2(innen.contains(text) && l->geometry().contains(text),
+                 qPrintable(QStringLiteral("text %1..%2 x %3..%4, label %5..%6, tile inside %7..%8")
+                                .arg(text.left()).arg(text.right()).arg(text.top()).arg(text.bottom())
+                                .arg(l->geometry().left()).arg(l->geometry().right())
+                                .arg(innen.left()).arg(innen.right())));
+        QVERIFY(kachel->rect().contains(l->geometry()));
+        QVERIFY(!kachel->LabelBeschriftung()->geometry().intersects(l->geometry()));
+        speichern(QLatin1String(QTest::currentDataTag()));
+        QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
     }
 };
 
