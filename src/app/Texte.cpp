@@ -406,7 +406,7 @@ QString Zeichenliste(const QList<char32_t>& zeichen)
     for (const char32_t z : zeichen) {
         const QChar::Category k = QChar::category(z);
         const bool unsichtbar = QChar::isSpace(z) || k == QChar::Other_Control || k == QChar::Other_Format
-                                || k == QChar::Other_NotAssigned || k == QChar::Other_Surrogate;
+                                || k == QChar::Other_NotAssigned || k == QChar::Other_Surrogate || ZeichnetNichts(z);
         teile.append(unsichtbar ? QStringLiteral("U+%1").arg(uint(z), 4, 16, QLatin1Char('0')).toUpper()
                                 : QString::fromUcs4(&z, 1));
     }

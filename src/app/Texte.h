@@ -26,6 +26,6 @@ QString TexteDeutsch(const char* labelName);
 bool ZeichnetNichts(char32_t zeichen);
 
 // Characters named in a notice: each as itself, one that shows as nothing (a blank of any kind,
-// a control or format character) as its code "U+3000". Joined by no-break spaces, so that word
-// wrap keeps the list whole on one line and can only break before it.
+// a control or format character, one that draws nothing) as its code "U+3000". Joined by no-break
+// spaces, so that word wrap keeps the list whole on one line and can only break before it.
 QString Zeichenliste(const QList<char32_t>& zeichen);
