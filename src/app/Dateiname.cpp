@@ -70,10 +70,11 @@ QString DateinameGrund(const QString& name, const QString& endung)
     // "   .csv.csv" shows no more of a name than "   .csv".
     while (!endung.isEmpty() && kern.endsWith(typ, Qt::CaseInsensitive))
         kern.chop(typ.size());
-    // Any blank counts: a name of no-break or ideographic spaces shows as nothing, too.
+    // Any blank counts: a name of no-break or ideographic spaces shows as nothing, too, and so
+    // does one of Hangul fillers or braille blanks.
     bool nurPunkte = true;
     for (const char32_t c : kern.toUcs4())
-        if (!QChar::isSpace(c) && c != U'.')
+        if (!QChar::isSpace(c) && !ZeichnetNichts(c) && c != U'.')
             nurPunkte = false;
     if (nurPunkte)
         return Texte("LabelNameNurPunkte");

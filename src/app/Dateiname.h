@@ -18,8 +18,9 @@ bool DateinameSicher(const QString& name);
 
 // Why a name the user chose or typed for a file or folder cannot be taken, as a text of the store;
 // empty when it can. Beyond DateinameSicher: a name of blanks (of any kind: no-break, em or
-// ideographic spaces too) and dots alone (also before the file type's `endung`, once or more, as
-// "   .zav", ".zav" or "   .zav.zav") and one longer than a file system takes.
+// ideographic spaces too, and the characters that draw nothing, ZeichnetNichts) and dots alone
+// (also before the file type's `endung`, once or more, as "   .zav", ".zav" or "   .zav.zav")
+// and one longer than a file system takes.
 QString DateinameGrund(const QString& name, const QString& endung = QString());
 
 // As DateinameGrund for the last name of a whole path; the folders above it may hold no control

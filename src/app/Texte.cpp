@@ -405,13 +405,33 @@ QString TexteDeutsch(const char* labelName)
     return deutsch ? QString::fromUtf8(deutsch) : QString();
 }
 
+bool ZeichnetNichts(char32_t zeichen)
+{
+    // Unicode's Default_Ignorable_Code_Point, which a font shows as nothing: the fillers are
+    // letters and the selectors marks, so no category gives them away. The braille blank is a
+    // symbol, an empty cell. Some are format characters too, which a file name refuses first.
+    static constexpr struct
+    {
+        char32_t von, bis;
+    } bereiche[] = {
+        {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160}, {0x17B4, 0x17B5},
+        {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x206F}, {0x2800, 0x2800},
+        {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8},
+        {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    for (const auto& b : bereiche)
+        if (zeichen >= b.von && zeichen <= b.bis)
+            return true;
+    return false;
+}
+
 QString Zeichenliste(const QList<char32_t>& zeichen)
 {
     QStringList teile;
     for (const char32_t z : zeichen) {
         const QChar::Category k = QChar::category(z);
         const bool unsichtbar = QChar::isSpace(z) || k == QChar::Other_Control || k == QChar::Other_Format
-                                || k == QChar::Other_NotAssigned || k == QChar::Other_Surrogate;
+                                || k == QChar::Other_NotAssigned || k == QChar::Other_Surrogate || ZeichnetNichts(z);
         teile.append(unsichtbar ? QStringLiteral("U+%1").arg(uint(z), 4, 16, QLatin1Char('0')).toUpper()
                                 : QString::fromUcs4(&z, 1));
     }

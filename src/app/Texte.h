@@ -21,9 +21,14 @@ QStringList TexteNamen();
 // The German source text of a label, whatever language is loaded; empty for an unknown name.
 QString TexteDeutsch(const char* labelName);
 
+// True for a character that draws nothing though it is no blank: the Hangul fillers, the braille
+// blank, the variation selectors and the rest of what Unicode calls default-ignorable. By code
+// point, so the ones beyond the first plane are judged whole.
+bool ZeichnetNichts(char32_t zeichen);
+
 // Characters named in a notice: each as itself, one that shows as nothing (a blank of any kind,
-// a control or format character) as its code "U+3000". Joined by no-break spaces, so that word
-// wrap keeps the list whole on one line and can only break before it.
+// a control or format character, one that draws nothing) as its code "U+3000". Joined by no-break
+// spaces, so that word wrap keeps the list whole on one line and can only break before it.
 QString Zeichenliste(const QList<char32_t>& zeichen);
 
 // How a number, as the program writes it in loc's format ("1", "1.293.600", "0,77", "3,09E10"),

@@ -28,6 +28,17 @@
 
 using Fingertipp::Tippen;
 
+// Characters that show as nothing though they are letters or symbols, not blanks.
+static const struct
+{
+    const char* was;
+    QChar zeichen;
+} LeereZeichen[] = {
+    {"Hangul filler", QChar(0x3164)},
+    {"braille blank", QChar(0x2800)},
+    {"halfwidth Hangul filler", QChar(0xFFA0)},
+};
+
 // The file and folder dialogs of the touch panel on their own: they lie on the window whatever the
 // window's frame and give the file or folder chosen or nothing; names are typed on the screen's
 // keyboard with taps alone, and the details view shows its columns in full. Pictures of the
@@ -735,6 +746,11 @@ private slots:
         QTest::newRow("no-break blanks") << QStringLiteral("\u00A0\u00A0") << QByteArray("LabelNameNurPunkte");
         QTest::newRow("em blank and type") << QStringLiteral("\u2003.zav") << QByteArray("LabelNameNurPunkte");
         QTest::newRow("ideographic blank and dots") << QStringLiteral("\u3000..") << QByteArray("LabelNameNurPunkte");
+        // Characters that draw nothing count as blanks.
+        for (const auto& [was, zeichen] : LeereZeichen) {
+            QTest::addRow("%s", was) << QString(zeichen) << QByteArray("LabelNameNurPunkte");
+            QTest::addRow("%s and type", was) << QString(zeichen) + QStringLiteral(".zav") << QByteArray("LabelNameNurPunkte");
+        }
     }
 
     void nameAbgelehnt()
@@ -941,6 +957,9 @@ private slots:
         QTest::newRow("right-to-left override") << QStringLiteral("abc\u202Efed") << QByteArray("LabelNameSteuerzeichen");
         QTest::newRow("a no-break blank") << QStringLiteral("\u00A0") << QByteArray("LabelNameNurPunkte");
         QTest::newRow("ideographic blanks") << QStringLiteral("\u3000\u3000") << QByteArray("LabelNameNurPunkte");
+        for (const auto& [was, zeichen] : LeereZeichen)
+            QTest::addRow("%s", was) << QString(zeichen) << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("fillers, a blank and a dot") << QStringLiteral("\uFFA0 .\u3164") << QByteArray("LabelNameNurPunkte");
     }
 
     void neuerOrdnerAbgelehnt()

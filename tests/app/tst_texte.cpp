@@ -536,6 +536,9 @@ private slots:
         QTest::newRow("ideographic blank") << QList<char32_t>{U'\u3000'} << QStringLiteral("U+3000");
         QTest::newRow("no-break blank") << QList<char32_t>{U'\u00A0'} << QStringLiteral("U+00A0");
         QTest::newRow("soft hyphen") << QList<char32_t>{U'\u00AD'} << QStringLiteral("U+00AD");
+        QTest::newRow("Hangul filler") << QList<char32_t>{U'\u3164'} << QStringLiteral("U+3164");
+        QTest::newRow("braille blank and a variation selector beyond the first plane")
+            << QList<char32_t>{U'\u2800', U'\U000E0100'} << QStringLiteral("U+2800\u00A0U+E0100");
         QTest::newRow("beyond the first plane")
             << QList<char32_t>{U'\U0001F600', U'\u3000'} << QStringLiteral("\U0001F600\u00A0U+3000");
     }

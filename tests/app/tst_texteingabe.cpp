@@ -560,6 +560,19 @@ private slots:
         QTest::newRow("blank before the type twice") << QStringLiteral("/x/\u00A0.zav.ZAV") << "zav"
                                                      << QByteArray("LabelNameNurPunkte");
         QTest::newRow("a name before the type twice") << "/x/a.zav.zav" << "zav" << QByteArray();
+        // Letters and marks that draw nothing are blanks too, beyond the first plane as well; a
+        // format character among them keeps its own reason.
+        QTest::newRow("Hangul fillers and a blank") << QStringLiteral("/x/\u115F\u1160 .zav") << "zav"
+                                                    << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("grapheme joiner, Khmer and Mongolian marks") << QStringLiteral("/x/\u034F\u17B4\u180B") << ""
+                                                                     << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("variation selectors, one beyond the first plane")
+            << QStringLiteral("/x/\uFE0F\U000E0100.zav") << "zav" << QByteArray("LabelNameNurPunkte");
+        QTest::newRow("a letter beside a variation selector") << QStringLiteral("/x/\U000E01EFa.zav") << "zav"
+                                                              << QByteArray();
+        QTest::newRow("braille blank between letters") << QStringLiteral("/x/a\u2800b.zav") << "zav" << QByteArray();
+        QTest::newRow("zero-width space and filler") << QStringLiteral("/x/\u200B\u3164") << ""
+                                                     << QByteArray("LabelNameSteuerzeichen");
         QTest::newRow("colon") << "/x/Halle:3.zav" << "zav" << QByteArray("LabelNameSonderzeichen");
         QTest::newRow("255 bytes") << "/x/" + QString(255, QLatin1Char('x')) << "" << QByteArray();
         QTest::newRow("256 bytes") << "/x/" + QString(256, QLatin1Char('x')) << "" << QByteArray("LabelNameZuLang");

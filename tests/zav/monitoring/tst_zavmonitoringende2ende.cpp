@@ -289,9 +289,10 @@ private slots:
     {
         // The name prompt (105) with a name pasted from the clipboard: the key filter never saw
         // its "/", the confirmed text is refused all the same and nothing leaves the folder. A
-        // name of blanks alone, plain or no-break, is refused too, and so are the names whose log
-        // would be such a name or too long a one (the ".csv" added): each with the file dialogs'
-        // reason in a notice over the prompt, which stays open for another name.
+        // name of blanks alone, plain or no-break or characters that draw nothing, is refused too,
+        // and so are the names whose log would be such a name or too long a one (the ".csv"
+        // added): each with the file dialogs' reason in a notice over the prompt, which stays open
+        // for another name.
         QVERIFY(ZAVTest::Verbinden(form.get(), *regler, 1));
         zurMonitoringSeite();
         const QString name = form->LogDateiname;
@@ -301,13 +302,18 @@ private slots:
         QVERIFY(form->PanelTexteingabe->isVisible());
         QCOMPARE(form->Eingabekontext, 20);
         const QString sonder = Texte("LabelNameSonderzeichen").arg(QStringLiteral("\" * / : < > ? \\ |").replace(QLatin1Char(' '), QChar(0x00A0)));
-        const QList<QPair<QString, QString>> abgelehnt = {
+        QList<QPair<QString, QString>> abgelehnt = {
             {QStringLiteral("../escaped_by_paste"), sonder},
             {QStringLiteral("   "), Texte("LabelNameNurPunkte")},
             {QStringLiteral("\u00A0\u00A0"), Texte("LabelNameNurPunkte")},
             {QStringLiteral("\u00A0.csv"), Texte("LabelNameNurPunkte")},
             {QString(252, QLatin1Char('x')), Texte("LabelNameZuLang")},
         };
+        // Hangul fillers and the braille blank, alone and before the type.
+        for (const QChar leer : {QChar(0x3164), QChar(0x2800), QChar(0xFFA0)}) {
+            abgelehnt.append({QString(leer), Texte("LabelNameNurPunkte")});
+            abgelehnt.append({QString(leer) + QStringLiteral(".csv"), Texte("LabelNameNurPunkte")});
+        }
         for (const auto& [text, grund] : abgelehnt) {
             QGuiApplication::clipboard()->setText(text);
             t->EditText->selectAll();
@@ -361,6 +367,7 @@ private slots:
         QTest::addColumn<QString>("eingabe");
         QTest::newRow("ordinary") << QStringLiteral("Probe Linie 2");
         QTest::newRow("the type typed") << QStringLiteral("Probe.csv");
+        QTest::newRow("a Hangul filler between letters") << QStringLiteral("a\u3164b");
         QTest::newRow("251 bytes") << QString(251, QLatin1Char('x'));
         QTest::newRow("125 umlauts and a letter, 251 bytes") << QString(125, QChar(0xe4)) + QLatin1Char('x');
     }
