@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPen>
 #include <QRubberBand>
+#include <QStyle>
+#include <QTextLayout>
 #include <QValueAxis>
 #include <QWheelEvent>
 
@@ -248,6 +251,78 @@ TKachel* TFrameZAVMonitoring::Kachel(const QString& name, const QString& text, c
     return k;
 }
 
+namespace {
+
+// The text in lines of at most breite, broken at blanks and, where a word is longer than a line,
+// inside it. Each line keeps the blank it was broken at.
+QStringList UmbrocheneZeilen(const QString& text, const QFont& schrift, int breite)
+{
+    QTextLayout satz(text, schrift);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    satz.setTextOption(option);
+    QStringList zeilen;
+    satz.beginLayout();
+    for (QTextLine z = satz.createLine(); z.isValid(); z = satz.createLine()) {
+        z.setLineWidth(breite);
+        zeilen.append(text.mid(z.textStart(), z.textLength()));
+    }
+    satz.endLayout();
+    return zeilen;
+}
+
+} // namespace
+
+QString TDateinameLabel::AngezeigterText() const
+{
+    const QString name = text();
+    const QRect innen = contentsRect();
+    const QFontMetrics fm(font());
+    const int flags = int(alignment());
+    auto passt = [&](const QString& t, int weitere) {
+        const QRect r = fm.boundingRect(innen, flags | weitere, t);
+        return r.width() <= innen.width() && r.height() <= innen.height();
+    };
+    // A name the ordinary word wrap holds is drawn as before.
+    if (name.isEmpty() || passt(name, Qt::TextWordWrap))
+        return name;
+    auto gesetzt = [&](const QString& t) { return UmbrocheneZeilen(t, font(), innen.width()).join(QLatin1Char('\n')); };
+    const QString ganz = gesetzt(name);
+    if (passt(ganz, 0))
+        return ganz;
+    // As many of the name's characters as the lines hold, half from its beginning, half from its end.
+    auto gekuerzt = [&](int behalten) {
+        int vorn = (behalten + 1) / 2;
+        int hinten = behalten - vorn;
+        if (vorn > 0 && name.at(vorn - 1).isHighSurrogate())
+            --vorn;
+        if (hinten > 0 && name.at(name.size() - hinten).isLowSurrogate())
+            --hinten;
+        return gesetzt(name.left(vorn) + QChar(0x2026) + name.right(hinten));
+    };
+    int gut = 0;
+    int schlecht = int(name.size());
+    while (schlecht - gut > 1) {
+        const int mitte = (gut + schlecht) / 2;
+        if (passt(gekuerzt(mitte), 0))
+            gut = mitte;
+        else
+            schlecht = mitte;
+    }
+    return gekuerzt(gut);
+}
+
+void TDateinameLabel::paintEvent(QPaintEvent* e)
+{
+    const QString gezeigt = AngezeigterText();
+    if (gezeigt == text()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    style()->drawItemText(&p, contentsRect(), int(alignment()), palette(), isEnabled(), gezeigt, foregroundRole());
+}
+
 TFrameZAVMonitoring::TFrameZAVMonitoring(THauptfenster* owner)
     : TSeitenFrame(owner, QStringLiteral("ZAVMonitoring"))
     , m_form(ZAVTeil)
@@ -258,7 +333,9 @@ TFrameZAVMonitoring::TFrameZAVMonitoring(THauptfenster* owner)
     PanelDateiname = Kachel(QStringLiteral("Dateiname"), tr("Dateiname"), QString(), 2, 105);
     PanelDateiname->resize(DateinameBreite, KachelGroesse);
     LabelDateiname = PanelDateiname->LabelBeschriftung();
-    LabelDateinameWert = KachelTextLabel(PanelDateiname, QStringLiteral("LabelDateinameWert"));
+    LabelDateinameWert = new TDateinameLabel(PanelDateiname);
+    LabelDateinameWert->setObjectName(QStringLiteral("LabelDateinameWert"));
+    LabelDateinameWert->setAttribute(Qt::WA_TransparentForMouseEvents);
     LabelDateinameWert->setWordWrap(true);
     LabelDateinameWert->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelDateinameWert->setFont(ArialSchrift(13));

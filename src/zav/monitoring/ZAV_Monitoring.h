@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 
@@ -51,6 +52,24 @@ private:
     bool m_ziehen = false;
     QPointF m_ziehenAb;
     quint64 m_gemalt = 0;
+};
+
+// The log name on the "Dateiname" tile. text() stays the whole name (the log start compares it);
+// what is drawn never cuts through letters: it wraps at blanks, inside a word too long for a line,
+// and a name too long for the label's lines at its font is shortened in the middle with "…", so
+// its beginning and its end, by which logs are told apart, both show.
+class TDateinameLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+    // The text as drawn, lines broken by '\n' (a line broken at a blank keeps it at its end);
+    // text() itself while the label draws it as any label would.
+    QString AngezeigterText() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Page 40: the regulator's monitoring page. It fills the whole window (the monitoring panel), so
@@ -126,7 +145,7 @@ public:
 
     TKachel* PanelDateiname = nullptr;
     QLabel* LabelDateiname = nullptr;
-    QLabel* LabelDateinameWert = nullptr;
+    TDateinameLabel* LabelDateinameWert = nullptr;
     TKachel* PanelLogStart = nullptr;
     TKachel* PanelLogStop = nullptr;
     TKachel* PanelLogSpeichern = nullptr;

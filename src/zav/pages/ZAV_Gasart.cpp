@@ -83,8 +83,8 @@ void TFrameZAVGasart::InnenAnordnen()
     const TKachelRaster r = AktuellesRaster();
     m_namenSchrift = r.Schrifthoehe(ZAVSchriftText.a, ZAVSchriftText.b);
     const int fh = m_namenSchrift;
-    for (QLabel* l : LabelGasartTyp) {
-        l->setGeometry(9, r.Hoehe / 2 - fh / 2, qMax(0, r.Breite - 18), fh);
-        ZAVGasnameEinpassen(l, ZAVGanzerGasname(l), fh);
-    }
+    // The whole width inside the lit border: the prompt's widest names need it.
+    const QRect zeile(KachelInnenrand, r.Hoehe / 2 - fh / 2, qMax(0, r.Breite - 2 * KachelInnenrand), fh);
+    for (QLabel* l : LabelGasartTyp)
+        ZAVGasnamePlatzSetzen(l, zeile, fh);
 }

@@ -84,9 +84,11 @@ void TFrameZAVGasartKonfigurieren::InnenAnordnen()
     const int viertel = r.Hoehe / 4;
     const int faktorMitte = int(2.2 * viertel);
     for (int i = 0; i < ZAVGasartenAnzahl; ++i) {
-        LabelGasartTyp[i]->setGeometry(9, viertel - fh / 2, breite, fh);
         LabelGasartFaktor[i]->setGeometry(9, faktorMitte - fh / 2, breite, fh);
-        ZAVGasnameEinpassen(LabelGasartTyp[i], ZAVGanzerGasname(LabelGasartTyp[i]), fh);
+        // The name takes the whole width inside the lit border, and two lines only above the factor.
+        ZAVGasnamePlatzSetzen(LabelGasartTyp[i],
+                              QRect(KachelInnenrand, viertel - fh / 2, qMax(0, r.Breite - 2 * KachelInnenrand), fh),
+                              fh, LabelGasartFaktor[i]->y());
         ZAVTextEinpassen(LabelGasartFaktor[i], LabelGasartFaktor[i]->text(), fh);
     }
 }

@@ -225,9 +225,10 @@ void TFrameZAVHome::FrameResize()
 
     const int g = r.Schrifthoehe(ZAVSchriftText.a, ZAVSchriftText.b);
     const int b = r.Breite;
-    LabelGasartTyp->setGeometry(9, r.Hoehe / 2 - g / 2, qMax(0, b - 18), g);
     m_gasnameSchrift = g;
-    ZAVGasnameEinpassen(LabelGasartTyp, ZAVGanzerGasname(LabelGasartTyp), g);
+    // The whole width inside the lit border: the prompt's widest names need it.
+    ZAVGasnamePlatzSetzen(LabelGasartTyp, QRect(KachelInnenrand, r.Hoehe / 2 - g / 2, qMax(0, b - 2 * KachelInnenrand), g),
+                          g);
 }
 
 void TFrameZAVHome::GasnameAnzeigen(const QString& name)

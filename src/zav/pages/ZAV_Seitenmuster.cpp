@@ -190,7 +190,79 @@ void ZAVTextEinpassen(QLabel* label, const QString& text, int fh)
 
 namespace {
 const char* const GanzerGasname = "ganzerGasname";
+const char* const GasnameZeile = "gasnameZeile";
+const char* const GasnameRaum = "gasnameRaum";
+
+// Width of a text as it is laid out: the ink of a last '@' or 'W' reaches past its advance.
+int Satzbreite(const QFontMetrics& fm, const QString& text)
+{
+    return fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text).width();
 }
+
+// The name in two lines at font f, broken where the wider line is narrowest: at a blank if it has
+// one, else inside the word. Empty if no break lets both lines fit breite.
+QString ZweiZeilen(const QString& name, const QFont& f, int breite)
+{
+    const QFontMetrics fm(f);
+    const bool hatLuecke = name.trimmed().contains(QLatin1Char(' '));
+    QString beste;
+    int besteBreite = breite + 1;
+    for (int i = 1; i < name.size(); ++i) {
+        if (hatLuecke && name.at(i) != QLatin1Char(' '))
+            continue;
+        if (name.at(i - 1).isHighSurrogate())
+            continue;
+        const QString vorn = name.left(i);
+        const QString hinten = hatLuecke ? name.mid(i + 1) : name.mid(i);
+        const int b = qMax(Satzbreite(fm, vorn), Satzbreite(fm, hinten));
+        if (b < besteBreite) {
+            besteBreite = b;
+            beste = vorn + QLatin1Char('\n') + hinten;
+        }
+    }
+    return besteBreite <= breite ? beste : QString();
+}
+
+// A name the prompt takes in its place: one line, a pixel or two smaller if need be, but not below
+// the tiles' smallest type; then two lines. False: not even two lines hold it there.
+bool GasnameImPlatz(QLabel* label, const QString& name, int fh)
+{
+    const QRect zeile = label->property(GasnameZeile).toRect();
+    const QRect raum = label->property(GasnameRaum).toRect();
+    label->setGeometry(zeile);
+    SchriftZellhoeheSetzen(label, fh);
+    const QFont basis = label->font();
+    const int minimum = qMin(basis.pixelSize(), KachelSchriftMinimum);
+    const int breite = label->contentsRect().width();
+    QFont f = basis;
+    for (int groesse = basis.pixelSize(); groesse >= minimum; --groesse) {
+        f.setPixelSize(groesse);
+        if (Satzbreite(QFontMetrics(f), name) <= breite) {
+            label->setFont(f);
+            label->setText(name);
+            return true;
+        }
+    }
+    for (int groesse = basis.pixelSize(); groesse >= minimum; --groesse) {
+        f.setPixelSize(groesse);
+        const QString zwei = ZweiZeilen(name, f, breite);
+        if (zwei.isEmpty())
+            continue;
+        const QMargins akzente = Akzentraum(f);
+        const int hoehe = QFontMetrics(f).boundingRect(QRect(0, 0, breite, 100000), Qt::AlignCenter, zwei).height()
+                          + akzente.top() + akzente.bottom();
+        if (hoehe > raum.height())
+            continue;
+        const int oben = qBound(raum.top(), zeile.center().y() - hoehe / 2, raum.bottom() + 1 - hoehe);
+        label->setGeometry(zeile.x(), oben, zeile.width(), hoehe);
+        label->setFont(f);
+        AkzentraumLassen(label);
+        label->setText(zwei);
+        return true;
+    }
+    return false;
+}
+} // namespace
 
 void ZAVGasnameEinpassen(QLabel* label, const QString& name, int fh)
 {
@@ -201,6 +273,11 @@ void ZAVGasnameEinpassen(QLabel* label, const QString& name, int fh)
         label->setText(name);
         return;
     }
+    const bool platz = label->property(GasnameRaum).isValid();
+    if (platz && name.size() <= ZAVGasnameEingabeMaxLaenge && GasnameImPlatz(label, name, fh))
+        return;
+    if (platz)
+        label->setGeometry(label->property(GasnameZeile).toRect());
     SchriftZellhoeheSetzen(label, fh);
     const int breite = label->contentsRect().width();
     const QFont basis = label->font();
@@ -213,6 +290,29 @@ void ZAVGasnameEinpassen(QLabel* label, const QString& name, int fh)
     // Measured as the fitting measures, so every name that fits keeps its text.
     const QFontMetrics fm(f);
     label->setText(fm.horizontalAdvance(name) <= breite ? name : fm.elidedText(name, Qt::ElideRight, breite));
+}
+
+void ZAVGasnamePlatzSetzen(QLabel* label, const QRect& zeile, int fh, int untenFrei)
+{
+    if (!label)
+        return;
+    QRect raum = zeile;
+    if (const auto* kachel = qobject_cast<const TKachel*>(label->parentWidget())) {
+        const int b = kachel->width();
+        const int h = kachel->height();
+        // The caption as the tile sets it; it may not have been laid out at this size yet.
+        const QLabel* beschriftung = kachel->LabelBeschriftung();
+        const QRect unter = TKachel::BeschriftungsRechteck(
+            b, h, BeschriftungsSatz(beschriftung->font(), beschriftung->text(), b - 2 * KachelInnenrand));
+        int unten = qMin(h - KachelInnenrand, unter.top());
+        if (untenFrei >= 0)
+            unten = qMin(unten, untenFrei);
+        raum = QRect(QPoint(KachelInnenrand, KachelInnenrand), QPoint(b - 1 - KachelInnenrand, unten - 1));
+    }
+    label->setProperty(GasnameZeile, zeile);
+    label->setProperty(GasnameRaum, raum);
+    label->setGeometry(zeile);
+    ZAVGasnameEinpassen(label, ZAVGanzerGasname(label), fh);
 }
 
 QString ZAVGanzerGasname(const QLabel* label)

@@ -135,5 +135,10 @@ void ZAVTextEinpassen(QLabel* label, const QString& text, int fh);
 // below the tile's smallest font; one still too wide there (one from a file may be far longer than the nine characters the prompt
 // allows) ends in "…". The label keeps the whole name for the next layout.
 void ZAVGasnameEinpassen(QLabel* label, const QString& name, int fh);
+// A gas name's place on its tile: zeile is its one-line box. A name the prompt takes that one line
+// at the tiles' smallest type does not hold takes two lines, centred on the same line, inside the
+// lit border and above the caption and above row untenFrei (the next value on the tile; -1: none).
+// Sets the name again.
+void ZAVGasnamePlatzSetzen(QLabel* label, const QRect& zeile, int fh, int untenFrei = -1);
 // The whole name last given to ZAVGasnameEinpassen.
 QString ZAVGanzerGasname(const QLabel* label);

@@ -80,6 +80,63 @@ private slots:
         form.reset();
     }
 
+    // The log name on its tile is never cut through its letters: a long word breaks inside, and a
+    // name longer than the label's lines at its font is shortened in the middle, its beginning and
+    // its end showing. A name that fits looks as it always did. text() stays the whole name.
+    void dateinameNieZerschnitten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ganz");
+        QTest::addColumn<bool>("wieBisher"); // drawn as the label always drew it, on the name's own lines
+        QString woerter = QStringLiteral("Anfang Messreihe Linie 3");
+        const QString ende = QStringLiteral("Lauf_Ende_20240131");
+        int i = 0;
+        while (woerter.size() + ende.size() + 1 < 251)
+            woerter += QStringLiteral(" Probe%1").arg(i++);
+        woerter = woerter.left(250 - ende.size()) + QLatin1Char(' ') + ende;
+        QCOMPARE(woerter.toUtf8().size(), 251);
+        QTest::newRow("251 W") << QString(251, QLatin1Char('W')) << false << false;
+        QTest::newRow("251 bytes of words") << woerter << false << false;
+        QTest::newRow("long word, two lines") << QString(24, QLatin1Char('W')) << true << false;
+        QTest::newRow("short") << QStringLiteral("LogFile_20240131_142530") << true << true;
+    }
+
+    void dateinameNieZerschnitten()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, ganz);
+        QFETCH(bool, wieBisher);
+        form->LogDateiname = name;
+        TFrameZAVMonitoring* s = neueSeite(1);
+        const TDateinameLabel* l = s->LabelDateinameWert;
+        QCOMPARE(l->text(), name);
+        const QString gezeigt = l->AngezeigterText();
+        const QRect innen = l->contentsRect();
+        const QRect text = QFontMetrics(l->font()).boundingRect(innen, int(l->alignment()), gezeigt);
+        QVERIFY2(innen.contains(text), qPrintable(QStringLiteral("%1 x %2 in %3 x %4: %5")
+                                                       .arg(text.width()).arg(text.height())
+                                                       .arg(innen.width()).arg(innen.height()).arg(gezeigt)));
+        QVERIFY(s->PanelDateiname->rect().contains(l->geometry()));
+        const QString ohneUmbruch = QString(gezeigt).remove(QLatin1Char('\n'));
+        if (ganz) {
+            QCOMPARE(ohneUmbruch, name);
+        } else {
+            const QStringList teile = ohneUmbruch.split(QChar(0x2026));
+            QCOMPARE(teile.size(), 2);
+            QVERIFY2(teile[0].size() >= 10 && name.startsWith(teile[0]), qPrintable(gezeigt));
+            QVERIFY2(teile[1].size() >= 10 && name.endsWith(teile[1]), qPrintable(gezeigt));
+            // The label's lines are used, not one line cut.
+            QVERIFY2(gezeigt.count(QLatin1Char('\n')) >= 2, qPrintable(gezeigt));
+        }
+        if (wieBisher)
+            QCOMPARE(gezeigt, name);
+        const QString ordner = qEnvironmentVariable("KTS_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screens");
+        QVERIFY(QDir().mkpath(ordner));
+        QVERIFY(form->grab().save(ordner + QStringLiteral("/zav40-log-name-%1.png")
+                                               .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'))));
+        form->LogDateiname = QStringLiteral("LogFile_20240131_142530");
+    }
+
     void layout_data()
     {
         QTest::addColumn<int>("breite");

@@ -162,7 +162,9 @@ private slots:
             QCOMPARE(s->PanelGasart[i]->Befehlscode(), 92 + i);
             QCOMPARE(s->PanelGasart[i]->geometry(), r.Zelle(i % 4, i / 4));
             QVERIFY(!s->PanelGasart[i]->SymbolSichtbar());
-            QCOMPARE(s->LabelGasartTyp[i]->geometry(), QRect(9, r.Hoehe / 2 - fh / 2, r.Breite - 18, fh));
+            // A name takes the whole width inside the lit border.
+            QCOMPARE(s->LabelGasartTyp[i]->geometry(),
+                     QRect(KachelInnenrand, r.Hoehe / 2 - fh / 2, r.Breite - 2 * KachelInnenrand, fh));
         }
         QCOMPARE(s->Panel1->geometry(), r.Zelle(2, 2));
         QCOMPARE(s->Panel6->geometry(), r.Zelle(3, 2));
@@ -222,7 +224,8 @@ private slots:
             // The factors the regulator reported show at once.
             QCOMPARE(s->LabelGasartFaktor[i]->text(),
                      TFrameZAVGasartKonfigurierenWerte::FaktorText(form->ZAVGasfaktor[i] / 1000.0));
-            QCOMPARE(s->LabelGasartTyp[i]->geometry(), QRect(9, r.Hoehe / 4 - fh / 2, r.Breite - 18, fh));
+            QCOMPARE(s->LabelGasartTyp[i]->geometry(),
+                     QRect(KachelInnenrand, r.Hoehe / 4 - fh / 2, r.Breite - 2 * KachelInnenrand, fh));
             QCOMPARE(s->LabelGasartFaktor[i]->geometry(),
                      QRect(9, int(2.2 * (r.Hoehe / 4)) - fh / 2, r.Breite - 18, fh));
         }
@@ -546,6 +549,89 @@ private slots:
             QTRY_VERIFY(form->PanelTexteingabe->isHidden());
             QCOMPARE(form->ZAVGasname[4], name);
         }
+    }
+
+    // The longest names the prompt takes, in its widest letters, stay whole on every single-width
+    // tile, in every language: inside the tile's lit border, clear of the caption and of the factor,
+    // not below the tiles' smallest type. Ordinary names keep one line at the tile's full size.
+    void gasnameGanz_data()
+    {
+        const QByteArray binaer = qgetenv("KTS_BINARY_DIR");
+        SprachdateienOrdnerSetzen((binaer.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(binaer))
+                                  + QStringLiteral("/translations"));
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("volleGroesse"); // one line at the font of the tile's cell height
+        const std::pair<const char*, const char*> namen[] = {{"W", "WWWWWWWWW"},
+                                                            {"at", "@@@@@@@@@"},
+                                                            {"AE", "\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6"},
+                                                            {"M-blank", "MMMM MMMM"},
+                                                            {"mix", "Ar/CO2 18"},
+                                                            {"argon", "Argon"}};
+        for (int sprache : {LocaleDeutsch, LocaleEnglisch, LocaleFranzoesisch, LocaleItalienisch, LocaleSpanisch,
+                            LocalePolnisch})
+            for (int seite : {34, 36, 52})
+                for (const auto& [kurz, name] : namen) {
+                    const QString n = QString::fromUtf8(name);
+                    QTest::addRow("zav%d-gas-name-%s-%s", seite, qPrintable(SprachKuerzel(sprache)), kurz)
+                        << sprache << seite << n << (n.size() < 9);
+                }
+    }
+
+    void gasnameGanz()
+    {
+        QFETCH(int, locale);
+        QFETCH(int, seite);
+        QFETCH(QString, name);
+        QFETCH(bool, volleGroesse);
+        QVERIFY(ProgrammspracheLaden(locale));
+        form->ZAVGasname[4] = name;
+        form->ZAVAktiveGasart = 4;
+        ZAVSeitenHilfe::Verbindung(form, seite == 34 ? 1 : 0);
+        ZAVSeitenHilfe::Gemeldet(form, {"ga"});
+        ZAVSeitenHilfe::SeiteBauen(form, seite);
+        const QLabel* l = seite == 34   ? FrameZAVHome->LabelGasartTyp
+                          : seite == 36 ? FrameZAVGasart->LabelGasartTyp[4]
+                                        : FrameZAVGasartKonfigurieren->LabelGasartTyp[4];
+        const QWidget* kachel = l->parentWidget();
+        QVERIFY(l->isVisibleTo(form));
+        QVERIFY(BildSpeichern(form, QLatin1String(QTest::currentDataTag())));
+
+        // Whole: the lines, joined again where they were broken, are the name.
+        const QStringList zeilen = l->text().split(QLatin1Char('\n'));
+        QVERIFY2(zeilen.size() <= 2 && (zeilen.join(QString()) == name || zeilen.join(QLatin1Char(' ')) == name),
+                 qPrintable(l->text()));
+        const QFont schrift = l->font();
+        QVERIFY2(schrift.pixelSize() >= KachelSchriftMinimum, qPrintable(QString::number(schrift.pixelSize())));
+        const QFontMetrics fm(schrift);
+        QRect text = fm.boundingRect(l->contentsRect(), int(l->alignment()), l->text());
+        text.translate(l->pos());
+        const QRect innen = kachel->rect().marginsRemoved(
+            QMargins(KachelInnenrand, KachelInnenrand, KachelInnenrand, KachelInnenrand));
+        // The line boxes may reach a row past the label's own box (as every name always did); they
+        // stay inside its width and inside the tile.
+        QVERIFY2(innen.contains(text) && text.left() >= l->x() && text.right() <= l->geometry().right(),
+                 qPrintable(QStringLiteral("text %1..%2 x %3..%4, label %5..%6 x %7..%8, tile inside %9..%10")
+                                .arg(text.left()).arg(text.right()).arg(text.top()).arg(text.bottom())
+                                .arg(l->geometry().left()).arg(l->geometry().right())
+                                .arg(l->geometry().top()).arg(l->geometry().bottom())
+                                .arg(innen.left()).arg(innen.right())));
+        // Clear of the caption and, on the gas list, of the factor below the name.
+        for (const QLabel* anderes : kachel->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (anderes != l && anderes->isVisibleTo(kachel) && !anderes->text().isEmpty())
+                QVERIFY2(!anderes->geometry().intersects(l->geometry()) && !anderes->geometry().intersects(text),
+                         qPrintable(anderes->objectName()));
+        if (volleGroesse) {
+            QCOMPARE(l->text(), name);
+            const QWidget* seiteW = kachel->parentWidget();
+            const TKachelRaster r = TKachelRaster::Berechnen(seiteW->width(), seiteW->height());
+            QLabel probe;
+            probe.setFont(ArialSchrift());
+            SchriftZellhoeheSetzen(&probe, r.Schrifthoehe(5.0, 10.0));
+            QCOMPARE(schrift.pixelSize(), probe.font().pixelSize());
+        }
+        QVERIFY(ProgrammspracheLaden(LocaleDeutsch));
     }
 
     // Every language's captions fit the tiles.

@@ -275,7 +275,8 @@ private slots:
         QCOMPARE(l->text(), name);
         const TKachelRaster r = TKachelRaster::Berechnen(home()->width(), home()->height());
         const int g = r.Schrifthoehe(5.0, 10.0);
-        QCOMPARE(l->geometry(), QRect(9, r.Hoehe / 2 - g / 2, r.Breite - 18, g));
+        // The whole width inside the lit border, on the line it always had.
+        QCOMPARE(l->geometry(), QRect(KachelInnenrand, r.Hoehe / 2 - g / 2, r.Breite - 2 * KachelInnenrand, g));
         const QFontMetrics fm(l->font());
         QVERIFY2(fm.horizontalAdvance(name) <= l->width(),
                  qPrintable(QStringLiteral("%1 px in %2 px").arg(fm.horizontalAdvance(name)).arg(l->width())));

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(seite->LabelDurchflussWert->geometry(), QRect(0, 44, 244, 34));
         QCOMPARE(seite->LabelDurchflussEinheit->geometry(), QRect(260, 44, 136, 34));
         QVERIFY(QFontMetrics(seite->LabelDurchflussWert->font()).height() <= 34);
-        QCOMPARE(seite->LabelGasartTyp->geometry(), QRect(9, 61 - 12, 177, 24));
+        QCOMPARE(seite->LabelGasartTyp->geometry(), QRect(3, 61 - 12, 189, 24));
         // The caption keeps its 13 px font, 16 px high, 25 px above the bottom.
         QCOMPARE(seite->LabelDurchfluss->geometry(), QRect(0, 97, 396, 16));
         QCOMPARE(seite->LabelDurchfluss->font().pixelSize(), 13);
