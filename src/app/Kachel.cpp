@@ -109,17 +109,37 @@ TBeschriftungsSatz BeschriftungsSatz(const QFont& basis, const QString& text, in
     return satz;
 }
 
-QFont EingepassteSchrift(const QFont& schrift, const QString& text, int breite, int minimum)
+namespace {
+
+template <typename Messen>
+QFont Einpassen(const QFont& schrift, int breite, int minimum, Messen breiteBei)
 {
     QFont f = schrift;
     int groesse = f.pixelSize();
     if (groesse <= 0)
         return f;
-    while (groesse > minimum && QFontMetrics(f).horizontalAdvance(text) > breite) {
+    while (groesse > minimum && breiteBei(QFontMetrics(f)) > breite) {
         --groesse;
         f.setPixelSize(groesse);
     }
     return f;
+}
+
+} // namespace
+
+QFont EingepassteSchrift(const QFont& schrift, const QString& text, int breite, int minimum)
+{
+    return Einpassen(schrift, breite, minimum, [&text](const QFontMetrics& fm) { return fm.horizontalAdvance(text); });
+}
+
+int Satzbreite(const QFontMetrics& fm, const QString& text)
+{
+    return fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text).width();
+}
+
+QFont SatzEingepassteSchrift(const QFont& schrift, const QString& text, int breite, int minimum)
+{
+    return Einpassen(schrift, breite, minimum, [&text](const QFontMetrics& fm) { return Satzbreite(fm, text); });
 }
 
 QMargins Akzentraum(const QFont& schrift)

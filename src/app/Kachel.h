@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QMargins>
 #include <QRect>
@@ -235,6 +236,11 @@ QLabel* KachelTextLabel(QWidget* kachel, const QString& name, const QString& tex
 
 // The font, made smaller in pixel steps (down to minimum) until the text fits into breite.
 QFont EingepassteSchrift(const QFont& schrift, const QString& text, int breite, int minimum = 6);
+// The width a line of text takes as it is laid out: the ink of a last 'W' or '@' reaches past
+// its advance.
+int Satzbreite(const QFontMetrics& fm, const QString& text);
+// As EingepassteSchrift, measured by the laid-out width, so that a centred text is not cut at its sides.
+QFont SatzEingepassteSchrift(const QFont& schrift, const QString& text, int breite, int minimum = 6);
 
 // Rows of ink a font puts above its ascent (the accents of capitals: Ś, É, À, Ñ) and below its
 // descent (Ą, ç), where it has no internal leading for them as the platform's fonts had.

@@ -193,12 +193,6 @@ const char* const GanzerGasname = "ganzerGasname";
 const char* const GasnameZeile = "gasnameZeile";
 const char* const GasnameRaum = "gasnameRaum";
 
-// Width of a text as it is laid out: the ink of a last '@' or 'W' reaches past its advance.
-int Satzbreite(const QFontMetrics& fm, const QString& text)
-{
-    return fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text).width();
-}
-
 // The name in two lines at font f, broken where the wider line is narrowest: at a blank if it has
 // one, else inside the word. Empty if no break lets both lines fit breite.
 QString ZweiZeilen(const QString& name, const QFont& f, int breite)
@@ -234,14 +228,11 @@ bool GasnameImPlatz(QLabel* label, const QString& name, int fh)
     const QFont basis = label->font();
     const int minimum = qMin(basis.pixelSize(), KachelSchriftMinimum);
     const int breite = label->contentsRect().width();
-    QFont f = basis;
-    for (int groesse = basis.pixelSize(); groesse >= minimum; --groesse) {
-        f.setPixelSize(groesse);
-        if (Satzbreite(QFontMetrics(f), name) <= breite) {
-            label->setFont(f);
-            label->setText(name);
-            return true;
-        }
+    QFont f = SatzEingepassteSchrift(basis, name, breite, minimum);
+    if (Satzbreite(QFontMetrics(f), name) <= breite) {
+        label->setFont(f);
+        label->setText(name);
+        return true;
     }
     for (int groesse = basis.pixelSize(); groesse >= minimum; --groesse) {
         f.setPixelSize(groesse);

@@ -27,14 +27,9 @@ QFont TZAVWertLabel::AngezeigteSchrift() const
 {
     const QRect innen = contentsRect();
     QFont f = font();
-    if (!wordWrap()) {
-        // Measured as the line is laid out, not by its advance: the ink of a last '@' reaches
-        // past it, and the text would still be cut at both sides of a centred label.
-        const int flags = int(alignment());
-        while (f.pixelSize() > 6 && QFontMetrics(f).boundingRect(innen, flags, text()).width() > innen.width())
-            f.setPixelSize(f.pixelSize() - 1);
-        return f;
-    }
+    // Measured as the line is laid out, not by its advance: a centred text is not cut at its sides.
+    if (!wordWrap())
+        return SatzEingepassteSchrift(f, text(), innen.width());
     for (int groesse = f.pixelSize(); groesse > 6; --groesse) {
         f.setPixelSize(groesse);
         const QFontMetrics fm(f);
